@@ -1,0 +1,149 @@
+// Start values of the program state and of the controls that have one.
+#include "app/LCRForm.h"
+#include "panel/LcdStyle.h"
+#include "platform/Grid.h"
+#include "platform/Paths.h"
+#include "platform/RadioGroup.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace {
+void SetFontColour(QLabel* label, const QColor& colour) { Lcd::SetFontColour(label, colour); }
+} // namespace
+
+void TLCRForm::InitFormState()
+{
+    // 1.
+    ALCErrorTicks = 0;
+    FreqTypeLab->clear();
+    ModelName.clear();
+    SerialNo.clear();
+    FWVersion.clear();
+    RightButtonHeld = false;
+    // 2. The window's size; it is not resized by the user.
+    resize(1101, 621);
+    setFixedSize(1101, 621);
+    // 3. Folders and version texts.
+    GraphViewDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\GraphView\\"));
+    LiveMeasResultDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\LiveMeasResult"));
+    ListSetupDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\ListSetup"));
+    ListMeasResultDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\ListMeasResult"));
+    SweepGraphResultDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\SweepGraphResult"));
+    VersionText = QStringLiteral("Version:2.05n");
+    VersionDateText = QStringLiteral("Version_Date:2021/11/25");
+    ExeDateTime.clear();
+    // 4.
+    SelectedBaud = 1;
+    CurrentPage = 0;
+    PowerOn = false;
+    EnlargeMode = false;
+    CursorField = 0;
+    FuncKeyGroup = 0;
+    FreqPreset = 0;
+    LevelPreset = 0;
+    // 5. Tables; the nominal words 15 and 16 keep their values.
+    for (int w = 0; w <= 14; ++w)
+        CurrentSettings.Word(w) = 0;
+    CompOn = CompMode = CompBins = CompAux = CompBeep = CompOpen = 0;
+    for (int bin = 0; bin <= 10; ++bin) {
+        for (int kind : {0, 1, 4, 5, 6, 7})
+            CompLimits[kind][bin] = 0;
+        for (int kind : {2, 3, 8, 9})
+            CompLimits[kind][bin] = 1;
+    }
+    for (int32_t& c : BinCounts)
+        c = 0;
+    for (auto& trace : SweepValuesA)
+        trace.fill(QString());
+    for (auto& trace : SweepValuesB)
+        trace.fill(QString());
+    for (int i = 0; i <= 1000; ++i)
+        StepNominal[i] = StepNomUnit[i] = 0;
+    for (QString& s : FirstPointPrefix)
+        s.clear();
+    for (QString& s : ResultText)
+        s.clear();
+    // 6. Entry flags.
+    FreqKHzUnit = LevelIsCurrent = LevelMilliVolt = LevelMicroAmp = false;
+    DelayMilliSec = true;
+    Mon1KeyGroup = Mon2KeyGroup = 0;
+    EntryText.clear();
+    EntryNegative = DCRLayout = DCRSettlePending = false;
+    EntryUnit = 1;
+    AutoLCZFunction = 6;
+    OpenKeyGroup = 0;
+    SingleShotPoll = false;
+    // 7. Only "Main View" shows its tab.
+    LCRPag->setCurrentIndex(0);
+    for (QWidget* tab : {ListMeasTab, ListSetupTab, SweepGraphTab, GraphReportTab})
+        SetTabShown(tab, false);
+    // 8. List tables.
+    StepCount = 1;
+    ListMeasGrid->SetRowCount(2);
+    ListMeasGrid->SetSelectionColour(QColor(0, 255, 255));
+    ListMeasGrid->SelectCells(0, 1, 10, 1);
+    ListSetupGrid->SetRowCount(2);
+    ListSetupGrid->ClearRow(1, 0, 17);
+    PendingCellRow = ErrorCellRow = ErrorCellCol = 0;
+    CellErrorPending = ValidationFailed = false;
+    // 9. The "Set List Sweep" and "Sweep Parameter" controls.
+    SweepTypeGroup->SetItemIndex(0);
+    SetFontColour(SweepFreqTypeLab, QColor(128, 128, 128));
+    SweepFreqTypeBox->setEnabled(false);
+    SweepFreqTypeBox->setCurrentIndex(0);
+    SweepFreqEdit->setEnabled(false);
+    SweepFreqEdit->setText(QStringLiteral("1.00"));
+    SetFontColour(SweepLevelTypeLab, QColor(0, 0, 0));
+    SweepLevelTypeBox->setEnabled(true);
+    SweepLevelTypeBox->setCurrentIndex(0);
+    SweepLevelEdit->setEnabled(true);
+    SweepLevelEdit->setText(QStringLiteral("1.00"));
+    SweepFunBox->setCurrentIndex(0);
+    SweepLimitTypeBox->setCurrentIndex(3);
+    SweepLimitModeBox->setCurrentIndex(0);
+    SweepMon1Box->setCurrentIndex(0);
+    SweepMon2Box->setCurrentIndex(0);
+    SweepStartEdit->setText(QStringLiteral("1.00"));
+    SweepEndEdit->setText(QStringLiteral("200"));
+    SweepPointEdit->setText(QStringLiteral("10"));
+    SweepDesEdit->setText(QStringLiteral("1"));
+    SweepGraphTypeGroup->SetItemIndex(0);
+    SetFontColour(SweepGraphFreqTypeLab, QColor(128, 128, 128));
+    SweepGraphFreqTypeBox->setEnabled(false);
+    SweepGraphFreqTypeBox->setCurrentIndex(0);
+    SweepGraphFreqEdit->setEnabled(false);
+    SweepGraphFreqEdit->setText(QStringLiteral("1.00"));
+    SetFontColour(SweepGraphLevelTypeLab, QColor(0, 255, 0));
+    SweepGraphLevelTypeBox->setEnabled(true);
+    SweepGraphLevelTypeBox->setCurrentIndex(0);
+    SweepGraphLevelEdit->setEnabled(true);
+    SweepGraphLevelEdit->setText(QStringLiteral("1.00"));
+    SweepGraphFunBox->setCurrentIndex(0);
+    SweepGraphMon1Box->setCurrentIndex(0);
+    SweepGraphMon2Box->setCurrentIndex(0);
+    SweepGraphStartEdit->setText(QStringLiteral("1.00"));
+    SweepGraphEndEdit->setText(QStringLiteral("200"));
+    SweepGraphPointEdit->setText(QStringLiteral("10"));
+    SweepResultGrid->SetRowCount(2);
+    // 10.
+    SweepRun = 1;
+    ResetGraphParameters();
+    CompareStored = false;
+    // 11. Link and run state.
+    LinkOnline = false;
+    RxBuffer.clear();
+    LastCommand.clear();
+    NextFetch = 1;
+    CurrentStep = CurrentLoop = ResultRow = 1;
+    SweepMode = ListTestOn = TestRunning = false;
+    TestIdle = true;
+    CurrentPoint = 1;
+    SweepPointCount = 1;
+    PollReady = true;
+    BadReply = VerifyBusy = SweepTestOn = false;
+    LogRecordCount = 0;
+    LogFileName.clear();
+}

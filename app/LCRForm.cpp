@@ -1,0 +1,148 @@
+#include "app/LCRForm.h"
+
+#include "app/AboutBox.h"
+#include "platform/Dialogs.h"
+#include "platform/Handler.h"
+#include "platform/Paths.h"
+#include "platform/Pictures.h"
+#include "platform/Process.h"
+#include "platform/SerialLink.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTabWidget>
+
+TLCRForm* LCRForm = nullptr;
+
+TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner)
+{
+    LCRForm = this;
+    LCRTimer = new QTimer(this);
+    LCRTimer->setObjectName(QStringLiteral("LCRTimer"));
+    LCRTimer->setInterval(100);
+    StepTimer = new QTimer(this);
+    StepTimer->setObjectName(QStringLiteral("StepTimer"));
+    StepTimer->setInterval(10);
+    ALCTimer = new QTimer(this);
+    ALCTimer->setObjectName(QStringLiteral("ALCTimer"));
+    ALCTimer->setInterval(1000);
+    LCRCom = new SerialLink(this);
+    LCRCom->setObjectName(QStringLiteral("LCRCom"));
+    BuildMainWindow();
+
+    DecimalComma = Process::UserLocaleUsesDecimalComma();
+    Process::RaisePriority();
+    Process::FixNumberFormats();
+    InitFormState();
+    LoadPanelBitmaps();
+    ReadInstalledExeDate();
+    FillTerminalCommands();
+}
+
+TLCRForm::~TLCRForm()
+{
+    if (LCRForm == this)
+        LCRForm = nullptr;
+}
+
+void TLCRForm::SetStatusText(const QString& text) { StatusTextLab->setText(text); }
+
+QString TLCRForm::StatusText() const { return StatusTextLab->text(); }
+
+void TLCRForm::SetTabShown(QWidget* tab, bool shown)
+{
+    const int index = LCRPag->indexOf(tab);
+    if (index >= 0)
+        LCRPag->setTabVisible(index, shown);
+}
+
+bool TLCRForm::TabShown(QWidget* tab) const
+{
+    const int index = LCRPag->indexOf(tab);
+    return index >= 0 && LCRPag->isTabVisible(index);
+}
+
+void TLCRForm::LoadPanelBitmaps()
+{
+    struct Load { const char* file; const char* control; };
+    // In the order they are loaded; each control is a key (glyph) or a picture.
+    static constexpr Load loads[] = {
+        {"Btn0_1.bmp", "ZeroBtn"}, {"Btn1_1.bmp", "OneBtn"}, {"Btn2_1.bmp", "TwoBtn"},
+        {"Btn3_1.bmp", "ThreeBtn"}, {"Btn4_1.bmp", "FourBtn"}, {"Btn5_1.bmp", "FiveBtn"},
+        {"Btn6_1.bmp", "SixBtn"}, {"Btn7_1.bmp", "SevenBtn"}, {"Btn8_1.bmp", "EightBtn"},
+        {"Btn9_1.bmp", "NineBtn"}, {"BtnDot1.bmp", "DotBtn"}, {"BtnAddReduce1.bmp", "PlusMinusLeftBtn"},
+        {"BtnEsc1.bmp", "EscBtn"}, {"BtnTrig1.bmp", "TrigBtn"}, {"Up2.bmp", "UpBtn"},
+        {"Down2.bmp", "DownBtn"}, {"Lift2.bmp", "LeftBtn"}, {"Right2.bmp", "RightBtn"},
+        {"Enter1.bmp", "EnterBtn"}, {"Power2.bmp", "PowerIma"}, {"Power_White.bmp", "PowerBtn"},
+        {"BtnMeas.bmp", "MeasBtn"}, {"BtnSetup.bmp", "Setupbtn"}, {"Warning.bmp", "WarningIma"},
+        {"test.bmp", "OutputIma1"}, {"test.bmp", "OutputIma2"}, {"test.bmp", "OutputIma3"},
+        {"test.bmp", "OutputIma4"}, {"ViewLockComputer.bmp", "LockCompIma"}, {"USB.bmp", "USBIma"},
+        {"BtnC.bmp", "View1Btn"}, {"BtnC.bmp", "View2Btn"}, {"BtnC.bmp", "View3Btn"},
+        {"BtnC.bmp", "View4Btn"}, {"BtnC.bmp", "View5Btn"}, {"BtnC.bmp", "View6Btn"},
+        {"BtnC.bmp", "View7Btn"}, {"BtnC.bmp", "View8Btn"}, {"ViewMeasDisplay.bmp", "View1Ima"},
+        {"ViewListSetup.bmp", "View2Ima"}, {"ViewListMeas.bmp", "View3Ima"},
+        {"ViewSweepGraph.bmp", "View4Ima"}, {"ViewParaFrame.bmp", "View5Ima"},
+        {"Warning.bmp", "WarningIma"},
+    };
+    for (const Load& l : loads) {
+        const QString path = GraphViewDir + QString::fromLatin1(l.file);
+        const QString name = QString::fromLatin1(l.control);
+        if (auto* key = FindControl<BitmapKey>(name))
+            key->LoadGlyph(path);
+        else if (auto* picture = FindControl<PictureBox>(name))
+            picture->LoadFromFile(path);
+        else
+            throw PictureError(QStringLiteral("No control named %1").arg(name).toStdString());
+    }
+}
+
+void TLCRForm::ReadInstalledExeDate()
+{
+    static constexpr const char* paths[] = {
+        "C:\\Program Files\\KRT3100\\KRT_3100.exe",
+        "C:\\Program Files (x86)\\KRT3100\\KRT_3100.exe",
+    };
+    ExeDateTime.clear();
+    for (const char* p : paths) {
+        const QString date = Process::FileDateText(Paths::FromDrive(QString::fromLatin1(p)));
+        if (!date.isEmpty()) {
+            ExeDateTime = date;
+            return;
+        }
+    }
+}
+
+bool TLCRForm::FormCloseQuery()
+{
+    if (!Dialogs::ConfirmOkCancel(QStringLiteral("Sure to quit ?")))
+        return false;
+    if (TestRunning) {
+        Dialogs::Warning(ListTestOn ? QStringLiteral("''List Setup'' is testing !")
+                                    : QStringLiteral("''Sweep Graph'' is testing !"));
+        return false;
+    }
+    if (LCRCom->Active()) {
+        LCRTimer->stop();
+        SendCommand(QStringLiteral("DISP:PAGE MEAS"));
+        SendCommand(QStringLiteral("SYST:KEYLOCK OFF"));
+        LCRCom->Close();
+    }
+    return true;
+}
+
+void TLCRForm::closeEvent(QCloseEvent* event)
+{
+    bool allow = false;
+    RunHandler([&] { allow = FormCloseQuery(); });
+    if (allow)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TLCRForm::About1Click()
+{
+    if (AboutBox)
+        AboutBox->exec();
+}

@@ -1,0 +1,233 @@
+#pragma once
+// The main window. All program state lives here as fields; the methods of each
+// subsystem are declared in that subsystem's own member list (the *Members.inc
+// files included below) and defined in that subsystem's folder.
+#include <QMainWindow>
+#include <QString>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTabWidget;
+class QWidget;
+class QChart;
+class QChartView;
+class QLineSeries;
+class BitmapKey;
+class PictureBox;
+class RadioGroup;
+class SerialLink;
+class StringGrid;
+
+// The 17 consecutive setting words of the virtual panel; the mode switch copies
+// the whole block at once, so the order is fixed.
+struct PanelSettings {
+    int32_t LoggingOn = 0;
+    int32_t MeasFunction = 0;
+    int32_t TestFreq = 0;
+    int32_t TestLevel = 0;
+    int32_t SourceRes = 0;
+    int32_t DCBias = 0;
+    int32_t AutoLCZ = 0;
+    int32_t TrigDelay = 0;
+    int32_t ALCOn = 0;
+    int32_t MeasRange = 0;
+    int32_t TrigSource = 0;
+    int32_t MeasSpeed = 0;
+    int32_t AvgCount = 0;
+    int32_t Mon1Param = 0;
+    int32_t Mon2Param = 0;
+    int32_t CompNominal = 0;
+    int32_t CompNomUnit = 0;
+    int32_t& Word(int index) { return (&LoggingOn)[index]; }
+};
+static_assert(sizeof(PanelSettings) == 17 * sizeof(int32_t), "PanelSettings is one block of 17 words");
+
+class TLCRForm : public QMainWindow {
+public:
+    explicit TLCRForm(QWidget* owner = nullptr);
+    ~TLCRForm() override;
+
+    // ---- File streams ----
+    FILE* ListSetupStream = nullptr;
+    FILE* ListMeasStream = nullptr;
+    FILE* SweepResultStream = nullptr;
+
+    // ---- Scratch lookups ----
+    PictureBox* FoundViewIma = nullptr;
+    QLabel* FoundBinSetupBinLab = nullptr;
+    QLabel* FoundBinSetupLowLab = nullptr;
+    PictureBox* FoundBinSetupLowUnitIma = nullptr;
+    QLabel* FoundBinSetupUpLab = nullptr;
+    PictureBox* FoundBinSetupUpUnitIma = nullptr;
+    QLabel* FoundBinCountBinLab = nullptr;
+    QLabel* FoundBinCountLowLab = nullptr;
+    PictureBox* FoundBinCountLowUnitIma = nullptr;
+    QLabel* FoundBinCountUpLab = nullptr;
+    PictureBox* FoundBinCountUpUnitIma = nullptr;
+    QLabel* FoundBinCountResultLab = nullptr;
+
+    // ---- Folders and version texts ----
+    QString GraphViewDir;
+    QString LiveMeasResultDir;
+    QString ListSetupDir;
+    QString ListMeasResultDir;
+    QString SweepGraphResultDir;
+    QString VersionText;
+    QString VersionDateText;
+    QString ExeDateTime;
+
+    // ---- Identity and link ----
+    QString ModelName;
+    QString SerialNo;
+    QString FWVersion;
+    bool DecimalComma = false;
+    bool RightButtonHeld = false;
+    int32_t SelectedBaud = 0;
+    bool LinkOnline = false;
+
+    // ---- Poll and receive ----
+    bool PollReady = false;
+    QString RxBuffer;
+    QString LastCommand;
+
+    // ---- Panel power and page ----
+    bool PowerOn = false;
+    bool EnlargeMode = false;
+    int32_t CurrentPage = 0;
+
+    // ---- Panel settings ----
+    PanelSettings CurrentSettings;
+    PanelSettings SavedSettings;
+    int32_t& LoggingOn = CurrentSettings.LoggingOn;
+    int32_t& MeasFunction = CurrentSettings.MeasFunction;
+    int32_t& TestFreq = CurrentSettings.TestFreq;
+    int32_t& TestLevel = CurrentSettings.TestLevel;
+    int32_t& SourceRes = CurrentSettings.SourceRes;
+    int32_t& DCBias = CurrentSettings.DCBias;
+    int32_t& AutoLCZ = CurrentSettings.AutoLCZ;
+    int32_t& TrigDelay = CurrentSettings.TrigDelay;
+    int32_t& ALCOn = CurrentSettings.ALCOn;
+    int32_t& MeasRange = CurrentSettings.MeasRange;
+    int32_t& TrigSource = CurrentSettings.TrigSource;
+    int32_t& MeasSpeed = CurrentSettings.MeasSpeed;
+    int32_t& AvgCount = CurrentSettings.AvgCount;
+    int32_t& Mon1Param = CurrentSettings.Mon1Param;
+    int32_t& Mon2Param = CurrentSettings.Mon2Param;
+    int32_t& CompNominal = CurrentSettings.CompNominal;
+    int32_t& CompNomUnit = CurrentSettings.CompNomUnit;
+
+    // ---- Panel entry state ----
+    int32_t FuncKeyGroup = 0;
+    int32_t FreqPreset = 0;
+    bool FreqKHzUnit = false;
+    int32_t LevelPreset = 0;
+    bool LevelIsCurrent = false;
+    bool LevelMilliVolt = false;
+    bool LevelMicroAmp = false;
+    bool DelayMilliSec = false;
+    int32_t Mon1KeyGroup = 0;
+    int32_t Mon2KeyGroup = 0;
+    bool DCRLayout = false;
+    bool DCRSettlePending = false;
+    int32_t EntryUnit = 0;
+    int32_t AutoLCZFunction = 0;
+    bool SingleShotPoll = false;
+    int32_t ALCErrorTicks = 0;
+
+    // ---- Comparator ----
+    int32_t CompOn = 0;
+    int32_t CompMode = 0;
+    int32_t CompBins = 0;
+    int32_t CompAux = 0;
+    int32_t CompBeep = 0;
+    int32_t CompOpen = 0;
+    int32_t OpenKeyGroup = 0;
+    int32_t CompLimits[10][11] = {};
+    int32_t BinCounts[12] = {};
+
+    // ---- List set-up and list run ----
+    int32_t StepCount = 0;
+    int32_t PendingCellRow = 0;
+    int32_t ErrorCellRow = 0;
+    int32_t ErrorCellCol = 0;
+    bool CellErrorPending = false;
+    bool ValidationFailed = false;
+    bool CellEdited[9] = {};
+    int32_t StepNominal[1001] = {};
+    int32_t StepNomUnit[1001] = {};
+    bool ListTestOn = false;
+    int32_t CurrentStep = 0;
+    int32_t CurrentLoop = 0;
+    int32_t ResultRow = 0;
+
+    // ---- Sweep ----
+    uint32_t GraphColors[8] = {};
+    int32_t SweepRun = 0;
+    std::array<std::array<QString, 1001>, 4> SweepValuesA;
+    std::array<std::array<QString, 1001>, 4> SweepValuesB;
+    bool CompareStored = false;
+    int32_t SweepPointCount = 0;
+    bool SweepTestOn = false;
+    QString FirstPointPrefix[4];
+    int32_t CurrentPoint = 0;
+
+    // ---- Cursor and entry buffer ----
+    int32_t CursorField = 0;
+    int32_t PrevCursorField = 0;
+    int32_t ActiveSoftKey = 0;
+    QString EntryText;
+    bool EntryNegative = false;
+
+    // ---- Reply and run control ----
+    QString ResultText[5];
+    int32_t NextFetch = 0;
+    bool TestRunning = false;
+    bool TestIdle = false;
+    bool SweepMode = false;
+    bool BadReply = false;
+    bool VerifyBusy = false;
+    int32_t ALCTrigCount = 0;
+
+    // ---- Live measurement log ----
+    FILE* LiveLogStream = nullptr;
+    int32_t LogRecordCount = 0;
+    QString LogFileName;
+
+    // ---- Timers and the serial port ----
+    QTimer* LCRTimer = nullptr;
+    QTimer* StepTimer = nullptr;
+    QTimer* ALCTimer = nullptr;
+    SerialLink* LCRCom = nullptr;
+
+    // ---- Subsystem members ----
+#include "app/AppMembers.inc"
+#include "link/LinkMembers.inc"
+#include "link/TerminalMembers.inc"
+#include "readout/ReadoutMembers.inc"
+#include "readout/LogMembers.inc"
+#include "panel/PanelMembers.inc"
+#include "panel/SettingsMembers.inc"
+#include "panel/CompMembers.inc"
+#include "panel/NavMembers.inc"
+#include "listtest/ListMembers.inc"
+#include "sweepgraph/SweepMembers.inc"
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// The one main window, reached by the free functions of every subsystem.
+extern TLCRForm* LCRForm;

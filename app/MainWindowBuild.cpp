@@ -1,0 +1,55 @@
+// The main window's frame: menu, page control with its tab sheets, status line,
+// and the wiring of controls to their handlers.
+#include "app/LCRForm.h"
+#include "platform/Handler.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+
+void TLCRForm::BuildMainWindow()
+{
+    setObjectName(QStringLiteral("LCRForm"));
+    setWindowTitle(QStringLiteral("Tavrion"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+
+    Setting1 = menuBar()->addAction(QStringLiteral("Setting"));
+    Setting1->setObjectName(QStringLiteral("Setting1"));
+    About1 = menuBar()->addAction(QStringLiteral("About"));
+    About1->setObjectName(QStringLiteral("About1"));
+
+    StatusBar = statusBar();
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    StatusTextLab = new QLabel(StatusBar);
+    StatusTextLab->setObjectName(QStringLiteral("StatusTextLab"));
+    StatusBar->addWidget(StatusTextLab, 1);
+
+    LCRPag = new QTabWidget(this);
+    LCRPag->setObjectName(QStringLiteral("LCRPag"));
+    setCentralWidget(LCRPag);
+    auto sheet = [this](QWidget*& tab, const char* name, const char* caption) {
+        tab = new QWidget;
+        tab->setObjectName(QString::fromLatin1(name));
+        LCRPag->addTab(tab, QString::fromLatin1(caption));
+    };
+    sheet(MainViewTab, "MainViewTab", "Main View");
+    sheet(ListSetupTab, "ListSetupTab", "List Setup");
+    sheet(ListMeasTab, "ListMeasTab", "List Meas");
+    sheet(SweepGraphTab, "SweepGraphTab", "Sweep Graph");
+    sheet(GraphReportTab, "GraphReportTab", "Graph Report");
+
+    MainPanel = new QWidget(MainViewTab);
+    MainPanel->setObjectName(QStringLiteral("MainPanel"));
+    MainPanel->setGeometry(0, 0, 1095, 560);
+
+    BuildPanel();
+    BuildListTabs();
+    BuildSweepTabs();
+    BuildServiceStrip();
+    BuildLinkControls();
+
+    connect(About1, &QAction::triggered, this, [this] { RunHandler([this] { About1Click(); }); });
+}

@@ -1,0 +1,43 @@
+// Program entry: one running copy per user, the main window and the about box.
+#include "app/AboutBox.h"
+#include "app/LCRForm.h"
+#include "platform/Dialogs.h"
+#include "platform/SingleInstance.h"
+
+#include <QApplication>
+#include <exception>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tavrion"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tavrion"));
+
+    SingleInstance instance(QStringLiteral("Tavrion"));
+    if (!instance.Acquire()) {
+        // The running copy has been asked to come forward.
+        Dialogs::ShowMessage(QStringLiteral("'' Tavrion '' has already been opened!"));
+        return 0;
+    }
+    try {
+        TLCRForm form;
+        TAboutBox about(&form);
+        AboutBox = &about;
+        QObject::connect(&instance, &SingleInstance::RaiseRequested, &form, [&form] {
+            if (form.isMinimized())
+                form.showNormal();
+            form.show();
+            form.raise();
+            form.activateWindow();
+            if (QWidget* popup = QApplication::activeModalWidget(); popup && popup != &form)
+                popup->raise();
+        });
+        form.show();
+        const int rc = app.exec();
+        AboutBox = nullptr;
+        return rc == 0 ? 0 : 0;
+    } catch (const std::exception& e) {
+        Dialogs::ShowError(QString::fromStdString(e.what()));
+        return 0;
+    }
+}

@@ -1,0 +1,5 @@
+#include "app/LCRForm.h"
+
+// Filled in with the function and range handlers.
+void TLCRForm::ReadBackFunction() {}
+void TLCRForm::ReadBackRange() {}

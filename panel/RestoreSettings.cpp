@@ -1,0 +1,4 @@
+#include "app/LCRForm.h"
+
+// Filled in with the setting handlers.
+void TLCRForm::RestoreSavedSettings() {}

@@ -1,0 +1,135 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <cstdio>
+
+namespace Dialogs {
+namespace {
+Answerer& CurrentAnswerer()
+{
+    static Answerer answerer;
+    return answerer;
+}
+
+QWidget* Owner() { return QApplication::activeWindow(); }
+
+QString ProgramTitle()
+{
+    const QString name = QApplication::applicationDisplayName();
+    return name.isEmpty() ? QStringLiteral("Tavrion") : name;
+}
+
+// TAVRION_ANSWER_BOXES=1: every box is written to standard error and accepted,
+// so that a run without anyone at the screen never waits.
+bool Unattended() { return qEnvironmentVariableIntValue("TAVRION_ANSWER_BOXES") != 0; }
+
+std::optional<Answer> Scripted(const Request& request)
+{
+    if (CurrentAnswerer())
+        return CurrentAnswerer()(request);
+    if (Unattended()) {
+        fprintf(stderr, "[%s] %s\n", qPrintable(request.caption), qPrintable(request.text));
+        fflush(stderr);
+        return Answer {};
+    }
+    return std::nullopt;
+}
+
+// QMessageBox::exec runs a nested event loop: timer ticks and serial events go on
+// being handled while the box is open, as the program expects.
+int Box(QMessageBox::Icon icon, const QString& caption, const QString& text,
+        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, caption, text, buttons, Owner());
+    box.setDefaultButton(defaultButton);
+    return box.exec();
+}
+} // namespace
+
+void SetAnswerer(Answerer answerer) { CurrentAnswerer() = std::move(answerer); }
+
+void Warning(const QString& text)
+{
+    if (Scripted({Kind::Warning, QStringLiteral("Warning"), text, {}, {}, {}}))
+        return;
+    Box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool ConfirmOkCancel(const QString& text)
+{
+    if (auto a = Scripted({Kind::ConfirmOkCancel, QStringLiteral("Warning"), text, {}, {}, {}}))
+        return a->accepted;
+    return Box(QMessageBox::Question, QStringLiteral("Warning"), text,
+               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+        == QMessageBox::Ok;
+}
+
+bool AskYesNo(const QString& text)
+{
+    if (auto a = Scripted({Kind::AskYesNo, QStringLiteral("Warning"), text, {}, {}, {}}))
+        return a->accepted;
+    return Box(QMessageBox::Question, QStringLiteral("Warning"), text,
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        == QMessageBox::Yes;
+}
+
+void ShowMessage(const QString& text)
+{
+    if (Scripted({Kind::Plain, ProgramTitle(), text, {}, {}, {}}))
+        return;
+    Box(QMessageBox::NoIcon, ProgramTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void ShowError(const QString& text)
+{
+    if (Scripted({Kind::Error, ProgramTitle(), text, {}, {}, {}}))
+        return;
+    Box(QMessageBox::Critical, ProgramTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+std::optional<QString> InputBox(const QString& caption, const QString& prompt, const QString& initial)
+{
+    if (auto a = Scripted({Kind::Input, caption, prompt, initial, {}, {}})) {
+        if (!a->accepted)
+            return std::nullopt;
+        return a->text;
+    }
+    bool ok = false;
+    const QString text = QInputDialog::getText(Owner(), caption, prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+QString OpenFileName(const QString& title, const QString& folder, const QString& filter)
+{
+    if (auto a = Scripted({Kind::OpenFile, title, title, folder, filter, {}}))
+        return a->accepted ? a->text : QString();
+    return QFileDialog::getOpenFileName(Owner(), title, folder, filter);
+}
+
+QString SaveFileName(const QString& title, const QString& folder, const QString& filter)
+{
+    if (auto a = Scripted({Kind::SaveFile, title, title, folder, filter, {}}))
+        return a->accepted ? a->text : QString();
+    return QFileDialog::getSaveFileName(Owner(), title, folder, filter);
+}
+
+std::optional<QColor> PickColour(const QColor& initial)
+{
+    if (auto a = Scripted({Kind::Colour, QStringLiteral("Color"), {}, {}, {}, initial})) {
+        if (!a->accepted)
+            return std::nullopt;
+        return a->colour;
+    }
+    const QColor c = QColorDialog::getColor(initial, Owner());
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
+
+} // namespace Dialogs

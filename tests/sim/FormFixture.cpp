@@ -1,0 +1,126 @@
+#include "sim/FormFixture.h"
+
+#include "platform/Pictures.h"
+#include "platform/SerialLink.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+BoxRecorder::BoxRecorder()
+{
+    Dialogs::SetAnswerer([this](const Dialogs::Request& r) {
+        boxes.push_back({r.kind, r.caption, r.text});
+        if (whileOpen)
+            whileOpen(r);
+        if (answers_.empty())
+            return Dialogs::Answer {};
+        Dialogs::Answer a = answers_.front();
+        answers_.pop_front();
+        return a;
+    });
+}
+
+BoxRecorder::~BoxRecorder() { Dialogs::SetAnswerer({}); }
+
+void BoxRecorder::Queue(bool accepted, const QString& text)
+{
+    Dialogs::Answer a;
+    a.accepted = accepted;
+    a.text = text;
+    answers_.push_back(a);
+}
+
+QStringList BoxRecorder::Texts() const
+{
+    QStringList texts;
+    for (const Box& b : boxes)
+        texts << b.text;
+    return texts;
+}
+
+int BoxRecorder::Count(const QString& text) const
+{
+    int n = 0;
+    for (const Box& b : boxes)
+        n += b.text == text;
+    return n;
+}
+
+TestRoot::TestRoot(const QString& missingPicture)
+{
+    const QString pictures = qEnvironmentVariable("TAVRION_TEST_PICTURES");
+    QDir data(DataDir());
+    data.mkpath(QStringLiteral("."));
+    for (const char* sub : {"LiveMeasResult", "ListSetup", "ListMeasResult", "SweepGraphResult"})
+        data.mkpath(QString::fromLatin1(sub));
+    if (missingPicture.isEmpty()) {
+        QFile::link(pictures, DataDir() + QStringLiteral("/GraphView"));
+    } else {
+        data.mkpath(QStringLiteral("GraphView"));
+        const QDir source(pictures);
+        for (const QString& name : source.entryList(QDir::Files))
+            if (name != missingPicture)
+                QFile::link(source.filePath(name), DataDir() + QStringLiteral("/GraphView/") + name);
+    }
+    qputenv("TAVRION_ROOT", dir_.path().toLocal8Bit());
+}
+
+FormFixture::FormFixture(int comPort) : port(comPort)
+{
+    root = std::make_unique<TestRoot>();
+    sim = std::make_unique<SimInstrument>();
+    qputenv(qPrintable(QStringLiteral("TAVRION_COM%1").arg(comPort)), sim->Device().toLocal8Bit());
+    form = std::make_unique<TLCRForm>();
+    about = std::make_unique<TAboutBox>(form.get());
+    AboutBox = about.get();
+}
+
+FormFixture::~FormFixture()
+{
+    AboutBox = nullptr;
+    about.reset();
+    if (form) {
+        form->LCRTimer->stop();
+        form->StepTimer->stop();
+        form->ALCTimer->stop();
+        form->LCRCom->Close();
+    }
+    form.reset();
+    sim.reset();
+}
+
+bool FormFixture::OpenPort(int baudIndex)
+{
+    static constexpr int bauds[] = {1200, 9600, 38400, 57600, 115200};
+    form->SelectedBaud = baudIndex;
+    form->LCRCom->SetBaudRate(bauds[baudIndex - 1]);
+    form->LCRCom->SetPortNumber(port);
+    QString error;
+    return form->LCRCom->Open(&error);
+}
+
+void FormFixture::Pump(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+}
+
+bool FormFixture::PumpUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeoutMs) {
+        if (done())
+            return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return done();
+}

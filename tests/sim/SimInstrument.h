@@ -1,0 +1,91 @@
+#pragma once
+// A simulated LCR meter on the master side of a pseudo-terminal. The program
+// under test opens the slave through its normal serial layer. The instrument
+// records every line it receives with a timestamp, keeps its settings in a
+// table, answers queries from that table and can be scripted per query.
+#include "platform/PseudoTerminal.h"
+
+#include <QElapsedTimer>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class SimInstrument {
+public:
+    struct Line {
+        qint64 ms;     // since the instrument was created
+        QString text;  // without the line feed
+    };
+    // What the instrument does with one query instead of its normal answer.
+    enum class Action {
+        Answer,   // answer normally
+        Silent,   // no answer at all
+        Reply,    // answer with the given text (a line feed is added)
+        Partial,  // send the given text without a line feed
+        Raw,      // send the given bytes exactly
+        HangUp,   // close the line
+    };
+
+    SimInstrument();
+    ~SimInstrument();
+
+    QString Device() const { return pty_.SlavePath(); }
+    qint64 Now() const { return clock_.elapsed(); }
+
+    // ---- What was received ----
+    std::vector<Line> Lines() const;
+    QStringList Texts() const;
+    void ClearLines();
+    int Count(const QString& text) const;
+    // Waits until a line equal to `text` has been received (true) or the time is up.
+    bool WaitFor(const QString& text, int timeoutMs);
+    bool WaitForCount(int lines, int timeoutMs);
+
+    // ---- Settings table ----
+    void Set(const QString& header, const QString& value);
+    QString Get(const QString& header) const;
+    void SetIdentity(const QString& reply) { Set(QStringLiteral("*IDN"), reply); }
+
+    // ---- Scripting ----
+    // The next `times` queries `query` get `action` instead of the normal answer
+    // (scripted actions come before an Always action).
+    void Script(const QString& query, Action action, const QString& text = QString(), int times = 1);
+    // Every query `query` gets this action from now on (Answer clears it).
+    void Always(const QString& query, Action action, const QString& text = QString());
+    void SetReplyDelay(int ms) { replyDelayMs_ = ms; }
+    // Sends bytes unasked, as line noise or a late reply would arrive.
+    void Inject(const QByteArray& bytes) { Send(bytes); }
+    void HangUp();
+    bool HungUp() const { return hungUp_; }
+
+private:
+    struct Override {
+        Action action;
+        QString text;
+        int times;
+    };
+    void Run();
+    void HandleLine(const QString& line);
+    void HandleQuery(const QString& query);
+    QString Answer(const QString& query) const;
+    void Send(const QByteArray& bytes);
+
+    PseudoTerminal pty_;
+    QElapsedTimer clock_;
+    mutable std::mutex mutex_;
+    std::vector<Line> lines_;
+    QMap<QString, QString> state_;
+    QMap<QString, std::deque<Override>> overrides_; // scripted, used up in order
+    QMap<QString, Override> always_;               // when nothing is scripted
+    std::atomic<bool> stop_ {false};
+    std::atomic<bool> hungUp_ {false};
+    std::atomic<bool> hangUpRequested_ {false};
+    std::atomic<int> replyDelayMs_ {0};
+    std::thread thread_;
+};
