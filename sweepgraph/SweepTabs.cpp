@@ -1,6 +1,7 @@
 // The "Sweep Graph" tab: result table, chart, and the parameter dialog.
 #include "app/LCRForm.h"
 #include "common/Names.h"
+#include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
 
@@ -16,44 +17,13 @@
 #include <QTabWidget>
 
 namespace {
-QPushButton* Button(QWidget* parent, const char* name, const QString& text, int x, int y, int w = 110)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(x, y, w, 30);
-    return b;
-}
+using namespace Controls;
 
-QLineEdit* Edit(QWidget* parent, const QString& name, int x, int y, int w = 90)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setGeometry(x, y, w, 24);
-    return e;
-}
-
-QComboBox* Box(QWidget* parent, const char* name, const QStringList& items, int x, int y, int w = 110)
-{
-    auto* b = new QComboBox(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->addItems(items);
-    b->setGeometry(x, y, w, 24);
-    return b;
-}
-
-QLabel* Caption(QWidget* parent, const QString& name, const QString& text, int x, int y, int w = 110)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setGeometry(x, y, w, 22);
-    return l;
-}
-
-constexpr const char* kTraceCaptions[9] = {"", "Primary_1", "Second_1", "Monitor(1)_1", "Monitor(2)_1",
-                                           "Primary_2", "Second_2", "Monitor(1)_2", "Monitor(2)_2"};
-constexpr const char* kTraceCaptionNames[9] = {"", "SweepGraphPrimary1Lab", "SweepGraphSecond1Lab",
-                                               "SweepGraphMon1Lab1", "SweepGraphMon2Lab1", "SweepGraphPrimary2Lab",
-                                               "SweepGraphSecond2Lab", "SweepGraphMon1Lab2", "SweepGraphMon2Lab2"};
+constexpr const char* kTraceCaptions[9] = { "", "Primary_1", "Second_1", "Monitor(1)_1", "Monitor(2)_1", "Primary_2",
+    "Second_2", "Monitor(1)_2", "Monitor(2)_2" };
+constexpr const char* kTraceCaptionNames[9]
+    = { "", "SweepGraphPrimary1Lab", "SweepGraphSecond1Lab", "SweepGraphMon1Lab1", "SweepGraphMon2Lab1",
+          "SweepGraphPrimary2Lab", "SweepGraphSecond2Lab", "SweepGraphMon1Lab2", "SweepGraphMon2Lab2" };
 } // namespace
 
 void TLCRForm::BuildSweepTabs()
@@ -99,21 +69,26 @@ void TLCRForm::BuildSweepTabs()
 
     SweepResultGrid = new StringGrid(QStringLiteral("SweepResultGrid"), 8, 2, resultPage);
     SweepResultGrid->setGeometry(0, 0, 920, 500);
-    const char* header[8] = {"Step", "Function", "Freq(kHz)", "Level(V)", "Primary", "Second",
-                             "Monitor(1)_OFF", "Monitor(2)_OFF"};
+    const char* header[8]
+        = { "Step", "Function", "Freq(kHz)", "Level(V)", "Primary", "Second", "Monitor(1)_OFF", "Monitor(2)_OFF" };
     for (int c = 0; c < 8; ++c)
         SweepResultGrid->SetCell(c, 0, QString::fromLatin1(header[c]));
 
-    SweepParaBtn = Button(SweepGraphPan, "SweepParaBtn", QStringLiteral("Sweep Para"), 960, 20);
-    GraphParaBtn = Button(SweepGraphPan, "GraphParaBtn", QStringLiteral("Graph Para"), 960, 60);
-    SweepGraphStartBtn = Button(SweepGraphPan, "SweepGraphStartBtn", QStringLiteral("Start"), 960, 110);
-    SweepGraphTerminateBtn = Button(SweepGraphPan, "SweepGraphTerminateBtn", QStringLiteral("Terminate"), 960, 150);
+    SweepParaBtn = Button(SweepGraphPan, QStringLiteral("SweepParaBtn"), QStringLiteral("Sweep Para"), 960, 20);
+    GraphParaBtn = Button(SweepGraphPan, QStringLiteral("GraphParaBtn"), QStringLiteral("Graph Para"), 960, 60);
+    SweepGraphStartBtn = Button(SweepGraphPan, QStringLiteral("SweepGraphStartBtn"), QStringLiteral("Start"), 960, 110);
+    SweepGraphTerminateBtn
+        = Button(SweepGraphPan, QStringLiteral("SweepGraphTerminateBtn"), QStringLiteral("Terminate"), 960, 150);
     SweepGraphTerminateBtn->setEnabled(false);
-    SweepGraphSaveBtn = Button(SweepGraphPan, "SweepGraphSaveBtn", QStringLiteral("Save"), 960, 200);
-    SweepGraphSaveGraphBtn = Button(SweepGraphPan, "SweepGraphSaveGraphBtn", QStringLiteral("Save Graph"), 960, 240);
-    SweepGraphPreviewBtn = Button(SweepGraphPan, "SweepGraphPreviewBtn", QStringLiteral("Preview"), 960, 280);
-    SweepGraphRemoveBtn = Button(SweepGraphPan, "SweepGraphRemoveBtn", QStringLiteral("Remove"), 960, 320);
-    SweepGraphMeasDispBtn = Button(SweepGraphPan, "SweepGraphMeasDispBtn", QStringLiteral("Main View "), 960, 500);
+    SweepGraphSaveBtn = Button(SweepGraphPan, QStringLiteral("SweepGraphSaveBtn"), QStringLiteral("Save"), 960, 200);
+    SweepGraphSaveGraphBtn
+        = Button(SweepGraphPan, QStringLiteral("SweepGraphSaveGraphBtn"), QStringLiteral("Save Graph"), 960, 240);
+    SweepGraphPreviewBtn
+        = Button(SweepGraphPan, QStringLiteral("SweepGraphPreviewBtn"), QStringLiteral("Preview"), 960, 280);
+    SweepGraphRemoveBtn
+        = Button(SweepGraphPan, QStringLiteral("SweepGraphRemoveBtn"), QStringLiteral("Remove"), 960, 320);
+    SweepGraphMeasDispBtn
+        = Button(SweepGraphPan, QStringLiteral("SweepGraphMeasDispBtn"), QStringLiteral("Main View "), 960, 500);
 
     // ---- The parameter dialog ----
     SweepGraphParaPanel = new QGroupBox(QStringLiteral("Parameter"), SweepGraphPan);
@@ -131,25 +106,24 @@ void TLCRForm::BuildSweepTabs()
     SweepGraphParaPage->addTab(GraphParaTab, QStringLiteral("Graph Parameter"));
 
     SweepGraphTypeGroup = new RadioGroup(QStringLiteral("SweepGraphTypeGroup"), QStringLiteral("Sweep Type"),
-                                         {QStringLiteral("Freq(kHz)"), QStringLiteral("Leve(V)"),
-                                          QStringLiteral("Level(mA)")},
-                                         1, SweepParaTab);
+        { QStringLiteral("Freq(kHz)"), QStringLiteral("Leve(V)"), QStringLiteral("Level(mA)") }, 1, SweepParaTab);
     SweepGraphTypeGroup->setGeometry(10, 10, 130, 100);
-    SweepGraphFreqTypeLab = Caption(SweepParaTab, QStringLiteral("SweepGraphFreqTypeLab"), QStringLiteral("Freq"),
-                                    160, 10, 60);
-    SweepGraphFreqTypeBox = Box(SweepParaTab, "SweepGraphFreqTypeBox", {QStringLiteral("Freq(kHz)")}, 220, 10);
+    SweepGraphFreqTypeLab
+        = Caption(SweepParaTab, QStringLiteral("SweepGraphFreqTypeLab"), QStringLiteral("Freq"), 160, 10, 60);
+    SweepGraphFreqTypeBox
+        = Box(SweepParaTab, QStringLiteral("SweepGraphFreqTypeBox"), { QStringLiteral("Freq(kHz)") }, 220, 10);
     SweepGraphFreqEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphFreqEdit"), 340, 10);
-    SweepGraphLevelTypeLab = Caption(SweepParaTab, QStringLiteral("SweepGraphLevelTypeLab"), QStringLiteral("Level"),
-                                     160, 40, 60);
-    SweepGraphLevelTypeBox = Box(SweepParaTab, "SweepGraphLevelTypeBox",
-                                 {QStringLiteral("Level(V)"), QStringLiteral("Level(mA)")}, 220, 40);
+    SweepGraphLevelTypeLab
+        = Caption(SweepParaTab, QStringLiteral("SweepGraphLevelTypeLab"), QStringLiteral("Level"), 160, 40, 60);
+    SweepGraphLevelTypeBox = Box(SweepParaTab, QStringLiteral("SweepGraphLevelTypeBox"),
+        { QStringLiteral("Level(V)"), QStringLiteral("Level(mA)") }, 220, 40);
     SweepGraphLevelEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphLevelEdit"), 340, 40);
     Caption(SweepParaTab, QStringLiteral("SweepGraphFunLab"), QStringLiteral("Function"), 160, 70, 60);
-    SweepGraphFunBox = Box(SweepParaTab, "SweepGraphFunBox", Names::FunctionsWithoutDcr(), 220, 70);
+    SweepGraphFunBox = Box(SweepParaTab, QStringLiteral("SweepGraphFunBox"), Names::FunctionsWithoutDcr(), 220, 70);
     Caption(SweepParaTab, QStringLiteral("SweepGraphMon1BoxLab"), QStringLiteral("Mon1"), 160, 100, 60);
-    SweepGraphMon1Box = Box(SweepParaTab, "SweepGraphMon1Box", Names::Monitors(), 220, 100);
+    SweepGraphMon1Box = Box(SweepParaTab, QStringLiteral("SweepGraphMon1Box"), Names::Monitors(), 220, 100);
     Caption(SweepParaTab, QStringLiteral("SweepGraphMon2BoxLab"), QStringLiteral("Mon2"), 340, 100, 50);
-    SweepGraphMon2Box = Box(SweepParaTab, "SweepGraphMon2Box", Names::Monitors(), 390, 100);
+    SweepGraphMon2Box = Box(SweepParaTab, QStringLiteral("SweepGraphMon2Box"), Names::Monitors(), 390, 100);
     Caption(SweepParaTab, QStringLiteral("SweepGraphStartLab"), QStringLiteral("Start"), 10, 150, 60);
     SweepGraphStartEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphStartEdit"), 70, 150);
     Caption(SweepParaTab, QStringLiteral("SweepGraphEndLab"), QStringLiteral("End"), 170, 150, 40);
@@ -165,31 +139,31 @@ void TLCRForm::BuildSweepTabs()
         GraphCheck[k] = new QCheckBox(QString::number(k), GraphParaTab);
         GraphCheck[k]->setObjectName(QStringLiteral("GraphCheck%1").arg(k));
         GraphCheck[k]->setGeometry(10, y, 40, 22);
-        Caption(GraphParaTab, QString::fromLatin1(kTraceCaptionNames[k]), QString::fromLatin1(kTraceCaptions[k]), 54,
-                y, 120);
+        Caption(GraphParaTab, QString::fromLatin1(kTraceCaptionNames[k]), QString::fromLatin1(kTraceCaptions[k]), 54, y,
+            120);
         SetGraphColor[k] = new QLabel(GraphParaTab);
         SetGraphColor[k]->setObjectName(QStringLiteral("SetGraphColor%1").arg(k));
         SetGraphColor[k]->setGeometry(196, y + 3, 30, 16);
         SetGraphColor[k]->setAutoFillBackground(true);
         GraphLowerLimitEdit[k] = Edit(GraphParaTab, QStringLiteral("GraphLowerLimitEdit%1").arg(k), 250, y, 80);
         GraphLowerLimitEdit[k]->setMaxLength(8);
-        GraphLowerUnitLab[k] = Caption(GraphParaTab, QStringLiteral("GraphLowerUnitLab%1").arg(k), QString(), 334, y, 40);
+        GraphLowerUnitLab[k]
+            = Caption(GraphParaTab, QStringLiteral("GraphLowerUnitLab%1").arg(k), QString(), 334, y, 40);
         GraphUpperLimitEdit[k] = Edit(GraphParaTab, QStringLiteral("GraphUpperLimitEdit%1").arg(k), 380, y, 80);
         GraphUpperLimitEdit[k]->setMaxLength(8);
-        GraphUpperUnitLab[k] = Caption(GraphParaTab, QStringLiteral("GraphUpperUnitLab%1").arg(k), QString(), 464, y, 40);
+        GraphUpperUnitLab[k]
+            = Caption(GraphParaTab, QStringLiteral("GraphUpperUnitLab%1").arg(k), QString(), 464, y, 40);
     }
     SetSweepGraphAxisScale = new RadioGroup(QStringLiteral("SetSweepGraphAxisScale"), QStringLiteral("Axis Scale"),
-                                            {QStringLiteral("Linearity"), QStringLiteral("Logarithmic")}, 2,
-                                            GraphParaTab);
+        { QStringLiteral("Linearity"), QStringLiteral("Logarithmic") }, 2, GraphParaTab);
     SetSweepGraphAxisScale->setGeometry(10, 240, 220, 50);
     SetSweepGraphCompare = new RadioGroup(QStringLiteral("SetSweepGraphCompare"), QStringLiteral("Compare Graph"),
-                                          {QStringLiteral("Compare"), QStringLiteral("No Compare")}, 2, GraphParaTab);
+        { QStringLiteral("Compare"), QStringLiteral("No Compare") }, 2, GraphParaTab);
     SetSweepGraphCompare->setGeometry(240, 240, 220, 50);
     SetYAxisLeftGraphRadio = new RadioGroup(QStringLiteral("SetYAxisLeftGraphRadio"), QStringLiteral("Y Left"),
-                                            {QStringLiteral("Auto"), QStringLiteral("1"), QStringLiteral("2"),
-                                             QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-                                             QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")},
-                                            9, GraphParaTab);
+        { QStringLiteral("Auto"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+            QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8") },
+        9, GraphParaTab);
     SetYAxisLeftGraphRadio->setGeometry(10, 296, 560, 50);
     SweepGraphParaPanel->hide();
 }
