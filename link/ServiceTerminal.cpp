@@ -1,23 +1,251 @@
-// The hidden service terminal and the read-outs of the last reading.
+// The hidden service terminal: a strip below the page control for sending any
+// command line straight to the instrument, and the read-outs of the last reading.
 #include "app/LCRForm.h"
+#include "platform/Grid.h"
+#include "platform/Handler.h"
+#include "platform/SerialLink.h"
+#include "platform/Sleep.h"
 
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <array>
+
+namespace {
+// The reference list of SendComboBox, in the order the operator knows it.
+constexpr std::array<const char*, 188> kTerminalCommands = {
+    "DISP:PAGE MEAS", "DISP:PAGE ENLA", "DISP:PAGE BINM", "DISP:PAGE BCO", "DISP:PAGE LIST", "DISP:PAGE MSET",
+    "DISP:PAGE CSET", "DISP:PAGE BSET", "DISP:PAGE LSET", "DISP:PAGE SYST", "DISP:PAGE SINF", "DISP:PAGE?",
+    "FUNC Cs-Rs", "FUNC Cs-D", "FUNC Cp-Rp", "FUNC Cp-D", "FUNC Lp-Rp", "FUNC LP-Q", "FUNC Ls-Rs", "FUNC Ls-Q",
+    "FUNC Rs-Q", "FUNC Rp-Q", "FUNC R-X", "FUNC DCR", "FUNC Z-thr", "FUNC Z-thd", "FUNC Z-D", "FUNC Z-Q", "FUNC?",
+    "FUNC:IMP:RANG 0", "FUNC:IMP:RANG 1", "FUNC:IMP:RANG 2", "FUNC:IMP:RANG 3", "FUNC:IMP:RANG 4",
+    "FUNC:IMP:RANG 5", "FUNC:IMP:RANG 6", "FUNC:IMP:RANG 7", "FUNC:IMP:RANG 8", "FUNC:IMP:RANG?",
+    "FUNC:DCR:RANG 0", "FUNC:DCR:RANG 1", "FUNC:DCR:RANG 2", "FUNC:DCR:RANG 3", "FUNC:DCR:RANG 4",
+    "FUNC:DCR:RANG 5", "FUNC:DCR:RANG 6", "FUNC:DCR:RANG 7", "FUNC:DCR:RANG 8", "FUNC:DCRP:RANG?",
+    "FUNC:RANG:AUTO AUTO", "FUNC:RANG:AUTO OFF", "FUNC:RANG:AUTO?",
+    "FUNC:MON1 off", "FUNC:MON1 Z", "FUNC:MON1 D", "FUNC:MON1 Q", "FUNC:MON1 THR", "FUNC:MON1 THD",
+    "FUNC:MON1 R", "FUNC:MON1 X", "FUNC:MON1 G", "FUNC:MON1 B", "FUNC:MON1 Y", "FUNC:MON1 ABS",
+    "FUNC:MON1 PER", "FUNC:MON1 VAC", "FUNC:MON1 IAC", "FUNC:MON1?",
+    "FUNC:MON2 off", "FUNC:MON2 Z", "FUNC:MON2 D", "FUNC:MON2 Q", "FUNC:MON2 THR", "FUNC:MON2 THD",
+    "FUNC:MON2 R", "FUNC:MON2 X", "FUNC:MON2 G", "FUNC:MON2 B", "FUNC:MON2 Y", "FUNC:MON2 ABS",
+    "FUNC:MON2 PER", "FUNC:MON2 VAC", "FUNC:MON2 IAC", "FUNC:MON2?",
+    "FREQ 10.00", "FREQ 50.00", "FREQ 60.00", "FREQ 100.0", "FREQ 120.0", "FREQ 1.000k", "FREQ 10.00k",
+    "FREQ 20.00k", "FREQ 40.00k", "FREQ 50.00k", "FREQ 100.0k", "FREQ 200.0k", "FREQ?",
+    "LEV:VOLT MAX", "LEV:VOLT MIN", "LEV:VOLT 10.00m", "LEV:VOLT 100.0m", "LEV:VOLT 300.0m", "LEV:VOLT 500.0m",
+    "LEV:VOLT 1.00", "LEV:VOLT 1.50", "LEV:VOLT 2.00", "LEV:VOLT?",
+    "LEV:CURR 0.1m", "LEV:CURR 0.5m", "LEV:CURR 1.00m", "LEV:CURR 5.00m", "LEV:CURR 10.00m", "LEV:CURR MAX",
+    "LEV:CURR MIN",
+    "LEV:SRES 30", "LEV:SRES 50", "LEV:SRES 100", "LEV:SRES?",
+    "LEV:ALC on", "LEV:ALC off", "LEV:ALC?",
+    "APER FAST", "APER MED", "APER SLOW", "APER:RATE?", "APER:AVG 2", "APER:AVG?",
+    "FETCH?", "FETCH:MAIN?", "FETCH:MON1?", "FETCH;MON2?",
+    "COMP:STAT ON", "COMP:STAT OFF", "COMP:STAT?",
+    "COMP:MODE ABS", "COMP:MODE PER", "COMP:MODE SEQ", "COMP:MODE?",
+    "COMP:AUX ON", "COMP:AUX OFF", "COMP:AUX?",
+    "COMP:BINS 1", "COMP:BINS 2", "COMP:BINS 3", "COMP:BINS 4", "COMP:BINS 5", "COMP:BINS 6", "COMP:BINS 7",
+    "COMP:BINS 8", "COMP:BINS 9", "COMP:BINS?",
+    "COMP:TOL:NOM 100n", "COMP:TOL:NOM?",
+    "COMP:TOL:BIN 1,100p,200p", "COMP:TOL:BIN? 1",
+    "COMP:SLIM 0.0001,0.0010", "COMP:SLIM?",
+    "COMP:BEEP OFF", "COMP:BEEP PASS", "COMP:BEEP FAIL", "COMP:BEEP?",
+    "COMP:OPEN OFF", "COMP:OPEN 2", "COMP:OPEN 5", "COMP:OPEN 10", "COMP:OPEN 20", "COMP:OPEN 50", "COMP:OPEN?",
+    "TRIG:SOUR INT", "TRIG:SOUR MAN", "TRIG:SOUR EXT", "TRIG:SOUR BUS", "TRIG:SOUR?",
+    "BIAS 2.00V", "BIAS 1.50V", "BIAS -2.00V", "BIAS -1.50V", "BIAS?",
+    "ERR:SHAK OFF", "ERR:SHAK ON", "ERR:SHAK?", "ERR:CODE OFF", "ERR:CODE ON", "ERR:CODE?",
+    "SYST:KEYLOCK OFF", "SYST:RES fetch", "SYST:RES auto", "SYST:RES?",
+};
+static_assert(kTerminalCommands.back() != nullptr, "all 188 terminal commands are listed");
+
+// The strip's place in the client panel: it starts just below the page control.
+constexpr int kStripTop = 535;
+constexpr int kWindowWidth = 1101;
+constexpr int kHeightHidden = 621;
+constexpr int kHeightShown = 818;
+
+struct Place {
+    int left, top, width, height;
+};
+// Positions within the client panel, as the service person knows the strip.
+constexpr Place kSendPlace {113, 559, 304, 28};
+constexpr Place kSendTextLabPlace {16, 559, 96, 28};
+constexpr Place kComboPlace {112, 600, 305, 24};
+constexpr Place kSendBtnPlace {16, 645, 121, 33};
+constexpr Place kReceiveBtnPlace {184, 645, 121, 33};
+constexpr Place kClearBtnPlace {104, 693, 121, 33};
+constexpr Place kReceivePlace {424, 541, 329, 177};
+struct ReadOut {
+    const char* edit;
+    const char* label;
+    const char* caption;
+    Place place;
+};
+constexpr ReadOut kReadOuts[] = {
+    {"PrimaryEdit", "PrimaryLab", "Primary ", {769, 575, 144, 28}},
+    {"SecondEdit", "SecondLab", "Second", {929, 575, 144, 28}},
+    {"Mon1Edit", "Mon1Lab", "Mon1", {769, 639, 144, 28}},
+    {"Mon2Edit", "Mon2Lab", "Mon2", {929, 639, 144, 28}},
+};
+
+void PlaceIn(QWidget* w, const Place& p) { w->setGeometry(p.left, p.top - kStripTop, p.width, p.height); }
+
+// Delivers the list result table's mouse and key events to the form's handlers.
+// The form has no meta-object of its own, so the filter is a small object of its own.
+class ListMeasGridEvents : public QObject {
+public:
+    ListMeasGridEvents(TLCRForm* form, StringGrid* grid) : QObject(grid), form_(form), grid_(grid)
+    {
+        grid->installEventFilter(this);
+        grid->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        bool handled = false;
+        RunHandler([&] { handled = Dispatch(watched, event); });
+        return handled;
+    }
+
+private:
+    bool Dispatch(QObject* watched, QEvent* event)
+    {
+        if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton) {
+                form_->ListMeasGridMouseDown(mouse->button());
+                return false;
+            }
+            // The press moves the current cell and takes the focus; the handler
+            // then selects the row, which the table's own press would undo.
+            const QModelIndex at = grid_->indexAt(mouse->position().toPoint());
+            if (at.isValid())
+                grid_->setCurrentCell(at.row(), at.column());
+            grid_->setFocus(Qt::MouseFocusReason);
+            form_->ListMeasGridMouseDown(Qt::LeftButton);
+            return true;
+        }
+        if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+            form_->ListMeasGridMouseUp(static_cast<QMouseEvent*>(event)->button());
+            return false;
+        }
+        if (watched == grid_ && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            const bool gesture = form_->RightButtonHeld && (key == Qt::Key_O || key == Qt::Key_C);
+            form_->ListMeasGridKeyDown(key);
+            return gesture;
+        }
+        return false;
+    }
+
+    TLCRForm* form_;
+    StringGrid* grid_;
+};
+} // namespace
 
 void TLCRForm::BuildServiceStrip()
 {
-    ServiceStripPan = new QWidget(ListMeasTab);
+    // The strip lies outside the page control, so it stays whatever tab is shown:
+    // the client panel holds the page control and, below it, the strip.
+    LCRPanel = new QWidget;
+    LCRPanel->setObjectName(QStringLiteral("LCRPanel"));
+    auto* column = new QVBoxLayout(LCRPanel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QWidget* pages = takeCentralWidget();
+    column->addWidget(pages, 1);
+    ServiceStripPan = new QWidget(LCRPanel);
     ServiceStripPan->setObjectName(QStringLiteral("ServiceStripPan"));
-    ServiceStripPan->setGeometry(0, 470, 1090, 60);
+    ServiceStripPan->setFixedSize(kWindowWidth, kHeightShown - kHeightHidden);
+    column->addWidget(ServiceStripPan, 0);
+    setCentralWidget(LCRPanel);
+
+    SendTextLab = new QLabel(QStringLiteral("Send Text  "), ServiceStripPan);
+    SendTextLab->setObjectName(QStringLiteral("SendTextLab"));
+    SendTextLab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceIn(SendTextLab, kSendTextLabPlace);
+    mSend = new QLineEdit(ServiceStripPan);
+    mSend->setObjectName(QStringLiteral("mSend"));
+    PlaceIn(mSend, kSendPlace);
+    SendComboBox = new QComboBox(ServiceStripPan);
+    SendComboBox->setObjectName(QStringLiteral("SendComboBox"));
+    SendComboBox->setEditable(true);
+    PlaceIn(SendComboBox, kComboPlace);
+    auto button = [this](QPushButton*& b, const char* name, const char* caption, const Place& place) {
+        b = new QPushButton(QString::fromLatin1(caption), ServiceStripPan);
+        b->setObjectName(QString::fromLatin1(name));
+        PlaceIn(b, place);
+    };
+    button(btnSend, "btnSend", "Send ", kSendBtnPlace);
+    button(btnReceive, "btnReceive", "Receive", kReceiveBtnPlace);
+    button(SendClearBtn, "SendClearBtn", "Clear", kClearBtnPlace);
+    mReceive = new QPlainTextEdit(ServiceStripPan);
+    mReceive->setObjectName(QStringLiteral("mReceive"));
+    mReceive->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    PlaceIn(mReceive, kReceivePlace);
+
     QLineEdit** edits[] = {&PrimaryEdit, &SecondEdit, &Mon1Edit, &Mon2Edit};
-    const char* names[] = {"PrimaryEdit", "SecondEdit", "Mon1Edit", "Mon2Edit"};
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < std::size(kReadOuts); ++i) {
+        const ReadOut& r = kReadOuts[i];
+        auto* label = new QLabel(QString::fromLatin1(r.caption), ServiceStripPan);
+        label->setObjectName(QString::fromLatin1(r.label));
+        PlaceIn(label, {r.place.left, r.place.top - 18, r.place.width, 16});
         *edits[i] = new QLineEdit(ServiceStripPan);
-        (*edits[i])->setObjectName(QString::fromLatin1(names[i]));
-        (*edits[i])->setReadOnly(true);
-        (*edits[i])->setGeometry(8 + i * 180, 30, 170, 24);
+        (*edits[i])->setObjectName(QString::fromLatin1(r.edit));
+        PlaceIn(*edits[i], r.place);
     }
     ServiceStripPan->hide();
 }
 
-void TLCRForm::FillTerminalCommands() {}
+void TLCRForm::WireTerminal()
+{
+    connect(btnSend, &QPushButton::clicked, this, [this] { RunHandler([this] { btnSendClick(); }); });
+    connect(btnReceive, &QPushButton::clicked, this, [this] { RunHandler([this] { btnReceiveClick(); }); });
+    connect(SendClearBtn, &QPushButton::clicked, this, [this] { RunHandler([this] { SendClearBtnClick(); }); });
+    new ListMeasGridEvents(this, ListMeasGrid);
+}
+
+void TLCRForm::FillTerminalCommands()
+{
+    for (const char* command : kTerminalCommands)
+        SendComboBox->addItem(QString::fromLatin1(command));
+}
+
+void TLCRForm::ListMeasGridKeyDown(int key)
+{
+    // Only while the right mouse button is held on the table.
+    if (!RightButtonHeld)
+        return;
+    if (key == Qt::Key_O) {
+        ServiceStripPan->show();
+        setFixedSize(kWindowWidth, kHeightShown);
+    } else if (key == Qt::Key_C) {
+        ServiceStripPan->hide();
+        setFixedSize(kWindowWidth, kHeightHidden);
+    }
+}
+
+void TLCRForm::btnSendClick()
+{
+    RxBuffer.clear();
+    LastCommand.clear();
+    mReceive->clear();
+    // Straight to the port: no check of the line, no read-back, polling goes on.
+    LCRCom->WriteText(mSend->text().toLatin1() + '\n');
+    SleepMs(SelectedBaud == 1 ? 300 : 150);
+}
+
+void TLCRForm::btnReceiveClick() { mReceive->setPlainText(QString::fromLatin1(LCRCom->ReadText())); }
+
+void TLCRForm::SendClearBtnClick()
+{
+    RxBuffer.clear();
+    LastCommand.clear();
+    mReceive->clear();
+}

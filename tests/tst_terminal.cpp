@@ -1,0 +1,227 @@
+// The service terminal: its gesture on the list result table, Send, Receive and
+// Clear against the simulated instrument, and the reference command list.
+#include "sim/FormFixture.h"
+
+#include "platform/Grid.h"
+#include "platform/SerialLink.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+using Action = SimInstrument::Action;
+
+namespace {
+void Mouse(StringGrid* grid, QEvent::Type type, Qt::MouseButton button, const QPoint& at = QPoint(5, 5))
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    QMouseEvent e(type, at, grid->viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &e);
+}
+bool StripShown(FormFixture& f) { return !f->ServiceStripPan->isHidden() && f->height() == 818; }
+} // namespace
+
+class TerminalTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<FormFixture>();
+        QVERIFY(f->OpenPort(2));
+    }
+    void cleanup() { f.reset(); }
+
+    void theReferenceCommands_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first") << 1 << "DISP:PAGE MEAS";
+        QTest::newRow("function list ends with its query") << 29 << "FUNC?";
+        QTest::newRow("the DCR range query as listed") << 49 << "FUNC:DCRP:RANG?";
+        QTest::newRow("monitor off in lower case") << 53 << "FUNC:MON1 off";
+        QTest::newRow("fetch with its semicolon") << 131 << "FETCH;MON2?";
+        QTest::newRow("bin limit") << 154 << "COMP:TOL:BIN 1,100p,200p";
+        QTest::newRow("last") << 188 << "SYST:RES?";
+    }
+    void theReferenceCommands()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, text);
+        QCOMPARE((*f)->SendComboBox->count(), 188);
+        QCOMPARE((*f)->SendComboBox->itemText(number - 1), text);
+    }
+
+    void theStripStartsHidden()
+    {
+        QVERIFY((*f)->ServiceStripPan->isHidden());
+        QCOMPARE((*f)->size(), QSize(1101, 621));
+        QCOMPARE((*f)->PrimaryEdit->parentWidget(), (*f)->ServiceStripPan);
+        QVERIFY(!(*f)->LCRPag->isAncestorOf((*f)->ServiceStripPan));
+    }
+
+    void keysWithTheRightButtonHeld_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("O shows") << int(Qt::Key_O) << true;
+        QTest::newRow("another key does nothing") << int(Qt::Key_X) << false;
+        QTest::newRow("C on a hidden strip keeps it hidden") << int(Qt::Key_C) << false;
+    }
+    void keysWithTheRightButtonHeld()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, shown);
+        Mouse((*f)->ListMeasGrid, QEvent::MouseButtonPress, Qt::RightButton);
+        QVERIFY((*f)->RightButtonHeld);
+        QTest::keyClick((*f)->ListMeasGrid, Qt::Key(key));
+        QCOMPARE(StripShown(*f), shown);
+    }
+
+    void theGestureShowsAndHidesTheStrip()
+    {
+        StringGrid* grid = (*f)->ListMeasGrid;
+        QTest::keyClick(grid, Qt::Key_O);
+        QVERIFY2(!StripShown(*f), "O without the right button does nothing");
+        Mouse(grid, QEvent::MouseButtonPress, Qt::RightButton);
+        QTest::keyClick(grid, 'o');
+        QVERIFY2(StripShown(*f), "lower-case o with the right button held");
+        const int pagesHeight = (*f)->LCRPag->height();
+        Mouse(grid, QEvent::MouseButtonRelease, Qt::RightButton);
+        QVERIFY(!(*f)->RightButtonHeld);
+        QTest::keyClick(grid, Qt::Key_C);
+        QVERIFY2(StripShown(*f), "C after the release does nothing");
+        (*f)->LCRPag->setCurrentWidget((*f)->MainViewTab);
+        QVERIFY2(StripShown(*f), "the strip stays whatever tab is shown");
+        Mouse(grid, QEvent::MouseButtonPress, Qt::RightButton);
+        QTest::keyClick(grid, Qt::Key_C, Qt::ShiftModifier);
+        QVERIFY(!StripShown(*f));
+        QCOMPARE((*f)->size(), QSize(1101, 621));
+        QCOMPARE((*f)->LCRPag->height(), pagesHeight);
+    }
+
+    void theLeftButtonSelectsTheResultColumnsOfTheRow()
+    {
+        StringGrid* grid = (*f)->ListMeasGrid;
+        grid->SetRowCount(4);
+        const QRect cell = grid->visualRect(grid->model()->index(1, 5));
+        Mouse(grid, QEvent::MouseButtonPress, Qt::LeftButton, cell.center());
+        Mouse(grid, QEvent::MouseButtonRelease, Qt::LeftButton, cell.center());
+        QCOMPARE(grid->currentRow(), 1);
+        const auto ranges = grid->selectedRanges();
+        QCOMPARE(ranges.size(), 1);
+        QCOMPARE(ranges[0].topRow(), 1);
+        QCOMPARE(ranges[0].bottomRow(), 1);
+        QCOMPARE(ranges[0].leftColumn(), 0);
+        QCOMPARE(ranges[0].rightColumn(), 10);
+        QVERIFY(!(*f)->RightButtonHeld);
+    }
+
+    void sendWritesTheLineAndWaits_data()
+    {
+        QTest::addColumn<int>("baudIndex");
+        QTest::addColumn<int>("pauseMs");
+        QTest::newRow("1200 baud waits 300 ms") << 1 << 300;
+        QTest::newRow("9600 baud waits 150 ms") << 2 << 150;
+    }
+    void sendWritesTheLineAndWaits()
+    {
+        QFETCH(int, baudIndex);
+        QFETCH(int, pauseMs);
+        f.reset();
+        f = std::make_unique<FormFixture>();
+        QVERIFY(f->OpenPort(baudIndex));
+        (*f)->RxBuffer = QStringLiteral("old");
+        (*f)->LastCommand = QStringLiteral("FETC:IMP?");
+        (*f)->mReceive->setPlainText(QStringLiteral("old reply"));
+        (*f)->mSend->setText(QStringLiteral("FREQ?"));
+        QElapsedTimer t;
+        t.start();
+        (*f)->btnSend->click();
+        const qint64 took = t.elapsed();
+        QVERIFY2(took >= pauseMs && took < pauseMs + 60, qPrintable(QString::number(took)));
+        QCOMPARE((*f)->RxBuffer, QString());
+        QCOMPARE((*f)->LastCommand, QString());
+        QCOMPARE((*f)->mReceive->toPlainText(), QString());
+        QVERIFY(f->sim->WaitFor(QStringLiteral("FREQ?"), 1000));
+        QCOMPARE(f->sim->Texts(), QStringList {QStringLiteral("FREQ?")});
+        (*f)->btnReceive->click();
+        QCOMPARE((*f)->mReceive->toPlainText(), QStringLiteral("+1.00000e+03\n"));
+        QVERIFY(f->boxes.boxes.empty());
+    }
+
+    void anEmptyLineIsALoneLineFeed()
+    {
+        (*f)->mSend->clear();
+        (*f)->btnSendClick();
+        QVERIFY(f->sim->WaitForCount(1, 1000));
+        QCOMPARE(f->sim->Texts(), QStringList {QString()});
+    }
+
+    void theLineGoesOutUnchanged()
+    {
+        (*f)->mSend->setText(QStringLiteral("  comp:stat?  "));
+        (*f)->btnSendClick();
+        QVERIFY(f->sim->WaitForCount(1, 1000));
+        QCOMPARE(f->sim->Texts(), QStringList {QStringLiteral("  comp:stat?  ")});
+    }
+
+    void sendWhileClosedShowsNothingAndStillWaits()
+    {
+        (*f)->LCRCom->Close();
+        (*f)->mReceive->setPlainText(QStringLiteral("old reply"));
+        (*f)->mSend->setText(QStringLiteral("FREQ?"));
+        QElapsedTimer t;
+        t.start();
+        (*f)->btnSendClick();
+        QVERIFY(t.elapsed() >= 150);
+        QCOMPARE((*f)->mReceive->toPlainText(), QString());
+        QVERIFY(f->boxes.boxes.empty());
+        (*f)->btnReceiveClick();
+        QCOMPARE((*f)->mReceive->toPlainText(), QString());
+        FormFixture::Pump(50);
+        QCOMPARE(f->sim->Lines().size(), size_t(0));
+    }
+
+    void receiveShowsThePartOfALineReceivedSoFar()
+    {
+        f->sim->Script(QStringLiteral("FREQ?"), Action::Partial, QStringLiteral("+1.000"));
+        (*f)->mSend->setText(QStringLiteral("FREQ?"));
+        (*f)->btnSendClick();
+        (*f)->RxBuffer = QStringLiteral("kept");
+        (*f)->btnReceiveClick();
+        QCOMPARE((*f)->mReceive->toPlainText(), QStringLiteral("+1.000"));
+        QCOMPARE((*f)->RxBuffer, QStringLiteral("kept"));
+        // What was read here is gone from the port: the rest comes on its own.
+        f->sim->Inject("00e+03\n");
+        QThread::msleep(50);
+        (*f)->btnReceiveClick();
+        QCOMPARE((*f)->mReceive->toPlainText(), QStringLiteral("00e+03\n"));
+        (*f)->btnReceiveClick();
+        QCOMPARE((*f)->mReceive->toPlainText(), QString());
+    }
+
+    void clearEmptiesTheReplyArea()
+    {
+        (*f)->RxBuffer = QStringLiteral("+1.0");
+        (*f)->LastCommand = QStringLiteral("FETC?");
+        (*f)->mReceive->setPlainText(QStringLiteral("+1.0"));
+        (*f)->SendClearBtn->click();
+        QCOMPARE((*f)->RxBuffer, QString());
+        QCOMPARE((*f)->LastCommand, QString());
+        QCOMPARE((*f)->mReceive->toPlainText(), QString());
+        QCOMPARE(f->sim->Lines().size(), size_t(0));
+    }
+
+private:
+    std::unique_ptr<FormFixture> f;
+};
+
+QTEST_MAIN(TerminalTest)
+#include "tst_terminal.moc"
