@@ -9,9 +9,12 @@
 #include "readout/ReplyLength.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <algorithm>
 
 namespace {
+// No reply line is longer than 67 characters.
+constexpr qsizetype kMaxRxBuffer = 4096;
 // A panel poll whose reply has not completed within this time is given up.
 constexpr int kPollGiveUpMs = 1000;
 
@@ -62,9 +65,12 @@ void TLCRForm::LCRComRxChar(int count)
     }
     const QString chunk = QString::fromLatin1(LCRCom->ReadText());
     RxBuffer += chunk;
+    // A line feed that never comes must not let noise pile up without end.
+    if (RxBuffer.size() > kMaxRxBuffer)
+        RxBuffer = RxBuffer.right(kMaxRxBuffer);
     if (!chunk.endsWith(QLatin1Char('\n')))
         return;
-    // The service terminal's receive box shows the line once the terminal has one.
+    mReceive->setPlainText(RxBuffer);
 
     const int kind = FetchKindOf(LastCommand);
     if (kind == 0)

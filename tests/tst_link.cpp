@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -237,6 +238,24 @@ private slots:
                  "readings resume");
         QVERIFY2(t.elapsed() < 1600, qPrintable(QString::number(t.elapsed())));
         QVERIFY(f.boxes.boxes.empty());
+    }
+
+    void aCompleteLineShowsInTheReceiveBoxAndNoiseStaysBounded()
+    {
+        FormFixture f;
+        Connect(f);
+        f->LastCommand = QStringLiteral("SYST:CODE?");
+        f.sim->Inject("OFF\n");
+        QVERIFY(FormFixture::PumpUntil([&] { return f->mReceive->toPlainText() == QStringLiteral("OFF\n"); }, 1000));
+        QCOMPARE(f->RxBuffer, QStringLiteral("OFF\n")); // not a poll reply: kept for the terminal
+        f->RxBuffer.clear();
+        const QByteArray noise(2000, 'x');
+        for (int i = 0; i < 5; ++i) {
+            f.sim->Inject(noise);
+            FormFixture::Pump(30);
+        }
+        QVERIFY(FormFixture::PumpUntil([&] { return f->RxBuffer.size() >= 4000; }, 1000));
+        QVERIFY(f->RxBuffer.size() <= 4096);
     }
 
     void aReplyInThreeChunksIsHandledOnce()
