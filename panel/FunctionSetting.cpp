@@ -33,6 +33,9 @@ void TLCRForm::EnterDcrLayout()
 {
     DCRLayout = true;
     DCRSettlePending = true;
+    // The name moves with its reading.
+    MoveTop(MeasDispFunc1Lab, kDispValue.dcr);
+    MoveTop(EnlaDispFunc1Lab, kEnlaValue.dcr);
     MoveTop(MeasDispFunc1ValueSta, kDispValue.dcr);
     MoveTop(MeasDispFunc1UnitIma, kDispUnit.dcr);
     MoveTop(EnlaDispFunc1ValueSta, kEnlaValue.dcr);
@@ -85,6 +88,8 @@ void TLCRForm::EnterDcrLayout()
 
 void TLCRForm::LeaveDcrLayout()
 {
+    MoveTop(MeasDispFunc1Lab, kDispValue.normal);
+    MoveTop(EnlaDispFunc1Lab, kEnlaValue.normal);
     MoveTop(MeasDispFunc1ValueSta, kDispValue.normal);
     MoveTop(MeasDispFunc1UnitIma, kDispUnit.normal);
     MoveTop(EnlaDispFunc1ValueSta, kEnlaValue.normal);

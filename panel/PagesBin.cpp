@@ -42,9 +42,9 @@ void TLCRForm::BuildBinMeasPage()
     // The nominal in aqua, then the three comparator result texts.
     QLabel* nomCap = Caption(pg, N("BinMeasNomCapLab"), "NOM", 12, 136, 60);
     Lcd::SetFontColour(nomCap, Lcd::Aqua);
-    BinMeasNomLab = Value(pg, N("BinMeasNomLab"), 84, 136, 120);
+    BinMeasNomLab = Value(pg, N("BinMeasNomLab"), 84, 136, 88);
     Lcd::SetFontColour(BinMeasNomLab, Lcd::Aqua);
-    BinMeasNomIma = Cell(pg, N("BinMeasNomIma"), 206, 136, 32);
+    BinMeasNomIma = Cell(pg, N("BinMeasNomIma"), 172, 136, 32);
     BinMeasNomIma->show();
     BinMeasMessage1 = Lcd::MakeLabel(pg, N("BinMeasMessage1"), QString(), 12, 170, 170, 44, 24,
                                      Qt::AlignHCenter | Qt::AlignVCenter);
@@ -95,8 +95,8 @@ void TLCRForm::BuildBinSetupPage()
     Caption(pg, N("BinSetupCompCapLab"), "COMP", 12, y1, 56);
     BinSetupCompLab = Value(pg, N("BinSetupCompLab"), 70, y1, 84);
     Caption(pg, N("BinSetupNomCapLab"), "NOM", 176, y1, 48);
-    BinSetupNomLab = Value(pg, N("BinSetupNomLab"), 226, y1, 116);
-    BinSetupNomIma = Cell(pg, N("BinSetupNomIma"), 344, y1, 32);
+    BinSetupNomLab = Value(pg, N("BinSetupNomLab"), 226, y1, 88);
+    BinSetupNomIma = Cell(pg, N("BinSetupNomIma"), 314, y1, 32);
     BinSetupNomIma->show();
     Caption(pg, N("BinSetupBeepCapLab"), "BEEP", 400, y1, 56);
     BinSetupBeepLab = Value(pg, N("BinSetupBeepLab"), 458, y1, 84);
@@ -112,7 +112,7 @@ void TLCRForm::BuildBinSetupPage()
     BinSetupBinLab = Value(pg, N("BinSetupBinLab"), 12, y3, 100);
 
     // The limit table.
-    constexpr int xBin = 12, xLow = 84, xLowUnit = 222, xUp = 300, xUpUnit = 438;
+    constexpr int xBin = 12, xLow = 84, xLowUnit = 176, xUp = 260, xUpUnit = 352;
     const int header = kSetupTable0 - kTableStep - 2;
     Caption(pg, N("BinSetupBinHeadLab"), "BIN", xBin, header, 60);
     Caption(pg, N("BinSetupLowHeadLab"), "LOWER", xLow, header, 130);
@@ -125,9 +125,9 @@ void TLCRForm::BuildBinSetupPage()
         const QColor bg = IsNavyBin(b) ? Lcd::Navy : Lcd::Black;
         BinSetupBinNoLab[b] = Value(pg, N("BinSetupBinLab%1", b), xBin, y, 60);
         BinSetupBinNoLab[b]->setText(QStringLiteral(" BIN%1").arg(b));
-        BinSetupLowLab[b] = Value(pg, N("BinSetupLowLab%1", b), xLow, y, 136);
+        BinSetupLowLab[b] = Value(pg, N("BinSetupLowLab%1", b), xLow, y, 88);
         BinSetupLowUnitIma[b] = Cell(pg, N("BinSetupLowUnitIma%1", b), xLowUnit, y, 32);
-        BinSetupUpLab[b] = Value(pg, N("BinSetupUpLab%1", b), xUp, y, 136);
+        BinSetupUpLab[b] = Value(pg, N("BinSetupUpLab%1", b), xUp, y, 88);
         BinSetupUpUnitIma[b] = Cell(pg, N("BinSetupUpUnitIma%1", b), xUpUnit, y, 32);
         Lcd::SetColours(BinSetupBinNoLab[b], Lcd::White, bg);
         Lcd::SetColours(BinSetupLowLab[b], Lcd::Lime, bg);
@@ -139,9 +139,9 @@ void TLCRForm::BuildBinSetupPage()
     BinSetupLab2nd = Value(pg, N("BinSetupLab2nd"), xBin, y2nd, 60);
     BinSetupLab2nd->setText(QStringLiteral(" 2nd"));
     Lcd::SetFontColour(BinSetupLab2nd, Lcd::White);
-    BinSetupLowLab2nd = Value(pg, N("BinSetupLowLab2nd"), xLow, y2nd, 136);
+    BinSetupLowLab2nd = Value(pg, N("BinSetupLowLab2nd"), xLow, y2nd, 88);
     BinSetupLowUnitIma2nd = Cell(pg, N("BinSetupLowUnitIma2nd"), xLowUnit, y2nd, 32);
-    BinSetupUpLab2nd = Value(pg, N("BinSetupUpLab2nd"), xUp, y2nd, 136);
+    BinSetupUpLab2nd = Value(pg, N("BinSetupUpLab2nd"), xUp, y2nd, 88);
     BinSetupUpUnitIma2nd = Cell(pg, N("BinSetupUpUnitIma2nd"), xUpUnit, y2nd, 32);
     BinSetupLowUnitIma2nd->show();
     BinSetupUpUnitIma2nd->show();
@@ -158,13 +158,13 @@ void TLCRForm::BuildBinCountPage()
     BinCountFuncLab = Value(pg, N("BinCountFuncLab"), 70, 30, 150);
     BinCountFuncIma = Cell(pg, N("BinCountFuncIma"), 70, 30);
     QLabel* nomCap = Caption(pg, N("BinCountNomCapLab"), "NOM", 250, 30, 48);
-    BinCountNomLab = Value(pg, N("BinCountNomLab"), 300, 30, 116);
-    BinCountNomIma = Cell(pg, N("BinCountNomIma"), 418, 30, 32);
+    BinCountNomLab = Value(pg, N("BinCountNomLab"), 300, 30, 88);
+    BinCountNomIma = Cell(pg, N("BinCountNomIma"), 388, 30, 32);
     BinCountNomIma->show();
     for (QLabel* l : {countCap, BinCountParaLab, funcCap, BinCountFuncLab, nomCap, BinCountNomLab})
         Lcd::SetFontColour(l, Lcd::White);
 
-    constexpr int xBin = 12, xLow = 72, xLowUnit = 196, xUp = 236, xUpUnit = 360, xAuxCap = 398, xCount = 438;
+    constexpr int xBin = 12, xLow = 72, xLowUnit = 164, xUp = 220, xUpUnit = 312, xAuxCap = 398, xCount = 438;
     const int header = kCountTable0 - kTableStep - 2;
     struct Head { const char* name; const char* text; int x; int w; };
     static constexpr Head heads[] = {
@@ -181,9 +181,9 @@ void TLCRForm::BuildBinCountPage()
         const QColor bg = IsNavyBin(b) ? Lcd::Navy : Lcd::Black;
         BinCountBinLab[b] = Value(pg, N("BinCountBinLab%1", b), xBin, y, 56);
         BinCountBinLab[b]->setText(QStringLiteral(" BIN%1").arg(b));
-        BinCountLowLab[b] = Value(pg, N("BinCountLowLab%1", b), xLow, y, 122);
+        BinCountLowLab[b] = Value(pg, N("BinCountLowLab%1", b), xLow, y, 88);
         BinCountLowUnitIma[b] = Cell(pg, N("BinCountLowUnitIma%1", b), xLowUnit, y, 32);
-        BinCountUpLab[b] = Value(pg, N("BinCountUpLab%1", b), xUp, y, 122);
+        BinCountUpLab[b] = Value(pg, N("BinCountUpLab%1", b), xUp, y, 88);
         BinCountUpUnitIma[b] = Cell(pg, N("BinCountUpUnitIma%1", b), xUpUnit, y, 32);
         BinCountResultLab[b] = Value(pg, N("BinCountResultLab%1", b), xCount, y, 104);
         BinCountResultLab[b]->setText(QStringLiteral(" ---"));
@@ -195,9 +195,9 @@ void TLCRForm::BuildBinCountPage()
     const int y2nd = kCountTable0 + 9 * kTableStep;
     BinCountLab2nd = Value(pg, N("BinCountLab2nd"), xBin, y2nd, 56);
     BinCountLab2nd->setText(QStringLiteral(" 2nd"));
-    BinCountLowLab2nd = Value(pg, N("BinCountLowLab2nd"), xLow, y2nd, 122);
+    BinCountLowLab2nd = Value(pg, N("BinCountLowLab2nd"), xLow, y2nd, 88);
     BinCountLowUnitIma2nd = Cell(pg, N("BinCountLowUnitIma2nd"), xLowUnit, y2nd, 32);
-    BinCountUpLab2nd = Value(pg, N("BinCountUpLab2nd"), xUp, y2nd, 122);
+    BinCountUpLab2nd = Value(pg, N("BinCountUpLab2nd"), xUp, y2nd, 88);
     BinCountUpUnitIma2nd = Cell(pg, N("BinCountUpUnitIma2nd"), xUpUnit, y2nd, 32);
     BinCountLowUnitIma2nd->show();
     BinCountUpUnitIma2nd->show();

@@ -120,8 +120,8 @@ void TLCRForm::BuildMeasSetupPage()
 
     // NOMINAL: shown only while a monitor is ABS or PER.
     MeasSetupNomLab1 = Caption(pg, N("MeasSetupNomLab1"), "NOMINAL", kSetRightCap, SetRow(7), 80);
-    MeasSetupNomLab = Value(pg, N("MeasSetupNomLab"), kSetRightVal, SetRow(7), 120);
-    MeasSetupNomIma = Cell(pg, N("MeasSetupNomIma"), kSetRightVal + 124, SetRow(7), 32);
+    MeasSetupNomLab = Value(pg, N("MeasSetupNomLab"), kSetRightVal, SetRow(7), 88);
+    MeasSetupNomIma = Cell(pg, N("MeasSetupNomIma"), kSetRightVal + 88, SetRow(7), 32);
     MeasSetupNomLab1->hide();
     MeasSetupNomLab->hide();
 }
