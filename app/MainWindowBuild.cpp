@@ -54,4 +54,5 @@ void TLCRForm::BuildMainWindow()
     connect(About1, &QAction::triggered, this, [this] { RunHandler([this] { About1Click(); }); });
     WireTerminal();
     WireLink();
+    WirePanel();
 }

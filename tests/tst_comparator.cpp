@@ -1,0 +1,374 @@
+// The comparator: the value text, the bin limit lines, the pictures of the
+// nominal and limit cells, the nominal command, clearing limits, the switches
+// and the bin count.
+#include "sim/FormFixture.h"
+
+#include "panel/CompText.h"
+#include "panel/LcdStyle.h"
+#include "platform/Pictures.h"
+
+#include <QLabel>
+#include <QtTest>
+
+using Action = SimInstrument::Action;
+
+namespace {
+QString Picture(const PictureBox* p) { return p->FileName().section(QLatin1Char('/'), -1); }
+} // namespace
+
+class ComparatorTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FormFixture> f;
+    TLCRForm& form() { return *f->form; }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<FormFixture>();
+        QVERIFY(f->OpenPort(5));
+        TLCRForm& w = form();
+        w.LinkOnline = w.PowerOn = true;
+        w.CurrentPage = 5;
+        w.MeasFunction = 2;
+        w.CompMode = w.CompBins = w.CompAux = w.CompOn = w.CompNomUnit = 1;
+        w.CompNominal = 1000000;
+    }
+    void cleanup() { f.reset(); }
+
+    void valueText_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0.0 << "0.00000";
+        QTest::newRow("1.5") << 1.5 << "1.50000";
+        QTest::newRow("12.34567 rounds to four decimals") << 12.34567 << "12.3457";
+        QTest::newRow("just under 1000 keeps three decimals") << 999.99999 << "1000.000";
+        QTest::newRow("1500") << 1500.0 << "1500.00";
+        QTest::newRow("10500") << 10500.0 << "10500.0";
+        QTest::newRow("100000 and above: no decimals") << 123456.0 << "123456";
+        QTest::newRow("negative, four decimals") << -24.69134 << "-24.6913";
+        QTest::newRow("negative below -100000") << -250000.0 << "-250000";
+        QTest::newRow("PER percentage") << 15.5 << "15.5000";
+    }
+    void valueText()
+    {
+        QFETCH(double, x);
+        QFETCH(QString, text);
+        QCOMPARE(CompText::ValueText(x), text);
+    }
+
+    void binLimitLines_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("function");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("lowUnit");
+        QTest::addColumn<int>("up");
+        QTest::addColumn<int>("upUnit");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("ABS pF bin 1") << 1 << 2 << 1 << "F" << 150000 << 1 << -2469134 << 1
+                                      << "COMP:TOL:BIN 1,1.50000p,-24.6913p";
+        QTest::newRow("ABS pF second row") << 1 << 1 << 10 << "F" << 150000 << 1 << -2469134 << 1
+                                           << "COMP:SLIM 1.50000p,-24.6913p";
+        QTest::newRow("PER has no letters") << 2 << 2 << 1 << "Per" << 1200000 << 3 << 1550000 << 3
+                                            << "COMP:TOL:BIN 1,12.0000,15.5000";
+        QTest::newRow("4.7 Mohm goes in kohm") << 1 << 9 << 9 << "ohm" << 470000 << 1 << 470000 << 3
+                                               << "COMP:TOL:BIN 9,4.70000,4700.00k";
+        QTest::newRow("DCR 4.7 Mohm in kohm") << 1 << 12 << 1 << "ohm" << 470000 << 3 << 470000 << 4
+                                              << "COMP:TOL:BIN 1,4.70000k,4700.00k";
+        QTest::newRow("DCR mohm") << 3 << 12 << 1 << "ohm" << 100000 << 1 << 200000 << 2
+                                  << "COMP:TOL:BIN 1,1.00000m,2.00000";
+        QTest::newRow("2 kH in henry, 2 H plain") << 3 << 5 << 2 << "H" << 200000 << 4 << 200000 << 3
+                                                  << "COMP:TOL:BIN 2,2000.00,2.00000";
+        QTest::newRow("theta has no letters") << 1 << 13 << 10 << "theta_r" << 100000 << 1 << 200000 << 1
+                                              << "COMP:SLIM 1.00000,2.00000";
+        QTest::newRow("zero row") << 1 << 2 << 1 << "F" << 0 << 1 << 0 << 1 << "COMP:TOL:BIN 1,0.00000p,0.00000p";
+    }
+    void binLimitLines()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, function);
+        QFETCH(int, row);
+        QFETCH(QString, family);
+        QFETCH(int, low);
+        QFETCH(int, lowUnit);
+        QFETCH(int, up);
+        QFETCH(int, upUnit);
+        QFETCH(QString, line);
+        TLCRForm& w = form();
+        w.CompMode = mode;
+        w.MeasFunction = function;
+        const int base = mode == 1 ? 0 : mode == 2 ? 4 : 6;
+        w.CompLimits[base][row] = low;
+        w.CompLimits[base + 1][row] = up;
+        if (mode != 2) {
+            w.CompLimits[base + 2][row] = lowUnit;
+            w.CompLimits[base + 3][row] = upUnit;
+        }
+        w.LCRTimer->start();
+        w.SendBinLimits(row, family);
+        QVERIFY(f->sim->WaitForCount(1, 1000));
+        FormFixture::Pump(30);
+        QCOMPARE(f->sim->Texts(), QStringList {line});
+        // Written straight to the port: the poll timer is not touched.
+        QVERIFY(w.LCRTimer->isActive());
+        QVERIFY(w.LastCommand.isEmpty());
+        w.LCRTimer->stop();
+    }
+
+    void cellPictures_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("function");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("bins");
+        QTest::addColumn<int>("aux");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("highlight");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("Cs-Rs bin 1 low on BIN SETUP") << 5 << 1 << 4 << 1 << 1 << 1 << "" << "ViewParapF_NG.bmp"
+                                                      << "ViewParapF_NW.bmp";
+        QTest::newRow("Cs-Rs second row, AUX on") << 5 << 1 << 13 << 1 << 1 << 1 << "" << "ViewParaohm_B.bmp"
+                                                  << "ViewParaohm_BW.bmp";
+        QTest::newRow("Cs-Rs second row, AUX off") << 5 << 1 << 28 << 1 << 0 << 1 << "" << "ViewParaohm_BG.bmp"
+                                                   << "ViewParaohm_BG.bmp";
+        QTest::newRow("Cs-D second row: frame, nothing on BIN COUNT")
+            << 5 << 2 << 13 << 1 << 1 << 1 << "" << "ViewParaBinFrame_B.bmp" << "";
+        QTest::newRow("under the cursor") << 5 << 2 << 19 << 1 << 1 << 1 << "Now" << "ViewParapF_G.bmp"
+                                          << "ViewParapF_BW.bmp";
+        QTest::newRow("navy bin beyond the count") << 5 << 2 << 5 << 1 << 1 << 1 << "" << "ViewParapF_NGray.bmp"
+                                                   << "ViewParapF_NGray.bmp";
+        QTest::newRow("Rs-Q black bin 4 of nine") << 5 << 9 << 7 << 9 << 1 << 1 << "" << "ViewParaohm_B.bmp"
+                                                  << "ViewParaohm_NW.bmp";
+        QTest::newRow("Cs-Rs black bin 4 of nine") << 5 << 1 << 7 << 9 << 1 << 1 << "" << "ViewParapF_B.bmp"
+                                                   << "ViewParapF_BW.bmp";
+        QTest::newRow("black bin beyond the count") << 5 << 2 << 22 << 1 << 1 << 1 << "" << "ViewParapF_BG.bmp"
+                                                    << "ViewParapF_BG.bmp";
+        QTest::newRow("bin 1 redrawn from BIN MEAS") << 4 << 2 << 4 << 1 << 1 << 1 << "" << "ViewParapF_B.bmp"
+                                                     << "ViewParapF_BW.bmp";
+        QTest::newRow("bin 1 redrawn from BIN COUNT") << 6 << 2 << 4 << 1 << 1 << 1 << "" << "ViewParapF_BG.bmp"
+                                                      << "ViewParapF_BG.bmp";
+        QTest::newRow("PER bin 1") << 5 << 2 << 4 << 1 << 1 << 2 << "" << "ViewParaPer_NG.bmp"
+                                   << "ViewParaPer_NW.bmp";
+        QTest::newRow("PER bin 1 under the cursor") << 5 << 2 << 4 << 1 << 1 << 2 << "Now" << "ViewParaPer_G.bmp"
+                                                    << "ViewParaPer_BW.bmp";
+        QTest::newRow("Z-thr second row") << 5 << 13 << 13 << 1 << 1 << 1 << "" << "ViewPara0rr_B.bmp"
+                                          << "ViewPara0rr_BW.bmp";
+    }
+    void cellPictures()
+    {
+        QFETCH(int, page);
+        QFETCH(int, function);
+        QFETCH(int, field);
+        QFETCH(int, bins);
+        QFETCH(int, aux);
+        QFETCH(int, mode);
+        QFETCH(QString, highlight);
+        QFETCH(QString, cell);
+        QFETCH(QString, count);
+        TLCRForm& w = form();
+        w.CurrentPage = page;
+        w.MeasFunction = function;
+        w.CompBins = bins;
+        w.CompAux = aux;
+        w.CompMode = mode;
+        w.StoreCompValue(1500000, 1, field, highlight, QString());
+        const int row = field <= 13 ? field - 3 : field - 18;
+        const bool upper = field >= 19;
+        PictureBox* setup = row == 10 ? (upper ? w.BinSetupUpUnitIma2nd : w.BinSetupLowUnitIma2nd)
+                                      : (upper ? w.BinSetupUpUnitIma[row] : w.BinSetupLowUnitIma[row]);
+        PictureBox* twin = row == 10 ? (upper ? w.BinCountUpUnitIma2nd : w.BinCountLowUnitIma2nd)
+                                     : (upper ? w.BinCountUpUnitIma[row] : w.BinCountLowUnitIma[row]);
+        QCOMPARE(Picture(setup), cell);
+        QCOMPARE(Picture(twin), count);
+        QLabel* label = row == 10 ? (upper ? w.BinSetupUpLab2nd : w.BinSetupLowLab2nd)
+                                  : (upper ? w.BinSetupUpLab[row] : w.BinSetupLowLab[row]);
+        QCOMPARE(label->text(), QStringLiteral(" 15.0000"));
+        QVERIFY(f->sim->Texts().isEmpty());
+    }
+
+    void typedLimitIsStoredDrawnAndItsRowWrittenOnce()
+    {
+        form().MeasFunction = 1;
+        form().StoreCompValue(15 * 100000, 2, 4, QStringLiteral("Now"), QStringLiteral("Send"));
+        QCOMPARE(form().CompLimits[0][1], 1500000);
+        QCOMPARE(form().CompLimits[2][1], 2);
+        QCOMPARE(form().BinCountLowLab[1]->text(), QStringLiteral(" 15.0000"));
+        QCOMPARE(Picture(form().BinSetupLowUnitIma[1]), QStringLiteral("ViewParanF_G.bmp"));
+        QVERIFY(f->sim->WaitForCount(1, 1000));
+        FormFixture::Pump(30);
+        QCOMPARE(f->sim->Texts(), QStringList {"COMP:TOL:BIN 1,15.0000n,0.00000p"});
+    }
+
+    void nominalCommand_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("10 pF") << 2 << 1000000 << 1 << "COMP:TOL:NOM 10.0000p;:COMP:TOL:NOM?";
+        QTest::newRow("1.5 Mohm goes in kohm") << 9 << 150000 << 3 << "COMP:TOL:NOM 1500.00k;:COMP:TOL:NOM?";
+        QTest::newRow("DCR 1.5 Mohm") << 12 << 150000 << 4 << "COMP:TOL:NOM 1500.00k;:COMP:TOL:NOM?";
+        QTest::newRow("DCR 1.5 kohm") << 12 << 150000 << 3 << "COMP:TOL:NOM 1.50000k;:COMP:TOL:NOM?";
+        QTest::newRow("2 kH goes in henry") << 5 << 200000 << 4 << "COMP:TOL:NOM 2000.00;:COMP:TOL:NOM?";
+        QTest::newRow("ohm without letter") << 9 << 150000 << 1 << "COMP:TOL:NOM 1.50000;:COMP:TOL:NOM?";
+    }
+    void nominalCommand()
+    {
+        QFETCH(int, function);
+        QFETCH(int, value);
+        QFETCH(int, unit);
+        QFETCH(QString, line);
+        form().MeasFunction = function;
+        form().StoreCompValue(value, unit, 15, QString(), QStringLiteral("Send"));
+        QCOMPARE(f->sim->Texts().first(), line);
+        QCOMPARE(form().CompNominal, value);
+        QCOMPARE(form().CompNomUnit, unit);
+    }
+
+    void nominalIsIgnoredOnEnlargeAndBinCount_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("ENLARGE DISPLAY") << 3;
+        QTest::newRow("BIN COUNT") << 6;
+    }
+    void nominalIsIgnoredOnEnlargeAndBinCount()
+    {
+        QFETCH(int, page);
+        form().CurrentPage = page;
+        form().StoreCompValue(5, 2, 15, QString(), QStringLiteral("Send"));
+        QCOMPARE(form().CompNominal, 1000000);
+        QVERIFY(f->sim->Texts().isEmpty());
+    }
+
+    void deleteClearsOneSideDeleteLineBoth()
+    {
+        TLCRForm& w = form();
+        w.CompLimits[0][1] = 100000;
+        w.CompLimits[1][1] = 200000;
+        w.CompLimits[3][1] = 2;
+        w.CursorField = 19;
+        w.EditLimitTable(QStringLiteral("Delete"));
+        QCOMPARE(w.CompLimits[1][1], 0);
+        QCOMPARE(w.CompLimits[3][1], 1);
+        QCOMPARE(w.CompLimits[0][1], 100000);
+        QCOMPARE(w.BinSetupUpLab[1]->text(), QStringLiteral(" 0.00000"));
+        w.CursorField = 4;
+        w.EditLimitTable(QStringLiteral("Delete_Line"));
+        QCOMPARE(w.CompLimits[0][1], 0);
+        FormFixture::Pump(30);
+        QCOMPARE(f->sim->Texts(), (QStringList {"COMP:TOL:BIN 1,1.00000p,0.00000p", "COMP:TOL:BIN 1,0.00000p,0.00000p",
+                                                "COMP:TOL:BIN 1,0.00000p,0.00000p"}));
+    }
+
+    void clearTableAsksFirst()
+    {
+        TLCRForm& w = form();
+        w.CompLimits[4][10] = 500000;
+        w.CompMode = 2;
+        f->boxes.Queue(false);
+        w.EditLimitTable(QStringLiteral("Clear_Table"));
+        QCOMPARE(f->boxes.Texts(), QStringList {"Sure you clear all table date ? "});
+        QCOMPARE(w.CompLimits[4][10], 500000);
+        QVERIFY(f->sim->Texts().isEmpty());
+        f->boxes.Queue(true);
+        w.EditLimitTable(QStringLiteral("Clear_Table"));
+        QCOMPARE(w.CompLimits[4][10], 0);
+        FormFixture::Pump(30);
+        QCOMPARE(f->sim->Texts(), (QStringList {"COMP:MODE PER;:COMP:MODE?", "COMP:TOL:BIN 1,0.00000,0.00000",
+                                                "COMP:TOL:BIN 1,0.00000,0.00000", "COMP:SLIM 0.00000,0.00000",
+                                                "COMP:SLIM 0.00000,0.00000"}));
+    }
+
+    void comparatorOffShowsOffInOrange()
+    {
+        form().SetCompSwitch(QStringLiteral("COMP"), 0);
+        QCOMPARE(f->sim->Texts(), QStringList {"COMP:STAT OFF;:COMP:STAT?"});
+        QCOMPARE(form().BinMeasMessage2->text(), QStringLiteral("OFF"));
+        QCOMPARE(Lcd::FontColour(form().BinMeasMessage2), Lcd::Orange);
+        QVERIFY(form().EnlaPassFailLab->isHidden());
+        QCOMPARE(form().BinSetupCompLab->text(), QStringLiteral(" OFF"));
+        QCOMPARE(form().CompOn, 0);
+    }
+
+    void auxOffGreysTheSecondRowsAndOnShowsZero()
+    {
+        form().MeasFunction = 1;
+        form().SetCompSwitch(QStringLiteral("AUX"), 0);
+        QCOMPARE(f->sim->Texts(), QStringList {"COMP:AUX OFF;:COMP:AUX?"});
+        QCOMPARE(form().BinCountAuxLab->text(), QStringLiteral(" OFF"));
+        QCOMPARE(Lcd::FontColour(form().BinSetupLowLab2nd), Lcd::Grey);
+        QCOMPARE(Lcd::FontColour(form().BinCountLab2nd), Lcd::Grey);
+        QCOMPARE(Picture(form().BinSetupLowUnitIma2nd), QStringLiteral("ViewParaohm_BG.bmp"));
+        QCOMPARE(form().BinMeasAuxLab->text(), QStringLiteral(" OFF"));
+        form().BinCounts[10] = 4;
+        form().SetCompSwitch(QStringLiteral("AUX"), 1);
+        QCOMPARE(form().BinCountAuxLab->text(), QStringLiteral(" 0"));
+        QCOMPARE(form().BinCounts[10], 4);
+        QCOMPARE(Lcd::FontColour(form().BinSetupLowLab2nd), Lcd::Lime);
+    }
+
+    void modeWithSendWritesBinOneAndTheSecondRowTwice()
+    {
+        form().SetCompMode(3, QStringLiteral("Send"));
+        FormFixture::Pump(30);
+        QCOMPARE(f->sim->Texts(), (QStringList {"COMP:MODE SEQ;:COMP:MODE?", "COMP:TOL:BIN 1,0.00000p,0.00000p",
+                                                "COMP:TOL:BIN 1,0.00000p,0.00000p", "COMP:SLIM 0.00000,0.00000",
+                                                "COMP:SLIM 0.00000,0.00000"}));
+        QCOMPARE(form().BinSetupModeLab->text(), QStringLiteral(" SEQ"));
+        f->sim->ClearLines();
+        form().SetCompMode(1, QString());
+        FormFixture::Pump(30);
+        QVERIFY(f->sim->Texts().isEmpty());
+        QCOMPARE(form().CompMode, 1);
+    }
+
+    void beepOpenTestAndBins()
+    {
+        form().SetCompBeep(2);
+        form().SetCompOpen(4);
+        form().SetCompBins(1);
+        QCOMPARE(f->sim->Texts(), (QStringList {"COMP:BEEP FAIL;:COMP:BEEP?", "COMP:OPEN 20;:COMP:OPEN?",
+                                                "COMP:BINS 1;:COMP:BINS?"}));
+        QCOMPARE(form().BinSetupBeepLab->text(), QStringLiteral(" FAIL"));
+        QCOMPARE(form().BinSetupOpenLab->text(), QStringLiteral(" 20 %"));
+        QCOMPARE(form().CompOpen, 0); // the caller stores it
+        QCOMPARE(form().BinSetupBinLab->text(), QStringLiteral("1-BINS"));
+        for (int b = 2; b <= 9; ++b)
+            QVERIFY(form().BinSetupLowLab[b]->isHidden() && form().BinCountUpUnitIma[b]->isHidden());
+        QVERIFY(!form().BinCountResultLab[5]->isHidden());
+    }
+
+    void binCountOnOffAndReset()
+    {
+        TLCRForm& w = form();
+        for (int i = 1; i <= 11; ++i)
+            w.BinCounts[i] = i;
+        w.ShowBinCount(1);
+        QCOMPARE(w.BinCountParaLab->text(), QStringLiteral(" ON"));
+        QCOMPARE(w.BinCountResultLab[3]->text(), QStringLiteral(" 3"));
+        QCOMPARE(w.BinCountAuxLab->text(), QStringLiteral(" 10"));
+        QCOMPARE(w.BinCountOutLab->text(), QStringLiteral(" 11"));
+        w.ShowBinCount(2);
+        QCOMPARE(w.BinCounts[0], 0);
+        QCOMPARE(w.BinCountResultLab[3]->text(), QStringLiteral(" ---"));
+        QCOMPARE(w.BinCounts[3], 3);
+        f->boxes.Queue(false);
+        w.ShowBinCount(5);
+        QCOMPARE(w.BinCounts[3], 3);
+        f->boxes.Queue(true);
+        w.ShowBinCount(5);
+        QCOMPARE(f->boxes.Count(QStringLiteral("Sure you want to reset count ? ")), 2);
+        for (int i = 1; i <= 11; ++i)
+            QCOMPARE(w.BinCounts[i], 0);
+        QCOMPARE(w.BinCountResultLab[3]->text(), QStringLiteral(" 0"));
+        QCOMPARE(w.BinCountAuxLab->text(), QStringLiteral(" 0"));
+    }
+};
+
+QTEST_MAIN(ComparatorTest)
+#include "tst_comparator.moc"
