@@ -49,6 +49,29 @@ void SetPointSize(QLabel* label, int pointSize)
     }
 }
 
+QLabel* MakeCaption(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h,
+                    int pointSize)
+{
+    QLabel* label = MakeLabel(parent, name, text, x, y, w, h, pointSize);
+    QFont f = label->font();
+    f.setBold(false);
+    label->setFont(f);
+    return label;
+}
+
+QWidget* MakeBand(QWidget* parent, const QString& name, const QColor& colour, int x, int y, int w, int h)
+{
+    auto* band = new QWidget(parent);
+    band->setObjectName(name);
+    QPalette p = band->palette();
+    p.setColor(QPalette::Window, colour);
+    band->setPalette(p);
+    band->setAutoFillBackground(true);
+    band->setGeometry(x, y, w, h);
+    band->lower();
+    return band;
+}
+
 QWidget* MakePage(QWidget* parent, const QString& name)
 {
     auto* page = new QWidget(parent);

@@ -2,49 +2,68 @@
 // the keys around it. Pictures are loaded later, by LoadPanelBitmaps.
 #include "app/LCRForm.h"
 #include "panel/LcdStyle.h"
+#include "panel/PanelGeometry.h"
 #include "platform/Pictures.h"
 
+#include <QFrame>
 #include <QLabel>
 
-namespace {
-// Panel geometry, in pixels of MainPanel.
-constexpr int kLcdX = 24, kLcdY = 20, kLcdW = 660, kLcdH = 440;
-constexpr int kPageW = 548;               // the page area; the soft-key column follows
-constexpr int kSoftKeyH = 84;
+using namespace PanelGeometry;
 
+namespace {
 struct KeyPlace { const char* name; int x; int y; int w; int h; };
-// Keypad to the right of the LCD, in the instrument's arrangement.
+// The keypad to the right of the soft keys, in the instrument's arrangement:
+// page keys and trigger on top, the cursor cross, the numeric block, Esc/Enter.
+constexpr int kCol1 = 856, kCol2 = 912, kCol3 = 968, kKeyW = 48, kKeyH = 36;
+constexpr int kRow1 = 236, kRowStep = 44;
 constexpr KeyPlace kKeys[] = {
-    {"MeasBtn", 712, 28, 64, 40},   {"Setupbtn", 784, 28, 64, 40},
-    {"UpBtn", 780, 96, 48, 36},     {"LeftBtn", 728, 136, 48, 36},
-    {"RightBtn", 832, 136, 48, 36}, {"DownBtn", 780, 176, 48, 36},
-    {"SevenBtn", 900, 28, 48, 36},  {"EightBtn", 956, 28, 48, 36},  {"NineBtn", 1012, 28, 48, 36},
-    {"FourBtn", 900, 72, 48, 36},   {"FiveBtn", 956, 72, 48, 36},   {"SixBtn", 1012, 72, 48, 36},
-    {"OneBtn", 900, 116, 48, 36},   {"TwoBtn", 956, 116, 48, 36},   {"ThreeBtn", 1012, 116, 48, 36},
-    {"ZeroBtn", 900, 160, 48, 36},  {"DotBtn", 956, 160, 48, 36},   {"PlusMinusLeftBtn", 1012, 160, 48, 36},
-    {"EscBtn", 900, 212, 48, 36},   {"EnterBtn", 956, 212, 104, 36},
-    {"TrigBtn", 1012, 300, 48, 36},
-    {"PowerBtn", 24, 480, 56, 40},
+    {"MeasBtn", 800, 40, kKeyW, kKeyH},   {"Setupbtn", 856, 40, kKeyW, kKeyH},
+    {"TrigBtn", 1024, 40, kKeyW, kKeyH},
+    {"UpBtn", kCol2, 92, kKeyW, kKeyH},   {"LeftBtn", kCol1, 132, kKeyW, kKeyH},
+    {"RightBtn", kCol3, 132, kKeyW, kKeyH}, {"DownBtn", kCol2, 172, kKeyW, kKeyH},
+    {"SevenBtn", kCol1, kRow1, kKeyW, kKeyH}, {"EightBtn", kCol2, kRow1, kKeyW, kKeyH},
+    {"NineBtn", kCol3, kRow1, kKeyW, kKeyH},
+    {"FourBtn", kCol1, kRow1 + kRowStep, kKeyW, kKeyH}, {"FiveBtn", kCol2, kRow1 + kRowStep, kKeyW, kKeyH},
+    {"SixBtn", kCol3, kRow1 + kRowStep, kKeyW, kKeyH},
+    {"OneBtn", kCol1, kRow1 + 2 * kRowStep, kKeyW, kKeyH}, {"TwoBtn", kCol2, kRow1 + 2 * kRowStep, kKeyW, kKeyH},
+    {"ThreeBtn", kCol3, kRow1 + 2 * kRowStep, kKeyW, kKeyH},
+    {"ZeroBtn", kCol1, kRow1 + 3 * kRowStep, kKeyW, kKeyH}, {"DotBtn", kCol2, kRow1 + 3 * kRowStep, kKeyW, kKeyH},
+    {"PlusMinusLeftBtn", kCol3, kRow1 + 3 * kRowStep, kKeyW, kKeyH},
+    {"EscBtn", kCol1, kRow1 + 4 * kRowStep + 8, kKeyW, kKeyH},
+    {"EnterBtn", kCol2, kRow1 + 4 * kRowStep + 8, 2 * kKeyW + 8, kKeyH},
+    {"PowerBtn", 24, 486, 56, 40},
 };
 constexpr const char* kDigitNames[10] = {"ZeroBtn", "OneBtn", "TwoBtn", "ThreeBtn", "FourBtn",
                                          "FiveBtn", "SixBtn", "SevenBtn", "EightBtn", "NineBtn"};
+
+// Light legends printed on the panel's face beside the key groups.
+struct Legend { const char* name; const char* text; int x; int y; int w; };
+constexpr Legend kLegends[] = {
+    {"PanelDisplayLegend", "DISPLAY", 800, 22, 104},
+    {"PanelTrigLegend", "TRIGGER", 1010, 22, 76},
+    {"PanelCursorLegend", "CURSOR", 800, 142, 52},
+    {"PanelEntryLegend", "ENTRY", kCol1, 216, 160},
+    {"PanelPowerLegend", "POWER", 24, 468, 80},
+    {"PanelHcurLegend", "Hcur", 800, 468, 40},
+    {"PanelHpotLegend", "Hpot", 856, 468, 40},
+    {"PanelLpotLegend", "Lpot", 912, 468, 40},
+    {"PanelLcurLegend", "Lcur", 968, 468, 40},
+};
 } // namespace
 
 void TLCRForm::BuildPanel()
 {
     QPalette p = MainPanel->palette();
-    p.setColor(QPalette::Window, QColor(58, 62, 66));
+    p.setColor(QPalette::Window, QColor(58, 61, 66));
     MainPanel->setPalette(p);
     MainPanel->setAutoFillBackground(true);
 
     // The bezel around the glass, then the glass itself.
-    auto* bezel = new QWidget(MainPanel);
+    auto* bezel = new QFrame(MainPanel);
     bezel->setObjectName(QStringLiteral("LCDBezel"));
-    bezel->setGeometry(kLcdX - 8, kLcdY - 8, kLcdW + 16, kLcdH + 16);
-    QPalette bp = bezel->palette();
-    bp.setColor(QPalette::Window, QColor(24, 26, 28));
-    bezel->setPalette(bp);
-    bezel->setAutoFillBackground(true);
+    bezel->setGeometry(kLcdX - 10, kLcdY - 10, kLcdW + 20, kLcdH + 20);
+    bezel->setStyleSheet(QStringLiteral("QFrame#LCDBezel { background: rgb(24,26,28); border: 2px solid rgb(96,100,106);"
+                                        " border-radius: 6px; }"));
     LCDPan = new QWidget(MainPanel);
     LCDPan->setObjectName(QStringLiteral("LCDPan"));
     LCDPan->setGeometry(kLcdX, kLcdY, kLcdW, kLcdH);
@@ -52,6 +71,14 @@ void TLCRForm::BuildPanel()
     lp.setColor(QPalette::Window, Lcd::Black);
     LCDPan->setPalette(lp);
     LCDPan->setAutoFillBackground(true);
+    // The soft-key column is set off from the pages by a thin rule.
+    Lcd::MakeBand(LCDPan, QStringLiteral("SoftKeyRule"), QColor(0, 96, 0), kPageW + 2, 4, 1, kLcdH - 8);
+
+    for (const Legend& l : kLegends) {
+        QLabel* legend = Lcd::MakeCaption(MainPanel, QString::fromLatin1(l.name), QString::fromLatin1(l.text), l.x,
+                                          l.y, l.w, 16, 8);
+        Lcd::SetFontColour(legend, QColor(200, 204, 210));
+    }
 
     BuildPanelKeys();
     BuildPanelPages();
@@ -78,36 +105,39 @@ void TLCRForm::BuildPanelKeys()
     for (int d = 0; d < 10; ++d)
         DigitBtn[d] = FindControl<BitmapKey>(QString::fromLatin1(kDigitNames[d]));
 
-    // Soft keys: the pictures sit in the LCD's right column, the keys beside the glass.
+    // Soft keys: the labels sit in the LCD's right column, each key right beside
+    // its label outside the glass; the enlarge key is the sixth slot.
     for (int n = 1; n <= 8; ++n) {
         ViewBtn[n] = new BitmapKey(QStringLiteral("View%1Btn").arg(n), MainPanel);
         ViewIma[n] = new PictureBox(QStringLiteral("View%1Ima").arg(n), LCDPan);
         ViewIma[n]->hide();
     }
-    for (int n = 1; n <= 5; ++n) {
-        ViewIma[n]->setGeometry(kPageW + 4, 4 + (n - 1) * kSoftKeyH, kLcdW - kPageW - 8, kSoftKeyH - 4);
-        ViewBtn[n]->setGeometry(kLcdX + kLcdW + 10, kLcdY + 20 + (n - 1) * kSoftKeyH, 28, 40);
-    }
-    // The enlarge key under the glass; keys 6 and 7 have no function.
-    ViewIma[8]->setGeometry(kPageW + 4, kLcdH - 14, 1, 1);
-    ViewBtn[8]->setGeometry(kLcdX + kLcdW - 40, kLcdY + kLcdH + 14, 40, 28);
+    auto place = [this](int n, int slot) {
+        const int y = kSoftKeyTop + slot * kSoftKeyStep;
+        ViewIma[n]->setGeometry(kSoftKeyX, y, kSoftKeyW, kSoftKeyH);
+        ViewBtn[n]->setGeometry(kLcdX + kLcdW + 14, kLcdY + y + 2, 64, 28);
+    };
+    for (int n = 1; n <= 5; ++n)
+        place(n, n - 1);
+    place(8, 5);
+    // Keys 6 and 7 have no function: blank caps under the glass.
     ViewIma[6]->setGeometry(0, 0, 1, 1);
     ViewIma[7]->setGeometry(0, 0, 1, 1);
-    ViewBtn[6]->setGeometry(kLcdX + 100, kLcdY + kLcdH + 14, 40, 28);
-    ViewBtn[7]->setGeometry(kLcdX + 150, kLcdY + kLcdH + 14, 40, 28);
+    ViewBtn[6]->setGeometry(kLcdX + 420, kLcdY + kLcdH + 18, 64, 28);
+    ViewBtn[7]->setGeometry(kLcdX + 500, kLcdY + kLcdH + 18, 64, 28);
 
     PowerIma = new PictureBox(QStringLiteral("PowerIma"), MainPanel);
-    PowerIma->setGeometry(86, 488, 24, 24);
+    PowerIma->setGeometry(88, 494, 24, 24);
     WarningIma = new PictureBox(QStringLiteral("WarningIma"), MainPanel);
-    WarningIma->setGeometry(712, 480, 24, 24);
+    WarningIma->setGeometry(1040, 490, 24, 24);
     for (int n = 1; n <= 4; ++n) {
         OutputIma[n] = new PictureBox(QStringLiteral("OutputIma%1").arg(n), MainPanel);
-        OutputIma[n]->setGeometry(712 + n * 60, 400, 40, 40);
+        OutputIma[n]->setGeometry(800 + (n - 1) * 56, 486, 40, 40);
     }
     USBIma = new PictureBox(QStringLiteral("USBIma"), MainPanel);
-    USBIma->setGeometry(744, 480, 32, 24);
+    USBIma->setGeometry(1040, 136, 32, 24);
     LockCompIma = new PictureBox(QStringLiteral("LockCompIma"), LCDPan);
-    LockCompIma->setGeometry(kPageW - 30, 2, 24, 20);
+    LockCompIma->setGeometry(kPageW - 28, 0, 24, 24);
     LockCompIma->hide();
 }
 
@@ -115,7 +145,7 @@ void TLCRForm::BuildPanelPages()
 {
     auto page = [this](const char* name) {
         QWidget* w = Lcd::MakePage(LCDPan, QString::fromLatin1(name));
-        w->setGeometry(0, 24, kPageW, kLcdH - 24);
+        w->setGeometry(0, kPageTop, kPageW, kLcdH - kPageTop);
         return w;
     };
     MeasDispPan = page("MeasDispPan");
@@ -125,65 +155,33 @@ void TLCRForm::BuildPanelPages()
     BinSetupPan = page("BinSetupPan");
     BinCountPan = page("BinCountPan");
 
-    TypeLab = Lcd::MakeLabel(LCDPan, QStringLiteral("TypeLab"), QString(), 6, 2, 160, 20, 10);
-    FreqTypeLab = Lcd::MakeLabel(LCDPan, QStringLiteral("FreqTypeLab"), QString(), 170, 2, 200, 20, 10);
-    ALCErrorLab = Lcd::MakeLabel(LCDPan, QStringLiteral("ALCErrorLab"), QStringLiteral("ALC ERROR"), 380, 2,
-                                 120, 20, 10);
+    // The status strip above the pages.
+    TypeLab = Lcd::MakeLabel(LCDPan, QStringLiteral("TypeLab"), QString(), 6, 2, 130, 20, 9);
+    FreqTypeLab = Lcd::MakeLabel(LCDPan, QStringLiteral("FreqTypeLab"), QString(), 140, 2, 110, 20, 9);
+    ALCErrorLab = Lcd::MakeLabel(LCDPan, QStringLiteral("ALCErrorLab"),
+                                 QStringLiteral("Failed !  ALC can,t regulate ! "), 254, 2, 262, 20, 9);
     Lcd::SetFontColour(ALCErrorLab, Lcd::Red);
     ALCErrorLab->hide();
 
-    auto value = [](QWidget* parent, const char* name, int x, int y, int w, int h, int pt) {
-        return Lcd::MakeLabel(parent, QString::fromLatin1(name), QString(), x, y, w, h, pt,
-                              Qt::AlignRight | Qt::AlignVCenter);
-    };
-    auto unit = [](QWidget* parent, const char* name, int x, int y, int w, int h) {
-        auto* ima = new PictureBox(QString::fromLatin1(name), parent);
-        ima->setGeometry(x, y, w, h);
-        return ima;
-    };
-    MeasDispFunc1ValueSta = value(MeasDispPan, "MeasDispFunc1ValueSta", 120, 110, 320, 64, 40);
-    MeasDispFunc1UnitIma = unit(MeasDispPan, "MeasDispFunc1UnitIma", 448, 130, 60, 36);
-    MeasDispFunc2ValueSta = value(MeasDispPan, "MeasDispFunc2ValueSta", 120, 180, 320, 64, 40);
-    MeasDispFunc2UnitIma = unit(MeasDispPan, "MeasDispFunc2UnitIma", 448, 200, 60, 36);
-    MeasDispMon1ValueSta = value(MeasDispPan, "MeasDispMon1ValueSta", 80, 300, 160, 32, 19);
-    MeasDispMon1UnitIma = unit(MeasDispPan, "MeasDispMon1UnitIma", 244, 306, 40, 22);
-    MeasDispMon2ValueSta = value(MeasDispPan, "MeasDispMon2ValueSta", 340, 300, 160, 32, 19);
-    MeasDispMon2UnitIma = unit(MeasDispPan, "MeasDispMon2UnitIma", 504, 306, 40, 22);
+    BuildMeasDispPage();
+    BuildMeasSetupPage();
+    BuildEnlargePage();
+    BuildBinMeasPage();
+    BuildBinSetupPage();
+    BuildBinCountPage();
 
-    EnlaDispFunc1ValueSta = value(EnlargeDispPan, "EnlaDispFunc1ValueSta", 20, 40, 440, 80, 52);
-    EnlaDispFunc1UnitIma = unit(EnlargeDispPan, "EnlaDispFunc1UnitIma", 468, 64, 60, 36);
-    EnlaDispFunc2ValueSta = value(EnlargeDispPan, "EnlaDispFunc2ValueSta", 20, 140, 440, 80, 52);
-    EnlaDispFunc2UnitIma = unit(EnlargeDispPan, "EnlaDispFunc2UnitIma", 468, 164, 60, 36);
-    EnlDispMon1ValueSta = value(EnlargeDispPan, "EnlDispMon1ValueSta", 20, 250, 200, 48, 32);
-    EnlaDispMon1UnitIma = unit(EnlargeDispPan, "EnlaDispMon1UnitIma", 224, 262, 40, 22);
-    EnlDispMon2ValueSta = value(EnlargeDispPan, "EnlDispMon2ValueSta", 280, 250, 200, 48, 32);
-    EnlaDispMon2UnitIma = unit(EnlargeDispPan, "EnlaDispMon2UnitIma", 484, 262, 40, 22);
-    EnlaPassFailLab = Lcd::MakeLabel(EnlargeDispPan, QStringLiteral("EnlaPassFailLab"), QString(), 20, 330, 200, 40,
-                                     26);
-
-    BinMeasFunc1ValueSta = value(BinMeasPan, "BinMeasFunc1ValueSta", 120, 90, 300, 48, 28);
-    BinMeasFunc1UnitIma = unit(BinMeasPan, "BinMeasFunc1UnitIma", 428, 100, 60, 36);
-    BinMeasFunc2ValueSta = value(BinMeasPan, "BinMeasFunc2ValueSta", 120, 150, 300, 48, 28);
-    BinMeasFunc2UnitIma = unit(BinMeasPan, "BinMeasFunc2UnitIma", 428, 160, 60, 36);
-    BinMeasMessage1 = Lcd::MakeLabel(BinMeasPan, QStringLiteral("BinMeasMessage1"), QString(), 40, 230, 160, 40, 24);
-    BinMeasMessage2 = Lcd::MakeLabel(BinMeasPan, QStringLiteral("BinMeasMessage2"), QString(), 220, 230, 160, 40, 24);
-    BinMeasMessage3 = Lcd::MakeLabel(BinMeasPan, QStringLiteral("BinMeasMessage3"), QString(), 400, 230, 100, 40, 24);
-
-    for (int n = 1; n <= 9; ++n) {
-        BinCountResultLab[n] = Lcd::MakeLabel(BinCountPan, QStringLiteral("BinCountResultLab%1").arg(n),
-                                              QStringLiteral(" ---"), 400, 40 + (n - 1) * 28, 120, 24, 12);
-        Lcd::SetFontColour(BinCountResultLab[n], Lcd::White);
-    }
-    BinCountAuxLab = Lcd::MakeLabel(BinCountPan, QStringLiteral("BinCountAuxLab"), QStringLiteral(" ---"), 400,
-                                    40 + 9 * 28, 120, 24, 12);
-    BinCountOutLab = Lcd::MakeLabel(BinCountPan, QStringLiteral("BinCountOutLab"), QStringLiteral(" ---"), 400,
-                                    40 + 10 * 28, 120, 24, 12);
-    Lcd::SetFontColour(BinCountAuxLab, Lcd::White);
-    Lcd::SetFontColour(BinCountOutLab, Lcd::White);
-
+    // The entry panel: white, below the display's values, above every page.
     InputValuePan = new QWidget(LCDPan);
     InputValuePan->setObjectName(QStringLiteral("InputValuePan"));
-    InputValuePan->setGeometry(0, kLcdH - 40, kPageW, 40);
-    InputValueEdit = Lcd::MakeLabel(InputValuePan, QStringLiteral("InputValueEdit"), QString(), 150, 4, 300, 32, 16);
+    InputValuePan->setGeometry(8, kLcdH - 42, kPageW - 16, 36);
+    QPalette ip = InputValuePan->palette();
+    ip.setColor(QPalette::Window, Lcd::White);
+    InputValuePan->setPalette(ip);
+    InputValuePan->setAutoFillBackground(true);
+    QLabel* prompt = Lcd::MakeCaption(InputValuePan, QStringLiteral("InputValueLab"), QStringLiteral("Input Value :"),
+                                      10, 4, 130, 28, 11);
+    Lcd::SetFontColour(prompt, Lcd::Black);
+    InputValueEdit = Lcd::MakeLabel(InputValuePan, QStringLiteral("InputValueEdit"), QString(), 146, 4, 360, 28, 14);
+    Lcd::SetColours(InputValueEdit, Lcd::Black, Lcd::White);
     InputValuePan->hide();
 }
