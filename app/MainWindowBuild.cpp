@@ -52,4 +52,5 @@ void TLCRForm::BuildMainWindow()
     BuildLinkControls();
 
     connect(About1, &QAction::triggered, this, [this] { RunHandler([this] { About1Click(); }); });
+    WireLink();
 }

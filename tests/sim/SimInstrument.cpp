@@ -39,7 +39,7 @@ constexpr Rule kRules[] = {
     {"FETC:MAIN", Form::Text, "+1.23456e-09,+2.34567e-03"},
     {"FETC:MON1", Form::Text, "+1.59150e+05"},
     {"FETC:MON2", Form::Text, "+1.00000e+00"},
-    {"DISP:LINE", Form::Text, "OK"},
+    {"DISP:LINE", Form::Text, "NULL"},
 };
 
 const Rule* FindRule(const QString& header)

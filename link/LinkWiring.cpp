@@ -1,0 +1,68 @@
+// The link's controls, port events and timers connected to their handlers.
+#include "app/LCRForm.h"
+#include "platform/Handler.h"
+#include "platform/SerialLink.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <functional>
+
+namespace {
+// Runs an action when Enter is pressed in the watched control.
+class EnterKeyFilter : public QObject {
+public:
+    EnterKeyFilter(QObject* owner, std::function<void()> action) : QObject(owner), action_(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                action_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action_;
+};
+} // namespace
+
+void TLCRForm::WireLink()
+{
+    connect(Setting1, &QAction::triggered, this, [this] { RunHandler([this] { Setting1Click(); }); });
+    connect(ComtOkBtn, &QPushButton::clicked, this, [this] { RunHandler([this] { ComtOkBtnClick(); }); });
+    connect(ComCancelBtn, &QPushButton::clicked, this, [this] { RunHandler([this] { ComCancelBtnClick(); }); });
+    SetComPort->installEventFilter(
+        new EnterKeyFilter(SetComPort, [this] { RunHandler([this] { ComtOkBtnClick(); }); }));
+
+    connect(LCRCom, &SerialLink::RxChar, this, [this](int count) { RunHandler([&] { LCRComRxChar(count); }); });
+    connect(LCRCom, &SerialLink::DsrChanged, this, [this] { RunHandler([this] { LCRComDsr(); }); });
+
+    // The poll rate is the readings rate: keep the ticks on time.
+    LCRTimer->setTimerType(Qt::PreciseTimer);
+    StepTimer->setTimerType(Qt::PreciseTimer);
+    connect(LCRTimer, &QTimer::timeout, this, [this] { RunHandler([this] { LCRTimerTimer(); }); });
+    connect(StepTimer, &QTimer::timeout, this, [this] { RunHandler([this] { StepTimerTimer(); }); });
+    connect(ALCTimer, &QTimer::timeout, this, [this] { RunHandler([this] { ALCTimerTimer(); }); });
+
+    // Only the operator's choice of a tab runs the guard; tabs selected from
+    // code (the soft keys, the guard itself) do not.
+    connect(LCRPag->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) { ClickedTab = index; });
+    connect(LCRPag, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index != ClickedTab)
+            return;
+        ClickedTab = -1;
+        RunHandler([this] { LCRPagChange(); });
+    });
+
+    for (QPushButton* button : {MeasDispBtn, ListSetupMeasDispBtn, SweepGraphMeasDispBtn})
+        connect(button, &QPushButton::clicked, this, [this] { RunHandler([this] { MeasDispBtnClick(); }); });
+}

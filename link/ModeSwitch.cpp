@@ -1,0 +1,35 @@
+// Handing the instrument from the front panel to the list and sweep tabs and back.
+#include "app/LCRForm.h"
+
+#include <QTabWidget>
+
+void TLCRForm::SwitchMeasMode()
+{
+    if (CurrentPage == 1) {
+        ListTestOn = false;
+        SweepTestOn = false;
+        // Automatic LCZ off, then the saved function, monitors, frequency,
+        // level, ALC, range, speed and trigger source through their handlers.
+        RestoreSavedSettings();
+        return;
+    }
+    SendCommand(QStringLiteral("TRIG:SOUR BUS"));
+    SavedSettings = CurrentSettings;
+    // A neutral instrument for the runs; the panel's words stay as they are.
+    for (const char* command : {"FUNC Cs-Rs", "FUNC:MON1 OFF", "FUNC:MON2 OFF", "FUNC:IMP:RANG:AUTO AUTO"})
+        SendCommand(QString::fromLatin1(command));
+    ListTestOn = false;
+    SweepTestOn = false;
+}
+
+void TLCRForm::MeasDispBtnClick()
+{
+    if (ValidationFailed)
+        return;
+    LCRPag->setCurrentIndex(0);
+    SetTabShown(MainViewTab, true);
+    for (QWidget* tab : {ListMeasTab, ListSetupTab, SweepGraphTab})
+        SetTabShown(tab, false);
+    CurrentPage = 1;
+    SwitchMeasMode();
+}

@@ -1,0 +1,166 @@
+// The measurement loop: the poll timer sends a fetch query, the receive
+// handler collects the reply line, checks its length, decodes it and decides
+// what comes next.
+#include "app/LCRForm.h"
+#include "platform/Convert.h"
+#include "platform/Dialogs.h"
+#include "platform/Pictures.h"
+#include "platform/SerialLink.h"
+#include "readout/ReplyLength.h"
+
+#include <QLabel>
+#include <algorithm>
+
+namespace {
+// A panel poll whose reply has not completed within this time is given up.
+constexpr int kPollGiveUpMs = 1000;
+
+constexpr const char* kFetchQueries[] = {"", "", "FETC:MON1?", "FETC:MON2?"};
+
+bool IsPolledPanelPage(int page) { return page == 1 || page == 3 || page == 4; }
+} // namespace
+
+void TLCRForm::LCRTimerTimer()
+{
+    QString query;
+    if (NextFetch == 1)
+        query = CurrentPage == 4 ? QStringLiteral("FETC?") : QStringLiteral("FETC:IMP?");
+    else if (NextFetch == 2 || NextFetch == 3)
+        query = QString::fromLatin1(kFetchQueries[NextFetch]);
+
+    if (!LCRCom->Active()) {
+        // One off-line warning for a vanished port, not one per tick.
+        LCRTimer->stop();
+        SendCommand(query);
+        return;
+    }
+
+    if (IsPolledPanelPage(CurrentPage)) {
+        if (!PollReady) {
+            // A reply cut short or never sent would stop the panel for good.
+            if (++PollWaitTicks * std::max(1, LCRTimer->interval()) < kPollGiveUpMs)
+                return;
+            RxBuffer.clear();
+            PollReady = true;
+        }
+        PollReady = false;
+        PollWaitTicks = 0;
+        SendCommand(query);
+    } else if (ReplyOnRunPage() || ListTestOn || SweepTestOn) {
+        SendCommand(query);
+    }
+}
+
+void TLCRForm::LCRComRxChar(int count)
+{
+    BadReply = false;
+    if (count < 1) {
+        RxBuffer.clear();
+        PollReady = true;
+        BadReply = false;
+        return;
+    }
+    const QString chunk = QString::fromLatin1(LCRCom->ReadText());
+    RxBuffer += chunk;
+    if (!chunk.endsWith(QLatin1Char('\n')))
+        return;
+    // The service terminal's receive box shows the line once the terminal has one.
+
+    const int kind = FetchKindOf(LastCommand);
+    if (kind == 0)
+        return;
+
+    const LengthCheck check = CheckReplyLength(LastCommand, RxBuffer, {CompOn == 1, ReplyInDcrContext()});
+    if (check.verdict == LengthVerdict::Drop) {
+        BadReply = true;
+        NextFetch = kind;
+    } else if (check.verdict == LengthVerdict::Decode) {
+        try {
+            DecodeFetchReply(check.line);
+            ReplyErrorShown = false;
+        } catch (const std::exception& e) {
+            // A field that is no number, or a picture that cannot be read: said
+            // once, and the reply is dropped so that polling goes on.
+            if (!ReplyErrorShown)
+                Dialogs::ShowError(QString::fromStdString(e.what()));
+            ReplyErrorShown = true;
+            BadReply = true;
+        }
+    }
+
+    if (BadReply) {
+        RxBuffer.clear();
+        PollReady = true;
+        BadReply = false;
+        return;
+    }
+    RxBuffer.clear();
+
+    if (kind == 1) {
+        if (ReplyOnRunPage()) {
+            if (ALCOn == 1 && ALCTrigCount < 2) {
+                LCRTimer->stop();
+                StepTimer->start();
+                return;
+            }
+            AfterRunReply();
+        } else if (LastCommand == QLatin1String("FETC?") && (Mon1Param != 0 || Mon2Param != 0)
+                   && MeasFunction != 12 && CurrentPage != 4) {
+            if (NextFetch == 1)
+                NextFetch = Mon1Param != 0 ? 2 : 3;
+        } else {
+            EndReadingCycle(true);
+        }
+    } else if (kind == 2 && Mon2Param != 0 && NextFetch == 2) {
+        NextFetch = 3;
+    } else {
+        EndReadingCycle(false);
+    }
+    PollReady = true;
+}
+
+void TLCRForm::EndReadingCycle(bool alcCheck)
+{
+    if (LoggingOn)
+        WriteLiveLogRecord();
+    if (AutoLCZ == 1 && TrigSource == 1)
+        ReadBackFunction();
+    if (alcCheck)
+        CheckALC();
+    if ((CurrentPage == 1 || CurrentPage == 4) && MeasRange >= 10 && MeasRange <= 18)
+        ReadBackRange();
+    if (SingleShotPoll) {
+        SingleShotPoll = false;
+        LCRTimer->stop();
+    }
+    NextFetch = 1;
+}
+
+void TLCRForm::CheckALC()
+{
+    if (ALCOn != 1) {
+        ALCErrorLab->hide();
+        return;
+    }
+    SendCommand(QStringLiteral("DISP:LINE?"));
+    if (ReadReply() != QLatin1String("NULL")) {
+        ALCErrorLab->setText(QStringLiteral("Failed !  ALC can,t regulate ! "));
+        ALCErrorLab->show();
+        if (TrigSource != 1 && !ALCTimer->isActive()) {
+            ALCErrorTicks = 1;
+            ALCTimer->start();
+        }
+    } else {
+        ALCErrorLab->hide();
+        ALCTimer->stop();
+        ALCErrorTicks = 1;
+    }
+}
+
+void TLCRForm::ALCTimerTimer()
+{
+    if (++ALCErrorTicks >= 6) {
+        ALCTimer->stop();
+        ALCErrorLab->hide();
+    }
+}

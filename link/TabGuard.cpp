@@ -1,0 +1,59 @@
+// The operator's change of tab: refused while a dialog of the tab is open,
+// else the page code follows the tab.
+#include "app/LCRForm.h"
+#include "platform/Dialogs.h"
+
+#include <QGroupBox>
+#include <QTabWidget>
+
+namespace {
+struct OpenDialog {
+    QWidget* TLCRForm::*panel;
+    const char* message;
+};
+
+// Looked at in this order; the first one open names itself.
+constexpr OpenDialog kListSetupDialogs[] = {
+    {&TLCRForm::ListSweepPan, " ''Set List Sweep'' has not been close !"},
+    {&TLCRForm::SetNominalPan, " ''Set Mon1 / Mon2  REL and  ABS Nominal'' has not been close !"},
+    {&TLCRForm::CopyStepPanel, " ''Copy List Step'' has not been close !"},
+};
+
+constexpr const char* kSweepDialogPages[] = {
+    " ''Sweep Parameter'' has not been close !",
+    " ''Graph Parameter'' has not been close !",
+};
+} // namespace
+
+void TLCRForm::LCRPagChange()
+{
+    if (!ComPortPanel->isHidden())
+        return;
+    for (const OpenDialog& d : kListSetupDialogs) {
+        if (!(this->*d.panel)->isHidden()) {
+            Dialogs::Warning(QString::fromLatin1(d.message));
+            LCRPag->setCurrentWidget(ListSetupTab);
+            return;
+        }
+    }
+    if (!SweepGraphParaPanel->isHidden()) {
+        const int page = SweepGraphParaPage->currentIndex() == 1 ? 1 : 0;
+        Dialogs::Warning(QString::fromLatin1(kSweepDialogPages[page]));
+        SweepGraphResultPage->setCurrentIndex(0);
+        LCRPag->setCurrentWidget(SweepGraphTab);
+        return;
+    }
+    QWidget* shown = LCRPag->currentWidget();
+    const bool idle = !TestRunning && TestIdle;
+    if (shown == ListMeasTab) {
+        CurrentPage = 7;
+        if (idle)
+            MeasResultGroup->setFocus();
+    } else if (shown == ListSetupTab) {
+        CurrentPage = 8;
+        if (idle)
+            ListSetupGroup->setFocus();
+    } else if (shown == SweepGraphTab) {
+        CurrentPage = 9;
+    }
+}

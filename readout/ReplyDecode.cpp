@@ -1,0 +1,249 @@
+// A complete poll reply into the texts of the last reading, and those texts
+// onto the display pages, the list or sweep result row and the service strip.
+#include "app/LCRForm.h"
+#include "common/Lookups.h"
+#include "common/MeasText.h"
+#include "panel/LcdStyle.h"
+#include "platform/Grid.h"
+#include "platform/Pictures.h"
+#include "readout/UnitFit.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+constexpr int kNumberWidth = 12;
+
+// Where each slot of a reading is shown on the three display pages, with the
+// label font sizes for a number and for "OVERLOAD".
+struct PanelTarget {
+    QLabel* TLCRForm::*label;
+    PictureBox* TLCRForm::*picture;
+    int numberSize;
+    int overloadSize;
+};
+
+constexpr PanelTarget kPrimaryTargets[] = {
+    {&TLCRForm::MeasDispFunc1ValueSta, &TLCRForm::MeasDispFunc1UnitIma, 40, 26},
+    {&TLCRForm::EnlaDispFunc1ValueSta, &TLCRForm::EnlaDispFunc1UnitIma, 52, 34},
+    {&TLCRForm::BinMeasFunc1ValueSta, &TLCRForm::BinMeasFunc1UnitIma, 28, 18},
+};
+constexpr PanelTarget kSecondaryTargets[] = {
+    {&TLCRForm::MeasDispFunc2ValueSta, &TLCRForm::MeasDispFunc2UnitIma, 40, 26},
+    {&TLCRForm::EnlaDispFunc2ValueSta, &TLCRForm::EnlaDispFunc2UnitIma, 52, 34},
+    {&TLCRForm::BinMeasFunc2ValueSta, &TLCRForm::BinMeasFunc2UnitIma, 28, 18},
+};
+constexpr PanelTarget kMon1Targets[] = {
+    {&TLCRForm::MeasDispMon1ValueSta, &TLCRForm::MeasDispMon1UnitIma, 19, 10},
+    {&TLCRForm::EnlDispMon1ValueSta, &TLCRForm::EnlaDispMon1UnitIma, 32, 18},
+};
+constexpr PanelTarget kMon2Targets[] = {
+    {&TLCRForm::MeasDispMon2ValueSta, &TLCRForm::MeasDispMon2UnitIma, 19, 10},
+    {&TLCRForm::EnlDispMon2ValueSta, &TLCRForm::EnlaDispMon2UnitIma, 32, 18},
+};
+
+// Functions whose secondary value has a unit picture (Rs, Rp, X, the angles).
+constexpr int kSecondaryWithUnit[] = {1, 3, 5, 7, 11, 13, 14};
+
+bool SecondaryHasUnit(int functionCode)
+{
+    for (int code : kSecondaryWithUnit)
+        if (code == functionCode)
+            return true;
+    return false;
+}
+
+QLineEdit* TLCRForm::*const kStripEdits[] = {&TLCRForm::PrimaryEdit, &TLCRForm::SecondEdit, &TLCRForm::Mon1Edit,
+                                              &TLCRForm::Mon2Edit};
+
+void WriteLabel(QLabel* label, const QString& text, int size) 
+{
+    Lcd::SetPointSize(label, size);
+    label->setText(text);
+}
+} // namespace
+
+QString TLCRForm::StepFunctionText() const { return ListSetupGrid->Cell(1, CurrentStep); }
+
+bool TLCRForm::ReplyInDcrContext() const
+{
+    if (!ReplyOnRunPage() && MeasFunction == 12)
+        return true;
+    if (ReplyInListContext() && StepFunctionText() == QLatin1String("DCR"))
+        return true;
+    return ReplyInSweepContext() && SweepGraphFunBox->currentText() == QLatin1String("DCR");
+}
+
+bool TLCRForm::ReplyIsFullReading() const
+{
+    if (!ReplyOnRunPage() && MeasFunction != 12)
+        return true;
+    if (ReplyInListContext() && StepFunctionText() != QLatin1String("DCR"))
+        return true;
+    return ReplyInSweepContext() && SweepGraphFunBox->currentText() != QLatin1String("DCR");
+}
+
+void TLCRForm::DecodeFetchReply(const QString& reply)
+{
+    const bool runPage = ReplyOnRunPage();
+    // With ALC on, the first two triggers of a run only let the level settle.
+    if (runPage && ALCOn == 1 && ALCTrigCount < 2)
+        return;
+
+    int function = 0;
+    if (runPage) {
+        function = FunctionNameToCode(SweepMode ? SweepGraphFunBox->currentText() : StepFunctionText());
+    } else {
+        if (TrigSource != 1 && AutoLCZ == 1)
+            ReadBackFunction();
+        function = MeasFunction;
+    }
+
+    const bool main = LastCommand == QLatin1String("FETC?") || LastCommand == QLatin1String("FETC:IMP?");
+    const bool imp = LastCommand == QLatin1String("FETC:IMP?");
+    const bool mon1Query = LastCommand == QLatin1String("FETC:MON1?");
+    const bool mon2Query = LastCommand == QLatin1String("FETC:MON2?");
+    const bool full = ReplyIsFullReading();
+    const bool dcr = ReplyInDcrContext();
+
+    // A field that is no number ends the call; what was stored so far stays.
+    auto take = [&](int from, int slot, int digits) {
+        const QString field = reply.mid(from, kNumberWidth);
+        if (!IsNumberText(field)) {
+            BadReply = true;
+            return false;
+        }
+        ResultText[slot] = ReplyValueToText(field, digits);
+        return true;
+    };
+
+    if (main) {
+        if (!take(0, 0, 7))
+            return;
+        if (full && !take(13, 1, 7))
+            return;
+        if (CompOn == 1 && (full || dcr)) {
+            ResultText[4] = full ? reply.mid(imp ? 52 : 26, 14) : reply.mid(13, 7);
+            ShowComparatorResult(ResultText[4]);
+        }
+    }
+
+    int mon1 = 0;
+    int mon2 = 0;
+    const bool monitors = mon1Query || mon2Query
+                          || (imp
+                              && ((!runPage && CurrentPage != 4 && MeasFunction != 12)
+                                  || (ReplyInListContext() && StepFunctionText() != QLatin1String("DCR"))
+                                  || (ReplyInSweepContext()
+                                      && SweepGraphFunBox->currentText() != QLatin1String("DCR"))));
+    if (monitors) {
+        if (CurrentPage == 4 || runPage) {
+            mon1 = MonitorNameToCode(SweepMode ? SweepGraphMon1Box->currentText() : ListSetupGrid->Cell(16, CurrentStep));
+            mon2 = MonitorNameToCode(SweepMode ? SweepGraphMon2Box->currentText() : ListSetupGrid->Cell(17, CurrentStep));
+        } else {
+            mon1 = Mon1Param;
+            mon2 = Mon2Param;
+        }
+        if (mon1Query)
+            mon2 = 0;
+        if (mon2Query)
+            mon1 = 0;
+        if (imp) {
+            if (mon1 > 0 && !take(26, 2, 6))
+                return;
+            if (mon2 > 0 && !take(39, 3, 6))
+                return;
+        } else if (!take(0, mon1Query ? 2 : 3, 6)) {
+            return;
+        }
+    }
+
+    int order[4];
+    int count = 0;
+    if (main) {
+        order[count++] = 0;
+        // Neither a full reading nor a DCR one (the "List Setup" tab outside a
+        // run): no secondary was read, so none is shown.
+        if (full || dcr)
+            order[count++] = 1;
+        if (imp && mon1 > 0)
+            order[count++] = 2;
+        if (imp && mon2 > 0)
+            order[count++] = 3;
+    } else if (mon1Query) {
+        order[count++] = 2;
+    } else if (mon2Query) {
+        order[count++] = 3;
+    }
+
+    const bool judged = ReplyInListContext() && ListSetupGrid->Cell(6, CurrentStep) != QLatin1String("OFF");
+    for (int i = 0; i < count; ++i) {
+        const int slot = order[i];
+        if (slot == 1 && dcr) {
+            if (judged)
+                JudgeListStep(CurrentStep);
+            return;
+        }
+        const int monitor = slot == 2 ? mon1 : slot == 3 ? mon2 : 0;
+        const UnitFit fit = FitResultToUnit(slot, function, monitor, ResultText[slot]);
+        ResultText[slot] = fit.text;
+        if (runPage)
+            ShowSlotInRunRow(slot);
+        else
+            ShowSlotOnPanel(slot, function, monitor, fit.displayNumber, fit.picture);
+        (this->*kStripEdits[slot])->setText(ResultText[slot]);
+    }
+}
+
+void TLCRForm::ShowSlotOnPanel(int slot, int function, int monitor, const QString& number, const QString& picture)
+{
+    const QString path = GraphViewDir + picture;
+    const bool overload = number == QLatin1String("OVERLOAD");
+    if (slot <= 1) {
+        const bool secondary = slot == 1;
+        const bool unitShown = !secondary || SecondaryHasUnit(function);
+        for (const PanelTarget& t : secondary ? kSecondaryTargets : kPrimaryTargets) {
+            PictureBox* ima = this->*t.picture;
+            if (secondary)
+                ima->setVisible(unitShown);
+            if (unitShown)
+                ima->LoadFromFile(path);
+            QLabel* label = this->*t.label;
+            if (secondary)
+                label->show();
+            WriteLabel(label, number, overload ? t.overloadSize : t.numberSize);
+        }
+        return;
+    }
+    const bool unitShown = monitor != 0 && monitor != 2 && monitor != 3 && function != 12;
+    const bool small = overload || number == QLatin1String("--------");
+    for (const PanelTarget& t : slot == 2 ? kMon1Targets : kMon2Targets) {
+        PictureBox* ima = this->*t.picture;
+        ima->setVisible(unitShown);
+        if (unitShown)
+            ima->LoadFromFile(path);
+        QLabel* label = this->*t.label;
+        if (monitor != 0)
+            WriteLabel(label, number, small ? t.overloadSize : t.numberSize);
+        else
+            label->hide();
+    }
+}
+
+void TLCRForm::ShowSlotInRunRow(int slot)
+{
+    if (!SweepMode) {
+        ListMeasGrid->SetCell(7 + slot, ResultRow, ResultText[slot]);
+        if (slot == 1 && ListSetupGrid->Cell(6, CurrentStep) != QLatin1String("OFF"))
+            JudgeListStep(CurrentStep);
+        return;
+    }
+    int row = 0;
+    if (SweepRun == 1)
+        row = CurrentPoint;
+    else if (SweepRun == 2)
+        row = CurrentPoint + SweepPointCount;
+    if (row > 0)
+        SweepResultGrid->SetCell(4 + slot, row, ResultText[slot]);
+}

@@ -1,0 +1,437 @@
+// Reply lengths, reply decoding into texts, labels and cells, and the
+// comparator result with its bin counters.
+#include "sim/FormFixture.h"
+
+#include "panel/LcdStyle.h"
+#include "platform/Grid.h"
+#include "platform/Pictures.h"
+#include "readout/CompResult.h"
+#include "readout/ReplyLength.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+// A reply number field as the instrument writes it: 12 characters.
+QString Num(double v) { return QString::asprintf("%+.5e", v); }
+
+// A line of `length` characters whose line feed stands at `lfAt` (1-based).
+QString LineOf(int length, int lfAt)
+{
+    QString s(length, QLatin1Char('x'));
+    s[lfAt - 1] = QLatin1Char('\n');
+    return s;
+}
+
+const QColor kKeep; // invalid: the colour is left as it was
+const QString kKept = QStringLiteral("<kept>");
+} // namespace
+
+Q_DECLARE_METATYPE(LengthVerdict)
+
+class DecodeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ---- Length check and repair ----
+    void lengthCheck_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("lfAt");
+        QTest::addColumn<bool>("compOn");
+        QTest::addColumn<bool>("dcr");
+        QTest::addColumn<LengthVerdict>("verdict");
+        QTest::addColumn<int>("decodedLength");
+        const auto D = LengthVerdict::Decode;
+        const auto X = LengthVerdict::Drop;
+        const auto I = LengthVerdict::Ignore;
+        QTest::newRow("FETC? 41 with the comparator off is taken as it is") << "FETC?" << 41 << 41 << false << false << D << 41;
+        QTest::newRow("FETC? 26 with the comparator on is dropped") << "FETC?" << 26 << 26 << true << false << X << 0;
+        QTest::newRow("FETC? 26 with the comparator off") << "FETC?" << 26 << 26 << false << false << D << 26;
+        QTest::newRow("FETC? 41 with the comparator on") << "FETC?" << 41 << 41 << true << false << D << 41;
+        QTest::newRow("FETC? 45 cut to 41 at its line feed") << "FETC?" << 45 << 41 << true << false << D << 41;
+        QTest::newRow("FETC:IMP? 70, line feed at 67: cut and decoded") << "FETC:IMP?" << 70 << 67 << true << false << D << 67;
+        QTest::newRow("FETC:IMP? 70, line feed at 70: dropped") << "FETC:IMP?" << 70 << 70 << true << false << X << 0;
+        QTest::newRow("FETC:IMP? 41 with the comparator off is short: dropped") << "FETC:IMP?" << 41 << 41 << false << false << X << 0;
+        QTest::newRow("FETC:IMP? 60, line feed at 52: cut to 52") << "FETC:IMP?" << 60 << 52 << false << false << D << 52;
+        QTest::newRow("FETC:IMP? 60, line feed at 60: dropped") << "FETC:IMP?" << 60 << 60 << false << false << X << 0;
+        QTest::newRow("FETC:IMP? 52 with the comparator on is short: dropped") << "FETC:IMP?" << 52 << 52 << true << false << X << 0;
+        QTest::newRow("FETC:IMP? 67 with the comparator off is taken") << "FETC:IMP?" << 67 << 67 << false << false << D << 67;
+        QTest::newRow("DCR 13 with the comparator off") << "FETC:IMP?" << 13 << 13 << false << true << D << 13;
+        QTest::newRow("DCR 21 with the comparator on") << "FETC?" << 21 << 21 << true << true << D << 21;
+        QTest::newRow("DCR 10 is short but complete: decoded") << "FETC:IMP?" << 10 << 10 << false << true << D << 10;
+        QTest::newRow("DCR 30 with the comparator on cut to 21") << "FETC?" << 30 << 21 << true << true << D << 21;
+        QTest::newRow("DCR 30 without a line feed at 21: dropped") << "FETC?" << 30 << 30 << true << true << X << 0;
+        QTest::newRow("DCR 41 is an exact length in any context") << "FETC?" << 41 << 41 << true << true << D << 41;
+        QTest::newRow("DCR 20 with the comparator off cut to 13") << "FETC:IMP?" << 20 << 13 << false << true << D << 13;
+        QTest::newRow("FETC:MON1? 13") << "FETC:MON1?" << 13 << 13 << false << false << D << 13;
+        QTest::newRow("FETC:MON2? 20 with line feed at 13: cut") << "FETC:MON2?" << 20 << 13 << true << false << D << 13;
+        QTest::newRow("FETC:MON1? 20 without line feed at 13: dropped") << "FETC:MON1?" << 20 << 20 << false << false << X << 0;
+        QTest::newRow("FETC:MON2? 10 is short: dropped") << "FETC:MON2?" << 10 << 10 << false << false << X << 0;
+        QTest::newRow("FETC:MAIN? is no poll reply the cycle reads") << "FETC:MAIN?" << 26 << 26 << false << false << I << 0;
+        QTest::newRow("a read-back line is no poll reply") << "FUNC?" << 6 << 6 << false << false << I << 0;
+    }
+    void lengthCheck()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, length);
+        QFETCH(int, lfAt);
+        QFETCH(bool, compOn);
+        QFETCH(bool, dcr);
+        QFETCH(LengthVerdict, verdict);
+        QFETCH(int, decodedLength);
+        const LengthCheck c = CheckReplyLength(query, LineOf(length, lfAt), {compOn, dcr});
+        QCOMPARE(c.verdict, verdict);
+        if (verdict == LengthVerdict::Decode) {
+            QCOMPARE(int(c.line.size()), decodedLength);
+            QVERIFY(c.line.endsWith(QLatin1Char('\n')));
+        }
+    }
+
+    // ---- Comparator result ----
+    void compResult_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("aux");
+        QTest::addColumn<int>("bins");
+        QTest::addColumn<int>("open");
+        QTest::addColumn<QString>("m1");
+        QTest::addColumn<QColor>("m1Colour");
+        QTest::addColumn<QString>("m2");
+        QTest::addColumn<QColor>("m2Colour");
+        QTest::addColumn<QString>("m3");
+        QTest::addColumn<QColor>("m3Colour");
+        QTest::addColumn<QString>("enla");
+        QTest::addColumn<QColor>("enlaColour");
+        QTest::addColumn<int>("counter");
+        using namespace CompColour;
+        QTest::newRow("AUX off, OUT fails red")
+            << "OUT ,AUX-OK,HI" << 0 << 1 << 0 << "OUT " << Red << "" << Green << "HI" << Red << "FAIL" << Red << 11;
+        QTest::newRow("AUX off, OUT with bins off empties ENLARGE, colour kept")
+            << "OUT ,AUX-OK,HI" << 0 << 0 << 0 << "OUT " << Red << "" << Green << "HI" << Red << "" << kKeep << 11;
+        QTest::newRow("AUX off, OPEN with open test fails orange, flags emptied")
+            << "OPEN,AUX-OK,LO" << 0 << 1 << 2 << "OPEN" << Orange << "" << Green << "" << Red << "FAIL" << Red << 0;
+        QTest::newRow("AUX off, OPEN without open test passes, not counted")
+            << "OPEN,AUX-OK,LO" << 0 << 1 << 0 << "OPEN" << Green << "" << kKeep << "LO" << Green << "PASS" << Green << 0;
+        QTest::newRow("AUX off, BIN3 passes; bins off empties ENLARGE green")
+            << "BIN3,AUX-OK,00" << 0 << 0 << 0 << "BIN3" << Green << "" << kKeep << "00" << Green << "" << Green << 3;
+        QTest::newRow("AUX on, OUT with AUX-NG counts as OUT")
+            << "OUT ,AUX-NG,HI" << 1 << 1 << 0 << "OUT " << Red << "AUX" << Orange << "HI" << Red << "FAIL" << Red << 11;
+        QTest::newRow("AUX on, failing OPEN with another AUX word, bins off")
+            << "OPEN,AUX-OK,LO" << 1 << 0 << 1 << "OPEN" << Orange << "" << Green << "" << Red << "" << Green << 0;
+        QTest::newRow("AUX on, BIN3 with AUX-OK passes and counts in bin 3")
+            << "BIN3,AUX-OK,00" << 1 << 1 << 0 << "BIN3" << Green << "" << Green << "00" << Green << "PASS" << Green << 3;
+        QTest::newRow("AUX on, BIN2 with AUX-NG fails and counts as AUX")
+            << "BIN2,AUX-NG,00" << 1 << 1 << 0 << "BIN2" << Green << "AUX" << Orange << "00" << Red << "FAIL" << Red << 10;
+        QTest::newRow("AUX on, BIN2 with AUX-NG and bins off: ENLARGE empty red")
+            << "BIN2,AUX-NG,00" << 1 << 0 << 0 << "BIN2" << Green << "AUX" << Orange << "00" << Red << "" << Red << 10;
+        QTest::newRow("AUX off, BIN2 with AUX-NG is counted nowhere")
+            << "BIN2,AUX-NG,00" << 0 << 1 << 0 << "BIN2" << Green << "" << kKeep << "00" << Green << "PASS" << Green << 0;
+        QTest::newRow("DCR field with AUX on is judged by its bin")
+            << "BIN1,00" << 1 << 1 << 0 << "BIN1" << Green << "" << Green << "00" << Green << "PASS" << Green << 1;
+        QTest::newRow("DCR field OUT reads its flags at 6-7")
+            << "OUT ,HI" << 0 << 1 << 0 << "OUT " << Red << "" << Green << "HI" << Red << "FAIL" << Red << 11;
+        QTest::newRow("an unknown bin word is shown and not counted")
+            << "XXXX,AUX-OK,00" << 0 << 1 << 0 << "XXXX" << Green << "" << kKeep << "00" << Green << "PASS" << Green << 0;
+    }
+    void compResult()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, aux);
+        QFETCH(int, bins);
+        QFETCH(int, open);
+        const CompResultView v = ClassifyCompField(field, {aux, bins, open});
+        auto check = [](const LabelUpdate& u, const QString& text, const QColor& colour, const char* what) {
+            QVERIFY2(u.text.has_value(), what);
+            QCOMPARE(*u.text, text);
+            QCOMPARE(u.colour.has_value(), colour.isValid());
+            if (colour.isValid())
+                QCOMPARE(*u.colour, colour);
+        };
+        QFETCH(QString, m1);
+        QFETCH(QColor, m1Colour);
+        QFETCH(QString, m2);
+        QFETCH(QColor, m2Colour);
+        QFETCH(QString, m3);
+        QFETCH(QColor, m3Colour);
+        QFETCH(QString, enla);
+        QFETCH(QColor, enlaColour);
+        QFETCH(int, counter);
+        check(v.binWord, m1, m1Colour, "bin word");
+        check(v.auxMark, m2, m2Colour, "AUX mark");
+        check(v.flags, m3, m3Colour, "flags");
+        check(v.passFail, enla, enlaColour, "PASS/FAIL");
+        QCOMPARE(v.counter, counter);
+    }
+
+    void countersShowTheirCountAndWrapAt100000()
+    {
+        FormFixture f;
+        f->BinCounts[0] = 1;
+        f->CompAux = 1;
+        f->ShowComparatorResult(QStringLiteral("BIN3,AUX-OK,00"));
+        QCOMPARE(f->BinCounts[3], 1);
+        QCOMPARE(f->BinCountResultLab[3]->text(), QStringLiteral(" 1"));
+        f->BinCounts[5] = 7;
+        f->BinCounts[9] = 99999;
+        f->ShowComparatorResult(QStringLiteral("BIN9,AUX-OK,00"));
+        QCOMPARE(f->BinCountResultLab[9]->text(), QStringLiteral(" 100000"));
+        for (int i = 1; i <= 11; ++i)
+            QCOMPARE(f->BinCounts[i], 0);
+        QCOMPARE(f->BinCountResultLab[3]->text(), QStringLiteral(" 1")); // labels keep their text
+        QCOMPARE(f->BinCounts[0], 1);
+    }
+
+    void countingOffWritesLabelsOnly()
+    {
+        FormFixture f;
+        f->BinCounts[0] = 0;
+        f->CompBins = 1;
+        f->ShowComparatorResult(QStringLiteral("OUT ,AUX-OK,HI"));
+        QCOMPARE(f->BinCounts[11], 0);
+        QCOMPARE(f->BinMeasMessage1->text(), QStringLiteral("OUT "));
+        QCOMPARE(Lcd::FontColour(f->BinMeasMessage1), CompColour::Red);
+        QCOMPARE(f->EnlaPassFailLab->text(), QStringLiteral("FAIL"));
+    }
+
+    // ---- Decoding on the panel pages ----
+    void impOnMeasDisplayFillsAllThreePages()
+    {
+        FormFixture f;
+        f->CurrentPage = 1;
+        f->MeasFunction = 1; // Cs-Rs
+        f->Mon1Param = 1;    // Z
+        f->Mon2Param = 3;    // Q
+        f->LastCommand = QStringLiteral("FETC:IMP?");
+        f->DecodeFetchReply(Num(1.23456e-9) + ',' + Num(150) + ',' + Num(159150) + ',' + Num(1) + '\n');
+        QVERIFY(!f->BadReply);
+        QCOMPARE(f->ResultText[0], QStringLiteral(" 1.23456 nF"));
+        QCOMPARE(f->ResultText[1], QStringLiteral(" 150.000  ohm"));
+        QCOMPARE(f->ResultText[2], QStringLiteral(" 159.15 kohm"));
+        for (QLabel* l : {f->MeasDispFunc1ValueSta, f->EnlaDispFunc1ValueSta, f->BinMeasFunc1ValueSta})
+            QCOMPARE(l->text(), QStringLiteral(" 1.23456"));
+        QCOMPARE(f->MeasDispFunc1ValueSta->font().pointSize(), 40);
+        QCOMPARE(f->EnlaDispFunc1ValueSta->font().pointSize(), 52);
+        QCOMPARE(f->BinMeasFunc1ValueSta->font().pointSize(), 28);
+        QCOMPARE(f->MeasDispFunc1UnitIma->FileName(), f->GraphViewDir + QStringLiteral("FuncUnitC_nF.bmp"));
+        QCOMPARE(f->BinMeasFunc2UnitIma->FileName(), f->GraphViewDir + QStringLiteral("FuncUnitohm_ohm.bmp"));
+        QVERIFY(!f->EnlaDispFunc2UnitIma->isHidden());
+        QCOMPARE(f->MeasDispMon1ValueSta->text(), QStringLiteral(" 159.15"));
+        QCOMPARE(f->EnlaDispMon1UnitIma->FileName(), f->GraphViewDir + QStringLiteral("MonUnitohm_K.bmp"));
+        QVERIFY2(f->MeasDispMon2UnitIma->isHidden(), "Q has no unit picture");
+        QCOMPARE(f->PrimaryEdit->text(), f->ResultText[0]);
+        QCOMPARE(f->SecondEdit->text(), f->ResultText[1]);
+        QCOMPARE(f->Mon1Edit->text(), f->ResultText[2]);
+        QCOMPARE(f->Mon2Edit->text(), f->ResultText[3]);
+    }
+
+    void secondaryWithoutUnitHidesItsPictures()
+    {
+        FormFixture f;
+        f->CurrentPage = 1;
+        f->MeasFunction = 2; // Cs-D
+        f->LastCommand = QStringLiteral("FETC:IMP?");
+        f->DecodeFetchReply(Num(1e-9) + ',' + Num(0.5) + ',' + Num(0) + ',' + Num(0) + '\n');
+        for (PictureBox* p : {f->MeasDispFunc2UnitIma, f->EnlaDispFunc2UnitIma, f->BinMeasFunc2UnitIma})
+            QVERIFY(p->isHidden());
+    }
+
+    void fetchOnBinMeasWithTheComparatorOffKeepsTheStatusText()
+    {
+        FormFixture f;
+        f->CurrentPage = 4;
+        f->MeasFunction = 7; // Ls-Rs
+        f->ResultText[4] = QStringLiteral("BIN1,AUX-OK,00");
+        f->BinMeasMessage1->setText(QStringLiteral("before"));
+        f->LastCommand = QStringLiteral("FETC?");
+        f->DecodeFetchReply(Num(2.5e-3) + ',' + Num(12) + '\n');
+        QCOMPARE(f->ResultText[0], QStringLiteral(" 2.50000 mH"));
+        QCOMPARE(f->ResultText[4], QStringLiteral("BIN1,AUX-OK,00"));
+        QCOMPARE(f->BinMeasMessage1->text(), QStringLiteral("before"));
+    }
+
+    void comparatorFieldIsReadFromItsPlace_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("function");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("FETC? at 27-40") << "FETC?" << 1 << Num(1e-9) + ',' + Num(1) + ",BIN4,AUX-OK,00\n"
+                                        << "BIN4,AUX-OK,00";
+        QTest::newRow("FETC:IMP? at 53-66")
+            << "FETC:IMP?" << 1 << Num(1e-9) + ',' + Num(1) + ',' + Num(1) + ',' + Num(1) + ",OUT ,AUX-NG,HI\n"
+            << "OUT ,AUX-NG,HI";
+        QTest::newRow("DCR at 14-20") << "FETC:IMP?" << 12 << Num(100) + ",BIN2,00\n" << "BIN2,00";
+    }
+    void comparatorFieldIsReadFromItsPlace()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, function);
+        QFETCH(QString, reply);
+        QFETCH(QString, status);
+        FormFixture f;
+        f->CurrentPage = 1;
+        f->MeasFunction = function;
+        f->CompOn = 1;
+        f->LastCommand = query;
+        f->DecodeFetchReply(reply);
+        QVERIFY(!f->BadReply);
+        QCOMPARE(f->ResultText[4], status);
+        QCOMPARE(f->BinMeasMessage1->text(), status.left(4));
+    }
+
+    void dcrShowsItsPrimaryOnly()
+    {
+        FormFixture f;
+        f->CurrentPage = 1;
+        f->MeasFunction = 12;
+        f->ResultText[1] = QStringLiteral("old");
+        f->SecondEdit->setText(QStringLiteral("old"));
+        f->LastCommand = QStringLiteral("FETC:IMP?");
+        f->DecodeFetchReply(Num(12.5) + '\n');
+        QCOMPARE(f->ResultText[0], QStringLiteral(" 12.5000  ohm"));
+        QCOMPARE(f->ResultText[1], QStringLiteral("old"));
+        QCOMPARE(f->SecondEdit->text(), QStringLiteral("old"));
+    }
+
+    void aBadCharacterStopsTheDecodingAndWritesNothing_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("primary");
+        QTest::newRow("upper-case E in the primary") << "+1.23456E-09," + Num(1) + ",+0.00000e+00,+0.00000e+00\n"
+                                                     << "untouched";
+        QTest::newRow("blank in the secondary after a good primary")
+            << Num(1e-9) + ",+2.3456 e-03,+0.00000e+00,+0.00000e+00\n" << " 1.00000 nF";
+        QTest::newRow("letter in monitor 1")
+            << Num(1e-9) + ',' + Num(1) + ",+1.5915xe+05,+0.00000e+00\n" << " 1.00000 nF";
+    }
+    void aBadCharacterStopsTheDecodingAndWritesNothing()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QString, primary);
+        FormFixture f;
+        f->CurrentPage = 1;
+        f->MeasFunction = 1;
+        f->Mon1Param = 1;
+        f->ResultText[0] = QStringLiteral("untouched");
+        f->MeasDispFunc1ValueSta->setText(QStringLiteral("before"));
+        f->LastCommand = QStringLiteral("FETC:IMP?");
+        f->DecodeFetchReply(reply);
+        QVERIFY(f->BadReply);
+        if (primary != QLatin1String("untouched"))
+            primary = QStringLiteral(" 1.00000 n"); // converted, not yet fitted to its unit
+        QCOMPARE(f->ResultText[0], primary);
+        QCOMPARE(f->MeasDispFunc1ValueSta->text(), QStringLiteral("before"));
+        QCOMPARE(f->PrimaryEdit->text(), QString());
+    }
+
+    void monitorOneOffIsNeitherReadNorValidated()
+    {
+        FormFixture f;
+        f->CurrentPage = 1;
+        f->MeasFunction = 1;
+        f->Mon1Param = 0;
+        f->Mon2Param = 1;
+        f->ResultText[2] = QStringLiteral("kept");
+        f->LastCommand = QStringLiteral("FETC:IMP?");
+        f->DecodeFetchReply(Num(1e-9) + ',' + Num(1) + ",garbage-here," + Num(330) + '\n');
+        QVERIFY(!f->BadReply);
+        QCOMPARE(f->ResultText[2], QStringLiteral("kept"));
+        QCOMPARE(f->ResultText[3], QStringLiteral(" 330.00  ohm"));
+    }
+
+    void impOnBinMeasDecodesNoMonitors()
+    {
+        FormFixture f;
+        f->CurrentPage = 4;
+        f->MeasFunction = 1;
+        f->Mon1Param = 1;
+        f->ResultText[2] = QStringLiteral("kept");
+        f->LastCommand = QStringLiteral("FETC:IMP?");
+        f->DecodeFetchReply(Num(1e-9) + ',' + Num(1) + ',' + Num(5) + ',' + Num(5) + '\n');
+        QCOMPARE(f->ResultText[2], QStringLiteral("kept"));
+    }
+
+    void overloadedMonitorGetsTheSmallFont()
+    {
+        FormFixture f;
+        f->CurrentPage = 1;
+        f->MeasFunction = 1;
+        f->Mon1Param = 1;
+        f->LastCommand = QStringLiteral("FETC:MON1?");
+        f->DecodeFetchReply(Num(9.9e37) + '\n');
+        QCOMPARE(f->MeasDispMon1ValueSta->text(), QStringLiteral("OVERLOAD"));
+        QCOMPARE(f->MeasDispMon1ValueSta->font().pointSize(), 10);
+        QCOMPARE(f->EnlDispMon1ValueSta->font().pointSize(), 18);
+        // A follow-up answered after the monitor was switched off hides its labels.
+        f->Mon1Param = 0;
+        f->DecodeFetchReply(Num(1) + '\n');
+        QVERIFY(f->MeasDispMon1ValueSta->isHidden());
+        QVERIFY(f->EnlDispMon1ValueSta->isHidden());
+        QVERIFY(f->MeasDispMon1UnitIma->isHidden());
+    }
+
+    // ---- Decoding on the run pages ----
+    void listRunWritesTheResultRow()
+    {
+        FormFixture f;
+        f->CurrentPage = 7;
+        f->ListSetupGrid->SetCell(1, 1, QStringLiteral("Ls-Q"));
+        f->ListSetupGrid->SetCell(6, 1, QStringLiteral("OFF"));
+        f->ListSetupGrid->SetCell(16, 1, QStringLiteral("Z"));
+        f->ListSetupGrid->SetCell(17, 1, QStringLiteral("OFF"));
+        f->CurrentStep = 1;
+        f->ResultRow = 1;
+        f->MeasFunction = 1; // the panel's function does not count here
+        f->LastCommand = QStringLiteral("FETC:IMP?");
+        f->DecodeFetchReply(Num(4.7e-3) + ',' + Num(25) + ',' + Num(12) + ',' + Num(3) + '\n');
+        QCOMPARE(f->ListMeasGrid->Cell(7, 1), QStringLiteral(" 4.70000 mH"));
+        QCOMPARE(f->ListMeasGrid->Cell(9, 1), QStringLiteral(" 12.000  ohm"));
+        QCOMPARE(f->ListMeasGrid->Cell(10, 1), QString());
+        QCOMPARE(f->PrimaryEdit->text(), QStringLiteral(" 4.70000 mH"));
+        QVERIFY2(f->MeasDispFunc1ValueSta->text() != QStringLiteral(" 4.70000"), "the panel is not written");
+    }
+
+    void sweepSecondRunWritesItsOwnRows()
+    {
+        FormFixture f;
+        f->CurrentPage = 9;
+        f->SweepMode = true;
+        f->SweepRun = 2;
+        f->SweepPointCount = 50;
+        f->CurrentPoint = 3;
+        f->SweepResultGrid->SetRowCount(101);
+        f->LastCommand = QStringLiteral("FETC:IMP?");
+        f->DecodeFetchReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');
+        QCOMPARE(f->SweepResultGrid->Cell(4, 53), QStringLiteral(" 1.00000 nF"));
+        QCOMPARE(f->SweepResultGrid->Cell(4, 3), QString());
+    }
+
+    void alcOnIgnoresTheFirstTwoRunReplies_data()
+    {
+        QTest::addColumn<int>("trigCount");
+        QTest::addColumn<bool>("decoded");
+        QTest::newRow("first trigger") << 0 << false;
+        QTest::newRow("second trigger") << 1 << false;
+        QTest::newRow("third trigger") << 2 << true;
+    }
+    void alcOnIgnoresTheFirstTwoRunReplies()
+    {
+        QFETCH(int, trigCount);
+        QFETCH(bool, decoded);
+        FormFixture f;
+        f->CurrentPage = 7;
+        f->ALCOn = 1;
+        f->ALCTrigCount = trigCount;
+        f->ListSetupGrid->SetCell(1, 1, QStringLiteral("Cs-Rs"));
+        f->LastCommand = QStringLiteral("FETC:IMP?");
+        f->DecodeFetchReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');
+        QCOMPARE(!f->ListMeasGrid->Cell(7, 1).isEmpty(), decoded);
+    }
+};
+
+QTEST_MAIN(DecodeTest)
+#include "tst_decode.moc"
