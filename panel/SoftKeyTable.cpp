@@ -61,13 +61,14 @@ constexpr OptionKeys kOptions[] = {
 struct TitleKeys {
     int page;
     const char* keys[5];
+    int targets[5]; // PageCode of each key's page or tab
 };
 constexpr TitleKeys kTitles[] = {
-    {1, {"ViewMeasSetup.bmp", "ViewListSetup.bmp", "ViewListMeas.bmp", "ViewSweepGraph.bmp", ""}},
-    {2, {"ViewMeasDisplay.bmp", "ViewBinSetup.bmp", "", "", ""}},
-    {4, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "ViewBinSetup.bmp", "ViewBinCount.bmp", ""}},
-    {5, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "", "", ""}},
-    {6, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "ViewBinSetup.bmp", "ViewBinMeas.bmp", ""}},
+    {1, {"ViewMeasSetup.bmp", "ViewListSetup.bmp", "ViewListMeas.bmp", "ViewSweepGraph.bmp", ""}, {2, 8, 7, 9, 0}},
+    {2, {"ViewMeasDisplay.bmp", "ViewBinSetup.bmp", "", "", ""}, {1, 5, 0, 0, 0}},
+    {4, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "ViewBinSetup.bmp", "ViewBinCount.bmp", ""}, {1, 2, 5, 6, 0}},
+    {5, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "", "", ""}, {1, 2, 0, 0, 0}},
+    {6, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "ViewBinSetup.bmp", "ViewBinMeas.bmp", ""}, {1, 2, 5, 4, 0}},
 };
 
 // Unit keys while a number is typed (always "_Y").
@@ -166,6 +167,22 @@ Pictures Titles(int page)
         if (t.page == page)
             return FromNames(t.keys);
     return FromNames({});
+}
+
+int TitleTarget(int page, int key)
+{
+    for (const TitleKeys& t : kTitles)
+        if (t.page == page && key >= 1 && key <= 5)
+            return t.targets[key - 1];
+    return 0;
+}
+
+Pictures LogKeys(bool logging)
+{
+    Pictures p;
+    p.fill(kEmptyKey);
+    p[0] = logging ? QStringLiteral("ViewStopLog_Y.bmp") : QStringLiteral("ViewStartLog.bmp");
+    return p;
 }
 
 Pictures Units(Kind kind, int field, int measFunction)

@@ -46,6 +46,11 @@ Kind KindOf(int page, int field);
 Pictures Options(Kind kind, int marked);
 // The keys of a page title (pages 1 to 9; page 3 and others have none).
 Pictures Titles(int page);
+// Where title key 1..5 of a page leads (PageCode); 0 for a key without a page.
+// Key 1 of MEAS SETUP, BIN MEAS, BIN SETUP and BIN COUNT leads to ENLARGE DISPLAY instead in enlarge mode.
+int TitleTarget(int page, int key);
+// The log field's start or stop key.
+Pictures LogKeys(bool logging);
 // The unit keys of an entry field while a number is typed.
 Pictures Units(Kind kind, int field, int measFunction);
 // How many of keys 1..4 are unit keys of a comparator field (EntryUnit takes only these).

@@ -48,6 +48,7 @@ private slots:
         missing.clear();
         for (int page = 1; page <= 9; ++page) {
             Check(SoftKeys::Titles(page), QStringLiteral("title of page %1").arg(page));
+            Check(SoftKeys::LogKeys(page % 2), QStringLiteral("log keys"));
             for (int field = 0; field <= 28; ++field) {
                 const Kind kind = SoftKeys::KindOf(page, field);
                 const QString where = QStringLiteral("page %1 field %2").arg(page).arg(field);
