@@ -53,4 +53,5 @@ void TLCRForm::BuildMainWindow()
 
     connect(About1, &QAction::triggered, this, [this] { RunHandler([this] { About1Click(); }); });
     WireLink();
+    WirePanel();
 }

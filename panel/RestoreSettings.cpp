@@ -1,4 +1,26 @@
+// Back from the list and sweep tabs: the panel's saved settings go to the
+// instrument again through their handlers, values never read as presets.
 #include "app/LCRForm.h"
 
-// Filled in with the setting handlers.
-void TLCRForm::RestoreSavedSettings() {}
+void TLCRForm::RestoreSavedSettings()
+{
+    const PanelSettings& saved = SavedSettings;
+    if (saved.AutoLCZ == 1) {
+        SavedSettings.AutoLCZ = 0;
+        CurrentSettings.AutoLCZ = 0;
+        SetAutoLCZOrALC(QStringLiteral("LCZ"), 0);
+    }
+    if (saved.MeasFunction != 12) {
+        SetMeasFunction(saved.MeasFunction);
+        SetMonitor(QStringLiteral("Mon1"), saved.Mon1Param);
+        SetMonitor(QStringLiteral("Mon2"), saved.Mon2Param);
+        SetFrequency(saved.TestFreq, ArgKind::Value);
+        SetLevel(saved.TestLevel, ArgKind::Value, QStringLiteral("Send"));
+        SetAutoLCZOrALC(QStringLiteral("ALC"), saved.ALCOn);
+    } else {
+        SetMeasFunction(12);
+    }
+    SetMeasRange(saved.MeasRange, QStringLiteral("Send"));
+    SetSpeed(saved.MeasSpeed);
+    SetTriggerSource(saved.TrigSource);
+}

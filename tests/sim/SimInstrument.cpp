@@ -12,6 +12,9 @@ enum class Form {
     Freq,      // "+1.00000e+03": 12 characters
     Level,     // "1.000e+00": 9 characters
     Nominal,   // "+1.0000e+03": 11 characters
+    OnOff,     // "1"/"ON" as "ON", anything else "OFF"
+    Bias,      // "OFF", or the signed voltage "+2.00"
+    Seconds,   // the delay with its unit: "0.500S"
 };
 
 struct Rule {
@@ -33,6 +36,25 @@ constexpr Rule kRules[] = {
     {"VOLT", Form::Level, "1"},
     {"LEV:CURR", Form::Level, "1"},
     {"COMP:TOL:NOM", Form::Nominal, "0"},
+    {"TRIG:SOUR", Form::Upper, "INT"},
+    {"FUNC:IMP:AUTO", Form::Upper, "OFF"},
+    {"LEV:ALC", Form::OnOff, "OFF"},
+    {"FUNC:RANG:AUTO", Form::Upper, "AUTO"},
+    {"FUNC:IMP:RANG", Form::Text, "5"},
+    {"FUNC:DCR:RANG", Form::Text, "5"},
+    {"APER:RATE", Form::Upper, "SLOW"},
+    {"APER:AVG", Form::Text, "1"},
+    {"LEV:SRES", Form::Text, "100"},
+    {"BIAS", Form::Bias, "OFF"},
+    {"TRIG:DLY", Form::Seconds, "0.000"},
+    {"FUNC:MON1", Form::Upper, "OFF"},
+    {"FUNC:MON2", Form::Upper, "OFF"},
+    {"COMP:STAT", Form::Upper, "ON"},
+    {"COMP:MODE", Form::Upper, "ABS"},
+    {"COMP:BINS", Form::Text, "1"},
+    {"COMP:AUX", Form::Upper, "ON"},
+    {"COMP:BEEP", Form::Upper, "OFF"},
+    {"COMP:OPEN", Form::Upper, "OFF"},
     // The poll replies, answered as stored.
     {"FETC", Form::Text, "+1.23456e-09,+2.34567e-03"},
     {"FETC:IMP", Form::Text, "+1.23456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"},
@@ -41,6 +63,57 @@ constexpr Rule kRules[] = {
     {"FETC:MON2", Form::Text, "+1.00000e+00"},
     {"DISP:LINE", Form::Text, "NULL"},
 };
+
+// Settings whose header differs from their query's: the value is stored under
+// the query's header. "APER" sets the speed with a word, the averaging with a number.
+struct Alias {
+    const char* setting;
+    const char* stored;
+    enum { Any, Word, Number } value;
+};
+constexpr Alias kAliases[] = {
+    {"LEV:VOLT", "VOLT", Alias::Any},
+    {"VOLT:SRES", "LEV:SRES", Alias::Any},
+    {"FUNC:IMP:RANG:AUTO", "FUNC:RANG:AUTO", Alias::Any},
+    {"APER", "APER:RATE", Alias::Word},
+    {"APER", "APER:AVG", Alias::Number},
+};
+
+QString StoredHeader(const QString& header, const QString& value)
+{
+    bool number = false;
+    value.toInt(&number);
+    for (const Alias& a : kAliases) {
+        if (header != QLatin1String(a.setting))
+            continue;
+        if (a.value == Alias::Any || (a.value == Alias::Number) == number)
+            return QString::fromLatin1(a.stored);
+    }
+    return header;
+}
+
+// A number as the program writes it: a trailing engineering letter
+// ("1.000k", "10.0000p", "300.0m") or unit ("2.00V") is taken into account.
+bool ParseNumber(QString text, double* value)
+{
+    static constexpr struct { char letter; double scale; } prefixes[] = {
+        {'p', 1e-12}, {'n', 1e-9}, {'u', 1e-6}, {'m', 1e-3}, {'k', 1e3}, {'M', 1e6}};
+    if (text.endsWith(QLatin1Char('V')))
+        text.chop(1);
+    double scale = 1;
+    for (const auto& p : prefixes) {
+        if (text.endsWith(QLatin1Char(p.letter))) {
+            scale = p.scale;
+            text.chop(1);
+            break;
+        }
+    }
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (ok)
+        *value = v * scale;
+    return ok;
+}
 
 const Rule* FindRule(const QString& header)
 {
@@ -52,8 +125,8 @@ const Rule* FindRule(const QString& header)
 
 QString Format(Form form, const QString& value)
 {
-    bool ok = false;
-    const double v = value.toDouble(&ok);
+    double v = 0;
+    const bool ok = ParseNumber(value, &v);
     switch (form) {
     case Form::Text:
         return value;
@@ -65,6 +138,13 @@ QString Format(Form form, const QString& value)
         return ok ? QString::asprintf("%.3e", v) : value;
     case Form::Nominal:
         return ok ? QString::asprintf("%+.4e", v) : value;
+    case Form::OnOff:
+        return value == QLatin1String("1") || value.toUpper() == QLatin1String("ON") ? QStringLiteral("ON")
+                                                                                     : QStringLiteral("OFF");
+    case Form::Bias:
+        return ok ? QString::asprintf("%+.2f", v) : value.toUpper();
+    case Form::Seconds:
+        return ok ? QString::asprintf("%.3fS", v) : value;
     }
     return value;
 }
@@ -127,7 +207,8 @@ void SimInstrument::HandleLine(const QString& line)
             const qsizetype blank = part.indexOf(QLatin1Char(' '));
             if (blank > 0) {
                 std::lock_guard<std::mutex> lock(mutex_);
-                state_[part.left(blank)] = part.mid(blank + 1);
+                const QString value = part.mid(blank + 1);
+                state_[StoredHeader(part.left(blank), value)] = value;
             }
         }
     }

@@ -1,0 +1,41 @@
+// The bin limit commands: one limit row as the panel holds it, written straight
+// to the port without read-back.
+#include "app/LCRForm.h"
+#include "panel/CompText.h"
+#include "platform/SerialLink.h"
+#include "platform/Sleep.h"
+
+void TLCRForm::SendBinLimits(int row, const QString& family)
+{
+    if (row < 1 || row > 10)
+        return;
+    struct Side { double x; int unit; };
+    Side sides[2] = {{0, 0}, {0, 0}};
+    for (int side = 0; side < 2; ++side) {
+        switch (CompMode) {
+        case 1: sides[side] = {CompLimits[side][row] / 100000.0, CompLimits[2 + side][row]}; break;
+        case 2: sides[side] = {CompLimits[4 + side][row] / 100000.0, 0}; break;
+        case 3: sides[side] = {CompLimits[6 + side][row] / 100000.0, CompLimits[8 + side][row]}; break;
+        default: break;
+        }
+    }
+    const bool dcr = MeasFunction == 12;
+    QString limits[2];
+    for (int side = 0; side < 2; ++side) {
+        Side& s = sides[side];
+        // Megohm limits go out in kilohm, kilohenry limits in henry.
+        if (CompMode == 1 || CompMode == 3) {
+            const bool ohm = family == QLatin1String("ohm");
+            if ((ohm && !dcr && s.unit == 3) || (ohm && dcr && s.unit == 4)
+                || (family == QLatin1String("H") && s.unit == 4)) {
+                s.x *= 1000;
+                s.unit -= 1;
+            }
+        }
+        limits[side] = CompText::ValueText(s.x) + CompText::UnitLetter(family, s.unit, dcr);
+    }
+    const QString line = row == 10 ? QStringLiteral("COMP:SLIM %1,%2").arg(limits[0], limits[1])
+                                   : QStringLiteral("COMP:TOL:BIN %1,%2,%3").arg(row).arg(limits[0], limits[1]);
+    LCRCom->WriteText(line.toLatin1() + '\n');
+    SleepMs(SelectedBaud == 1 ? 100 : 50);
+}

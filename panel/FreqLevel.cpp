@@ -1,0 +1,149 @@
+// Test frequency and level: preset index or value in, stored as FreqValue and
+// LevelValue, shown on MEAS DISPLAY, MEAS SETUP and BIN MEAS, and sent.
+#include "app/LCRForm.h"
+#include "common/MeasText.h"
+
+#include <QLabel>
+#include <cstdint>
+
+namespace {
+// Frequency presets (index: FreqValue in 0.01 Hz).
+constexpr int32_t kFreqPresets[16] = {0,       1000,    5000,     6000,     10000,    12000,
+                                      100000,  1000000, 2000000,  4000000,  5000000,  10000000,
+                                      20000000, 30000000, 200000, 25000000};
+
+// The preset position a typed frequency takes: [from, to) in 0.01 Hz.
+struct FreqBand { int32_t from; int32_t to; int preset; };
+constexpr FreqBand kFreqBands[] = {
+    {1000, 5000, 1},          {5000, 6000, 2},          {6000, 10000, 3},         {10000, 12000, 4},
+    {12000, 100000, 5},       {100000, 200000, 6},      {200000, 1000000, 14},    {1000000, 2000000, 7},
+    {2000000, 4000000, 8},    {4000000, 5000000, 9},    {5000000, 10000000, 10},  {10000000, 20000000, 11},
+    {20000000, 25000000, 15}, {25000000, 30000000, 13},
+};
+
+// Maximum test frequency of each model, in 0.01 Hz.
+struct ModelClass { const char* model; int32_t maxFreq; };
+constexpr ModelClass kModels[] = {
+    {"KRT-3105", 200000},    {"KRT-83105", 200000},   {"NT4KR3105", 200000},  {"KRT-3120", 2000000},
+    {"KRT-83120", 2000000},  {"KRT-3150", 10000000},  {"KRT-83150", 10000000}, {"NT4KR3150", 10000000},
+    {"KRT-3170", 20000000},  {"KRT-83170", 20000000}, {"KRT-3190", 30000000}, {"KRT-83190", 30000000},
+    {"NT4KR3190", 30000000},
+};
+
+int32_t ModelMaxFreq(const QString& model)
+{
+    for (const ModelClass& m : kModels)
+        if (model == QLatin1String(m.model))
+            return m.maxFreq;
+    return 30000000;
+}
+
+// Level presets (index 1..7 voltage in 10 uV; 1..6 current: 10 pA scale for
+// the first two, 10 uA scale after).
+constexpr int32_t kVoltPresets[8] = {0, 1000, 10000, 30000, 50000, 100000, 150000, 200000};
+constexpr int32_t kCurrPresets[7] = {0, 10000000, 50000000, 100, 500, 1000, 2000};
+} // namespace
+
+void TLCRForm::SetFrequency(int arg, ArgKind kind)
+{
+    int32_t f = 0;
+    if (kind == ArgKind::Preset) {
+        if (arg < 1 || arg > 15)
+            return;
+        f = kFreqPresets[arg];
+    } else if (arg <= 0) {
+        f = FreqKHzUnit ? ModelMaxFreq(ModelName) : 1000;
+    } else {
+        f = arg < 1000 ? 1000 : arg > 30000000 ? 30000000 : arg;
+    }
+    TestFreq = f;
+
+    const bool kHz = f >= 100000;
+    const double x = kHz ? f * 0.00001 : f * 0.01;
+    const QString t = FormatDecimals(x, x < 10 ? 3 : x < 100 ? 2 : 1);
+    if (kind == ArgKind::Value) {
+        for (const FreqBand& b : kFreqBands)
+            if (f >= b.from && f < b.to)
+                FreqPreset = b.preset;
+    }
+    ShowText({MeasDispFreqLab, MeasSetupFreqLab, BinMeasFreqLab},
+             QStringLiteral(" ") + t + (kHz ? QStringLiteral(" kHz") : QStringLiteral("  Hz")));
+    SetAndVerify(QStringLiteral("FREQ ") + t + (kHz ? QStringLiteral("k") : QString()), QStringLiteral("FREQ?"), t);
+}
+
+void TLCRForm::SetLevel(int arg, ArgKind kind, const QString& mode)
+{
+    int32_t level = 0;
+    if (kind == ArgKind::Preset) {
+        if (arg < 1 || arg > (LevelIsCurrent ? 6 : 7))
+            return;
+        level = LevelIsCurrent ? kCurrPresets[arg] : kVoltPresets[arg];
+    } else if (!LevelIsCurrent) {
+        level = arg < 1000 ? 1000 : arg > 200000 ? 200000 : arg;
+    } else if (arg > 2000000000) {
+        level = 2000000000;
+    } else if (arg > 2000 && arg < 10000000) {
+        level = LevelMicroAmp ? 10000000 : 2000;
+    } else {
+        level = arg;
+    }
+    TestLevel = level;
+
+    QString shown, setting, query, expected;
+    if (LevelIsCurrent) {
+        // The current in 10 nA, whichever scale the level is held in.
+        int64_t current = 0;
+        if (level >= 10000000)
+            current = level / 1000;
+        else if (level >= 1)
+            current = static_cast<int64_t>(level) * 1000;
+        QString t;
+        QString unit = QStringLiteral(" mA");
+        if (current > 0) {
+            const bool milli = current >= 100000;
+            t = milli ? FormatDecimals(current / 100000.0, 2) : FormatDecimals(current / 100.0, 1);
+            unit = milli ? QStringLiteral(" mA") : QStringLiteral(" uA");
+        }
+        shown = QStringLiteral(" ") + t + unit;
+        if (level > 6) {
+            struct Band { int64_t from; int64_t to; int preset; };
+            static constexpr Band bands[] = {{10000, 50000, 1},    {50000, 100000, 2},   {100000, 500000, 3},
+                                             {500000, 1000000, 4}, {1000000, 2000000, 5}};
+            if (current >= 100000)
+                LevelPreset = 6;
+            for (const Band& b : bands)
+                if (current >= b.from && current < b.to)
+                    LevelPreset = b.preset;
+        }
+        const QString c = FormatDecimals(current / 100000.0, 2);
+        setting = QStringLiteral("LEV:CURR ") + c + QStringLiteral("m");
+        query = QStringLiteral("LEV:CURR?");
+        expected = c;
+    } else {
+        QString t;
+        if (level >= 100000) {
+            t = FormatDecimals(level * 0.00001, 2);
+            shown = QStringLiteral(" ") + t + QStringLiteral(" V");
+            setting = QStringLiteral("LEV:VOLT ") + t;
+            LevelPreset = level < 150000 ? 5 : level < 200000 ? 6 : 7;
+        } else {
+            t = FormatDecimals(level * 0.01, level >= 10000 ? 1 : 2);
+            shown = QStringLiteral(" ") + t + QStringLiteral(" mV");
+            setting = QStringLiteral("LEV:VOLT ") + t + QStringLiteral("m");
+            LevelPreset = level < 10000 ? 1 : level < 30000 ? 2 : level < 50000 ? 3 : 4;
+        }
+        query = QStringLiteral("VOLT?");
+        expected = t;
+    }
+    if (mode == QLatin1String("Send"))
+        SetAndVerify(setting, query, expected);
+
+    if (ALCOn == 1) {
+        shown += QStringLiteral("*");
+        SendCommand(QStringLiteral("DISP:LINE?"));
+        ALCErrorLab->setVisible(ReadReply() != QLatin1String("NULL"));
+    } else {
+        ALCErrorLab->hide();
+    }
+    ShowText({MeasDispLevelLab, MeasSetupLevelLab, BinMeasLevelLab}, shown);
+}

@@ -1,0 +1,319 @@
+// The front-panel keys and the page switch: power, Meas, Setup, enlarge, Trig,
+// Enter, and SwitchPage with the title soft-key pictures of each page.
+#include "app/LCRForm.h"
+#include "platform/Dialogs.h"
+#include "platform/Handler.h"
+#include "platform/Pictures.h"
+
+#include <QLabel>
+
+namespace {
+// Title soft keys 1-5 and the enlarge key's picture, by page.
+struct TitleKeys { int page; const char* keys[6]; };
+constexpr TitleKeys kTitleKeys[] = {
+    {1, {"ViewMeasSetup.bmp", "ViewListSetup.bmp", "ViewListMeas.bmp", "ViewSweepGraph.bmp", "ViewParaFrame.bmp",
+         "Enlarge.bmp"}},
+    {2, {"ViewMeasDisplay.bmp", "ViewBinSetup.bmp", "ViewParaFrame.bmp", "ViewParaFrame.bmp", "ViewParaFrame.bmp",
+         "X_AxisBlank.bmp"}},
+    {4, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "ViewBinSetup.bmp", "ViewBinCount.bmp", "ViewParaFrame.bmp",
+         "X_AxisBlank.bmp"}},
+    {5, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "ViewParaFrame.bmp", "ViewParaFrame.bmp", "ViewParaFrame.bmp",
+         "X_AxisBlank.bmp"}},
+    {6, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "ViewBinSetup.bmp", "ViewBinMeas.bmp", "ViewParaFrame.bmp",
+         "X_AxisBlank.bmp"}},
+};
+
+const TitleKeys* TitleKeysOf(int page)
+{
+    // The list and sweep tabs keep MEAS DISPLAY's set: they are entered from it.
+    const int key = (page >= 7 && page <= 9) ? 1 : page;
+    for (const TitleKeys& t : kTitleKeys)
+        if (t.page == key)
+            return &t;
+    return nullptr;
+}
+
+// Resets a value when the scope ends, also when the handler ends by an error.
+template <class T> struct RestoreOnExit {
+    T& ref;
+    T value;
+    ~RestoreOnExit() { ref = value; }
+};
+} // namespace
+
+void TLCRForm::WirePanel()
+{
+    auto wire = [this](BitmapKey* key, auto handler) {
+        connect(key, &QToolButton::clicked, this, [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+    };
+    wire(PowerBtn, &TLCRForm::PowerBtnClick);
+    wire(MeasBtn, &TLCRForm::MeasBtnClick);
+    wire(Setupbtn, &TLCRForm::SetupbtnClick);
+    wire(ViewBtn[8], &TLCRForm::View8BtnClick);
+    wire(TrigBtn, &TLCRForm::TrigBtnClick);
+    wire(EnterBtn, &TLCRForm::EnterBtnClick);
+    const std::pair<BitmapKey*, int> arrows[] = {{UpBtn, 1}, {DownBtn, 2}, {LeftBtn, 3}, {RightBtn, 4}};
+    for (const auto& [key, direction] : arrows)
+        connect(key, &QToolButton::clicked, this, [this, d = direction] { RunHandler([this, d] { MoveCursor(d); }); });
+    for (int n = 1; n <= 5; ++n) {
+        connect(ViewBtn[n], &QToolButton::clicked, this, [this, n] {
+            RunHandler([this, n] {
+                RestoreOnExit<int32_t> back {ActiveSoftKey, 0};
+                ActiveSoftKey = n;
+                SoftKeyPressed(n);
+            });
+        });
+    }
+    // Digits 1-9 give their own code, 0 gives 10; then point, minus/erase, Esc.
+    for (int d = 0; d <= 9; ++d) {
+        const int code = d == 0 ? 10 : d;
+        connect(DigitBtn[d], &QToolButton::clicked, this,
+                [this, code] { RunHandler([this, code] { NumericKeyPressed(code); }); });
+    }
+    const std::pair<BitmapKey*, int> entryKeys[] = {{DotBtn, 11}, {PlusMinusLeftBtn, 12}, {EscBtn, 13}};
+    for (const auto& [key, code] : entryKeys)
+        connect(key, &QToolButton::clicked, this, [this, c = code] { RunHandler([this, c] { NumericKeyPressed(c); }); });
+}
+
+bool TLCRForm::EntryOpen() const { return !InputValuePan->isHidden(); }
+
+void TLCRForm::ShowPagePanel(QWidget* page)
+{
+    // ENLARGE DISPLAY is left alone: the keys that leave it hide it themselves.
+    for (QWidget* p : {MeasDispPan, MeasSetupPan, BinMeasPan, BinSetupPan, BinCountPan})
+        p->setVisible(p == page);
+}
+
+void TLCRForm::PollWhenInternal()
+{
+    if (TrigSource == 1) {
+        LCRTimer->start();
+        PollReady = true;
+    } else {
+        LCRTimer->stop();
+    }
+}
+
+void TLCRForm::PowerBtnClick()
+{
+    const bool switchOn = !PowerOn && LinkOnline;
+    ALCErrorLab->hide();
+    ALCErrorTicks = 1;
+    ALCTimer->stop();
+    PowerOn = switchOn;
+    const QString glyph = switchOn ? QStringLiteral("Power_Green.bmp") : QStringLiteral("Power_White.bmp");
+    if (switchOn) {
+        SetAndVerify(QStringLiteral("DISP:PAGE MEAS"), QStringLiteral("DISP:PAGE?"), QStringLiteral("MEAS"));
+        LockCompIma->show();
+        EnlargeDispPan->hide();
+        ShowPagePanel(MeasDispPan);
+        EnlargeMode = false;
+        ApplyPowerOnDefaults();
+        CurrentPage = 1;
+    } else {
+        if (EntryOpen()) {
+            InputValuePan->hide();
+            EntryNegative = false;
+            EntryText.clear();
+            InputValueEdit->clear();
+        }
+        LockCompIma->hide();
+        EnlargeDispPan->hide();
+        ShowPagePanel(nullptr);
+        EnlargeMode = false;
+        CurrentPage = 0;
+        LCRTimer->stop();
+        SetAndVerify(QStringLiteral("DISP:PAGE MEAS"), QStringLiteral("DISP:PAGE?"), QStringLiteral("MEAS"));
+        SendCommand(QStringLiteral("SYST:KEYLOCK OFF"));
+    }
+    PowerBtn->LoadGlyph(PictureFile(glyph));
+    for (int n = 1; n <= 8; ++n)
+        ViewIma[n]->setVisible(PowerOn);
+    if (switchOn) {
+        CurrentPage = 1;
+        SwitchPage(QStringLiteral("Send"));
+    }
+}
+
+void TLCRForm::EnterEnlargeDisplay()
+{
+    SwitchPage(QStringLiteral("NO_Send"));
+    SetAndVerify(QStringLiteral("DISP:PAGE ENLA"), QStringLiteral("DISP:PAGE?"), QStringLiteral("ENLA"));
+    CurrentPage = 3;
+    EnlargeMode = true;
+    EnlargeDispPan->show();
+    ShowPagePanel(nullptr);
+    ViewIma[8]->LoadFromFile(PictureFile(QStringLiteral("Normal.bmp")));
+    PollWhenInternal();
+}
+
+void TLCRForm::MeasBtnClick()
+{
+    if (!PowerOn || EntryOpen())
+        return;
+    if (!EnlargeMode) {
+        if (CurrentPage == 2 || CurrentPage == 4 || CurrentPage == 5 || CurrentPage == 6) {
+            SwitchPage(QStringLiteral("NO_Send"));
+            CurrentPage = 1;
+            SwitchPage(QStringLiteral("Send"));
+        } else if (CurrentPage == 1 && CursorField != 0) {
+            SwitchPage(QStringLiteral("Send"));
+        }
+        return;
+    }
+    if (!EnlargeDispPan->isHidden())
+        return;
+    EnterEnlargeDisplay();
+}
+
+void TLCRForm::SetupbtnClick()
+{
+    if (!PowerOn || EntryOpen())
+        return;
+    if ((CurrentPage == 1 || CurrentPage == 4) && LoggingOn) {
+        Dialogs::Warning(QStringLiteral("Must stop log before switching page !"));
+        return;
+    }
+    switch (CurrentPage) {
+    case 3:
+        // EnlargeMode stays set: the next Meas key returns to ENLARGE DISPLAY.
+        EnlargeDispPan->hide();
+        CurrentPage = 2;
+        SwitchPage(QStringLiteral("Send"));
+        break;
+    case 1:
+    case 4:
+    case 5:
+    case 6:
+        SwitchPage(QStringLiteral("NO_Send"));
+        CurrentPage = 2;
+        SwitchPage(QStringLiteral("Send"));
+        break;
+    case 2:
+        if (CursorField != 0)
+            SwitchPage(QStringLiteral("Send"));
+        break;
+    default:
+        break;
+    }
+}
+
+void TLCRForm::View8BtnClick()
+{
+    RestoreOnExit<int32_t> back {ActiveSoftKey, 0};
+    ActiveSoftKey = 8;
+    if (CurrentPage == 1) {
+        // The poll timer keeps running as it did on MEAS DISPLAY.
+        SwitchPage(QStringLiteral("NO_Send"));
+        SetAndVerify(QStringLiteral("DISP:PAGE ENLA"), QStringLiteral("DISP:PAGE?"), QStringLiteral("ENLA"));
+        CurrentPage = 3;
+        EnlargeMode = true;
+        EnlargeDispPan->show();
+        ShowPagePanel(nullptr);
+        ViewIma[8]->LoadFromFile(PictureFile(QStringLiteral("Normal.bmp")));
+    } else if (CurrentPage == 3) {
+        CurrentPage = 1;
+        SwitchPage(QStringLiteral("Send"));
+        EnlargeMode = false;
+        EnlargeDispPan->hide();
+        ShowPagePanel(MeasDispPan);
+        ViewIma[8]->LoadFromFile(PictureFile(QStringLiteral("Enlarge.bmp")));
+    }
+}
+
+void TLCRForm::TrigBtnClick()
+{
+    if (!PowerOn || EntryOpen())
+        return;
+    switch (TrigSource) {
+    case 2:
+    case 3:
+        SendCommand(QStringLiteral("TRIG:SOUR BUS"));
+        SendCommand(QStringLiteral("TRIG"));
+        SendCommand(TrigSource == 2 ? QStringLiteral("TRIG:SOUR MAN") : QStringLiteral("TRIG:SOUR EXT"));
+        break;
+    case 4:
+        SendCommand(QStringLiteral("TRIG"));
+        break;
+    default:
+        return; // INT measures by itself
+    }
+    WaitSettleTime();
+    SingleShotPoll = true;
+    NextFetch = 1;
+    LCRTimer->start();
+    PollReady = true;
+}
+
+void TLCRForm::EnterBtnClick()
+{
+    if (!LCRTimer->isActive()) {
+        NumericKeyPressed(15);
+        return;
+    }
+    // No poll query may go out between the key and the setting's exchange; the
+    // timer comes back even when the entry is no number and the commit fails.
+    LCRTimer->stop();
+    struct Resume {
+        TLCRForm* f;
+        ~Resume()
+        {
+            f->LCRTimer->start();
+            f->PollReady = true;
+        }
+    } resume {this};
+    NumericKeyPressed(15);
+}
+
+void TLCRForm::SwitchPage(const QString& mode)
+{
+    if (CursorField != 0) {
+        CursorField = 0;
+        HighlightField(QStringLiteral("Before"));
+        HighlightField(QStringLiteral("Now"));
+    }
+    CursorField = 0;
+    PrevCursorField = 0;
+    if (mode == QLatin1String("Send")) {
+        switch (CurrentPage) {
+        case 1:
+            ShowPagePanel(MeasDispPan);
+            SetAndVerify(QStringLiteral("DISP:PAGE MEAS"), QStringLiteral("DISP:PAGE?"), QStringLiteral("MEAS"));
+            PollWhenInternal();
+            break;
+        case 2:
+            ShowPagePanel(MeasSetupPan);
+            LCRTimer->stop();
+            SetAndVerify(QStringLiteral("DISP:PAGE MSET"), QStringLiteral("DISP:PAGE?"), QStringLiteral("MSET"));
+            break;
+        case 4:
+            ShowPagePanel(BinMeasPan);
+            SetAndVerify(QStringLiteral("DISP:PAGE BINM"), QStringLiteral("DISP:PAGE?"), QStringLiteral("BINM"));
+            PollWhenInternal();
+            break;
+        case 5:
+            ShowPagePanel(BinSetupPan);
+            LCRTimer->stop();
+            SetAndVerify(QStringLiteral("DISP:PAGE BSET"), QStringLiteral("DISP:PAGE?"), QStringLiteral("BSET"));
+            break;
+        case 6:
+            ShowPagePanel(BinCountPan);
+            LCRTimer->stop();
+            SetAndVerify(QStringLiteral("DISP:PAGE BCO"), QStringLiteral("DISP:PAGE?"), QStringLiteral("BCO"));
+            if (BinCounts[0] == 1) {
+                PollWhenInternal();
+                ShowBinCount(1);
+            } else {
+                ShowBinCount(2);
+            }
+            break;
+        default:
+            break; // the list and sweep tabs show and send nothing here
+        }
+    }
+    if (const TitleKeys* t = TitleKeysOf(CurrentPage)) {
+        for (int n = 1; n <= 5; ++n)
+            ViewIma[n]->LoadFromFile(PictureFile(QString::fromLatin1(t->keys[n - 1])));
+        ViewIma[8]->LoadFromFile(PictureFile(QString::fromLatin1(t->keys[5])));
+    }
+}
