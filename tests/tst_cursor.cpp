@@ -3,7 +3,10 @@
 #include "sim/FormFixture.h"
 
 #include "panel/CursorRules.h"
+#include "panel/LcdStyle.h"
+#include "platform/Pictures.h"
 
+#include <QLabel>
 #include <QtTest>
 
 using Cursor::Conditions;
@@ -43,7 +46,148 @@ Q_DECLARE_METATYPE(Conditions)
 class CursorTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<FormFixture> f;
+    TLCRForm* form() const { return f->form.get(); }
+
+    void Place(int page, int field)
+    {
+        TLCRForm* w = form();
+        w->LinkOnline = true;
+        w->PowerOn = true;
+        w->ModelName = QStringLiteral("KRT-3190");
+        w->CurrentPage = page;
+        w->CursorField = field;
+        w->PrevCursorField = field;
+        w->MeasFunction = 1;
+        w->TrigSource = 4;
+        w->MeasRange = 14;
+        w->SourceRes = 3;
+        w->CompOn = 1;
+        w->CompAux = 1;
+        w->CompMode = 1;
+        w->CompBins = 1;
+        w->CompNomUnit = 1;
+        w->EntryUnit = 1;
+    }
+    QStringList Sent() const
+    {
+        FormFixture::Pump(20);
+        QStringList lines;
+        for (const QString& t : f->sim->Texts())
+            if (!t.startsWith(QLatin1String("FETC")))
+                lines << t;
+        return lines;
+    }
+    static QColor Text(QLabel* l) { return l->palette().color(QPalette::WindowText); }
+    static QColor Back(QLabel* l) { return l->palette().color(QPalette::Window); }
+
 private slots:
+    void init()
+    {
+        f = std::make_unique<FormFixture>();
+        QVERIFY(f->OpenPort(5));
+    }
+    void cleanup() { f.reset(); }
+
+    void anArrowDropsAnOpenEntryEvenWhereTheCursorStays()
+    {
+        Place(1, 2);
+        form()->NumericKeyPressed(5);
+        QVERIFY(form()->NumberTyped());
+        f->sim->ClearLines();
+        form()->MoveCursor(Cursor::Left); // FREQ stays
+        QVERIFY(!form()->NumberTyped());
+        QCOMPARE(form()->EntryText, QString());
+        QVERIFY(!form()->EntryNegative);
+        QCOMPARE(form()->InputValueEdit->text(), QString());
+        QCOMPARE(form()->CursorField, 2);
+        QCOMPARE(Sent(), QStringList());
+    }
+
+    void nothingWhileThePanelIsOff()
+    {
+        Place(1, 0);
+        form()->PowerOn = false;
+        form()->MoveCursor(Cursor::Down);
+        QCOMPARE(form()->CursorField, 0);
+    }
+
+    void theSelectedFieldIsInverted()
+    {
+        Place(1, 0);
+        form()->MoveCursor(Cursor::Down);
+        QCOMPARE(form()->CursorField, 1);
+        QCOMPARE(form()->PrevCursorField, 1);
+        QCOMPARE(Text(form()->MeasDispFuncLab), Lcd::Black);
+        QCOMPARE(Back(form()->MeasDispFuncLab), Lcd::Lime);
+        QCOMPARE(Text(form()->MeasDispLab), Lcd::White);
+        QCOMPARE(Back(form()->MeasDispLab), Lcd::Black);
+        // The soft keys now offer the functions.
+        QCOMPARE(form()->ViewIma[1]->FileName(), form()->GraphViewDir + QStringLiteral("ViewCs_Rs_R.bmp"));
+        form()->MoveCursor(Cursor::Down);
+        QCOMPARE(Text(form()->MeasDispFuncLab), Lcd::Lime);
+        QCOMPARE(Back(form()->MeasDispFuncLab), Lcd::Black);
+        QCOMPARE(Back(form()->MeasDispFreqLab), Lcd::Lime);
+        QCOMPARE(form()->ViewIma[1]->FileName(), form()->GraphViewDir + QStringLiteral("ViewIncr_Y.bmp"));
+    }
+
+    void aNavyRowGetsItsNavyBack()
+    {
+        Place(2, 5);
+        form()->MoveCursor(Cursor::Down); // BIAS to AUTO LCZ
+        QCOMPARE(Back(form()->MeasSetupBiasLab), Lcd::Navy);
+        QCOMPARE(Text(form()->MeasSetupBiasLab), Lcd::Lime);
+        QCOMPARE(Back(form()->MeasSetupLczLab), Lcd::Lime);
+    }
+
+    void backToTheTitleRedrawsTheTitleKeys()
+    {
+        Place(2, 7);
+        form()->MeasFunction = 12;
+        f->sim->ClearLines();
+        form()->MoveCursor(Cursor::Down); // DELAY under DCR to the title
+        QCOMPARE(form()->CursorField, 0);
+        QCOMPARE(Back(form()->MeasSetupLab), Lcd::White);
+        QCOMPARE(Text(form()->MeasSetupLab), Lcd::Black);
+        QCOMPARE(form()->ViewIma[1]->FileName(), form()->GraphViewDir + QStringLiteral("ViewMeasDisplay.bmp"));
+        QCOMPARE(Sent(), QStringList());
+    }
+
+    void aLimitFieldLightsItsBinCountTwin()
+    {
+        Place(5, 3);
+        form()->MoveCursor(Cursor::Down); // to bin 1 lower
+        QCOMPARE(form()->CursorField, 4);
+        QCOMPARE(Back(form()->BinSetupLowLab[1]), Lcd::Lime);
+        QCOMPARE(Text(form()->BinCountLowLab[1]), Lcd::White);
+        QCOMPARE(Back(form()->BinCountLowLab[1]), Lcd::Navy);
+        QVERIFY(form()->BinSetupLowUnitIma[1]->FileName().endsWith(QLatin1String("_G.bmp")));
+        form()->MoveCursor(Cursor::Down); // to the second row
+        QCOMPARE(form()->CursorField, 13);
+        QCOMPARE(Back(form()->BinSetupLowLab[1]), Lcd::Navy);
+        QCOMPARE(Text(form()->BinCountLowLab2nd), Lcd::White);
+    }
+
+    void movingOnAndOffZthrSendsTheFunctionAgain()
+    {
+        Place(1, 0);
+        form()->MeasFunction = 13;
+        f->sim->ClearLines();
+        form()->MoveCursor(Cursor::Down);
+        QVERIFY(Sent().filter(QStringLiteral("FUNC Z-thr")).size() >= 1);
+        f->sim->ClearLines();
+        form()->MoveCursor(Cursor::Down);
+        QVERIFY(Sent().filter(QStringLiteral("FUNC Z-thr")).size() >= 1);
+    }
+
+    void aStayRedrawsNothing()
+    {
+        Place(1, 5);
+        form()->ViewIma[1]->LoadFromFile(form()->GraphViewDir + QStringLiteral("X_AxisBlank.bmp"));
+        form()->MoveCursor(Cursor::Right);
+        QCOMPARE(form()->ViewIma[1]->FileName(), form()->GraphViewDir + QStringLiteral("X_AxisBlank.bmp"));
+    }
+
     void nextField_data()
     {
         QTest::addColumn<int>("page");

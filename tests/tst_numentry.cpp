@@ -4,12 +4,18 @@
 #include "sim/FormFixture.h"
 
 #include "panel/EntryRules.h"
+#include "platform/Pictures.h"
 
+#include <QLabel>
 #include <QtTest>
+#include <functional>
+
+using Stored = std::function<qint64(TLCRForm*)>;
+Q_DECLARE_METATYPE(Stored)
 
 namespace {
 // Keys as typed: digits, '.', '-' (the minus/backspace key).
-Entry::Text Type(const QString& keys, bool dcr = false)
+Entry::Text Edited(const QString& keys, bool dcr = false)
 {
     Entry::Text t;
     for (QChar ch : keys) {
@@ -26,12 +32,66 @@ Entry::Text Type(const QString& keys, bool dcr = false)
     }
     return t;
 }
+// Keypad codes of a typed text.
+QList<int> Codes(const QString& keys)
+{
+    QList<int> codes;
+    for (QChar ch : keys)
+        codes << (ch == QLatin1Char('.')   ? int(Entry::Point)
+                      : ch == QLatin1Char('-') ? int(Entry::Minus)
+                      : ch == QLatin1Char('0') ? int(Entry::Digit0)
+                                               : ch.digitValue());
+    return codes;
+}
 } // namespace
 
 class NumEntryTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<FormFixture> f;
+    TLCRForm* form() const { return f->form.get(); }
+
+    void Place(int page, int field, int function = 1)
+    {
+        TLCRForm* w = form();
+        w->LinkOnline = true;
+        w->PowerOn = true;
+        w->ModelName = QStringLiteral("KRT-3190");
+        w->CurrentPage = page;
+        w->CursorField = field;
+        w->PrevCursorField = field;
+        w->MeasFunction = function;
+        w->TrigSource = 4;
+        w->CompOn = 1;
+        w->CompAux = 1;
+        w->CompMode = 1;
+        w->CompBins = 1;
+        w->EntryUnit = 1;
+        w->DelayMilliSec = false;
+    }
+    void Type(const QString& keys)
+    {
+        for (int code : Codes(keys))
+            form()->NumericKeyPressed(code);
+    }
+    QStringList Sent() const
+    {
+        FormFixture::Pump(20);
+        QStringList lines;
+        for (const QString& t : f->sim->Texts())
+            if (!t.startsWith(QLatin1String("FETC")))
+                lines << t;
+        return lines;
+    }
+
 private slots:
+    void init()
+    {
+        f = std::make_unique<FormFixture>();
+        QVERIFY(f->OpenPort(5));
+    }
+    void cleanup() { f.reset(); }
+
     void editRules_data()
     {
         QTest::addColumn<QString>("keys");
@@ -60,7 +120,7 @@ private slots:
         QFETCH(bool, dcr);
         QFETCH(QString, text);
         QFETCH(bool, negative);
-        const Entry::Text t = Type(keys, dcr);
+        const Entry::Text t = Edited(keys, dcr);
         QCOMPARE(t.text, text);
         QCOMPARE(t.negative, negative);
     }
@@ -210,6 +270,178 @@ private slots:
         const Entry::CompEntry e = Entry::CompValue(typed, unit, field, mode, function);
         QCOMPARE(e.value, value);
         QCOMPARE(e.unit, storedUnit);
+    }
+
+    // One table: (field, text, unit key) to the stored value and the line sent.
+    void commit_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("function");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("unitKey"); // soft key of the unit; 0 commits with Enter
+        QTest::addColumn<Stored>("stored");
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<QString>("sent"); // start of the first line sent
+        const Stored freq = [](TLCRForm* w) { return qint64(w->TestFreq); };
+        const Stored level = [](TLCRForm* w) { return qint64(w->TestLevel); };
+        const Stored bias = [](TLCRForm* w) { return qint64(w->DCBias); };
+        const Stored delay = [](TLCRForm* w) { return qint64(w->TrigDelay); };
+        const Stored avg = [](TLCRForm* w) { return qint64(w->AvgCount); };
+        const Stored nominal = [](TLCRForm* w) { return qint64(w->CompNominal) * 10 + w->CompNomUnit; };
+        const Stored bin1Low = [](TLCRForm* w) { return qint64(w->CompLimits[0][1]) * 10 + w->CompLimits[2][1]; };
+        const Stored bin1Up = [](TLCRForm* w) { return qint64(w->CompLimits[1][1]) * 10 + w->CompLimits[3][1]; };
+        const Stored second = [](TLCRForm* w) { return qint64(w->CompLimits[0][10]) * 10 + w->CompLimits[2][10]; };
+        QTest::newRow("FREQ 1 with kHz") << 1 << 2 << 1 << "1" << 2 << freq << qint64(100000) << "FREQ ";
+        QTest::newRow("FREQ 120 with Hz") << 4 << 2 << 1 << "120" << 1 << freq << qint64(12000) << "FREQ ";
+        QTest::newRow("FREQ 1000 with Enter is in Hz") << 2 << 2 << 1 << "1000" << 0 << freq << qint64(100000) << "FREQ ";
+        QTest::newRow("LEVEL 500 with mV") << 1 << 3 << 1 << "500" << 1 << level << qint64(50000) << "LEV:VOLT ";
+        QTest::newRow("LEVEL 1.5 with V") << 2 << 3 << 1 << "1.5" << 2 << level << qint64(150000) << "LEV:VOLT ";
+        QTest::newRow("LEVEL 5.555 with mA") << 4 << 3 << 1 << "5.555" << 4 << level << qint64(556) << "LEV:CURR ";
+        QTest::newRow("BIAS 3 is clamped") << 2 << 5 << 1 << "3" << 0 << bias << qint64(250) << "BIAS";
+        QTest::newRow("BIAS -0.005 with the V key") << 2 << 5 << 1 << "-0.005" << 1 << bias << qint64(-1) << "BIAS";
+        QTest::newRow("DELAY 0.5 with s") << 2 << 7 << 1 << "0.5" << 2 << delay << qint64(500) << "TRIG:DLY ";
+        QTest::newRow("DELAY 12.4 with ms") << 2 << 7 << 1 << "12.4" << 1 << delay << qint64(12) << "TRIG:DLY ";
+        QTest::newRow("DELAY 61 with Enter") << 2 << 7 << 1 << "61" << 0 << delay << qint64(60000) << "TRIG:DLY ";
+        QTest::newRow("AVG 300") << 2 << 12 << 1 << "300" << 0 << avg << qint64(256) << "APER 256";
+        QTest::newRow("AVG 2.5 with the Incr key") << 2 << 12 << 1 << "2.5" << 1 << avg << qint64(3) << "APER 3";
+        QTest::newRow("MEAS SETUP nominal 1500 pF") << 2 << 15 << 1 << "1500" << 1 << nominal << qint64(1500002)
+                                                    << "COMP:TOL:NOM 1.50000n";
+        QTest::newRow("BIN SETUP nominal 5000000 uH") << 5 << 14 << 5 << "5000000" << 1 << nominal << qint64(5000003)
+                                                      << "COMP:TOL:NOM 5.00000";
+        QTest::newRow("bin 1 lower 0.5 nF") << 5 << 4 << 1 << "0.5" << 2 << bin1Low << qint64(500000001)
+                                            << "COMP:TOL:BIN";
+        QTest::newRow("bin 1 upper DCR 2000000000 mohm") << 5 << 19 << 12 << "2000000000" << 1 << bin1Up
+                                                         << qint64(2000004) << "COMP:TOL:BIN";
+        QTest::newRow("Z-thd second row 200") << 5 << 13 << 14 << "200" << 0 << second << qint64(180000001)
+                                              << "COMP:SLIM";
+    }
+    void commit()
+    {
+        QFETCH(int, page);
+        QFETCH(int, field);
+        QFETCH(int, function);
+        QFETCH(QString, keys);
+        QFETCH(int, unitKey);
+        QFETCH(Stored, stored);
+        QFETCH(qint64, value);
+        QFETCH(QString, sent);
+        Place(page, field, function);
+        Type(keys);
+        QCOMPARE(form()->EntryText, keys);
+        f->sim->ClearLines();
+        if (unitKey == 0) {
+            form()->NumericKeyPressed(Entry::Enter);
+        } else {
+            form()->ActiveSoftKey = unitKey;
+            form()->SoftKeyPressed(unitKey);
+            form()->ActiveSoftKey = 0;
+        }
+        QVERIFY(!form()->NumberTyped());
+        QCOMPARE(form()->EntryText, QString());
+        QCOMPARE(stored(form()), value);
+        const QStringList lines = Sent();
+        QVERIFY2(!lines.isEmpty() && lines.first().startsWith(sent), qPrintable(lines.join(QLatin1String(" | "))));
+        // Each commit resets the unit of its own field.
+        QVERIFY(!form()->FreqKHzUnit);
+        QVERIFY(!form()->DelayMilliSec);
+        QVERIFY(!form()->LevelMilliVolt);
+        QVERIFY(!form()->LevelMicroAmp);
+        QCOMPARE(form()->EntryUnit, 1);
+        QCOMPARE(f->boxes.boxes.size(), size_t(0));
+    }
+
+    // Enter on a text that is no number: a message, the entry left open, nothing sent.
+    void enterOnNoNumber_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("unitKey");
+        QTest::newRow("only the minus sign") << "-" << 0;
+        QTest::newRow("an empty entry") << "--" << 0;
+        QTest::newRow("only the minus sign, kHz key") << "-" << 2;
+    }
+    void enterOnNoNumber()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, unitKey);
+        Place(1, 2);
+        Type(keys);
+        QVERIFY(form()->NumberTyped());
+        const QString text = form()->EntryText;
+        const int freq = form()->TestFreq;
+        f->sim->ClearLines();
+        if (unitKey == 0) {
+            form()->NumericKeyPressed(Entry::Enter);
+        } else {
+            form()->ActiveSoftKey = unitKey;
+            form()->SoftKeyPressed(unitKey);
+            form()->ActiveSoftKey = 0;
+        }
+        QCOMPARE(f->boxes.boxes.size(), size_t(1));
+        QCOMPARE(f->boxes.boxes[0].kind, Dialogs::Kind::Warning);
+        QVERIFY(f->boxes.boxes[0].text.contains(QStringLiteral("'%1'").arg(text)));
+        QVERIFY(form()->NumberTyped());
+        QCOMPARE(form()->EntryText, text);
+        QCOMPARE(form()->TestFreq, freq);
+        QCOMPARE(Sent(), QStringList());
+        // The units stay on the keys for a correction.
+        QCOMPARE(form()->ViewIma[2]->FileName(), form()->GraphViewDir + QStringLiteral("ViewkHz_Y.bmp"));
+        form()->NumericKeyPressed(Entry::Esc);
+        QVERIFY(!form()->NumberTyped());
+    }
+
+    void keypadOutsideAnEntry_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("cursorAfter");
+        QTest::newRow("a digit on ENLARGE DISPLAY") << 3 << 0 << 5 << 0;
+        QTest::newRow("a digit on BIN COUNT") << 6 << 1 << 5 << 1;
+        QTest::newRow("a digit on RANGE") << 1 << 5 << 5 << 5;
+        QTest::newRow("a point on TRIG") << 2 << 10 << int(Entry::Point) << 10;
+        QTest::newRow("Enter with the entry closed") << 1 << 2 << int(Entry::Enter) << 2;
+        QTest::newRow("Esc on the title") << 2 << 0 << int(Entry::Esc) << 0;
+        QTest::newRow("Esc with the entry closed puts the cursor on the title") << 2 << 7 << int(Entry::Esc) << 0;
+    }
+    void keypadOutsideAnEntry()
+    {
+        QFETCH(int, page);
+        QFETCH(int, field);
+        QFETCH(int, code);
+        QFETCH(int, cursorAfter);
+        Place(page, field);
+        f->sim->ClearLines();
+        form()->NumericKeyPressed(code);
+        QVERIFY(!form()->NumberTyped());
+        QCOMPARE(form()->EntryText, QString());
+        QCOMPARE(form()->CursorField, cursorAfter);
+        QCOMPARE(Sent(), QStringList());
+    }
+
+    void typingShowsTheText()
+    {
+        Place(2, 3);
+        Type(QStringLiteral("-.25"));
+        QCOMPARE(form()->InputValueEdit->text(), QStringLiteral("-0.25"));
+        QVERIFY(form()->EntryNegative);
+        form()->NumericKeyPressed(Entry::Esc);
+        QCOMPARE(form()->InputValueEdit->text(), QString());
+        QVERIFY(!form()->EntryNegative);
+        QCOMPARE(form()->CursorField, 3);
+    }
+
+    // Enter pauses the poll timer around the commit; a failed parse must not leave it stopped.
+    void enterKeepsPollingAfterNoNumber()
+    {
+        Place(1, 2);
+        form()->TrigSource = 1;
+        Type(QStringLiteral("-"));
+        form()->LCRTimer->start();
+        form()->EnterBtnClick();
+        QVERIFY(form()->LCRTimer->isActive());
+        QVERIFY(form()->NumberTyped());
+        form()->LCRTimer->stop();
     }
 };
 
