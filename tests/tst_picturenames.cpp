@@ -1,7 +1,12 @@
 // Every soft-key picture that the navigation composes, for every page, field,
 // option, unit set and picker group, is a file among the generated pictures.
+#include "sim/FormFixture.h"
+
+#include "panel/EntryRules.h"
 #include "panel/PickerTable.h"
 #include "panel/SoftKeyTable.h"
+
+#include "platform/Pictures.h"
 
 #include <QFile>
 #include <QSet>
@@ -86,6 +91,54 @@ private slots:
         }
         QCOMPARE(options, which == 0 ? 16 : which == 1 ? 15 : 6);
         QVERIFY2(missing.isEmpty(), qPrintable(Report()));
+    }
+
+    // The running panel: key 0 on every field of every page, with and without a
+    // number typed, for every function, loads only pictures that exist.
+    void thePanelDrawsOnlyExistingPictures()
+    {
+        FormFixture f;
+        QVERIFY(f.OpenPort(5));
+        TLCRForm* w = f.form.get();
+        w->LinkOnline = true;
+        w->PowerOn = true;
+        w->ModelName = QStringLiteral("KRT-3190");
+        w->TrigSource = 4;
+        w->CompOn = 1;
+        w->CompMode = 1;
+        w->CompBins = 1;
+        QStringList failures;
+        const int lastField[] = {0, 7, 15, 0, 9, 28, 1};
+        for (int function : {1, 5, 9, 12, 13, 14}) {
+            w->MeasFunction = function;
+            for (int page : {1, 2, 4, 5, 6}) {
+                w->CurrentPage = page;
+                for (int field = 0; field <= lastField[page]; ++field) {
+                    w->CursorField = field;
+                    for (bool typing : {false, true}) {
+                        if (typing && !Entry::IsEntryField(page, field))
+                            continue;
+                        w->CloseNumericEntry();
+                        try {
+                            if (typing)
+                                w->NumericKeyPressed(1);
+                            w->SoftKeyPressed(0);
+                            for (int n = 1; n <= 5; ++n)
+                                if (!files.contains(w->ViewIma[n]->FileName().mid(w->GraphViewDir.size())))
+                                    failures << w->ViewIma[n]->FileName();
+                        } catch (const std::exception& e) {
+                            failures << QStringLiteral("page %1 field %2 function %3: %4")
+                                            .arg(page).arg(field).arg(function).arg(QString::fromLatin1(e.what()));
+                        }
+                    }
+                }
+            }
+            // Skip the slow sends of the other functions once the pictures are known to be fine.
+            if (!failures.isEmpty())
+                break;
+        }
+        w->CloseNumericEntry();
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String(", "))));
     }
 
     // The check itself catches a name that no file has.
