@@ -261,8 +261,10 @@ QString SimInstrument::Answer(const QString& query) const
 
 void SimInstrument::Send(const QByteArray& bytes)
 {
-    if (!hungUp_)
+    if (!hungUp_) {
         pty_.Write(bytes);
+        lastSendNs_ = clock_.nsecsElapsed();
+    }
 }
 
 std::vector<SimInstrument::Line> SimInstrument::Lines() const

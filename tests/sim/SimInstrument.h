@@ -37,6 +37,9 @@ public:
 
     QString Device() const { return pty_.SlavePath(); }
     qint64 Now() const { return clock_.elapsed(); }
+    qint64 NowNs() const { return clock_.nsecsElapsed(); }
+    // When the last bytes went out to the program (ns on the same clock).
+    qint64 LastSendNs() const { return lastSendNs_; }
 
     // ---- What was received ----
     std::vector<Line> Lines() const;
@@ -87,5 +90,6 @@ private:
     std::atomic<bool> hungUp_ {false};
     std::atomic<bool> hangUpRequested_ {false};
     std::atomic<int> replyDelayMs_ {0};
+    std::atomic<qint64> lastSendNs_ {0};
     std::thread thread_;
 };

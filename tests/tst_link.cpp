@@ -1,0 +1,597 @@
+// The link against the simulated instrument: the port panel and the
+// identification, the poll cycle and its recovery, line loss, run pacing, the
+// settle wait, the mode switch and the tab guard.
+#include "sim/FormFixture.h"
+
+#include "link/Identity.h"
+#include "link/SettleWait.h"
+#include "platform/Convert.h"
+#include "platform/Grid.h"
+#include "platform/Pictures.h"
+#include "platform/RadioGroup.h"
+#include "platform/SerialLink.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+#include <cstring>
+#include <ctime>
+
+using Action = SimInstrument::Action;
+
+namespace {
+const QString kReading = QStringLiteral(" 1.23456 nF");
+
+// Opens COM3 through the panel and identifies the instrument.
+void Connect(FormFixture& f, int baudItem = 4)
+{
+    f->Setting1Click();
+    f->SetComPort->setCurrentIndex(2);
+    f->BaudRate->SetItemIndex(baudItem);
+    f->ComtOkBtn->click();
+}
+
+// MEAS DISPLAY polled continuously at FAST speed.
+void StartPolling(FormFixture& f)
+{
+    f->CurrentPage = 1;
+    f->MeasFunction = 1;
+    f->TrigSource = 1;
+    f->MeasSpeed = 3;
+    f->PowerOn = true;
+    f->LCRTimer->setInterval(100);
+    f->PollReady = true;
+    f->NextFetch = 1;
+    f->LCRTimer->start();
+}
+
+double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
+
+// Tabs as the operator clicks them.
+void ClickTab(FormFixture& f, QWidget* tab)
+{
+    const int index = f->LCRPag->indexOf(tab);
+    emit f->LCRPag->tabBar()->tabBarClicked(index);
+    f->LCRPag->setCurrentIndex(index);
+}
+} // namespace
+
+class LinkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ---- Identification ----
+    void identityReplies_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("maxFreq");
+        QTest::newRow("hyphen-less first family gets its hyphen") << "KRT3120,1.02,ABC123," << "KRT-3120" << "1.02"
+                                                                  << "ABC123" << "20";
+        QTest::newRow("two commas only: no serial number") << "KRT-3150,2.00,XYZ" << "KRT-3150" << "2.00" << ""
+                                                           << "100";
+        QTest::newRow("empty third field") << "NT4KR3190,3.1,," << "NT4KR3190" << "3.1" << "" << "300";
+        QTest::newRow("second family is not rewritten") << "KRT83105,1,2," << "KRT83105" << "1" << "2" << "";
+        QTest::newRow("2 kHz class") << "KRT-83105,1,2," << "KRT-83105" << "1" << "2" << "2";
+        QTest::newRow("unknown model") << "ABC-1,1,2," << "ABC-1" << "1" << "2" << "";
+    }
+    void identityReplies()
+    {
+        QFETCH(QString, reply);
+        const InstrumentIdentity id = ParseIdentity(reply);
+        QTEST(id.model, "model");
+        QTEST(id.firmware, "firmware");
+        QTEST(id.serial, "serial");
+        QTEST(ModelMaxFreqText(id.model), "maxFreq");
+    }
+
+    void okIdentifiesAndShowsTheLinkStatus()
+    {
+        FormFixture f;
+        f.sim->SetIdentity(QStringLiteral("KRT3120,1.02,ABC123,"));
+        Connect(f);
+        QVERIFY(f->LinkOnline);
+        QVERIFY(f->ComPortPanel->isHidden());
+        QVERIFY(f->MainPanel->isEnabled());
+        QCOMPARE(f->ModelName, QStringLiteral("KRT-3120"));
+        QCOMPARE(f->TypeLab->text(), QStringLiteral("KRT-3120"));
+        QCOMPARE(f->SweepEndEdit->text(), QStringLiteral("20"));
+        QCOMPARE(f->SweepGraphEndEdit->text(), QStringLiteral("20"));
+        QCOMPARE(f->FreqTypeLab->text(), QStringLiteral("  10 Hz - 20 kHz"));
+        QCOMPARE(f->StatusText(), QStringLiteral(" Serial No: ABC123  /  FW Version: 1.02  /  Com Port: 3  /  "
+                                                 "Baud Rate: 115200"));
+        QCOMPARE(f.sim->Texts(), (QStringList {"*IDN?", "SYST:SHAK OFF", "SYST:SHAK?", "SYST:CODE OFF",
+                                               "SYST:CODE?", "SYST:RES fetch", "SYST:RES?"}));
+        QVERIFY(f.boxes.boxes.empty());
+    }
+
+    void anUnknownModelKeepsTheLinkOffLine()
+    {
+        FormFixture f;
+        f.sim->SetIdentity(QStringLiteral("ABC-1,1.0,SN1,"));
+        Connect(f);
+        QCOMPARE(f.boxes.Texts(), QStringList {QStringLiteral("The ''Model''  error !")});
+        QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Warning"));
+        QCOMPARE(f->StatusText(), QStringLiteral(" The ''Model''  error ! "));
+        QVERIFY(!f->LinkOnline);
+        QCOMPARE(f->ModelName, QString());
+        QVERIFY(!f->MainPanel->isEnabled());
+        QVERIFY(f->LCRCom->Active());
+    }
+
+    void noReplyAfterFiveTriesAt1200Baud()
+    {
+        FormFixture f;
+        f.sim->Always(QStringLiteral("*IDN?"), Action::Silent);
+        QElapsedTimer t;
+        t.start();
+        Connect(f, 0);
+        QVERIFY2(t.elapsed() >= 3400, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(f.sim->Count(QStringLiteral("*IDN?")), 5);
+        QCOMPARE(f.boxes.Texts(), QStringList {QStringLiteral("'''' ComPort Off_Line !")});
+        QCOMPARE(f->StatusText(), QStringLiteral(" ComPort Off_Line "));
+        QVERIFY(!f->LinkOnline);
+        QCOMPARE(f->SelectedBaud, 1);
+    }
+
+    void enterInThePortBoxActsLikeOk()
+    {
+        FormFixture f;
+        f->Setting1Click();
+        f->SetComPort->setCurrentIndex(2);
+        QTest::keyClick(f->SetComPort, Qt::Key_Return);
+        QVERIFY(f->LinkOnline);
+        QVERIFY(f->ComPortPanel->isHidden());
+    }
+
+    void okWhileOnLineKeepsTheOpenPort()
+    {
+        FormFixture f;
+        Connect(f);
+        const QString status = f->StatusText();
+        f->Setting1Click();
+        f->SetComPort->setCurrentIndex(6);
+        f->BaudRate->SetItemIndex(1);
+        f->ComtOkBtn->click();
+        QCOMPARE(f.boxes.Texts(), QStringList {QStringLiteral("Com port have been opened!")});
+        QCOMPARE(f.boxes.boxes[0].kind, Dialogs::Kind::Plain);
+        QCOMPARE(f->LCRCom->PortNumber(), 3);
+        QCOMPARE(f->LCRCom->BaudRate(), 9600);
+        QCOMPARE(f->SelectedBaud, 2);
+        QCOMPARE(f->StatusText(), status);
+        QVERIFY(f->MainPanel->isEnabled());
+        QVERIFY(f->ComPortPanel->isHidden());
+    }
+
+    void aPortThatCannotBeOpenedIsReported()
+    {
+        FormFixture f;
+        f->Setting1Click();
+        f->SetComPort->setCurrentIndex(16);
+        f->ComtOkBtn->click();
+        QCOMPARE(f.boxes.boxes.size(), size_t(1));
+        QCOMPARE(f.boxes.boxes[0].kind, Dialogs::Kind::Plain);
+        QVERIFY(!f.boxes.boxes[0].text.isEmpty());
+        QVERIFY(f->ComPortPanel->isHidden());
+        QVERIFY(!f->MainPanel->isEnabled());
+    }
+
+    void cancelLeavesThePanelsAsTheLinkIs()
+    {
+        FormFixture f;
+        f->Setting1Click();
+        QVERIFY(!f->ComPortPanel->isHidden());
+        f->ComCancelBtn->click();
+        QVERIFY(f->ComPortPanel->isHidden());
+        QVERIFY(!f->ListSetupPan->isEnabled());
+    }
+
+    // ---- Poll cycle ----
+    void readingsReachTheDisplay()
+    {
+        FormFixture f;
+        Connect(f);
+        StartPolling(f);
+        QVERIFY(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == kReading; }, 2000));
+        QCOMPARE(f->MeasDispFunc1ValueSta->text(), QStringLiteral(" 1.23456"));
+        QVERIFY(f.boxes.boxes.empty());
+    }
+
+    void notPolledPagesSendNothing()
+    {
+        FormFixture f;
+        Connect(f);
+        StartPolling(f);
+        f->CurrentPage = 6;
+        f.sim->ClearLines();
+        FormFixture::Pump(400);
+        QCOMPARE(f.sim->Count(QStringLiteral("FETC:IMP?")) + f.sim->Count(QStringLiteral("FETC?")), 0);
+    }
+
+    void readingsResumeAfterAStalledReply_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::newRow("reply cut short without its line feed") << int(Action::Partial);
+        QTest::newRow("poll not answered at all") << int(Action::Silent);
+    }
+    void readingsResumeAfterAStalledReply()
+    {
+        QFETCH(int, action);
+        FormFixture f;
+        Connect(f);
+        StartPolling(f);
+        QVERIFY(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == kReading; }, 2000));
+        f.sim->Script(QStringLiteral("FETC:IMP?"), Action(action), QStringLiteral("+1.23456e-09,+2.3"));
+        f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+4.70000e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
+        QElapsedTimer t;
+        t.start();
+        QVERIFY2(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == QStringLiteral(" 4.70000 nF"); },
+                                        2500),
+                 "readings resume");
+        QVERIFY2(t.elapsed() < 1600, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(f.boxes.boxes.empty());
+    }
+
+    void aReplyInThreeChunksIsHandledOnce()
+    {
+        FormFixture f;
+        Connect(f);
+        f->CurrentPage = 1;
+        f->MeasFunction = 1;
+        f->LastCommand = QStringLiteral("FETC:IMP?");
+        f->PollReady = false;
+        f.sim->Inject("+1.00000e-09,+2.0");
+        FormFixture::Pump(40);
+        f.sim->Inject("0000e+00,+0.00000e+00,");
+        FormFixture::Pump(40);
+        QCOMPARE(f->PrimaryEdit->text(), QString());
+        QVERIFY(!f->PollReady);
+        f.sim->Inject("+0.00000e+00\n");
+        QVERIFY(FormFixture::PumpUntil([&] { return f->PollReady; }, 1000));
+        QCOMPARE(f->PrimaryEdit->text(), QStringLiteral(" 1.00000 nF"));
+        QCOMPARE(f->RxBuffer, QString());
+    }
+
+    void aFieldThatIsNoNumberIsReportedOnceAndPollingGoesOn()
+    {
+        FormFixture f;
+        Connect(f);
+        f.sim->Always(QStringLiteral("FETC:IMP?"), Action::Reply,
+                      QStringLiteral("+1.2.456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
+        StartPolling(f);
+        FormFixture::Pump(1200);
+        QCOMPARE(f.boxes.boxes.size(), size_t(1));
+        QCOMPARE(f.boxes.boxes[0].kind, Dialogs::Kind::Error);
+        QVERIFY(f.sim->Count(QStringLiteral("FETC:IMP?")) >= 8);
+        f.sim->Always(QStringLiteral("FETC:IMP?"), Action::Answer);
+        QVERIFY(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == kReading; }, 1000));
+        QCOMPARE(f.boxes.boxes.size(), size_t(1));
+    }
+
+    void aDroppedReplyRepeatsTheSameQuery()
+    {
+        FormFixture f;
+        Connect(f);
+        f->CompOn = 1; // the 52-character reply is short for the comparator
+        StartPolling(f);
+        FormFixture::Pump(500);
+        QVERIFY(f.sim->Count(QStringLiteral("FETC:IMP?")) >= 3);
+        QCOMPARE(f->PrimaryEdit->text(), QString());
+        QCOMPARE(f->NextFetch, 1);
+        QVERIFY(f.boxes.boxes.empty());
+    }
+
+    // ---- Line loss ----
+    void aHangUpTakesThePanelOffLineOnce()
+    {
+        FormFixture f;
+        Connect(f);
+        StartPolling(f);
+        QVERIFY(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == kReading; }, 2000));
+        // Events go on while the warning is open, as in a modal box.
+        f.boxes.whileOpen = [](const Dialogs::Request&) { FormFixture::Pump(300); };
+        f.sim->HangUp();
+        QVERIFY(FormFixture::PumpUntil([&] { return !f->LinkOnline; }, 3000));
+        const double cpu0 = CpuSeconds();
+        FormFixture::Pump(1000);
+        const double cpu = CpuSeconds() - cpu0;
+        QCOMPARE(f.boxes.Texts(), QStringList {QStringLiteral("''KRT-3190'' ComPort Off_Line !")});
+        QVERIFY(!f->PowerOn);
+        QCOMPARE(f->CurrentPage, 0);
+        QVERIFY(!f->LCRTimer->isActive());
+        QVERIFY(!f->MainPanel->isEnabled());
+        QVERIFY(f->MeasDispPan->isHidden());
+        QCOMPARE(f->StatusText(), QStringLiteral(" ComPort Off_Line "));
+        QCOMPARE(f->PowerBtn->GlyphFile(), f->GraphViewDir + QStringLiteral("Power_White.bmp"));
+        QVERIFY2(cpu < 0.3, qPrintable(QStringLiteral("CPU %1 s in 1 s").arg(cpu)));
+    }
+
+    void aDsrChangeWhileOffLineDoesNothing()
+    {
+        FormFixture f;
+        f->LCRComDsr();
+        QVERIFY(f.boxes.boxes.empty());
+    }
+
+    // ---- Run pacing ----
+    void listRunMeasuresEveryStep_data()
+    {
+        QTest::addColumn<int>("alcOn");
+        QTest::addColumn<int>("triggers");
+        QTest::newRow("ALC off: one trigger per step") << 0 << 2;
+        QTest::newRow("ALC on: the first step is triggered three times") << 1 << 4;
+    }
+    void listRunMeasuresEveryStep()
+    {
+        QFETCH(int, alcOn);
+        QFETCH(int, triggers);
+        FormFixture f;
+        Connect(f);
+        f->ListSetupGrid->SetRowCount(3);
+        for (int step = 1; step <= 2; ++step) {
+            f->ListSetupGrid->SetCell(1, step, QStringLiteral("Cs-Rs"));
+            f->ListSetupGrid->SetCell(2, step, QStringLiteral("Freq(kHz)"));
+            f->ListSetupGrid->SetCell(3, step, QStringLiteral("100.0"));
+            f->ListSetupGrid->SetCell(6, step, QStringLiteral("OFF"));
+            f->ListSetupGrid->SetCell(16, step, QStringLiteral("OFF"));
+            f->ListSetupGrid->SetCell(17, step, QStringLiteral("OFF"));
+        }
+        f->CurrentPage = 7;
+        f->AvgCount = 1;
+        f->ALCOn = alcOn;
+        f->ALCTrigCount = 0;
+        f->ListTestOn = true;
+        f->TestRunning = true;
+        f->TestIdle = false;
+        f.sim->ClearLines();
+        f->RunListStep(1);
+        f->LCRTimer->start();
+        QVERIFY(FormFixture::PumpUntil([&] { return !f->TestRunning; }, 5000));
+        QCOMPARE(f.sim->Count(QStringLiteral("TRIG")), triggers);
+        QCOMPARE(f->ListMeasGrid->Cell(7, 1), kReading);
+        QCOMPARE(f->ListMeasGrid->Cell(7, 2), kReading);
+        QCOMPARE(f->CurrentStep, 2);
+        QVERIFY(f->TestIdle);
+        QVERIFY(!f->LCRTimer->isActive());
+        QCOMPARE(f->ListMeasGrid->SelectionColour(), QColor(0, 255, 255));
+        QVERIFY(f->ListMeasStartBtn->isEnabled());
+        QVERIFY(f->ListTestOn);
+    }
+
+    void stepModePausesAfterOneStep()
+    {
+        FormFixture f;
+        Connect(f);
+        f->ListSetupGrid->SetRowCount(3);
+        for (int step = 1; step <= 2; ++step) {
+            f->ListSetupGrid->SetCell(1, step, QStringLiteral("DCR"));
+            f->ListSetupGrid->SetCell(6, step, QStringLiteral("OFF"));
+        }
+        f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+1.20000e+01"));
+        f->TestModeGroup->SetItemIndex(1);
+        f->CurrentPage = 7;
+        f->ListTestOn = true;
+        f->TestRunning = true;
+        f->TestIdle = false;
+        f->RunListStep(1);
+        f->LCRTimer->start();
+        QVERIFY(FormFixture::PumpUntil([&] { return !f->TestRunning; }, 3000));
+        FormFixture::Pump(100);
+        QCOMPARE(f->ResultRow, 2);
+        QCOMPARE(f->CurrentStep, 2);
+        QCOMPARE(f->ListMeasGrid->Cell(7, 1), QStringLiteral(" 12.0000  ohm"));
+        QVERIFY(f->ListMeasStartBtn->isEnabled());
+        QVERIFY(f->ListMeasTerminateBtn->isEnabled());
+        QVERIFY(!f->MeasDispBtn->isEnabled());
+    }
+
+    void aRunReplyOfWrongLengthIsRepairedAsOnThePanel()
+    {
+        FormFixture f;
+        Connect(f);
+        f->ListSetupGrid->SetCell(1, 1, QStringLiteral("Cs-Rs"));
+        f->ListSetupGrid->SetCell(2, 1, QStringLiteral("Freq(kHz)"));
+        f->ListSetupGrid->SetCell(3, 1, QStringLiteral("100.0"));
+        f->ListSetupGrid->SetCell(6, 1, QStringLiteral("OFF"));
+        f.sim->Script(QStringLiteral("FETC:IMP?"), Action::Raw,
+                      QStringLiteral("+1.23456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00\nstray\n"));
+        f->CurrentPage = 7;
+        f->ListTestOn = true;
+        f->TestRunning = true;
+        f->TestIdle = false;
+        f->RunListStep(1);
+        f->LCRTimer->start();
+        QVERIFY(FormFixture::PumpUntil([&] { return !f->TestRunning; }, 3000));
+        QCOMPARE(f->ListMeasGrid->Cell(7, 1), kReading);
+    }
+
+    // ---- Settle wait ----
+    void settleTable_data()
+    {
+        QTest::addColumn<int>("freq");
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("1 kHz SLOW") << 100000 << 1 << 580;
+        QTest::newRow("exactly 10 kHz is the top band, MED") << 1000000 << 2 << 235;
+        QTest::newRow("200 kHz FAST") << 20000000 << 3 << 67;
+        QTest::newRow("9999.99 Hz is the second band") << 999999 << 3 << 160;
+        QTest::newRow("120 Hz MED") << 12000 << 2 << 225;
+        QTest::newRow("100 Hz MED") << 10000 << 2 << 260;
+        QTest::newRow("119.99 Hz FAST") << 11999 << 3 << 180;
+        QTest::newRow("50 Hz MED") << 5000 << 2 << 440;
+        QTest::newRow("10 Hz SLOW") << 1000 << 1 << 820;
+        QTest::newRow("below 10 Hz: no band") << 999 << 1 << 0;
+        QTest::newRow("250 kHz: no band") << 25000000 << 1 << 0;
+        QTest::newRow("speed code 4") << 100000 << 4 << 0;
+        QTest::newRow("speed code 0") << 100000 << 0 << 0;
+    }
+    void settleTable()
+    {
+        QFETCH(int, freq);
+        QFETCH(int, speed);
+        QTEST(SettleTimePerMeasurement(freq, speed), "ms");
+    }
+
+    void settleWaitOfPanelAndListStep_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("avg");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("panel 1 kHz SLOW, averaging 4") << 1 << "" << "" << 4 << 0 << 2320;
+        QTest::newRow("panel 250 kHz waits the delay only") << 1 << "" << "" << 1 << 30 << 30;
+        QTest::newRow("list step 1.000 kHz at MED") << 7 << "Freq(kHz)" << "1.000" << 1 << 0 << 225;
+        QTest::newRow("list step 50 Hz at MED") << 7 << "Freq(Hz)" << "50" << 1 << 0 << 440;
+    }
+    void settleWaitOfPanelAndListStep()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, unit);
+        QFETCH(QString, value);
+        QFETCH(int, avg);
+        QFETCH(int, delay);
+        QFETCH(int, ms);
+        FormFixture f;
+        f->CurrentPage = page;
+        f->TestFreq = delay ? 25000000 : 100000;
+        f->MeasSpeed = 1;
+        f->AvgCount = avg;
+        f->TrigDelay = delay;
+        f->ListSetupGrid->SetCell(2, 1, unit);
+        f->ListSetupGrid->SetCell(3, 1, value);
+        f->CurrentStep = 1;
+        QElapsedTimer t;
+        t.start();
+        f->WaitSettleTime();
+        QVERIFY2(t.elapsed() >= ms && t.elapsed() < ms + 60, qPrintable(QString::number(t.elapsed())));
+    }
+
+    void aFrequencyCellThatIsNoNumberRaises()
+    {
+        FormFixture f;
+        f->CurrentPage = 7;
+        f->ListSetupGrid->SetCell(3, 1, QStringLiteral("1.0k"));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, f->WaitSettleTime());
+    }
+
+    // ---- Mode switch and tab guard ----
+    void enteringAListTabNeutralisesTheInstrument()
+    {
+        FormFixture f;
+        Connect(f);
+        f->MeasFunction = 8;
+        f->TestFreq = 100000;
+        f->Mon1Param = 4;
+        f->MeasRange = 13;
+        f->TrigSource = 1;
+        f->ListTestOn = true;
+        const PanelSettings before = f->CurrentSettings;
+        f.sim->ClearLines();
+        f->CurrentPage = 8;
+        f->SwitchMeasMode();
+        const auto lines = f.sim->Lines();
+        QCOMPARE(f.sim->Texts(), (QStringList {"TRIG:SOUR BUS", "FUNC Cs-Rs", "FUNC:MON1 OFF", "FUNC:MON2 OFF",
+                                               "FUNC:IMP:RANG:AUTO AUTO"}));
+        for (size_t i = 1; i < lines.size(); ++i)
+            QVERIFY2(lines[i].ms - lines[i - 1].ms >= 95, "the setting pause after each");
+        QCOMPARE(std::memcmp(&f->SavedSettings, &before, sizeof before), 0);
+        QCOMPARE(std::memcmp(&f->CurrentSettings, &before, sizeof before), 0);
+        QVERIFY(!f->ListTestOn);
+        QVERIFY(!f->SweepTestOn);
+    }
+
+    void mainViewButtonGoesBackToThePanel()
+    {
+        FormFixture f;
+        Connect(f);
+        f->SetTabShown(f->ListMeasTab, true);
+        f->SetTabShown(f->ListSetupTab, true);
+        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+        f->CurrentPage = 7;
+        f->SweepTestOn = true;
+        f->ValidationFailed = true;
+        f->MeasDispBtn->click();
+        QCOMPARE(f->CurrentPage, 7);
+        QCOMPARE(f->LCRPag->currentWidget(), f->ListMeasTab);
+        f->ValidationFailed = false;
+        f->MeasDispBtn->click();
+        QCOMPARE(f->CurrentPage, 1);
+        QCOMPARE(f->LCRPag->currentWidget(), f->MainViewTab);
+        QVERIFY(!f->TabShown(f->ListMeasTab));
+        QVERIFY(!f->TabShown(f->ListSetupTab));
+        QVERIFY(!f->SweepTestOn);
+    }
+
+    void tabGuard_data()
+    {
+        QTest::addColumn<QString>("openPanel");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Set List Sweep open") << "ListSweepPan" << " ''Set List Sweep'' has not been close !";
+        QTest::newRow("nominal dialog open")
+            << "SetNominalPan" << " ''Set Mon1 / Mon2  REL and  ABS Nominal'' has not been close !";
+        QTest::newRow("Copy List Step open") << "CopyStepPanel" << " ''Copy List Step'' has not been close !";
+    }
+    void tabGuard()
+    {
+        QFETCH(QString, openPanel);
+        QFETCH(QString, message);
+        FormFixture f;
+        f->SetTabShown(f->ListMeasTab, true);
+        f->SetTabShown(f->ListSetupTab, true);
+        f->LCRPag->setCurrentWidget(f->ListSetupTab);
+        f->CurrentPage = 8;
+        f->FindControl<QWidget>(openPanel)->show();
+        f->FindControl<QWidget>(QStringLiteral("CopyStepPanel"))->show(); // the later one never speaks first
+        ClickTab(f, f->ListMeasTab);
+        QCOMPARE(f.boxes.Texts(), QStringList {message});
+        QCOMPARE(f->LCRPag->currentWidget(), f->ListSetupTab);
+        QCOMPARE(f->CurrentPage, 8);
+    }
+
+    void tabGuardNamesTheOpenSweepDialogPage()
+    {
+        FormFixture f;
+        f->SetTabShown(f->SweepGraphTab, true);
+        f->LCRPag->setCurrentWidget(f->SweepGraphTab);
+        f->CurrentPage = 9;
+        f->SweepGraphParaPanel->show();
+        f->SweepGraphParaPage->setCurrentIndex(1);
+        f->SweepGraphResultPage->setCurrentIndex(1);
+        ClickTab(f, f->MainViewTab);
+        QCOMPARE(f.boxes.Texts(), QStringList {QStringLiteral(" ''Graph Parameter'' has not been close !")});
+        QCOMPARE(f->SweepGraphResultPage->currentIndex(), 0);
+        QCOMPARE(f->LCRPag->currentWidget(), f->SweepGraphTab);
+        QCOMPARE(f->CurrentPage, 9);
+    }
+
+    void tabChoiceSetsThePageOnlyWhenTheOperatorMakesIt()
+    {
+        FormFixture f;
+        f->SetTabShown(f->ListMeasTab, true);
+        f->SetTabShown(f->ListSetupTab, true);
+        f->LCRPag->setCurrentWidget(f->ListSetupTab);
+        f->CurrentPage = 8;
+        f->LCRPag->setCurrentWidget(f->ListMeasTab); // from code: no guard
+        QCOMPARE(f->CurrentPage, 8);
+        ClickTab(f, f->ListSetupTab);
+        QCOMPARE(f->CurrentPage, 8);
+        ClickTab(f, f->ListMeasTab);
+        QCOMPARE(f->CurrentPage, 7);
+        f->Setting1Click();
+        ClickTab(f, f->ListSetupTab);
+        QCOMPARE(f->CurrentPage, 7); // the port panel is open
+        QVERIFY(f.boxes.boxes.empty());
+    }
+};
+
+QTEST_MAIN(LinkTest)
+#include "tst_link.moc"
