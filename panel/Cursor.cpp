@@ -11,7 +11,8 @@ void TLCRForm::MoveCursor(int direction)
     if (!PowerOn)
         return;
     // An arrow drops a number being typed, whether or not the cursor can move.
-    if (NumberTyped())
+    const bool dropped = NumberTyped();
+    if (dropped)
         CloseNumericEntry();
 
     if (CurrentPage != 3 && CurrentPage < 7) {
@@ -22,8 +23,12 @@ void TLCRForm::MoveCursor(int direction)
         c.auxOn = CompAux != 0;
         c.bins = CompBins;
         const int next = Cursor::NextField(CurrentPage, CursorField, direction, c);
-        if (next == CursorField)
+        if (next == CursorField) {
+            // The unit keys of the dropped entry would otherwise stay on offer.
+            if (dropped)
+                SoftKeyPressed(0);
             return;
+        }
         CursorField = next;
     }
     HighlightField(QStringLiteral("Before"));

@@ -102,6 +102,8 @@ private slots:
         QCOMPARE(form()->InputValueEdit->text(), QString());
         QCOMPARE(form()->CursorField, 2);
         QCOMPARE(Sent(), QStringList());
+        // The keys offer the field's own options again, not the units of the dropped number.
+        QCOMPARE(form()->ViewIma[1]->FileName(), form()->GraphViewDir + QStringLiteral("ViewIncr_Y.bmp"));
     }
 
     void nothingWhileThePanelIsOff()
