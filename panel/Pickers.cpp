@@ -1,0 +1,74 @@
+// The option pickers on the soft keys: the function, the two monitors and the
+// open-test threshold, each paged in groups of four with key 5 as the more key.
+#include "app/LCRForm.h"
+#include "panel/PickerTable.h"
+#include "platform/Pictures.h"
+
+void TLCRForm::ShowSoftKeys(const SoftKeys::Pictures& pictures)
+{
+    for (int n = 1; n <= 5; ++n) {
+        FoundViewIma = FindControl<PictureBox>(QStringLiteral("View%1Ima").arg(n));
+        if (FoundViewIma)
+            FoundViewIma->LoadFromFile(GraphViewDir + pictures[n - 1]);
+    }
+}
+
+namespace {
+// The scheme all three pickers share; returns the newly chosen code, or -1
+// when the key chose nothing (a redraw, a key without an option, the option in force).
+int PickerKey(TLCRForm& form, const Picker::Options& options, int key, int& group, int& setting, int moreCurrent)
+{
+    if (key == 0) {
+        group = Picker::GroupOf(options, setting);
+        if (group == 0)
+            group = 1;
+        form.ShowSoftKeys(Picker::Draw(options, group, setting));
+        return -1;
+    }
+    if (key >= 1 && key <= 4) {
+        const int code = Picker::CodeAt(options, group, key);
+        if (code < 0 || code == setting)
+            return -1;
+        // Stored before anything is drawn or sent.
+        setting = code;
+        form.ShowSoftKeys(Picker::Draw(options, group, code));
+        return code;
+    }
+    if (key == 5) {
+        const int next = Picker::NextGroup(options, group);
+        form.ShowSoftKeys(Picker::Draw(options, next, moreCurrent));
+        group = next;
+    }
+    return -1;
+}
+} // namespace
+
+void TLCRForm::FunctionSoftKey(int key)
+{
+    const int more = AutoLCZ == 1 ? AutoLCZFunction : MeasFunction;
+    const int code = PickerKey(*this, Picker::kFunction, key, FuncKeyGroup, MeasFunction, more);
+    if (code < 0)
+        return;
+    if (AutoLCZ == 1)
+        SetAutoLCZOrALC(QStringLiteral("LCZ"), 0);
+    SetMeasFunction(code);
+    // The limits of the old function mean nothing for the new one.
+    if (CurrentPage == 4 || CurrentPage == 5)
+        EditLimitTable(QStringLiteral("Clear_Table_No_Message"));
+}
+
+void TLCRForm::MonitorSoftKey(int key)
+{
+    const bool mon1 = CursorField == 13;
+    int& setting = mon1 ? Mon1Param : Mon2Param;
+    const int code = PickerKey(*this, Picker::kMonitor, key, mon1 ? Mon1KeyGroup : Mon2KeyGroup, setting, setting);
+    if (code >= 0)
+        SetMonitor(mon1 ? QStringLiteral("Mon1") : QStringLiteral("Mon2"), code);
+}
+
+void TLCRForm::CompOpenSoftKey(int key)
+{
+    const int code = PickerKey(*this, Picker::kOpenTest, key, OpenKeyGroup, CompOpen, CompOpen);
+    if (code >= 0)
+        SetCompOpen(code);
+}
