@@ -15,6 +15,7 @@ enum class Form {
     OnOff,     // "1"/"ON" as "ON", anything else "OFF"
     Bias,      // "OFF", or the signed voltage "+2.00"
     Seconds,   // the delay with its unit: "0.500S"
+    Fetch,     // a reading: one value under DCR, the comparator field while it is on
 };
 
 struct Rule {
@@ -49,15 +50,17 @@ constexpr Rule kRules[] = {
     {"TRIG:DLY", Form::Seconds, "0.000"},
     {"FUNC:MON1", Form::Upper, "OFF"},
     {"FUNC:MON2", Form::Upper, "OFF"},
-    {"COMP:STAT", Form::Upper, "ON"},
+    {"COMP:STAT", Form::Upper, "OFF"},
     {"COMP:MODE", Form::Upper, "ABS"},
     {"COMP:BINS", Form::Text, "1"},
     {"COMP:AUX", Form::Upper, "ON"},
     {"COMP:BEEP", Form::Upper, "OFF"},
     {"COMP:OPEN", Form::Upper, "OFF"},
-    // The poll replies, answered as stored.
-    {"FETC", Form::Text, "+1.23456e-09,+2.34567e-03"},
-    {"FETC:IMP", Form::Text, "+1.23456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"},
+    // The poll replies: the reading as stored, shaped by the function and the comparator.
+    {"FETC", Form::Fetch, "+1.23456e-09,+2.34567e-03"},
+    {"FETC:IMP", Form::Fetch, "+1.23456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"},
+    // Bin word, AUX word and flags of the comparator field (not a command of the instrument).
+    {"COMP:RESULT", Form::Text, "BIN1,AUX-OK,00"},
     {"FETC:MAIN", Form::Text, "+1.23456e-09,+2.34567e-03"},
     {"FETC:MON1", Form::Text, "+1.59150e+05"},
     {"FETC:MON2", Form::Text, "+1.00000e+00"},
@@ -129,6 +132,7 @@ QString Format(Form form, const QString& value)
     const bool ok = ParseNumber(value, &v);
     switch (form) {
     case Form::Text:
+    case Form::Fetch:
         return value;
     case Form::Upper:
         return value.toUpper();
@@ -256,7 +260,22 @@ QString SimInstrument::Answer(const QString& query) const
     std::lock_guard<std::mutex> lock(mutex_);
     const QString value = state_.value(header);
     const Rule* rule = FindRule(header);
+    if (rule && rule->form == Form::Fetch)
+        return FetchAnswer(value);
     return rule ? Format(rule->form, value) : value;
+}
+
+// Under DCR a reading is the one value; with the comparator on the bin field
+// follows: 14 characters, or bin word and flags (7) under DCR.
+QString SimInstrument::FetchAnswer(const QString& reading) const
+{
+    const bool dcr = state_.value(QStringLiteral("FUNC")) == QLatin1String("DCR");
+    QString answer = dcr ? reading.left(12) : reading;
+    if (state_.value(QStringLiteral("COMP:STAT")).toUpper() == QLatin1String("ON")) {
+        const QString field = state_.value(QStringLiteral("COMP:RESULT"));
+        answer += QLatin1Char(',') + (dcr ? field.left(4) + QLatin1Char(',') + field.right(2) : field);
+    }
+    return answer;
 }
 
 void SimInstrument::Send(const QByteArray& bytes)

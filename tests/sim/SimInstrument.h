@@ -77,6 +77,7 @@ private:
     void HandleLine(const QString& line);
     void HandleQuery(const QString& query);
     QString Answer(const QString& query) const;
+    QString FetchAnswer(const QString& reading) const;
     void Send(const QByteArray& bytes);
 
     PseudoTerminal pty_;
