@@ -3,16 +3,16 @@
 namespace {
 struct ModelClass {
     const char* model;
-    const char* maxFreq;
+    int maxKHz;
 };
 
 // The thirteen models by maximum test frequency.
 constexpr ModelClass kModels[] = {
-    {"KRT-3105", "2"},   {"KRT-83105", "2"},   {"NT4KR3105", "2"},
-    {"KRT-3120", "20"},  {"KRT-83120", "20"},
-    {"KRT-3150", "100"}, {"KRT-83150", "100"}, {"NT4KR3150", "100"},
-    {"KRT-3170", "200"}, {"KRT-83170", "200"},
-    {"KRT-3190", "300"}, {"KRT-83190", "300"}, {"NT4KR3190", "300"},
+    {"KRT-3105", 2},   {"KRT-83105", 2},   {"NT4KR3105", 2},
+    {"KRT-3120", 20},  {"KRT-83120", 20},
+    {"KRT-3150", 100}, {"KRT-83150", 100}, {"NT4KR3150", 100},
+    {"KRT-3170", 200}, {"KRT-83170", 200},
+    {"KRT-3190", 300}, {"KRT-83190", 300}, {"NT4KR3190", 300},
 };
 
 struct Rewrite {
@@ -47,10 +47,16 @@ InstrumentIdentity ParseIdentity(const QString& reply)
     return id;
 }
 
-QString ModelMaxFreqText(const QString& model)
+int ModelMaxFreqKHz(const QString& model)
 {
     for (const ModelClass& m : kModels)
         if (model == QLatin1String(m.model))
-            return QString::fromLatin1(m.maxFreq);
-    return QString();
+            return m.maxKHz;
+    return 0;
+}
+
+QString ModelMaxFreqText(const QString& model)
+{
+    const int kHz = ModelMaxFreqKHz(model);
+    return kHz > 0 ? QString::number(kHz) : QString();
 }

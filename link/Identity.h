@@ -13,6 +13,9 @@ struct InstrumentIdentity {
 // the first family written without its hyphen is given the hyphen back.
 InstrumentIdentity ParseIdentity(const QString& reply);
 
-// The model's maximum test frequency in kHz as text ("2" .. "300"); "" for a
+// The model's maximum test frequency in kHz (2, 20, 100, 200 or 300); 0 for a
+// model that is not one of the thirteen.
+int ModelMaxFreqKHz(const QString& model);
+// The same as text ("2" .. "300"); "" for a
 // model that is not one of the thirteen.
 QString ModelMaxFreqText(const QString& model);

@@ -1,6 +1,7 @@
 // Test frequency and level: preset index or value in, stored as FreqValue and
 // LevelValue, shown on MEAS DISPLAY, MEAS SETUP and BIN MEAS, and sent.
 #include "app/LCRForm.h"
+#include "link/Identity.h"
 #include "common/MeasText.h"
 
 #include <QLabel>
@@ -21,21 +22,12 @@ constexpr FreqBand kFreqBands[] = {
     {20000000, 25000000, 15}, {25000000, 30000000, 13},
 };
 
-// Maximum test frequency of each model, in 0.01 Hz.
-struct ModelClass { const char* model; int32_t maxFreq; };
-constexpr ModelClass kModels[] = {
-    {"KRT-3105", 200000},    {"KRT-83105", 200000},   {"NT4KR3105", 200000},  {"KRT-3120", 2000000},
-    {"KRT-83120", 2000000},  {"KRT-3150", 10000000},  {"KRT-83150", 10000000}, {"NT4KR3150", 10000000},
-    {"KRT-3170", 20000000},  {"KRT-83170", 20000000}, {"KRT-3190", 30000000}, {"KRT-83190", 30000000},
-    {"NT4KR3190", 30000000},
-};
-
+// Maximum test frequency of the model, in 0.01 Hz; the largest class while no
+// model is known.
 int32_t ModelMaxFreq(const QString& model)
 {
-    for (const ModelClass& m : kModels)
-        if (model == QLatin1String(m.model))
-            return m.maxFreq;
-    return 30000000;
+    const int kHz = ModelMaxFreqKHz(model);
+    return (kHz > 0 ? kHz : 300) * 100000;
 }
 
 // Level presets (index 1..7 voltage in 10 uV; 1..6 current: 10 pA scale for

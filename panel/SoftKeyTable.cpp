@@ -1,5 +1,7 @@
 #include "panel/SoftKeyTable.h"
 
+#include "link/Identity.h"
+
 #include <iterator>
 #include <span>
 
@@ -119,15 +121,12 @@ Pictures FromNames(std::span<const char* const> names)
 // Frequency presets in Incr order; 250 kHz (15) only for the 300 kHz models.
 constexpr int kFreqOrder[] = {1, 2, 3, 4, 5, 6, 14, 7, 8, 9, 10, 11, 12, 15, 13};
 
-struct ModelClass {
-    const char* model;
+// The highest frequency preset of each model class (maximum in kHz).
+struct FreqClass {
+    int maxKHz;
     int maxPreset;
 };
-constexpr ModelClass kModels[] = {
-    {"KRT-3105", 14},  {"KRT-83105", 14}, {"NT4KR3105", 14}, {"KRT-3120", 8},   {"KRT-83120", 8},
-    {"KRT-3150", 11},  {"KRT-83150", 11}, {"NT4KR3150", 11}, {"KRT-3170", 12},  {"KRT-83170", 12},
-    {"KRT-3190", 13},  {"KRT-83190", 13}, {"NT4KR3190", 13},
-};
+constexpr FreqClass kFreqClasses[] = {{2, 14}, {20, 8}, {100, 11}, {200, 12}, {300, 13}};
 
 constexpr int kBiasPresets[] = {0, 200, 150, -150, -200};
 
@@ -227,9 +226,10 @@ int StepFreqPreset(int preset, bool up, int maxPreset)
 
 int MaxFreqPreset(const QString& model)
 {
-    for (const ModelClass& m : kModels)
-        if (model == QLatin1String(m.model))
-            return m.maxPreset;
+    const int kHz = ModelMaxFreqKHz(model);
+    for (const FreqClass& c : kFreqClasses)
+        if (c.maxKHz == kHz)
+            return c.maxPreset;
     return 0;
 }
 
