@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Entry {
 namespace {
@@ -145,6 +146,22 @@ const Family* PrimaryFamily(int function, bool nominal)
     return nullptr;
 }
 
+// The largest unit index a comparator field can step up to; 0 where it has no units to step.
+int TopUnit(int field, int compMode, int measFunction)
+{
+    const bool limit = (field >= 4 && field <= 13) || (field >= 19 && field <= 28);
+    if (limit && compMode == 2)
+        return 0;
+    if (field == 13 || field == 28) {
+        switch (measFunction) {
+        case 1: case 3: case 5: case 7: case 11: return 3;
+        default: return 0;
+        }
+    }
+    const Family* f = PrimaryFamily(measFunction, !limit);
+    return f ? f->topUnit : 0;
+}
+
 } // namespace
 
 Text Edit(const Text& entry, int code, bool dcr)
@@ -194,6 +211,26 @@ bool IsEntryField(int page, int field)
 }
 
 bool IsCompField(int page, int field) { return (page == 2 && field == 15) || (page == 5 && BinSetupEntry(field)); }
+
+CompEntry FitWord(const CompEntry& e, int field, int compMode, int measFunction)
+{
+    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+    CompEntry fit = e;
+    const int top = TopUnit(field, compMode, measFunction);
+    while ((fit.value > kMax || fit.value < kMin) && fit.unit < top) {
+        fit.v /= 1000;
+        ++fit.unit;
+        fit.value = RoundHalfAway(fit.v * 100000.0);
+    }
+    fit.value = std::clamp(fit.value, kMin, kMax);
+    return fit;
+}
+
+int Saturated(int64_t value)
+{
+    return int(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 int64_t RoundHalfAway(double x) { return int64_t(x >= 0 ? x + 0.5 : x - 0.5); }
 

@@ -71,18 +71,19 @@ bool TLCRForm::CommitNumericEntry()
 
     if (Entry::IsCompField(CurrentPage, CursorField)) {
         const int field = CurrentPage == 2 ? 15 : CursorField;
-        const Entry::CompEntry e = Entry::CompValue(v, EntryUnit, field, CompMode, MeasFunction);
+        const Entry::CompEntry e = Entry::FitWord(Entry::CompValue(v, EntryUnit, field, CompMode, MeasFunction), field,
+                                                  CompMode, MeasFunction);
         StoreCompValue(e.value, e.unit, CursorField, QStringLiteral("Now"), QStringLiteral("Send"));
         EntryUnit = 1;
         return true;
     }
     switch (CursorField) {
     case 2:
-        SetFrequency(int(Entry::FrequencyValue(v, FreqKHzUnit)), ArgKind::Value);
+        SetFrequency(Entry::Saturated(Entry::FrequencyValue(v, FreqKHzUnit)), ArgKind::Value);
         FreqKHzUnit = false;
         break;
     case 3:
-        SetLevel(int(Entry::LevelValue(v, LevelIsCurrent, LevelMicroAmp, LevelMilliVolt)), ArgKind::Value,
+        SetLevel(Entry::Saturated(Entry::LevelValue(v, LevelIsCurrent, LevelMicroAmp, LevelMilliVolt)), ArgKind::Value,
                  QStringLiteral("Send"));
         if (LevelIsCurrent)
             LevelMicroAmp = false;
