@@ -1,5 +1,7 @@
-// Edges of the readout: value texts at the prefix boundaries.
+// Edges of the readout: value texts at the prefix boundaries and the
+// comparator result where the AUX word is neither AUX-OK nor AUX-NG.
 #include "common/MeasText.h"
+#include "readout/CompResult.h"
 
 #include <QtTest>
 
@@ -26,6 +28,32 @@ private slots:
         QFETCH(int, digits);
         QFETCH(QString, text);
         QCOMPARE(ReplyValueToText(field, digits), text);
+    }
+
+    // ENLARGE DISPLAY shows PASS or FAIL only with one bin; otherwise its text
+    // is emptied, whatever the AUX word says.
+    void passFailWithAnotherAuxWord_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("bins");
+        QTest::addColumn<QString>("passFail");
+        QTest::newRow("one bin: FAIL") << "BIN3,AUX-??,00" << 1 << "FAIL";
+        QTest::newRow("no bins: emptied") << "BIN3,AUX-??,00" << 0 << "";
+        QTest::newRow("three bins: emptied") << "BIN3,AUX-??,00" << 3 << "";
+        QTest::newRow("open test off, OPEN passes; no bins: emptied") << "OPEN,AUX-xx,00" << 0 << "";
+    }
+    void passFailWithAnotherAuxWord()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, bins);
+        QFETCH(QString, passFail);
+        const CompResultView v = ClassifyCompField(field, {1, bins, 0});
+        QVERIFY(v.passFail.text.has_value());
+        QCOMPARE(*v.passFail.text, passFail);
+        // The AUX word sets no colour here.
+        QVERIFY(!v.passFail.colour.has_value());
+        QCOMPARE(v.binWord.text.value_or(QString()), field.left(4));
+        QCOMPARE(v.counter, field.startsWith(QLatin1String("BIN3")) ? 3 : 0);
     }
 };
 
