@@ -145,8 +145,9 @@ QString ReplyValueToText(const QString& field, int digits)
         mantissa /= Pow10(kLowestPrefixExponent - exponent);
         exponent = kLowestPrefixExponent;
     }
-    // A mantissa below 1 takes the next lower prefix, whatever the sign of the exponent.
-    if (exponent > kLowestPrefixExponent && mantissa != 0 && std::fabs(mantissa) < 1.0) {
+    // A mantissa below 1 takes the next lower prefix; a value without a prefix
+    // (exponent 0) is written as it is.
+    if (exponent != 0 && exponent > kLowestPrefixExponent && mantissa != 0 && std::fabs(mantissa) < 1.0) {
         mantissa *= 1000.0;
         exponent -= 3;
     }

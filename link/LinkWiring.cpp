@@ -55,7 +55,10 @@ void TLCRForm::WireLink()
 
     // Only the operator's choice of a tab runs the guard; tabs selected from
     // code (the soft keys, the guard itself) do not.
-    connect(LCRPag->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) { ClickedTab = index; });
+    // A click on the tab already shown changes nothing and must not arm the
+    // guard for a later selection of that tab from code.
+    connect(LCRPag->tabBar(), &QTabBar::tabBarClicked, this,
+            [this](int index) { ClickedTab = index == LCRPag->currentIndex() ? -1 : index; });
     connect(LCRPag, &QTabWidget::currentChanged, this, [this](int index) {
         if (index != ClickedTab)
             return;

@@ -81,10 +81,10 @@ CompResultView ClassifyCompField(const QString& field, const CompSettings& s)
         v.flags = Write(f.flags, Red);
         v.passFail = bins ? Write(QStringLiteral("FAIL"), Red) : Write(empty, Red);
     } else {
-        // Any other AUX word: only the flags' text and a FAIL are written.
+        // Any other AUX word: only the texts are written, FAIL with one bin and
+        // an empty result with more, as for every other reading.
         v.flags = WriteText(f.flags);
-        if (bins)
-            v.passFail = WriteText(QStringLiteral("FAIL"));
+        v.passFail = WriteText(bins ? QStringLiteral("FAIL") : empty);
     }
     return v;
 }

@@ -1,0 +1,120 @@
+// Edges of the link against the simulated instrument: the tab guard after a
+// click on the tab already shown, the ALC error label by trigger source, and
+// the monitor follow-up of a "FETC?" reply handled on MEAS DISPLAY.
+#include "sim/FormFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+using Action = SimInstrument::Action;
+
+class LinkEdgesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A click on the tab that is already shown changes nothing; a later
+    // selection of that tab by the program must not run the guard.
+    void aClickOnTheShownTabLeavesLaterSelectionsUnguarded()
+    {
+        FormFixture f;
+        f->SetTabShown(f->ListMeasTab, true);
+        f->SetTabShown(f->ListSetupTab, true);
+        f->LCRPag->setCurrentWidget(f->ListSetupTab);
+        f->CurrentPage = 8;
+        emit f->LCRPag->tabBar()->tabBarClicked(f->LCRPag->indexOf(f->ListSetupTab));
+        QCOMPARE(f->LCRPag->currentWidget(), f->ListSetupTab);
+
+        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+        f->CopyStepPanel->show();
+        f->LCRPag->setCurrentWidget(f->ListSetupTab);
+        QVERIFY(f.boxes.boxes.empty());
+        QCOMPARE(f->CurrentPage, 8);
+    }
+
+    // A failing ALC after a reading: with a trigger source other than INT the
+    // ALC timer hides the label on its fifth tick; with INT the timer is not
+    // started and the label stays.
+    void alcErrorLabelByTriggerSource_data()
+    {
+        QTest::addColumn<int>("trigSource");
+        QTest::addColumn<bool>("timerRuns");
+        QTest::newRow("INT: stays until a NULL reply") << 1 << false;
+        QTest::newRow("MAN: hidden on the fifth tick") << 2 << true;
+        QTest::newRow("BUS: hidden on the fifth tick") << 4 << true;
+    }
+    void alcErrorLabelByTriggerSource()
+    {
+        QFETCH(int, trigSource);
+        QFETCH(bool, timerRuns);
+        FormFixture f;
+        QVERIFY(f.OpenPort(5));
+        f->LinkOnline = f->PowerOn = true;
+        f->CurrentPage = 1;
+        f->MeasFunction = 1;
+        f->TrigSource = trigSource;
+        f->ALCOn = 1;
+        f->ALCErrorLab->hide();
+        f.sim->Always(QStringLiteral("DISP:LINE?"), Action::Reply, QStringLiteral("OVER"));
+        f->SendCommand(QStringLiteral("FETC:IMP?"));
+        QVERIFY(FormFixture::PumpUntil([&] { return f.sim->Count(QStringLiteral("DISP:LINE?")) == 1; }, 3000));
+        QVERIFY(FormFixture::PumpUntil([&] { return !f->ALCErrorLab->isHidden(); }, 3000));
+        QCOMPARE(f->ALCTimer->isActive(), timerRuns);
+        QCOMPARE(f->ALCErrorLab->text(), QStringLiteral("Failed !  ALC can,t regulate ! "));
+        if (!timerRuns)
+            return;
+        f->ALCTimer->stop(); // ticked by hand below
+        for (int tick = 1; tick <= 4; ++tick) {
+            f->ALCTimerTimer();
+            QVERIFY2(!f->ALCErrorLab->isHidden(), qPrintable(QStringLiteral("tick %1").arg(tick)));
+        }
+        f->ALCTimerTimer();
+        QVERIFY(f->ALCErrorLab->isHidden());
+    }
+
+    // "FETC?" carries no monitors: handled on MEAS DISPLAY it is followed by the
+    // monitor queries, and only then does the reading cycle end.
+    void aFetchReplyOnMeasDisplayIsFollowedByTheMonitors_data()
+    {
+        QTest::addColumn<int>("mon1");
+        QTest::addColumn<int>("mon2");
+        QTest::addColumn<QStringList>("queries");
+        QTest::newRow("both monitors") << 4 << 1 << QStringList {"FETC?", "FETC:MON1?", "FETC:MON2?"};
+        QTest::newRow("monitor 2 only") << 0 << 1 << QStringList {"FETC?", "FETC:MON2?"};
+        QTest::newRow("monitor 1 only") << 4 << 0 << QStringList {"FETC?", "FETC:MON1?"};
+        QTest::newRow("no monitor: the cycle ends at once") << 0 << 0 << QStringList {"FETC?"};
+    }
+    void aFetchReplyOnMeasDisplayIsFollowedByTheMonitors()
+    {
+        QFETCH(int, mon1);
+        QFETCH(int, mon2);
+        QFETCH(QStringList, queries);
+        FormFixture f;
+        QVERIFY(f.OpenPort(5));
+        f->LinkOnline = f->PowerOn = true;
+        f->CurrentPage = 1;
+        f->MeasFunction = 1;
+        f->TrigSource = 2;
+        f->Mon1Param = mon1;
+        f->Mon2Param = mon2;
+        f->NextFetch = 1;
+        f->PollReady = false;
+        f->SendCommand(QStringLiteral("FETC?"));
+        for (int i = 1; i < queries.size(); ++i) {
+            QVERIFY(FormFixture::PumpUntil([&] { return f->PollReady && f->NextFetch == i + 1 + (mon1 == 0); },
+                                           3000));
+            f->LCRTimerTimer();
+        }
+        QVERIFY(FormFixture::PumpUntil([&] { return f->PollReady && f.sim->Texts().size() == queries.size(); }, 3000));
+        FormFixture::Pump(100);
+        QCOMPARE(f.sim->Texts(), queries);
+        QCOMPARE(f->NextFetch, 1);
+        QCOMPARE(f->Mon1Edit->text().isEmpty(), mon1 == 0);
+        QCOMPARE(f->Mon2Edit->text().isEmpty(), mon2 == 0);
+    }
+};
+
+QTEST_MAIN(LinkEdgesTest)
+#include "tst_linkedges.moc"
