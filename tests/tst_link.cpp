@@ -2,6 +2,7 @@
 // identification, the poll cycle and its recovery, line loss, run pacing, the
 // settle wait, the mode switch and the tab guard.
 #include "sim/FormFixture.h"
+#include "sim/TestHelpers.h"
 
 #include "link/Identity.h"
 #include "link/SettleWait.h"
@@ -27,15 +28,6 @@ using Action = SimInstrument::Action;
 
 namespace {
 const QString kReading = QStringLiteral(" 1.23456 nF");
-
-// Opens COM3 through the panel and identifies the instrument.
-void Connect(FormFixture& f, int baudItem = 4)
-{
-    f->Setting1Click();
-    f->SetComPort->setCurrentIndex(2);
-    f->BaudRate->SetItemIndex(baudItem);
-    f->ComtOkBtn->click();
-}
 
 // MEAS DISPLAY polled continuously at FAST speed.
 void StartPolling(FormFixture& f)
@@ -97,7 +89,7 @@ private slots:
     {
         FormFixture f;
         f.sim->SetIdentity(QStringLiteral("KRT3120,1.02,ABC123,"));
-        Connect(f);
+        ConnectThroughPanel(f);
         QVERIFY(f->LinkOnline);
         QVERIFY(f->ComPortPanel->isHidden());
         QVERIFY(f->MainPanel->isEnabled());
@@ -117,7 +109,7 @@ private slots:
     {
         FormFixture f;
         f.sim->SetIdentity(QStringLiteral("ABC-1,1.0,SN1,"));
-        Connect(f);
+        ConnectThroughPanel(f);
         QCOMPARE(f.boxes.Texts(), QStringList {QStringLiteral("The ''Model''  error !")});
         QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Warning"));
         QCOMPARE(f->StatusText(), QStringLiteral(" The ''Model''  error ! "));
@@ -133,7 +125,7 @@ private slots:
         f.sim->Always(QStringLiteral("*IDN?"), Action::Silent);
         QElapsedTimer t;
         t.start();
-        Connect(f, 0);
+        ConnectThroughPanel(f, 0);
         QVERIFY2(t.elapsed() >= 3400, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(f.sim->Count(QStringLiteral("*IDN?")), 5);
         QCOMPARE(f.boxes.Texts(), QStringList {QStringLiteral("'''' ComPort Off_Line !")});
@@ -155,7 +147,7 @@ private slots:
     void okWhileOnLineKeepsTheOpenPort()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         const QString status = f->StatusText();
         f->Setting1Click();
         f->SetComPort->setCurrentIndex(6);
@@ -198,7 +190,7 @@ private slots:
     void readingsReachTheDisplay()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         StartPolling(f);
         QVERIFY(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == kReading; }, 2000));
         QCOMPARE(f->MeasDispFunc1ValueSta->text(), QStringLiteral(" 1.23456"));
@@ -208,7 +200,7 @@ private slots:
     void notPolledPagesSendNothing()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         StartPolling(f);
         f->CurrentPage = 6;
         f.sim->ClearLines();
@@ -226,7 +218,7 @@ private slots:
     {
         QFETCH(int, action);
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         StartPolling(f);
         QVERIFY(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == kReading; }, 2000));
         f.sim->Script(QStringLiteral("FETC:IMP?"), Action(action), QStringLiteral("+1.23456e-09,+2.3"));
@@ -243,7 +235,7 @@ private slots:
     void aCompleteLineShowsInTheReceiveBoxAndNoiseStaysBounded()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         f->LastCommand = QStringLiteral("SYST:CODE?");
         f.sim->Inject("OFF\n");
         QVERIFY(FormFixture::PumpUntil([&] { return f->mReceive->toPlainText() == QStringLiteral("OFF\n"); }, 1000));
@@ -261,7 +253,7 @@ private slots:
     void aReplyInThreeChunksIsHandledOnce()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         f->CurrentPage = 1;
         f->MeasFunction = 1;
         f->LastCommand = QStringLiteral("FETC:IMP?");
@@ -281,7 +273,7 @@ private slots:
     void aFieldThatIsNoNumberIsReportedOnceAndPollingGoesOn()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         f.sim->Always(QStringLiteral("FETC:IMP?"), Action::Reply,
                       QStringLiteral("+1.2.456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
         StartPolling(f);
@@ -297,7 +289,7 @@ private slots:
     void aDroppedReplyRepeatsTheSameQuery()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         f->CompOn = 1; // the 52-character reply is short for the comparator
         StartPolling(f);
         FormFixture::Pump(500);
@@ -311,7 +303,7 @@ private slots:
     void aHangUpTakesThePanelOffLineOnce()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         StartPolling(f);
         QVERIFY(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == kReading; }, 2000));
         // Events go on while the warning is open, as in a modal box.
@@ -352,7 +344,7 @@ private slots:
         QFETCH(int, alcOn);
         QFETCH(int, triggers);
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         f->ListSetupGrid->SetRowCount(3);
         for (int step = 1; step <= 2; ++step) {
             f->ListSetupGrid->SetCell(1, step, QStringLiteral("Cs-Rs"));
@@ -387,7 +379,7 @@ private slots:
     void stepModePausesAfterOneStep()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         f->ListSetupGrid->SetRowCount(3);
         for (int step = 1; step <= 2; ++step) {
             f->ListSetupGrid->SetCell(1, step, QStringLiteral("DCR"));
@@ -414,7 +406,7 @@ private slots:
     void aRunReplyOfWrongLengthIsRepairedAsOnThePanel()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         f->ListSetupGrid->SetCell(1, 1, QStringLiteral("Cs-Rs"));
         f->ListSetupGrid->SetCell(2, 1, QStringLiteral("Freq(kHz)"));
         f->ListSetupGrid->SetCell(3, 1, QStringLiteral("100.0"));
@@ -506,7 +498,7 @@ private slots:
     void enteringAListTabNeutralisesTheInstrument()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         f->MeasFunction = 8;
         f->TestFreq = 100000;
         f->Mon1Param = 4;
@@ -531,7 +523,7 @@ private slots:
     void mainViewButtonGoesBackToThePanel()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         f->SetTabShown(f->ListMeasTab, true);
         f->SetTabShown(f->ListSetupTab, true);
         f->LCRPag->setCurrentWidget(f->ListMeasTab);

@@ -2,6 +2,7 @@
 // its field's stored unit, the comparator clamps and unit steps, and what a
 // commit sends to the instrument.
 #include "sim/FormFixture.h"
+#include "sim/TestHelpers.h"
 
 #include "panel/EntryRules.h"
 #include "platform/Pictures.h"
@@ -54,19 +55,8 @@ class NumEntryTest : public QObject {
     void Place(int page, int field, int function = 1)
     {
         TLCRForm* w = form();
-        w->LinkOnline = true;
-        w->PowerOn = true;
-        w->ModelName = QStringLiteral("KRT-3190");
-        w->CurrentPage = page;
-        w->CursorField = field;
-        w->PrevCursorField = field;
+        PlaceOnPanel(w, page, field);
         w->MeasFunction = function;
-        w->TrigSource = 4;
-        w->CompOn = 1;
-        w->CompAux = 1;
-        w->CompMode = 1;
-        w->CompBins = 1;
-        w->EntryUnit = 1;
         w->DelayMilliSec = false;
     }
     void Type(const QString& keys)
@@ -74,15 +64,7 @@ class NumEntryTest : public QObject {
         for (int code : Codes(keys))
             form()->NumericKeyPressed(code);
     }
-    QStringList Sent() const
-    {
-        FormFixture::Pump(20);
-        QStringList lines;
-        for (const QString& t : f->sim->Texts())
-            if (!t.startsWith(QLatin1String("FETC")))
-                lines << t;
-        return lines;
-    }
+    QStringList Sent() const { return SentAfterPump(*f->sim); }
 
 private slots:
     void init()
