@@ -43,6 +43,18 @@ void StartPolling(FormFixture& f)
     f->LCRTimer->start();
 }
 
+// Runs the list from step 1 as its start key does; true once the run has stopped.
+bool RunListFromStepOne(FormFixture& f, int timeoutMs)
+{
+    f->CurrentPage = 7;
+    f->ListTestOn = true;
+    f->TestRunning = true;
+    f->TestIdle = false;
+    f->RunListStep(1);
+    f->LCRTimer->start();
+    return FormFixture::PumpUntil([&] { return !f->TestRunning; }, timeoutMs);
+}
+
 double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
 
 // Tabs as the operator clicks them.
@@ -51,6 +63,15 @@ void ClickTab(FormFixture& f, QWidget* tab)
     const int index = f->LCRPag->indexOf(tab);
     emit f->LCRPag->tabBar()->tabBarClicked(index);
     f->LCRPag->setCurrentIndex(index);
+}
+
+// Both list tabs shown, the list setup one chosen.
+void OpenListSetupTab(FormFixture& f)
+{
+    f->SetTabShown(f->ListMeasTab, true);
+    f->SetTabShown(f->ListSetupTab, true);
+    f->LCRPag->setCurrentWidget(f->ListSetupTab);
+    f->CurrentPage = 8;
 }
 } // namespace
 
@@ -354,17 +375,11 @@ private slots:
             f->ListSetupGrid->SetCell(16, step, QStringLiteral("OFF"));
             f->ListSetupGrid->SetCell(17, step, QStringLiteral("OFF"));
         }
-        f->CurrentPage = 7;
         f->AvgCount = 1;
         f->ALCOn = alcOn;
         f->ALCTrigCount = 0;
-        f->ListTestOn = true;
-        f->TestRunning = true;
-        f->TestIdle = false;
         f.sim->ClearLines();
-        f->RunListStep(1);
-        f->LCRTimer->start();
-        QVERIFY(FormFixture::PumpUntil([&] { return !f->TestRunning; }, 5000));
+        QVERIFY(RunListFromStepOne(f, 5000));
         QCOMPARE(f.sim->Count(QStringLiteral("TRIG")), triggers);
         QCOMPARE(f->ListMeasGrid->Cell(7, 1), kReading);
         QCOMPARE(f->ListMeasGrid->Cell(7, 2), kReading);
@@ -387,13 +402,7 @@ private slots:
         }
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+1.20000e+01"));
         f->TestModeGroup->SetItemIndex(1);
-        f->CurrentPage = 7;
-        f->ListTestOn = true;
-        f->TestRunning = true;
-        f->TestIdle = false;
-        f->RunListStep(1);
-        f->LCRTimer->start();
-        QVERIFY(FormFixture::PumpUntil([&] { return !f->TestRunning; }, 3000));
+        QVERIFY(RunListFromStepOne(f, 3000));
         FormFixture::Pump(100);
         QCOMPARE(f->ResultRow, 2);
         QCOMPARE(f->CurrentStep, 2);
@@ -413,13 +422,7 @@ private slots:
         f->ListSetupGrid->SetCell(6, 1, QStringLiteral("OFF"));
         f.sim->Script(QStringLiteral("FETC:IMP?"), Action::Raw,
                       QStringLiteral("+1.23456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00\nstray\n"));
-        f->CurrentPage = 7;
-        f->ListTestOn = true;
-        f->TestRunning = true;
-        f->TestIdle = false;
-        f->RunListStep(1);
-        f->LCRTimer->start();
-        QVERIFY(FormFixture::PumpUntil([&] { return !f->TestRunning; }, 3000));
+        QVERIFY(RunListFromStepOne(f, 3000));
         QCOMPARE(f->ListMeasGrid->Cell(7, 1), kReading);
     }
 
@@ -556,10 +559,7 @@ private slots:
         QFETCH(QString, openPanel);
         QFETCH(QString, message);
         FormFixture f;
-        f->SetTabShown(f->ListMeasTab, true);
-        f->SetTabShown(f->ListSetupTab, true);
-        f->LCRPag->setCurrentWidget(f->ListSetupTab);
-        f->CurrentPage = 8;
+        OpenListSetupTab(f);
         f->FindControl<QWidget>(openPanel)->show();
         f->FindControl<QWidget>(QStringLiteral("CopyStepPanel"))->show(); // the later one never speaks first
         ClickTab(f, f->ListMeasTab);
@@ -587,10 +587,7 @@ private slots:
     void tabChoiceSetsThePageOnlyWhenTheOperatorMakesIt()
     {
         FormFixture f;
-        f->SetTabShown(f->ListMeasTab, true);
-        f->SetTabShown(f->ListSetupTab, true);
-        f->LCRPag->setCurrentWidget(f->ListSetupTab);
-        f->CurrentPage = 8;
+        OpenListSetupTab(f);
         f->LCRPag->setCurrentWidget(f->ListMeasTab); // from code: no guard
         QCOMPARE(f->CurrentPage, 8);
         ClickTab(f, f->ListSetupTab);
