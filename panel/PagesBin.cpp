@@ -19,6 +19,27 @@ constexpr int kLeftCap = 12, kLeftVal = 84, kRightCap = 292, kRightVal = 368;
 constexpr int kTableStep = 24;
 constexpr int kSetupTable0 = 134;   // bin 1 of BIN SETUP; the header row sits above
 constexpr int kCountTable0 = 80;    // bin 1 of BIN COUNT
+
+// Navy behind bins 1 to 3 and 7 to 9 of a bin table whose bin 1 is at `top`.
+void NavyBands(QWidget* pg, const char* stem, int top)
+{
+    Lcd::MakeBand(pg, N(stem) + QLatin1Char('1'), Lcd::Navy, 0, top - 1, pg->width(), 3 * kTableStep);
+    Lcd::MakeBand(pg, N(stem) + QLatin1Char('2'), Lcd::Navy, 0, top + 6 * kTableStep - 1, pg->width(),
+                  3 * kTableStep);
+}
+
+// The lower and upper limit of one table row, each with its unit picture (always shown).
+struct LimitColumns { int low, lowUnit, up, upUnit; };
+void MakeLimits(QWidget* pg, const char* page, const QString& row, const LimitColumns& x, int y, QLabel*& low,
+                PictureBox*& lowUnit, QLabel*& up, PictureBox*& upUnit)
+{
+    low = Value(pg, N(page) + QLatin1String("LowLab") + row, x.low, y, 88);
+    lowUnit = Cell(pg, N(page) + QLatin1String("LowUnitIma") + row, x.lowUnit, y, 32);
+    up = Value(pg, N(page) + QLatin1String("UpLab") + row, x.up, y, 88);
+    upUnit = Cell(pg, N(page) + QLatin1String("UpUnitIma") + row, x.upUnit, y, 32);
+    lowUnit->show();
+    upUnit->show();
+}
 } // namespace
 
 void TLCRForm::BuildBinMeasPage()
@@ -117,34 +138,25 @@ void TLCRForm::BuildBinSetupPage()
     Caption(pg, N("BinSetupBinHeadLab"), "BIN", xBin, header, 60);
     Caption(pg, N("BinSetupLowHeadLab"), "LOWER", xLow, header, 130);
     Caption(pg, N("BinSetupUpHeadLab"), "UPPER", xUp, header, 130);
-    Lcd::MakeBand(pg, N("BinSetupNavyBand1"), Lcd::Navy, 0, kSetupTable0 - 1, pg->width(), 3 * kTableStep);
-    Lcd::MakeBand(pg, N("BinSetupNavyBand2"), Lcd::Navy, 0, kSetupTable0 + 6 * kTableStep - 1, pg->width(),
-                  3 * kTableStep);
+    NavyBands(pg, "BinSetupNavyBand", kSetupTable0);
+    const LimitColumns limits {xLow, xLowUnit, xUp, xUpUnit};
     for (int b = 1; b <= 9; ++b) {
         const int y = kSetupTable0 + (b - 1) * kTableStep;
         const QColor bg = IsNavyBin(b) ? Lcd::Navy : Lcd::Black;
         BinSetupBinNoLab[b] = Value(pg, N("BinSetupBinLab%1", b), xBin, y, 60);
         BinSetupBinNoLab[b]->setText(QStringLiteral(" BIN%1").arg(b));
-        BinSetupLowLab[b] = Value(pg, N("BinSetupLowLab%1", b), xLow, y, 88);
-        BinSetupLowUnitIma[b] = Cell(pg, N("BinSetupLowUnitIma%1", b), xLowUnit, y, 32);
-        BinSetupUpLab[b] = Value(pg, N("BinSetupUpLab%1", b), xUp, y, 88);
-        BinSetupUpUnitIma[b] = Cell(pg, N("BinSetupUpUnitIma%1", b), xUpUnit, y, 32);
+        MakeLimits(pg, "BinSetup", QString::number(b), limits, y, BinSetupLowLab[b], BinSetupLowUnitIma[b],
+                   BinSetupUpLab[b], BinSetupUpUnitIma[b]);
         Lcd::SetColours(BinSetupBinNoLab[b], Lcd::White, bg);
         Lcd::SetColours(BinSetupLowLab[b], Lcd::Lime, bg);
         Lcd::SetColours(BinSetupUpLab[b], Lcd::Lime, bg);
-        BinSetupLowUnitIma[b]->show();
-        BinSetupUpUnitIma[b]->show();
     }
     const int y2nd = kSetupTable0 + 9 * kTableStep;
     BinSetupLab2nd = Value(pg, N("BinSetupLab2nd"), xBin, y2nd, 60);
     BinSetupLab2nd->setText(QStringLiteral(" 2nd"));
     Lcd::SetFontColour(BinSetupLab2nd, Lcd::White);
-    BinSetupLowLab2nd = Value(pg, N("BinSetupLowLab2nd"), xLow, y2nd, 88);
-    BinSetupLowUnitIma2nd = Cell(pg, N("BinSetupLowUnitIma2nd"), xLowUnit, y2nd, 32);
-    BinSetupUpLab2nd = Value(pg, N("BinSetupUpLab2nd"), xUp, y2nd, 88);
-    BinSetupUpUnitIma2nd = Cell(pg, N("BinSetupUpUnitIma2nd"), xUpUnit, y2nd, 32);
-    BinSetupLowUnitIma2nd->show();
-    BinSetupUpUnitIma2nd->show();
+    MakeLimits(pg, "BinSetup", QStringLiteral("2nd"), limits, y2nd, BinSetupLowLab2nd, BinSetupLowUnitIma2nd,
+               BinSetupUpLab2nd, BinSetupUpUnitIma2nd);
 }
 
 void TLCRForm::BuildBinCountPage()
@@ -173,34 +185,25 @@ void TLCRForm::BuildBinCountPage()
     };
     for (const Head& h : heads)
         Lcd::SetFontColour(Caption(pg, N(h.name), h.text, h.x, header, h.w), Lcd::White);
-    Lcd::MakeBand(pg, N("BinCountNavyBand1"), Lcd::Navy, 0, kCountTable0 - 1, pg->width(), 3 * kTableStep);
-    Lcd::MakeBand(pg, N("BinCountNavyBand2"), Lcd::Navy, 0, kCountTable0 + 6 * kTableStep - 1, pg->width(),
-                  3 * kTableStep);
+    NavyBands(pg, "BinCountNavyBand", kCountTable0);
+    const LimitColumns limits {xLow, xLowUnit, xUp, xUpUnit};
     for (int b = 1; b <= 9; ++b) {
         const int y = kCountTable0 + (b - 1) * kTableStep;
         const QColor bg = IsNavyBin(b) ? Lcd::Navy : Lcd::Black;
         BinCountBinLab[b] = Value(pg, N("BinCountBinLab%1", b), xBin, y, 56);
         BinCountBinLab[b]->setText(QStringLiteral(" BIN%1").arg(b));
-        BinCountLowLab[b] = Value(pg, N("BinCountLowLab%1", b), xLow, y, 88);
-        BinCountLowUnitIma[b] = Cell(pg, N("BinCountLowUnitIma%1", b), xLowUnit, y, 32);
-        BinCountUpLab[b] = Value(pg, N("BinCountUpLab%1", b), xUp, y, 88);
-        BinCountUpUnitIma[b] = Cell(pg, N("BinCountUpUnitIma%1", b), xUpUnit, y, 32);
+        MakeLimits(pg, "BinCount", QString::number(b), limits, y, BinCountLowLab[b], BinCountLowUnitIma[b],
+                   BinCountUpLab[b], BinCountUpUnitIma[b]);
         BinCountResultLab[b] = Value(pg, N("BinCountResultLab%1", b), xCount, y, 104);
         BinCountResultLab[b]->setText(QStringLiteral(" ---"));
         for (QLabel* l : {BinCountBinLab[b], BinCountLowLab[b], BinCountUpLab[b], BinCountResultLab[b]})
             Lcd::SetColours(l, Lcd::White, bg);
-        BinCountLowUnitIma[b]->show();
-        BinCountUpUnitIma[b]->show();
     }
     const int y2nd = kCountTable0 + 9 * kTableStep;
     BinCountLab2nd = Value(pg, N("BinCountLab2nd"), xBin, y2nd, 56);
     BinCountLab2nd->setText(QStringLiteral(" 2nd"));
-    BinCountLowLab2nd = Value(pg, N("BinCountLowLab2nd"), xLow, y2nd, 88);
-    BinCountLowUnitIma2nd = Cell(pg, N("BinCountLowUnitIma2nd"), xLowUnit, y2nd, 32);
-    BinCountUpLab2nd = Value(pg, N("BinCountUpLab2nd"), xUp, y2nd, 88);
-    BinCountUpUnitIma2nd = Cell(pg, N("BinCountUpUnitIma2nd"), xUpUnit, y2nd, 32);
-    BinCountLowUnitIma2nd->show();
-    BinCountUpUnitIma2nd->show();
+    MakeLimits(pg, "BinCount", QStringLiteral("2nd"), limits, y2nd, BinCountLowLab2nd, BinCountLowUnitIma2nd,
+               BinCountUpLab2nd, BinCountUpUnitIma2nd);
     BinCountAuxViewLab = Caption(pg, N("BinCountAuxViewLab"), "AUX", xAuxCap, y2nd, 40);
     BinCountAuxLab = Value(pg, N("BinCountAuxLab"), xCount, y2nd, 104);
     BinCountAuxLab->setText(QStringLiteral(" ---"));

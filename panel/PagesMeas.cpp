@@ -18,6 +18,41 @@ constexpr int kLeftCap = 12, kLeftVal = 84, kRightCap = 292, kRightVal = 368;
 constexpr int kSetRow0 = 40, kSetRowStep = 36;
 constexpr int kSetLeftCap = 12, kSetLeftVal = 108, kSetRightCap = 292, kSetRightVal = 376;
 constexpr int SetRow(int row) { return kSetRow0 + (row - 1) * kSetRowStep; }
+
+// A reading line: its name, a picture standing in for a name the font cannot
+// draw (hidden until used), the value aligned right and the unit picture. The
+// name and the value share the line's top and height.
+struct Box { int x, y, w, h; };
+struct ReadingLine {
+    int y, h;
+    int nameX, nameW, namePt;
+    Box picture; // w 0: the line has none
+    int valueX, valueW, valuePt;
+    Box unit;
+};
+// Top, height; name x, width, point size; picture; value x, width, point size; unit picture.
+constexpr ReadingLine kDispFunc1 {38, 48, 12, 72, 20, {}, 90, 340, 30, {440, 50, 40, 24}};
+constexpr ReadingLine kDispFunc2 {100, 48, 12, 72, 20, {14, 112, 24, 24}, 90, 340, 30, {440, 112, 40, 24}};
+constexpr ReadingLine kDispMon1 {176, 30, 12, 60, 13, {12, 182, 48, 18}, 66, 150, 15, {222, 182, 30, 18}};
+constexpr ReadingLine kDispMon2 {176, 30, 292, 60, 13, {292, 182, 48, 18}, 346, 150, 15, {502, 182, 30, 18}};
+constexpr ReadingLine kEnlaFunc1 {32, 70, 8, 96, 28, {}, 100, 390, 44, {500, 48, 40, 24}};
+constexpr ReadingLine kEnlaFunc2 {122, 70, 8, 96, 28, {10, 139, 36, 36}, 100, 390, 44, {500, 138, 40, 24}};
+constexpr ReadingLine kEnlaMon1 {222, 36, 8, 70, 18, {8, 228, 64, 24}, 74, 170, 20, {248, 231, 30, 18}};
+constexpr ReadingLine kEnlaMon2 {222, 36, 288, 70, 18, {288, 228, 64, 24}, 354, 150, 20, {508, 231, 30, 18}};
+
+// Makes `stem`Lab, `stem`Ima (where `picture` is given), the value and `stem`UnitIma, in that order.
+void MakeReading(QWidget* pg, const ReadingLine& r, const char* stem, const char* valueName, QLabel*& name,
+                 PictureBox** picture, QLabel*& value, PictureBox*& unit)
+{
+    name = Lcd::MakeLabel(pg, N(stem) + QLatin1String("Lab"), QString(), r.nameX, r.y, r.nameW, r.h, r.namePt);
+    if (picture) {
+        *picture = Picture(pg, N(stem) + QLatin1String("Ima"), r.picture.x, r.picture.y, r.picture.w, r.picture.h);
+        (*picture)->hide();
+    }
+    value = Lcd::MakeLabel(pg, N(valueName), QString(), r.valueX, r.y, r.valueW, r.h, r.valuePt,
+                           Qt::AlignRight | Qt::AlignVCenter);
+    unit = Picture(pg, N(stem) + QLatin1String("UnitIma"), r.unit.x, r.unit.y, r.unit.w, r.unit.h);
+}
 } // namespace
 
 void TLCRForm::BuildMeasDispPage()
@@ -28,28 +63,16 @@ void TLCRForm::BuildMeasDispPage()
     MeasDispLogLab->setText(QStringLiteral(" LOG"));
 
     // Primary and secondary readings; the unit pictures are centred on the values.
-    MeasDispFunc1Lab = Lcd::MakeLabel(pg, N("MeasDispFunc1Lab"), QString(), 12, 38, 72, 48, 20);
-    MeasDispFunc1ValueSta = Lcd::MakeLabel(pg, N("MeasDispFunc1ValueSta"), QString(), 90, 38, 340, 48, 30,
-                                           Qt::AlignRight | Qt::AlignVCenter);
-    MeasDispFunc1UnitIma = Picture(pg, N("MeasDispFunc1UnitIma"), 440, 50, 40, 24);
-    MeasDispFunc2Lab = Lcd::MakeLabel(pg, N("MeasDispFunc2Lab"), QString(), 12, 100, 72, 48, 20);
-    MeasDispFunc2Ima = Picture(pg, N("MeasDispFunc2Ima"), 14, 112, 24, 24);
-    MeasDispFunc2Ima->hide();
-    MeasDispFunc2ValueSta = Lcd::MakeLabel(pg, N("MeasDispFunc2ValueSta"), QString(), 90, 100, 340, 48, 30,
-                                           Qt::AlignRight | Qt::AlignVCenter);
-    MeasDispFunc2UnitIma = Picture(pg, N("MeasDispFunc2UnitIma"), 440, 112, 40, 24);
+    MakeReading(pg, kDispFunc1, "MeasDispFunc1", "MeasDispFunc1ValueSta", MeasDispFunc1Lab, nullptr,
+                MeasDispFunc1ValueSta, MeasDispFunc1UnitIma);
+    MakeReading(pg, kDispFunc2, "MeasDispFunc2", "MeasDispFunc2ValueSta", MeasDispFunc2Lab, &MeasDispFunc2Ima,
+                MeasDispFunc2ValueSta, MeasDispFunc2UnitIma);
 
     // The two monitors side by side.
-    MeasDispMon1Lab = Lcd::MakeLabel(pg, N("MeasDispMon1Lab"), QString(), 12, 176, 60, 30, 13);
-    MeasDispMon1Ima = Picture(pg, N("MeasDispMon1Ima"), 12, 182, 48, 18);
-    MeasDispMon1ValueSta = Lcd::MakeLabel(pg, N("MeasDispMon1ValueSta"), QString(), 66, 176, 150, 30, 15,
-                                          Qt::AlignRight | Qt::AlignVCenter);
-    MeasDispMon1UnitIma = Picture(pg, N("MeasDispMon1UnitIma"), 222, 182, 30, 18);
-    MeasDispMon2Lab = Lcd::MakeLabel(pg, N("MeasDispMon2Lab"), QString(), 292, 176, 60, 30, 13);
-    MeasDispMon2Ima = Picture(pg, N("MeasDispMon2Ima"), 292, 182, 48, 18);
-    MeasDispMon2ValueSta = Lcd::MakeLabel(pg, N("MeasDispMon2ValueSta"), QString(), 346, 176, 150, 30, 15,
-                                          Qt::AlignRight | Qt::AlignVCenter);
-    MeasDispMon2UnitIma = Picture(pg, N("MeasDispMon2UnitIma"), 502, 182, 30, 18);
+    MakeReading(pg, kDispMon1, "MeasDispMon1", "MeasDispMon1ValueSta", MeasDispMon1Lab, &MeasDispMon1Ima,
+                MeasDispMon1ValueSta, MeasDispMon1UnitIma);
+    MakeReading(pg, kDispMon2, "MeasDispMon2", "MeasDispMon2ValueSta", MeasDispMon2Lab, &MeasDispMon2Ima,
+                MeasDispMon2ValueSta, MeasDispMon2UnitIma);
     for (QWidget* w : std::initializer_list<QWidget*> {MeasDispMon1Lab, MeasDispMon1Ima, MeasDispMon1ValueSta,
                                                        MeasDispMon1UnitIma, MeasDispMon2Lab, MeasDispMon2Ima,
                                                        MeasDispMon2ValueSta, MeasDispMon2UnitIma})
@@ -131,27 +154,15 @@ void TLCRForm::BuildEnlargePage()
     QWidget* pg = EnlargeDispPan;
     EnlaDispLab = Title(pg, N("EnlaDispLab"), "ENLARGE DISPLAY", 170);
 
-    EnlaDispFunc1Lab = Lcd::MakeLabel(pg, N("EnlaDispFunc1Lab"), QString(), 8, 32, 96, 70, 28);
-    EnlaDispFunc1ValueSta = Lcd::MakeLabel(pg, N("EnlaDispFunc1ValueSta"), QString(), 100, 32, 390, 70, 44,
-                                           Qt::AlignRight | Qt::AlignVCenter);
-    EnlaDispFunc1UnitIma = Picture(pg, N("EnlaDispFunc1UnitIma"), 500, 48, 40, 24);
-    EnlaDispFunc2Lab = Lcd::MakeLabel(pg, N("EnlaDispFunc2Lab"), QString(), 8, 122, 96, 70, 28);
-    EnlaDispFunc2Ima = Picture(pg, N("EnlaDispFunc2Ima"), 10, 139, 36, 36);
-    EnlaDispFunc2Ima->hide();
-    EnlaDispFunc2ValueSta = Lcd::MakeLabel(pg, N("EnlaDispFunc2ValueSta"), QString(), 100, 122, 390, 70, 44,
-                                           Qt::AlignRight | Qt::AlignVCenter);
-    EnlaDispFunc2UnitIma = Picture(pg, N("EnlaDispFunc2UnitIma"), 500, 138, 40, 24);
+    MakeReading(pg, kEnlaFunc1, "EnlaDispFunc1", "EnlaDispFunc1ValueSta", EnlaDispFunc1Lab, nullptr,
+                EnlaDispFunc1ValueSta, EnlaDispFunc1UnitIma);
+    MakeReading(pg, kEnlaFunc2, "EnlaDispFunc2", "EnlaDispFunc2ValueSta", EnlaDispFunc2Lab, &EnlaDispFunc2Ima,
+                EnlaDispFunc2ValueSta, EnlaDispFunc2UnitIma);
 
-    EnlaDispMon1Lab = Lcd::MakeLabel(pg, N("EnlaDispMon1Lab"), QString(), 8, 222, 70, 36, 18);
-    EnlaDispMon1Ima = Picture(pg, N("EnlaDispMon1Ima"), 8, 228, 64, 24);
-    EnlDispMon1ValueSta = Lcd::MakeLabel(pg, N("EnlDispMon1ValueSta"), QString(), 74, 222, 170, 36, 20,
-                                         Qt::AlignRight | Qt::AlignVCenter);
-    EnlaDispMon1UnitIma = Picture(pg, N("EnlaDispMon1UnitIma"), 248, 231, 30, 18);
-    EnlaDispMon2Lab = Lcd::MakeLabel(pg, N("EnlaDispMon2Lab"), QString(), 288, 222, 70, 36, 18);
-    EnlaDispMon2Ima = Picture(pg, N("EnlaDispMon2Ima"), 288, 228, 64, 24);
-    EnlDispMon2ValueSta = Lcd::MakeLabel(pg, N("EnlDispMon2ValueSta"), QString(), 354, 222, 150, 36, 20,
-                                         Qt::AlignRight | Qt::AlignVCenter);
-    EnlaDispMon2UnitIma = Picture(pg, N("EnlaDispMon2UnitIma"), 508, 231, 30, 18);
+    MakeReading(pg, kEnlaMon1, "EnlaDispMon1", "EnlDispMon1ValueSta", EnlaDispMon1Lab, &EnlaDispMon1Ima,
+                EnlDispMon1ValueSta, EnlaDispMon1UnitIma);
+    MakeReading(pg, kEnlaMon2, "EnlaDispMon2", "EnlDispMon2ValueSta", EnlaDispMon2Lab, &EnlaDispMon2Ima,
+                EnlDispMon2ValueSta, EnlaDispMon2UnitIma);
     for (QWidget* w : std::initializer_list<QWidget*> {EnlaDispMon1Lab, EnlaDispMon1Ima, EnlDispMon1ValueSta,
                                                        EnlaDispMon1UnitIma, EnlaDispMon2Lab, EnlaDispMon2Ima,
                                                        EnlDispMon2ValueSta, EnlaDispMon2UnitIma})

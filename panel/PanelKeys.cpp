@@ -275,31 +275,31 @@ void TLCRForm::SwitchPage(const QString& mode)
     CursorField = 0;
     PrevCursorField = 0;
     if (mode == QLatin1String("Send")) {
+        // The measuring pages poll on INT; the setup pages stop polling before they are set.
+        auto show = [this](QWidget* panel, const char* word, bool measuring) {
+            const QString page = QString::fromLatin1(word);
+            ShowPagePanel(panel);
+            if (!measuring)
+                LCRTimer->stop();
+            SetAndVerify(QStringLiteral("DISP:PAGE ") + page, QStringLiteral("DISP:PAGE?"), page);
+            if (measuring)
+                PollWhenInternal();
+        };
         switch (CurrentPage) {
         case 1:
-            ShowPagePanel(MeasDispPan);
-            SetAndVerify(QStringLiteral("DISP:PAGE MEAS"), QStringLiteral("DISP:PAGE?"), QStringLiteral("MEAS"));
-            PollWhenInternal();
+            show(MeasDispPan, "MEAS", true);
             break;
         case 2:
-            ShowPagePanel(MeasSetupPan);
-            LCRTimer->stop();
-            SetAndVerify(QStringLiteral("DISP:PAGE MSET"), QStringLiteral("DISP:PAGE?"), QStringLiteral("MSET"));
+            show(MeasSetupPan, "MSET", false);
             break;
         case 4:
-            ShowPagePanel(BinMeasPan);
-            SetAndVerify(QStringLiteral("DISP:PAGE BINM"), QStringLiteral("DISP:PAGE?"), QStringLiteral("BINM"));
-            PollWhenInternal();
+            show(BinMeasPan, "BINM", true);
             break;
         case 5:
-            ShowPagePanel(BinSetupPan);
-            LCRTimer->stop();
-            SetAndVerify(QStringLiteral("DISP:PAGE BSET"), QStringLiteral("DISP:PAGE?"), QStringLiteral("BSET"));
+            show(BinSetupPan, "BSET", false);
             break;
         case 6:
-            ShowPagePanel(BinCountPan);
-            LCRTimer->stop();
-            SetAndVerify(QStringLiteral("DISP:PAGE BCO"), QStringLiteral("DISP:PAGE?"), QStringLiteral("BCO"));
+            show(BinCountPan, "BCO", false);
             if (BinCounts[0] == 1) {
                 PollWhenInternal();
                 ShowBinCount(1);

@@ -2,6 +2,7 @@
 // nominal and limit cells, the nominal command, clearing limits, the switches
 // and the bin count.
 #include "sim/FormFixture.h"
+#include "sim/TestHelpers.h"
 
 #include "panel/CompText.h"
 #include "panel/LcdStyle.h"
@@ -11,10 +12,6 @@
 #include <QtTest>
 
 using Action = SimInstrument::Action;
-
-namespace {
-QString Picture(const PictureBox* p) { return p->FileName().section(QLatin1Char('/'), -1); }
-} // namespace
 
 class ComparatorTest : public QObject {
     Q_OBJECT

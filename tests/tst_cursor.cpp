@@ -1,6 +1,7 @@
 // The cursor: where each arrow key leads on each page, with the skips, and
 // what a move does to the display and to an open entry.
 #include "sim/FormFixture.h"
+#include "sim/TestHelpers.h"
 
 #include "panel/CursorRules.h"
 #include "panel/LcdStyle.h"
@@ -52,32 +53,12 @@ class CursorTest : public QObject {
     void Place(int page, int field)
     {
         TLCRForm* w = form();
-        w->LinkOnline = true;
-        w->PowerOn = true;
-        w->ModelName = QStringLiteral("KRT-3190");
-        w->CurrentPage = page;
-        w->CursorField = field;
-        w->PrevCursorField = field;
-        w->MeasFunction = 1;
-        w->TrigSource = 4;
+        PlaceOnPanel(w, page, field);
         w->MeasRange = 14;
         w->SourceRes = 3;
-        w->CompOn = 1;
-        w->CompAux = 1;
-        w->CompMode = 1;
-        w->CompBins = 1;
         w->CompNomUnit = 1;
-        w->EntryUnit = 1;
     }
-    QStringList Sent() const
-    {
-        FormFixture::Pump(20);
-        QStringList lines;
-        for (const QString& t : f->sim->Texts())
-            if (!t.startsWith(QLatin1String("FETC")))
-                lines << t;
-        return lines;
-    }
+    QStringList Sent() const { return SentAfterPump(*f->sim); }
     static QColor Text(QLabel* l) { return l->palette().color(QPalette::WindowText); }
     static QColor Back(QLabel* l) { return l->palette().color(QPalette::Window); }
 

@@ -239,18 +239,47 @@ private slots:
             QVERIFY(p->isHidden());
     }
 
-    void fetchOnBinMeasWithTheComparatorOffKeepsTheStatusText()
+    // A reply that does not carry a result leaves its text and its control as they were.
+    void aResultTheReplyDoesNotCarryIsKept_data()
     {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("function");
+        QTest::addColumn<int>("result"); // the ResultText left alone
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("control"); // and the control showing it
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("primary");
+        QTest::newRow("FETC? on BIN MEAS with the comparator off keeps the status text")
+            << 4 << 7 /* Ls-Rs */ << 4 << "BIN1,AUX-OK,00" << "BinMeasMessage1" << "before" << "FETC?"
+            << Num(2.5e-3) + ',' + Num(12) + '\n' << " 2.50000 mH";
+        QTest::newRow("DCR shows its primary only") << 1 << 12 << 1 << "old" << "SecondEdit" << "old" << "FETC:IMP?"
+                                                    << Num(12.5) + '\n' << " 12.5000  ohm";
+    }
+    void aResultTheReplyDoesNotCarryIsKept()
+    {
+        QFETCH(int, page);
+        QFETCH(int, function);
+        QFETCH(int, result);
+        QFETCH(QString, kept);
+        QFETCH(QString, control);
+        QFETCH(QString, shown);
+        QFETCH(QString, query);
+        QFETCH(QString, reply);
+        QFETCH(QString, primary);
         FormFixture f;
-        f->CurrentPage = 4;
-        f->MeasFunction = 7; // Ls-Rs
-        f->ResultText[4] = QStringLiteral("BIN1,AUX-OK,00");
-        f->BinMeasMessage1->setText(QStringLiteral("before"));
-        f->LastCommand = QStringLiteral("FETC?");
-        f->DecodeFetchReply(Num(2.5e-3) + ',' + Num(12) + '\n');
-        QCOMPARE(f->ResultText[0], QStringLiteral(" 2.50000 mH"));
-        QCOMPARE(f->ResultText[4], QStringLiteral("BIN1,AUX-OK,00"));
-        QCOMPARE(f->BinMeasMessage1->text(), QStringLiteral("before"));
+        f->CurrentPage = page;
+        f->MeasFunction = function;
+        f->ResultText[result] = kept;
+        QWidget* c = f->FindControl<QWidget>(control);
+        QVERIFY(c);
+        c->setProperty("text", shown);
+        f->LastCommand = query;
+        f->DecodeFetchReply(reply);
+        QCOMPARE(f->ResultText[0], primary);
+        QCOMPARE(f->ResultText[result], kept);
+        QCOMPARE(c->property("text").toString(), shown);
     }
 
     void comparatorFieldIsReadFromItsPlace_data()
@@ -281,20 +310,6 @@ private slots:
         QVERIFY(!f->BadReply);
         QCOMPARE(f->ResultText[4], status);
         QCOMPARE(f->BinMeasMessage1->text(), status.left(4));
-    }
-
-    void dcrShowsItsPrimaryOnly()
-    {
-        FormFixture f;
-        f->CurrentPage = 1;
-        f->MeasFunction = 12;
-        f->ResultText[1] = QStringLiteral("old");
-        f->SecondEdit->setText(QStringLiteral("old"));
-        f->LastCommand = QStringLiteral("FETC:IMP?");
-        f->DecodeFetchReply(Num(12.5) + '\n');
-        QCOMPARE(f->ResultText[0], QStringLiteral(" 12.5000  ohm"));
-        QCOMPARE(f->ResultText[1], QStringLiteral("old"));
-        QCOMPARE(f->SecondEdit->text(), QStringLiteral("old"));
     }
 
     void aBadCharacterStopsTheDecodingAndWritesNothing_data()

@@ -2,6 +2,7 @@
 // the port, power the panel on, watch readings, log a few of them, switch the
 // panel off and quit.
 #include "sim/FormFixture.h"
+#include "sim/TestHelpers.h"
 
 #include "platform/Pictures.h"
 #include "platform/RadioGroup.h"
@@ -73,10 +74,7 @@ private slots:
     void pullingTheCableTakesThePanelOffLineOnce()
     {
         FormFixture f;
-        f->Setting1Click();
-        f->SetComPort->setCurrentIndex(2);
-        f->BaudRate->SetItemIndex(4);
-        f->ComtOkBtn->click();
+        ConnectThroughPanel(f);
         f->PowerBtn->click();
         QVERIFY(FormFixture::PumpUntil([&] { return !f->MeasDispFunc1ValueSta->text().isEmpty(); }, 3000));
         f.sim->HangUp();

@@ -2,6 +2,7 @@
 // identification, the poll cycle and its recovery, line loss, run pacing, the
 // settle wait, the mode switch and the tab guard.
 #include "sim/FormFixture.h"
+#include "sim/TestHelpers.h"
 
 #include "link/Identity.h"
 #include "link/SettleWait.h"
@@ -28,15 +29,6 @@ using Action = SimInstrument::Action;
 namespace {
 const QString kReading = QStringLiteral(" 1.23456 nF");
 
-// Opens COM3 through the panel and identifies the instrument.
-void Connect(FormFixture& f, int baudItem = 4)
-{
-    f->Setting1Click();
-    f->SetComPort->setCurrentIndex(2);
-    f->BaudRate->SetItemIndex(baudItem);
-    f->ComtOkBtn->click();
-}
-
 // MEAS DISPLAY polled continuously at FAST speed.
 void StartPolling(FormFixture& f)
 {
@@ -51,6 +43,18 @@ void StartPolling(FormFixture& f)
     f->LCRTimer->start();
 }
 
+// Runs the list from step 1 as its start key does; true once the run has stopped.
+bool RunListFromStepOne(FormFixture& f, int timeoutMs)
+{
+    f->CurrentPage = 7;
+    f->ListTestOn = true;
+    f->TestRunning = true;
+    f->TestIdle = false;
+    f->RunListStep(1);
+    f->LCRTimer->start();
+    return FormFixture::PumpUntil([&] { return !f->TestRunning; }, timeoutMs);
+}
+
 double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
 
 // Tabs as the operator clicks them.
@@ -59,6 +63,15 @@ void ClickTab(FormFixture& f, QWidget* tab)
     const int index = f->LCRPag->indexOf(tab);
     emit f->LCRPag->tabBar()->tabBarClicked(index);
     f->LCRPag->setCurrentIndex(index);
+}
+
+// Both list tabs shown, the list setup one chosen.
+void OpenListSetupTab(FormFixture& f)
+{
+    f->SetTabShown(f->ListMeasTab, true);
+    f->SetTabShown(f->ListSetupTab, true);
+    f->LCRPag->setCurrentWidget(f->ListSetupTab);
+    f->CurrentPage = 8;
 }
 } // namespace
 
@@ -97,7 +110,7 @@ private slots:
     {
         FormFixture f;
         f.sim->SetIdentity(QStringLiteral("KRT3120,1.02,ABC123,"));
-        Connect(f);
+        ConnectThroughPanel(f);
         QVERIFY(f->LinkOnline);
         QVERIFY(f->ComPortPanel->isHidden());
         QVERIFY(f->MainPanel->isEnabled());
@@ -117,7 +130,7 @@ private slots:
     {
         FormFixture f;
         f.sim->SetIdentity(QStringLiteral("ABC-1,1.0,SN1,"));
-        Connect(f);
+        ConnectThroughPanel(f);
         QCOMPARE(f.boxes.Texts(), QStringList {QStringLiteral("The ''Model''  error !")});
         QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Warning"));
         QCOMPARE(f->StatusText(), QStringLiteral(" The ''Model''  error ! "));
@@ -133,7 +146,7 @@ private slots:
         f.sim->Always(QStringLiteral("*IDN?"), Action::Silent);
         QElapsedTimer t;
         t.start();
-        Connect(f, 0);
+        ConnectThroughPanel(f, 0);
         QVERIFY2(t.elapsed() >= 3400, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(f.sim->Count(QStringLiteral("*IDN?")), 5);
         QCOMPARE(f.boxes.Texts(), QStringList {QStringLiteral("'''' ComPort Off_Line !")});
@@ -155,7 +168,7 @@ private slots:
     void okWhileOnLineKeepsTheOpenPort()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         const QString status = f->StatusText();
         f->Setting1Click();
         f->SetComPort->setCurrentIndex(6);
@@ -198,7 +211,7 @@ private slots:
     void readingsReachTheDisplay()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         StartPolling(f);
         QVERIFY(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == kReading; }, 2000));
         QCOMPARE(f->MeasDispFunc1ValueSta->text(), QStringLiteral(" 1.23456"));
@@ -208,7 +221,7 @@ private slots:
     void notPolledPagesSendNothing()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         StartPolling(f);
         f->CurrentPage = 6;
         f.sim->ClearLines();
@@ -226,7 +239,7 @@ private slots:
     {
         QFETCH(int, action);
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         StartPolling(f);
         QVERIFY(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == kReading; }, 2000));
         f.sim->Script(QStringLiteral("FETC:IMP?"), Action(action), QStringLiteral("+1.23456e-09,+2.3"));
@@ -243,7 +256,7 @@ private slots:
     void aCompleteLineShowsInTheReceiveBoxAndNoiseStaysBounded()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         f->LastCommand = QStringLiteral("SYST:CODE?");
         f.sim->Inject("OFF\n");
         QVERIFY(FormFixture::PumpUntil([&] { return f->mReceive->toPlainText() == QStringLiteral("OFF\n"); }, 1000));
@@ -261,7 +274,7 @@ private slots:
     void aReplyInThreeChunksIsHandledOnce()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         f->CurrentPage = 1;
         f->MeasFunction = 1;
         f->LastCommand = QStringLiteral("FETC:IMP?");
@@ -281,7 +294,7 @@ private slots:
     void aFieldThatIsNoNumberIsReportedOnceAndPollingGoesOn()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         f.sim->Always(QStringLiteral("FETC:IMP?"), Action::Reply,
                       QStringLiteral("+1.2.456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
         StartPolling(f);
@@ -297,7 +310,7 @@ private slots:
     void aDroppedReplyRepeatsTheSameQuery()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         f->CompOn = 1; // the 52-character reply is short for the comparator
         StartPolling(f);
         FormFixture::Pump(500);
@@ -311,7 +324,7 @@ private slots:
     void aHangUpTakesThePanelOffLineOnce()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         StartPolling(f);
         QVERIFY(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == kReading; }, 2000));
         // Events go on while the warning is open, as in a modal box.
@@ -352,7 +365,7 @@ private slots:
         QFETCH(int, alcOn);
         QFETCH(int, triggers);
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         f->ListSetupGrid->SetRowCount(3);
         for (int step = 1; step <= 2; ++step) {
             f->ListSetupGrid->SetCell(1, step, QStringLiteral("Cs-Rs"));
@@ -362,17 +375,11 @@ private slots:
             f->ListSetupGrid->SetCell(16, step, QStringLiteral("OFF"));
             f->ListSetupGrid->SetCell(17, step, QStringLiteral("OFF"));
         }
-        f->CurrentPage = 7;
         f->AvgCount = 1;
         f->ALCOn = alcOn;
         f->ALCTrigCount = 0;
-        f->ListTestOn = true;
-        f->TestRunning = true;
-        f->TestIdle = false;
         f.sim->ClearLines();
-        f->RunListStep(1);
-        f->LCRTimer->start();
-        QVERIFY(FormFixture::PumpUntil([&] { return !f->TestRunning; }, 5000));
+        QVERIFY(RunListFromStepOne(f, 5000));
         QCOMPARE(f.sim->Count(QStringLiteral("TRIG")), triggers);
         QCOMPARE(f->ListMeasGrid->Cell(7, 1), kReading);
         QCOMPARE(f->ListMeasGrid->Cell(7, 2), kReading);
@@ -387,7 +394,7 @@ private slots:
     void stepModePausesAfterOneStep()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         f->ListSetupGrid->SetRowCount(3);
         for (int step = 1; step <= 2; ++step) {
             f->ListSetupGrid->SetCell(1, step, QStringLiteral("DCR"));
@@ -395,13 +402,7 @@ private slots:
         }
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+1.20000e+01"));
         f->TestModeGroup->SetItemIndex(1);
-        f->CurrentPage = 7;
-        f->ListTestOn = true;
-        f->TestRunning = true;
-        f->TestIdle = false;
-        f->RunListStep(1);
-        f->LCRTimer->start();
-        QVERIFY(FormFixture::PumpUntil([&] { return !f->TestRunning; }, 3000));
+        QVERIFY(RunListFromStepOne(f, 3000));
         FormFixture::Pump(100);
         QCOMPARE(f->ResultRow, 2);
         QCOMPARE(f->CurrentStep, 2);
@@ -414,20 +415,14 @@ private slots:
     void aRunReplyOfWrongLengthIsRepairedAsOnThePanel()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         f->ListSetupGrid->SetCell(1, 1, QStringLiteral("Cs-Rs"));
         f->ListSetupGrid->SetCell(2, 1, QStringLiteral("Freq(kHz)"));
         f->ListSetupGrid->SetCell(3, 1, QStringLiteral("100.0"));
         f->ListSetupGrid->SetCell(6, 1, QStringLiteral("OFF"));
         f.sim->Script(QStringLiteral("FETC:IMP?"), Action::Raw,
                       QStringLiteral("+1.23456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00\nstray\n"));
-        f->CurrentPage = 7;
-        f->ListTestOn = true;
-        f->TestRunning = true;
-        f->TestIdle = false;
-        f->RunListStep(1);
-        f->LCRTimer->start();
-        QVERIFY(FormFixture::PumpUntil([&] { return !f->TestRunning; }, 3000));
+        QVERIFY(RunListFromStepOne(f, 3000));
         QCOMPARE(f->ListMeasGrid->Cell(7, 1), kReading);
     }
 
@@ -506,7 +501,7 @@ private slots:
     void enteringAListTabNeutralisesTheInstrument()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         f->MeasFunction = 8;
         f->TestFreq = 100000;
         f->Mon1Param = 4;
@@ -531,7 +526,7 @@ private slots:
     void mainViewButtonGoesBackToThePanel()
     {
         FormFixture f;
-        Connect(f);
+        ConnectThroughPanel(f);
         f->SetTabShown(f->ListMeasTab, true);
         f->SetTabShown(f->ListSetupTab, true);
         f->LCRPag->setCurrentWidget(f->ListMeasTab);
@@ -564,10 +559,7 @@ private slots:
         QFETCH(QString, openPanel);
         QFETCH(QString, message);
         FormFixture f;
-        f->SetTabShown(f->ListMeasTab, true);
-        f->SetTabShown(f->ListSetupTab, true);
-        f->LCRPag->setCurrentWidget(f->ListSetupTab);
-        f->CurrentPage = 8;
+        OpenListSetupTab(f);
         f->FindControl<QWidget>(openPanel)->show();
         f->FindControl<QWidget>(QStringLiteral("CopyStepPanel"))->show(); // the later one never speaks first
         ClickTab(f, f->ListMeasTab);
@@ -595,10 +587,7 @@ private slots:
     void tabChoiceSetsThePageOnlyWhenTheOperatorMakesIt()
     {
         FormFixture f;
-        f->SetTabShown(f->ListMeasTab, true);
-        f->SetTabShown(f->ListSetupTab, true);
-        f->LCRPag->setCurrentWidget(f->ListSetupTab);
-        f->CurrentPage = 8;
+        OpenListSetupTab(f);
         f->LCRPag->setCurrentWidget(f->ListMeasTab); // from code: no guard
         QCOMPARE(f->CurrentPage, 8);
         ClickTab(f, f->ListSetupTab);

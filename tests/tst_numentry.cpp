@@ -2,6 +2,7 @@
 // its field's stored unit, the comparator clamps and unit steps, and what a
 // commit sends to the instrument.
 #include "sim/FormFixture.h"
+#include "sim/TestHelpers.h"
 
 #include "panel/EntryRules.h"
 #include "platform/Pictures.h"
@@ -14,25 +15,7 @@ using Stored = std::function<qint64(TLCRForm*)>;
 Q_DECLARE_METATYPE(Stored)
 
 namespace {
-// Keys as typed: digits, '.', '-' (the minus/backspace key).
-Entry::Text Edited(const QString& keys, bool dcr = false)
-{
-    Entry::Text t;
-    for (QChar ch : keys) {
-        int code = 0;
-        if (ch == QLatin1Char('.'))
-            code = Entry::Point;
-        else if (ch == QLatin1Char('-'))
-            code = Entry::Minus;
-        else if (ch == QLatin1Char('0'))
-            code = Entry::Digit0;
-        else
-            code = ch.digitValue();
-        t = Entry::Edit(t, code, dcr);
-    }
-    return t;
-}
-// Keypad codes of a typed text.
+// Keypad codes of keys as typed: digits, '.', '-' (the minus/backspace key).
 QList<int> Codes(const QString& keys)
 {
     QList<int> codes;
@@ -42,6 +25,14 @@ QList<int> Codes(const QString& keys)
                       : ch == QLatin1Char('0') ? int(Entry::Digit0)
                                                : ch.digitValue());
     return codes;
+}
+// The entry text after those keys.
+Entry::Text Edited(const QString& keys, bool dcr = false)
+{
+    Entry::Text t;
+    for (int code : Codes(keys))
+        t = Entry::Edit(t, code, dcr);
+    return t;
 }
 } // namespace
 
@@ -54,19 +45,8 @@ class NumEntryTest : public QObject {
     void Place(int page, int field, int function = 1)
     {
         TLCRForm* w = form();
-        w->LinkOnline = true;
-        w->PowerOn = true;
-        w->ModelName = QStringLiteral("KRT-3190");
-        w->CurrentPage = page;
-        w->CursorField = field;
-        w->PrevCursorField = field;
+        PlaceOnPanel(w, page, field);
         w->MeasFunction = function;
-        w->TrigSource = 4;
-        w->CompOn = 1;
-        w->CompAux = 1;
-        w->CompMode = 1;
-        w->CompBins = 1;
-        w->EntryUnit = 1;
         w->DelayMilliSec = false;
     }
     void Type(const QString& keys)
@@ -74,15 +54,18 @@ class NumEntryTest : public QObject {
         for (int code : Codes(keys))
             form()->NumericKeyPressed(code);
     }
-    QStringList Sent() const
+    // Ends the entry with Enter (0) or with the soft key of a unit, as pressed.
+    void Finish(int unitKey)
     {
-        FormFixture::Pump(20);
-        QStringList lines;
-        for (const QString& t : f->sim->Texts())
-            if (!t.startsWith(QLatin1String("FETC")))
-                lines << t;
-        return lines;
+        if (unitKey == 0) {
+            form()->NumericKeyPressed(Entry::Enter);
+        } else {
+            form()->ActiveSoftKey = unitKey;
+            form()->SoftKeyPressed(unitKey);
+            form()->ActiveSoftKey = 0;
+        }
     }
+    QStringList Sent() const { return SentAfterPump(*f->sim); }
 
 private slots:
     void init()
@@ -330,13 +313,7 @@ private slots:
         Type(keys);
         QCOMPARE(form()->EntryText, keys);
         f->sim->ClearLines();
-        if (unitKey == 0) {
-            form()->NumericKeyPressed(Entry::Enter);
-        } else {
-            form()->ActiveSoftKey = unitKey;
-            form()->SoftKeyPressed(unitKey);
-            form()->ActiveSoftKey = 0;
-        }
+        Finish(unitKey);
         QVERIFY(!form()->NumberTyped());
         QCOMPARE(form()->EntryText, QString());
         QCOMPARE(stored(form()), value);
@@ -370,13 +347,7 @@ private slots:
         const QString text = form()->EntryText;
         const int freq = form()->TestFreq;
         f->sim->ClearLines();
-        if (unitKey == 0) {
-            form()->NumericKeyPressed(Entry::Enter);
-        } else {
-            form()->ActiveSoftKey = unitKey;
-            form()->SoftKeyPressed(unitKey);
-            form()->ActiveSoftKey = 0;
-        }
+        Finish(unitKey);
         QCOMPARE(f->boxes.boxes.size(), size_t(1));
         QCOMPARE(f->boxes.boxes[0].kind, Dialogs::Kind::Warning);
         QVERIFY(f->boxes.boxes[0].text.contains(QStringLiteral("'%1'").arg(text)));

@@ -1,6 +1,7 @@
 // The virtual front panel against the simulated instrument: power on and off,
 // the keys and pages, and what each setting handler sends and shows.
 #include "sim/FormFixture.h"
+#include "sim/TestHelpers.h"
 
 #include "panel/LcdStyle.h"
 #include "platform/Pictures.h"
@@ -10,20 +11,6 @@
 
 using Action = SimInstrument::Action;
 using ArgKind = TLCRForm::ArgKind;
-
-namespace {
-// The lines the instrument received, without poll queries.
-QStringList Sent(const SimInstrument& sim)
-{
-    QStringList lines;
-    for (const QString& l : sim.Texts())
-        if (!l.startsWith(QLatin1String("FETC")))
-            lines << l;
-    return lines;
-}
-
-QString Picture(const PictureBox* p) { return p->FileName().section(QLatin1Char('/'), -1); }
-} // namespace
 
 class PanelTest : public QObject {
     Q_OBJECT

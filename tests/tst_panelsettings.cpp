@@ -3,6 +3,7 @@
 // and what it shows; the function and range read-backs; the saved settings
 // re-sent on the way back from the list and sweep tabs.
 #include "sim/FormFixture.h"
+#include "sim/TestHelpers.h"
 
 #include "panel/LcdStyle.h"
 #include "platform/Pictures.h"
@@ -12,10 +13,6 @@
 
 using Action = SimInstrument::Action;
 using ArgKind = TLCRForm::ArgKind;
-
-namespace {
-QString Picture(const PictureBox* p) { return p->FileName().section(QLatin1Char('/'), -1); }
-} // namespace
 
 class PanelSettingsTest : public QObject {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // and the line sent for each key, the edge cases of the presets and switches,
 // the title keys into the pages and tabs, and the pickers' group paging.
 #include "sim/FormFixture.h"
+#include "sim/TestHelpers.h"
 
 #include "panel/PickerTable.h"
 #include "panel/SoftKeyTable.h"
@@ -47,25 +48,13 @@ class SoftKeysTest : public QObject {
     void Place(int page, int field)
     {
         TLCRForm* w = form();
-        w->LinkOnline = true;
-        w->PowerOn = true;
-        w->ModelName = QStringLiteral("KRT-3190");
-        w->CurrentPage = page;
-        w->CursorField = field;
-        w->PrevCursorField = field;
-        w->MeasFunction = 1;
-        w->TrigSource = 4;
+        PlaceOnPanel(w, page, field);
         w->MeasSpeed = 1;
         w->SourceRes = 3;
         w->AvgCount = 1;
         w->FreqPreset = 6;
         w->LevelPreset = 5;
         w->MeasRange = 14;
-        w->CompOn = 1;
-        w->CompAux = 1;
-        w->CompMode = 1;
-        w->CompBins = 1;
-        w->EntryUnit = 1;
         for (int n = 1; n <= 5; ++n)
             w->ViewIma[n]->LoadFromFile(w->GraphViewDir + kUntouched);
     }
@@ -77,15 +66,7 @@ class SoftKeysTest : public QObject {
         return names;
     }
     // The settings sent since the last clear (poll queries left out).
-    QStringList Sent() const
-    {
-        FormFixture::Pump(20);
-        QStringList lines;
-        for (const QString& t : f->sim->Texts())
-            if (!t.startsWith(QLatin1String("FETC")))
-                lines << t;
-        return lines;
-    }
+    QStringList Sent() const { return SentAfterPump(*f->sim); }
 
 private slots:
     void init()
