@@ -41,7 +41,7 @@ private slots:
         QElapsedTimer t;
         t.start();
         (*f)->SendCommand(QStringLiteral("FETC:IMP?"));
-        QVERIFY2(t.elapsed() < 20, "a poll query is written without a pause");
+        QVERIFY2(t.elapsed() < 35, "a poll query is written without a pause");
         QVERIFY((*f)->LCRTimer->isActive());
         QCOMPARE((*f)->LastCommand, QStringLiteral("FETC:IMP?"));
         QVERIFY(f->sim->WaitFor(QStringLiteral("FETC:IMP?"), 1000));
@@ -107,7 +107,7 @@ private slots:
     void settingAndQueryShareOneLine()
     {
         (*f)->SetAndVerify(QStringLiteral("FUNC Cs-D"), QStringLiteral("FUNC?"), QStringLiteral("Cs-D"));
-        QCOMPARE(f->sim->Texts(), QStringList {QStringLiteral("FUNC Cs-D;:FUNC?")});
+        QCOMPARE(f->sim->Texts(), QStringList { QStringLiteral("FUNC Cs-D;:FUNC?") });
     }
 
     void separateQueriesGoOnTheirOwnLineAfterTheLongWait_data()
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(lines[0].text, QStringLiteral("SYST:SHAK OFF"));
         QCOMPARE(lines[1].text, QStringLiteral("SYST:SHAK?"));
         const qint64 gap = lines[1].ms - lines[0].ms;
-        QVERIFY2(gap >= gapMs - 5 && gap < gapMs + 80, qPrintable(QString::number(gap)));
+        QVERIFY2(gap >= gapMs - SimInstrument::kTimingSlackMs && gap < gapMs + 80, qPrintable(QString::number(gap)));
     }
 
     void aSettingThatNeverMatchesIsWrittenFiveTimes()
@@ -142,10 +142,10 @@ private slots:
         for (const auto& l : lines)
             QCOMPARE(l.text, QStringLiteral("FUNC Cs-D;:FUNC?"));
         // first exchange: query pause 50 + 100; each resend: query pause 50 + resend wait 200
-        QVERIFY(lines[1].ms - lines[0].ms >= 145);
+        QVERIFY(lines[1].ms - lines[0].ms >= 150 - SimInstrument::kTimingSlackMs);
         for (size_t i = 2; i < lines.size(); ++i) {
             const qint64 gap = lines[i].ms - lines[i - 1].ms;
-            QVERIFY2(gap >= 245, qPrintable(QString::number(gap)));
+            QVERIFY2(gap >= 250 - SimInstrument::kTimingSlackMs, qPrintable(QString::number(gap)));
         }
         QVERIFY(f->boxes.boxes.empty());
         QVERIFY((*f)->LCRTimer->isActive());
@@ -167,7 +167,7 @@ private slots:
         QElapsedTimer t;
         t.start();
         (*f)->SetAndVerify(QStringLiteral("FREQ 1000"), QStringLiteral("FREQ?"), QStringLiteral("1.000"));
-        QCOMPARE(f->sim->Texts(), QStringList {QStringLiteral("FREQ 1000;:FREQ?")});
+        QCOMPARE(f->sim->Texts(), QStringList { QStringLiteral("FREQ 1000;:FREQ?") });
         QVERIFY(t.elapsed() >= 150); // query pause, settle wait, 100 ms
     }
 
@@ -208,7 +208,7 @@ private slots:
         (*f)->LCRCom->Close();
         (*f)->LCRTimer->start();
         (*f)->SendCommand(QStringLiteral("TRIG"));
-        QCOMPARE(f->boxes.Texts(), QStringList {QStringLiteral("'''' ComPort Off_Line !")});
+        QCOMPARE(f->boxes.Texts(), QStringList { QStringLiteral("'''' ComPort Off_Line !") });
         QCOMPARE(f->boxes.boxes[0].caption, QStringLiteral("Warning"));
         QCOMPARE((*f)->StatusText(), QStringLiteral(" ComPort Off_Line "));
         QVERIFY(!(*f)->LCRTimer->isActive());

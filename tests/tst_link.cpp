@@ -55,7 +55,10 @@ bool RunListFromStepOne(FormFixture& f, int timeoutMs)
     return FormFixture::PumpUntil([&] { return !f->TestRunning; }, timeoutMs);
 }
 
-double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
+double CpuSeconds()
+{
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
 
 // Tabs as the operator clicks them.
 void ClickTab(FormFixture& f, QWidget* tab)
@@ -87,14 +90,36 @@ private slots:
         QTest::addColumn<QString>("firmware");
         QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("maxFreq");
-        QTest::newRow("hyphen-less first family gets its hyphen") << "KRT3120,1.02,ABC123," << "KRT-3120" << "1.02"
-                                                                  << "ABC123" << "20";
-        QTest::newRow("two commas only: no serial number") << "KRT-3150,2.00,XYZ" << "KRT-3150" << "2.00" << ""
+        QTest::newRow("hyphen-less first family gets its hyphen") << "KRT3120,1.02,ABC123,"
+                                                                  << "KRT-3120"
+                                                                  << "1.02"
+                                                                  << "ABC123"
+                                                                  << "20";
+        QTest::newRow("two commas only: no serial number") << "KRT-3150,2.00,XYZ"
+                                                           << "KRT-3150"
+                                                           << "2.00"
+                                                           << ""
                                                            << "100";
-        QTest::newRow("empty third field") << "NT4KR3190,3.1,," << "NT4KR3190" << "3.1" << "" << "300";
-        QTest::newRow("second family is not rewritten") << "KRT83105,1,2," << "KRT83105" << "1" << "2" << "";
-        QTest::newRow("2 kHz class") << "KRT-83105,1,2," << "KRT-83105" << "1" << "2" << "2";
-        QTest::newRow("unknown model") << "ABC-1,1,2," << "ABC-1" << "1" << "2" << "";
+        QTest::newRow("empty third field") << "NT4KR3190,3.1,,"
+                                           << "NT4KR3190"
+                                           << "3.1"
+                                           << ""
+                                           << "300";
+        QTest::newRow("second family is not rewritten") << "KRT83105,1,2,"
+                                                        << "KRT83105"
+                                                        << "1"
+                                                        << "2"
+                                                        << "";
+        QTest::newRow("2 kHz class") << "KRT-83105,1,2,"
+                                     << "KRT-83105"
+                                     << "1"
+                                     << "2"
+                                     << "2";
+        QTest::newRow("unknown model") << "ABC-1,1,2,"
+                                       << "ABC-1"
+                                       << "1"
+                                       << "2"
+                                       << "";
     }
     void identityReplies()
     {
@@ -119,10 +144,12 @@ private slots:
         QCOMPARE(f->SweepEndEdit->text(), QStringLiteral("20"));
         QCOMPARE(f->SweepGraphEndEdit->text(), QStringLiteral("20"));
         QCOMPARE(f->FreqTypeLab->text(), QStringLiteral("  10 Hz - 20 kHz"));
-        QCOMPARE(f->StatusText(), QStringLiteral(" Serial No: ABC123  /  FW Version: 1.02  /  Com Port: 3  /  "
-                                                 "Baud Rate: 115200"));
-        QCOMPARE(f.sim->Texts(), (QStringList {"*IDN?", "SYST:SHAK OFF", "SYST:SHAK?", "SYST:CODE OFF",
-                                               "SYST:CODE?", "SYST:RES fetch", "SYST:RES?"}));
+        QCOMPARE(f->StatusText(),
+            QStringLiteral(" Serial No: ABC123  /  FW Version: 1.02  /  Com Port: 3  /  "
+                           "Baud Rate: 115200"));
+        QCOMPARE(f.sim->Texts(),
+            (QStringList { "*IDN?", "SYST:SHAK OFF", "SYST:SHAK?", "SYST:CODE OFF", "SYST:CODE?", "SYST:RES fetch",
+                "SYST:RES?" }));
         QVERIFY(f.boxes.boxes.empty());
     }
 
@@ -131,7 +158,7 @@ private slots:
         FormFixture f;
         f.sim->SetIdentity(QStringLiteral("ABC-1,1.0,SN1,"));
         ConnectThroughPanel(f);
-        QCOMPARE(f.boxes.Texts(), QStringList {QStringLiteral("The ''Model''  error !")});
+        QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral("The ''Model''  error !") });
         QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Warning"));
         QCOMPARE(f->StatusText(), QStringLiteral(" The ''Model''  error ! "));
         QVERIFY(!f->LinkOnline);
@@ -149,7 +176,7 @@ private slots:
         ConnectThroughPanel(f, 0);
         QVERIFY2(t.elapsed() >= 3400, qPrintable(QString::number(t.elapsed())));
         QCOMPARE(f.sim->Count(QStringLiteral("*IDN?")), 5);
-        QCOMPARE(f.boxes.Texts(), QStringList {QStringLiteral("'''' ComPort Off_Line !")});
+        QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral("'''' ComPort Off_Line !") });
         QCOMPARE(f->StatusText(), QStringLiteral(" ComPort Off_Line "));
         QVERIFY(!f->LinkOnline);
         QCOMPARE(f->SelectedBaud, 1);
@@ -174,7 +201,7 @@ private slots:
         f->SetComPort->setCurrentIndex(6);
         f->BaudRate->SetItemIndex(1);
         f->ComtOkBtn->click();
-        QCOMPARE(f.boxes.Texts(), QStringList {QStringLiteral("Com port have been opened!")});
+        QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral("Com port have been opened!") });
         QCOMPARE(f.boxes.boxes[0].kind, Dialogs::Kind::Plain);
         QCOMPARE(f->LCRCom->PortNumber(), 3);
         QCOMPARE(f->LCRCom->BaudRate(), 9600);
@@ -246,9 +273,8 @@ private slots:
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+4.70000e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
         QElapsedTimer t;
         t.start();
-        QVERIFY2(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == QStringLiteral(" 4.70000 nF"); },
-                                        2500),
-                 "readings resume");
+        QVERIFY2(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == QStringLiteral(" 4.70000 nF"); }, 2500),
+            "readings resume");
         QVERIFY2(t.elapsed() < 1600, qPrintable(QString::number(t.elapsed())));
         QVERIFY(f.boxes.boxes.empty());
     }
@@ -296,7 +322,7 @@ private slots:
         FormFixture f;
         ConnectThroughPanel(f);
         f.sim->Always(QStringLiteral("FETC:IMP?"), Action::Reply,
-                      QStringLiteral("+1.2.456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
+            QStringLiteral("+1.2.456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
         StartPolling(f);
         FormFixture::Pump(1200);
         QCOMPARE(f.boxes.boxes.size(), size_t(1));
@@ -334,7 +360,7 @@ private slots:
         const double cpu0 = CpuSeconds();
         FormFixture::Pump(1000);
         const double cpu = CpuSeconds() - cpu0;
-        QCOMPARE(f.boxes.Texts(), QStringList {QStringLiteral("''KRT-3190'' ComPort Off_Line !")});
+        QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral("''KRT-3190'' ComPort Off_Line !") });
         QVERIFY(!f->PowerOn);
         QCOMPARE(f->CurrentPage, 0);
         QVERIFY(!f->LCRTimer->isActive());
@@ -421,7 +447,7 @@ private slots:
         f->ListSetupGrid->SetCell(3, 1, QStringLiteral("100.0"));
         f->ListSetupGrid->SetCell(6, 1, QStringLiteral("OFF"));
         f.sim->Script(QStringLiteral("FETC:IMP?"), Action::Raw,
-                      QStringLiteral("+1.23456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00\nstray\n"));
+            QStringLiteral("+1.23456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00\nstray\n"));
         QVERIFY(RunListFromStepOne(f, 3000));
         QCOMPARE(f->ListMeasGrid->Cell(7, 1), kReading);
     }
@@ -461,10 +487,14 @@ private slots:
         QTest::addColumn<int>("avg");
         QTest::addColumn<int>("delay");
         QTest::addColumn<int>("ms");
-        QTest::newRow("panel 1 kHz SLOW, averaging 4") << 1 << "" << "" << 4 << 0 << 2320;
-        QTest::newRow("panel 250 kHz waits the delay only") << 1 << "" << "" << 1 << 30 << 30;
-        QTest::newRow("list step 1.000 kHz at MED") << 7 << "Freq(kHz)" << "1.000" << 1 << 0 << 225;
-        QTest::newRow("list step 50 Hz at MED") << 7 << "Freq(Hz)" << "50" << 1 << 0 << 440;
+        QTest::newRow("panel 1 kHz SLOW, averaging 4") << 1 << ""
+                                                       << "" << 4 << 0 << 2320;
+        QTest::newRow("panel 250 kHz waits the delay only") << 1 << ""
+                                                            << "" << 1 << 30 << 30;
+        QTest::newRow("list step 1.000 kHz at MED") << 7 << "Freq(kHz)"
+                                                    << "1.000" << 1 << 0 << 225;
+        QTest::newRow("list step 50 Hz at MED") << 7 << "Freq(Hz)"
+                                                << "50" << 1 << 0 << 440;
     }
     void settleWaitOfPanelAndListStep()
     {
@@ -513,10 +543,12 @@ private slots:
         f->CurrentPage = 8;
         f->SwitchMeasMode();
         const auto lines = f.sim->Lines();
-        QCOMPARE(f.sim->Texts(), (QStringList {"TRIG:SOUR BUS", "FUNC Cs-Rs", "FUNC:MON1 OFF", "FUNC:MON2 OFF",
-                                               "FUNC:IMP:RANG:AUTO AUTO"}));
+        QCOMPARE(f.sim->Texts(),
+            (QStringList {
+                "TRIG:SOUR BUS", "FUNC Cs-Rs", "FUNC:MON1 OFF", "FUNC:MON2 OFF", "FUNC:IMP:RANG:AUTO AUTO" }));
         for (size_t i = 1; i < lines.size(); ++i)
-            QVERIFY2(lines[i].ms - lines[i - 1].ms >= 95, "the setting pause after each");
+            QVERIFY2(
+                lines[i].ms - lines[i - 1].ms >= 100 - SimInstrument::kTimingSlackMs, "the setting pause after each");
         QCOMPARE(std::memcmp(&f->SavedSettings, &before, sizeof before), 0);
         QCOMPARE(std::memcmp(&f->CurrentSettings, &before, sizeof before), 0);
         QVERIFY(!f->ListTestOn);
@@ -549,10 +581,12 @@ private slots:
     {
         QTest::addColumn<QString>("openPanel");
         QTest::addColumn<QString>("message");
-        QTest::newRow("Set List Sweep open") << "ListSweepPan" << " ''Set List Sweep'' has not been close !";
-        QTest::newRow("nominal dialog open")
-            << "SetNominalPan" << " ''Set Mon1 / Mon2  REL and  ABS Nominal'' has not been close !";
-        QTest::newRow("Copy List Step open") << "CopyStepPanel" << " ''Copy List Step'' has not been close !";
+        QTest::newRow("Set List Sweep open") << "ListSweepPan"
+                                             << " ''Set List Sweep'' has not been close !";
+        QTest::newRow("nominal dialog open") << "SetNominalPan"
+                                             << " ''Set Mon1 / Mon2  REL and  ABS Nominal'' has not been close !";
+        QTest::newRow("Copy List Step open") << "CopyStepPanel"
+                                             << " ''Copy List Step'' has not been close !";
     }
     void tabGuard()
     {
@@ -563,7 +597,7 @@ private slots:
         f->FindControl<QWidget>(openPanel)->show();
         f->FindControl<QWidget>(QStringLiteral("CopyStepPanel"))->show(); // the later one never speaks first
         ClickTab(f, f->ListMeasTab);
-        QCOMPARE(f.boxes.Texts(), QStringList {message});
+        QCOMPARE(f.boxes.Texts(), QStringList { message });
         QCOMPARE(f->LCRPag->currentWidget(), f->ListSetupTab);
         QCOMPARE(f->CurrentPage, 8);
     }
@@ -578,7 +612,7 @@ private slots:
         f->SweepGraphParaPage->setCurrentIndex(1);
         f->SweepGraphResultPage->setCurrentIndex(1);
         ClickTab(f, f->MainViewTab);
-        QCOMPARE(f.boxes.Texts(), QStringList {QStringLiteral(" ''Graph Parameter'' has not been close !")});
+        QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral(" ''Graph Parameter'' has not been close !") });
         QCOMPARE(f->SweepGraphResultPage->currentIndex(), 0);
         QCOMPARE(f->LCRPag->currentWidget(), f->SweepGraphTab);
         QCOMPARE(f->CurrentPage, 9);

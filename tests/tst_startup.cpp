@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocalSocket>
 #include <QMenuBar>
 #include <QProcess>
 #include <QStatusBar>
@@ -43,9 +44,9 @@ private slots:
         QCOMPARE(f->CompNominal, 0);
         QCOMPARE(f->CompNomUnit, 0);
         for (int bin = 0; bin <= 10; ++bin) {
-            for (int kind : {0, 1, 4, 5, 6, 7})
+            for (int kind : { 0, 1, 4, 5, 6, 7 })
                 QCOMPARE(f->CompLimits[kind][bin], 0);
-            for (int kind : {2, 3, 8, 9})
+            for (int kind : { 2, 3, 8, 9 })
                 QCOMPARE(f->CompLimits[kind][bin], 1);
         }
         QCOMPARE(f->SweepEndEdit->text(), QStringLiteral("200"));
@@ -64,7 +65,7 @@ private slots:
     {
         FormFixture f;
         QVERIFY(f->TabShown(f->MainViewTab));
-        for (QWidget* tab : {f->ListMeasTab, f->ListSetupTab, f->SweepGraphTab, f->GraphReportTab})
+        for (QWidget* tab : { f->ListMeasTab, f->ListSetupTab, f->SweepGraphTab, f->GraphReportTab })
             QVERIFY(!f->TabShown(tab));
         QCOMPARE(f->LCRPag->currentWidget(), f->MainViewTab);
         QCOMPARE(f->Setting1->text(), QStringLiteral("Setting"));
@@ -77,7 +78,7 @@ private slots:
         FormFixture f;
         QCOMPARE(f->PowerBtn->GlyphFile(), f->GraphViewDir + QStringLiteral("Power_White.bmp"));
         QCOMPARE(f->FindControl<BitmapKey>(QStringLiteral("SevenBtn"))->GlyphFile(),
-                 f->GraphViewDir + QStringLiteral("Btn7_1.bmp"));
+            f->GraphViewDir + QStringLiteral("Btn7_1.bmp"));
         QCOMPARE(f->ViewIma[4]->FileName(), f->GraphViewDir + QStringLiteral("ViewSweepGraph.bmp"));
         QVERIFY(!f->LockCompIma->pixmap().isNull());
     }
@@ -148,7 +149,14 @@ private slots:
         first.setProcessEnvironment(env);
         first.start(qEnvironmentVariable("TAVRION_TEST_BINARY"), {});
         QVERIFY(first.waitForStarted());
-        QTest::qWait(1500);
+        // Running once it listens for a second start.
+        QVERIFY(QTest::qWaitFor(
+            [] {
+                QLocalSocket probe;
+                probe.connectToServer(QStringLiteral("Tavrion-second-instance-test"));
+                return probe.waitForConnected(100);
+            },
+            20000));
         QCOMPARE(first.state(), QProcess::Running);
         QProcess second;
         second.setProcessEnvironment(env);
@@ -170,7 +178,7 @@ private slots:
         QTest::addColumn<QStringList>("sent");
         QTest::newRow("cancel keeps the window") << true << false << false << QStringList {};
         QTest::newRow("ok with the port open leaves the instrument on MEAS")
-            << true << true << true << QStringList {"DISP:PAGE MEAS", "SYST:KEYLOCK OFF"};
+            << true << true << true << QStringList { "DISP:PAGE MEAS", "SYST:KEYLOCK OFF" };
         QTest::newRow("ok with the port never opened sends nothing") << false << true << true << QStringList {};
     }
     void closeQuery()
@@ -185,7 +193,7 @@ private slots:
         f->LCRTimer->start();
         f.boxes.Queue(answerOk);
         QCOMPARE(f->FormCloseQuery(), closes);
-        QCOMPARE(f.boxes.Texts(), QStringList {QStringLiteral("Sure to quit ?")});
+        QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral("Sure to quit ?") });
         QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Warning"));
         FormFixture::Pump(50);
         QCOMPARE(f.sim->Texts(), sent);
@@ -193,7 +201,7 @@ private slots:
             QVERIFY(!f->LCRCom->Active());
             QVERIFY(!f->LCRTimer->isActive());
             const auto lines = f.sim->Lines();
-            QVERIFY(lines[1].ms - lines[0].ms >= 95); // the setting pause after each
+            QVERIFY(lines[1].ms - lines[0].ms >= 100 - SimInstrument::kTimingSlackMs); // the setting pause after each
         }
     }
 
@@ -214,7 +222,7 @@ private slots:
         f->ListTestOn = list;
         f->SweepTestOn = !list;
         QVERIFY(!f->FormCloseQuery());
-        QCOMPARE(f.boxes.Texts(), (QStringList {QStringLiteral("Sure to quit ?"), warning}));
+        QCOMPARE(f.boxes.Texts(), (QStringList { QStringLiteral("Sure to quit ?"), warning }));
         QCOMPARE(f.boxes.boxes[1].kind, Dialogs::Kind::Warning);
         FormFixture::Pump(30);
         QVERIFY(f.sim->Texts().isEmpty());

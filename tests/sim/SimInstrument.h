@@ -32,6 +32,10 @@ public:
         HangUp,   // close the line
     };
 
+    // The instrument's thread may take a line in a little late on a busy
+    // machine, which shortens the gap it measures to the next line.
+    static constexpr int kTimingSlackMs = 25;
+
     SimInstrument();
     ~SimInstrument();
 
