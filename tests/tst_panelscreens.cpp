@@ -76,6 +76,31 @@ private slots:
         f->LCRTimer->stop();
         shot("8-meas-display-dcr");
     }
+
+    void portPanelAboutAndTerminal()
+    {
+        const QString dir = qEnvironmentVariable("TAVRION_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("TAVRION_SCREENSHOT_DIR not set");
+        FormFixture f;
+        f->resize(1101, 621);
+        f->show();
+        f->Setting1Click();
+        FormFixture::Pump(50);
+        QVERIFY(f->grab().save(dir + QStringLiteral("/9-setting.png")));
+        f->ComCancelBtnClick();
+        f.about->show();
+        FormFixture::Pump(50);
+        QVERIFY(f.about->grab().save(dir + QStringLiteral("/10-about.png")));
+        f.about->hide();
+        f->SetTabShown(f->ListMeasTab, true);
+        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+        f->RightButtonHeld = true;
+        f->ListMeasGridKeyDown(Qt::Key_O);
+        f->RightButtonHeld = false;
+        FormFixture::Pump(50);
+        QVERIFY(f->grab().save(dir + QStringLiteral("/11-list-meas-terminal.png")));
+    }
 };
 
 QTEST_MAIN(PanelScreens)
