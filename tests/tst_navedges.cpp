@@ -2,8 +2,7 @@
 // word must end up clamped by the field's own limits, never wrapped into an
 // unrelated value.
 #include "sim/FormFixture.h"
-
-#include "panel/EntryRules.h"
+#include "sim/TestHelpers.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -11,19 +10,6 @@
 
 using Stored = std::function<qint64(TLCRForm*)>;
 Q_DECLARE_METATYPE(Stored)
-
-namespace {
-QList<int> Codes(const QString& keys)
-{
-    QList<int> codes;
-    for (QChar ch : keys)
-        codes << (ch == QLatin1Char('.')   ? int(Entry::Point)
-                      : ch == QLatin1Char('-') ? int(Entry::Minus)
-                      : ch == QLatin1Char('0') ? int(Entry::Digit0)
-                                               : ch.digitValue());
-    return codes;
-}
-} // namespace
 
 class NavEdgesTest : public QObject {
     Q_OBJECT
@@ -34,33 +20,14 @@ class NavEdgesTest : public QObject {
     void Place(int page, int field, int function)
     {
         TLCRForm* w = form();
-        w->LinkOnline = true;
-        w->PowerOn = true;
-        w->ModelName = QStringLiteral("KRT-3190");
-        w->CurrentPage = page;
-        w->CursorField = field;
-        w->PrevCursorField = field;
+        PlaceOnPanel(w, page, field);
         w->MeasFunction = function;
-        w->TrigSource = 4;
-        w->CompOn = 1;
-        w->CompAux = 1;
-        w->CompMode = 1;
-        w->CompBins = 1;
-        w->EntryUnit = 1;
         w->LevelIsCurrent = false;
         w->LevelMicroAmp = false;
         w->LevelMilliVolt = false;
         w->FreqKHzUnit = false;
     }
-    QStringList Sent() const
-    {
-        FormFixture::Pump(20);
-        QStringList lines;
-        for (const QString& t : f->sim->Texts())
-            if (!t.startsWith(QLatin1String("FETC")))
-                lines << t;
-        return lines;
-    }
+    QStringList Sent() const { return SentAfterPump(*f->sim); }
 
 private slots:
     void init()
@@ -124,17 +91,10 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, shown);
         Place(page, field, function);
-        for (int code : Codes(keys))
-            form()->NumericKeyPressed(code);
+        TypeKeys(form(), keys);
         QCOMPARE(form()->EntryText, keys);
         f->sim->ClearLines();
-        if (unitKey == 0) {
-            form()->NumericKeyPressed(Entry::Enter);
-        } else {
-            form()->ActiveSoftKey = unitKey;
-            form()->SoftKeyPressed(unitKey);
-            form()->ActiveSoftKey = 0;
-        }
+        FinishEntry(form(), unitKey);
         QVERIFY(!form()->NumberTyped());
         QCOMPARE(stored(form()), value);
         const QStringList lines = Sent();

@@ -15,22 +15,11 @@ using Stored = std::function<qint64(TLCRForm*)>;
 Q_DECLARE_METATYPE(Stored)
 
 namespace {
-// Keypad codes of keys as typed: digits, '.', '-' (the minus/backspace key).
-QList<int> Codes(const QString& keys)
-{
-    QList<int> codes;
-    for (QChar ch : keys)
-        codes << (ch == QLatin1Char('.')   ? int(Entry::Point)
-                      : ch == QLatin1Char('-') ? int(Entry::Minus)
-                      : ch == QLatin1Char('0') ? int(Entry::Digit0)
-                                               : ch.digitValue());
-    return codes;
-}
 // The entry text after those keys.
 Entry::Text Edited(const QString& keys, bool dcr = false)
 {
     Entry::Text t;
-    for (int code : Codes(keys))
+    for (int code : KeyCodes(keys))
         t = Entry::Edit(t, code, dcr);
     return t;
 }
@@ -49,22 +38,8 @@ class NumEntryTest : public QObject {
         w->MeasFunction = function;
         w->DelayMilliSec = false;
     }
-    void Type(const QString& keys)
-    {
-        for (int code : Codes(keys))
-            form()->NumericKeyPressed(code);
-    }
-    // Ends the entry with Enter (0) or with the soft key of a unit, as pressed.
-    void Finish(int unitKey)
-    {
-        if (unitKey == 0) {
-            form()->NumericKeyPressed(Entry::Enter);
-        } else {
-            form()->ActiveSoftKey = unitKey;
-            form()->SoftKeyPressed(unitKey);
-            form()->ActiveSoftKey = 0;
-        }
-    }
+    void Type(const QString& keys) { TypeKeys(form(), keys); }
+    void Finish(int unitKey) { FinishEntry(form(), unitKey); }
     QStringList Sent() const { return SentAfterPump(*f->sim); }
 
 private slots:

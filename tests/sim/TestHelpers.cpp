@@ -2,6 +2,7 @@
 
 #include "sim/FormFixture.h"
 
+#include "panel/EntryRules.h"
 #include "platform/Pictures.h"
 #include "platform/RadioGroup.h"
 
@@ -40,6 +41,34 @@ void PlaceOnPanel(TLCRForm* w, int page, int field)
     w->CompMode = 1;
     w->CompBins = 1;
     w->EntryUnit = 1;
+}
+
+QList<int> KeyCodes(const QString& keys)
+{
+    QList<int> codes;
+    for (QChar ch : keys)
+        codes << (ch == QLatin1Char('.')   ? int(Entry::Point)
+                      : ch == QLatin1Char('-') ? int(Entry::Minus)
+                      : ch == QLatin1Char('0') ? int(Entry::Digit0)
+                                               : ch.digitValue());
+    return codes;
+}
+
+void TypeKeys(TLCRForm* w, const QString& keys)
+{
+    for (int code : KeyCodes(keys))
+        w->NumericKeyPressed(code);
+}
+
+void FinishEntry(TLCRForm* w, int unitKey)
+{
+    if (unitKey == 0) {
+        w->NumericKeyPressed(Entry::Enter);
+    } else {
+        w->ActiveSoftKey = unitKey;
+        w->SoftKeyPressed(unitKey);
+        w->ActiveSoftKey = 0;
+    }
 }
 
 void ConnectThroughPanel(FormFixture& f, int baudItem)
