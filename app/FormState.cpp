@@ -10,10 +10,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-namespace {
-void SetFontColour(QLabel* label, const QColor& colour) { Lcd::SetFontColour(label, colour); }
-} // namespace
-
 void TLCRForm::InitFormState()
 {
     // 1.
@@ -91,12 +87,12 @@ void TLCRForm::InitFormState()
     CellErrorPending = ValidationFailed = false;
     // 9. The "Set List Sweep" and "Sweep Parameter" controls.
     SweepTypeGroup->SetItemIndex(0);
-    SetFontColour(SweepFreqTypeLab, QColor(128, 128, 128));
+    Lcd::SetFontColour(SweepFreqTypeLab, QColor(128, 128, 128));
     SweepFreqTypeBox->setEnabled(false);
     SweepFreqTypeBox->setCurrentIndex(0);
     SweepFreqEdit->setEnabled(false);
     SweepFreqEdit->setText(QStringLiteral("1.00"));
-    SetFontColour(SweepLevelTypeLab, QColor(0, 0, 0));
+    Lcd::SetFontColour(SweepLevelTypeLab, QColor(0, 0, 0));
     SweepLevelTypeBox->setEnabled(true);
     SweepLevelTypeBox->setCurrentIndex(0);
     SweepLevelEdit->setEnabled(true);
@@ -111,12 +107,12 @@ void TLCRForm::InitFormState()
     SweepPointEdit->setText(QStringLiteral("10"));
     SweepDesEdit->setText(QStringLiteral("1"));
     SweepGraphTypeGroup->SetItemIndex(0);
-    SetFontColour(SweepGraphFreqTypeLab, QColor(128, 128, 128));
+    Lcd::SetFontColour(SweepGraphFreqTypeLab, QColor(128, 128, 128));
     SweepGraphFreqTypeBox->setEnabled(false);
     SweepGraphFreqTypeBox->setCurrentIndex(0);
     SweepGraphFreqEdit->setEnabled(false);
     SweepGraphFreqEdit->setText(QStringLiteral("1.00"));
-    SetFontColour(SweepGraphLevelTypeLab, QColor(0, 255, 0));
+    Lcd::SetFontColour(SweepGraphLevelTypeLab, QColor(0, 255, 0));
     SweepGraphLevelTypeBox->setEnabled(true);
     SweepGraphLevelTypeBox->setCurrentIndex(0);
     SweepGraphLevelEdit->setEnabled(true);

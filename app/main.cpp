@@ -33,9 +33,10 @@ int main(int argc, char* argv[])
                 popup->raise();
         });
         form.show();
-        const int rc = app.exec();
+        // The program ends with 0 however its message loop ended.
+        app.exec();
         AboutBox = nullptr;
-        return rc == 0 ? 0 : 0;
+        return 0;
     } catch (const std::exception& e) {
         Dialogs::ShowError(QString::fromStdString(e.what()));
         return 0;
