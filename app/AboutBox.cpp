@@ -1,6 +1,6 @@
 #include "app/AboutBox.h"
 
-#include "platform/Paths.h"
+#include "platform/core/Paths.h"
 #include "platform/Pictures.h"
 
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 #include "app/LCRForm.h"
 #include "panel/LcdStyle.h"
 #include "platform/Grid.h"
-#include "platform/Paths.h"
+#include "platform/core/Paths.h"
 #include "platform/RadioGroup.h"
 
 #include <QComboBox>

@@ -3,10 +3,10 @@
 #include "app/AboutBox.h"
 #include "platform/Dialogs.h"
 #include "platform/Handler.h"
-#include "platform/Paths.h"
+#include "platform/core/Paths.h"
 #include "platform/Pictures.h"
-#include "platform/Process.h"
-#include "platform/SerialLink.h"
+#include "platform/core/Process.h"
+#include "platform/core/SerialLink.h"
 
 #include <QCloseEvent>
 #include <QLabel>

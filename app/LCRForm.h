@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
+#include "sweepgraph/core/SweepRunStore.h"
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +31,9 @@ class PictureBox;
 class RadioGroup;
 class SerialLink;
 class StringGrid;
+class StepTable;
+class ListResultTable;
+class SweepResultTable;
 
 // The 17 consecutive setting words of the virtual panel; the mode switch copies
 // the whole block at once, so the order is fixed.
@@ -176,8 +180,8 @@ public:
     // ---- Sweep ----
     uint32_t GraphColors[8] = {};
     int32_t SweepRun = 0;
-    std::array<std::array<QString, 1001>, 4> SweepValuesA;
-    std::array<std::array<QString, 1001>, 4> SweepValuesB;
+    SweepRunStore SweepValuesA;
+    SweepRunStore SweepValuesB;
     bool CompareStored = false;
     int32_t SweepPointCount = 0;
     bool SweepTestOn = false;
@@ -205,6 +209,11 @@ public:
     FILE* LiveLogStream = nullptr;
     int32_t LogRecordCount = 0;
     QString LogFileName;
+
+    // ---- The tables behind the grids ----
+    StepTable* ListSetupTable = nullptr;
+    ListResultTable* ListMeasTable = nullptr;
+    SweepResultTable* SweepResultTable_ = nullptr;
 
     // ---- Timers and the serial port ----
     QTimer* LCRTimer = nullptr;

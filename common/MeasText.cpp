@@ -1,6 +1,6 @@
 #include "common/MeasText.h"
 
-#include "platform/Convert.h"
+#include "platform/core/Convert.h"
 
 #include <array>
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "common/QueryText.h"
 
 #include "common/MeasText.h"
-#include "platform/Convert.h"
+#include "platform/core/Convert.h"
 
 #include <array>
 #include <cmath>

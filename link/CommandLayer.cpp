@@ -3,12 +3,12 @@
 #include "app/LCRForm.h"
 #include "common/QueryText.h"
 #include "common/Lookups.h"
-#include "platform/Convert.h"
+#include "platform/core/Convert.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/Pictures.h"
-#include "platform/SerialLink.h"
-#include "platform/Sleep.h"
+#include "platform/core/SerialLink.h"
+#include "platform/core/Sleep.h"
 
 #include <QComboBox>
 #include <QLabel>

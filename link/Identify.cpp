@@ -1,9 +1,9 @@
 // Identification of the instrument on a freshly opened port.
 #include "app/LCRForm.h"
-#include "link/Identity.h"
+#include "link/core/Identity.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
-#include "platform/Sleep.h"
+#include "platform/core/Sleep.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 #include "app/LCRForm.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
-#include "platform/SerialLink.h"
+#include "platform/core/SerialLink.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 // The link's controls, port events and timers connected to their handlers.
 #include "app/LCRForm.h"
 #include "platform/Handler.h"
-#include "platform/SerialLink.h"
+#include "platform/core/SerialLink.h"
 
 #include <QAction>
 #include <QComboBox>

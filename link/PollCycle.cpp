@@ -2,11 +2,11 @@
 // handler collects the reply line, checks its length, decodes it and decides
 // what comes next.
 #include "app/LCRForm.h"
-#include "platform/Convert.h"
+#include "platform/core/Convert.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
-#include "platform/SerialLink.h"
-#include "readout/ReplyLength.h"
+#include "platform/core/SerialLink.h"
+#include "readout/core/ReplyLength.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -3,7 +3,7 @@
 #include "app/LCRForm.h"
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
-#include "platform/SerialLink.h"
+#include "platform/core/SerialLink.h"
 
 #include <QComboBox>
 

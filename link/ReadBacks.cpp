@@ -3,8 +3,8 @@
 // the port so that LastCommand keeps naming the poll query.
 #include "app/LCRForm.h"
 #include "common/Lookups.h"
-#include "platform/SerialLink.h"
-#include "platform/Sleep.h"
+#include "platform/core/SerialLink.h"
+#include "platform/core/Sleep.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 // A list or sweep run carried from one step or point to the next: the
 // receive handler ends a step, the step timer starts the next one.
 #include "app/LCRForm.h"
-#include "platform/Convert.h"
+#include "platform/core/Convert.h"
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
 

@@ -3,8 +3,8 @@
 #include "app/LCRForm.h"
 #include "platform/Grid.h"
 #include "platform/Handler.h"
-#include "platform/SerialLink.h"
-#include "platform/Sleep.h"
+#include "platform/core/SerialLink.h"
+#include "platform/core/Sleep.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -126,7 +126,7 @@ private:
             // then selects the row, which the table's own press would undo.
             const QModelIndex at = grid_->indexAt(mouse->position().toPoint());
             if (at.isValid())
-                grid_->setCurrentCell(at.row(), at.column());
+                grid_->setCurrentIndex(at);
             grid_->setFocus(Qt::MouseFocusReason);
             form_->ListMeasGridMouseDown(Qt::LeftButton);
             return true;

@@ -1,11 +1,11 @@
 // The wait before a trigger: the settle time of one measurement times the
 // averaging count, plus the trigger delay.
-#include "link/SettleWait.h"
+#include "link/core/SettleWait.h"
 
 #include "app/LCRForm.h"
-#include "platform/Convert.h"
+#include "platform/core/Convert.h"
 #include "platform/Grid.h"
-#include "platform/Sleep.h"
+#include "platform/core/Sleep.h"
 
 #include <cmath>
 

@@ -8,8 +8,8 @@ void TLCRForm::ListMeasGridMouseDown(Qt::MouseButton button)
     if (button == Qt::RightButton) {
         RightButtonHeld = true;
     } else if (button == Qt::LeftButton) {
-        const int row = ListMeasGrid->currentRow() + 1;
-        if (ListMeasGrid->currentColumn() < 12)
+        const int row = ListMeasGrid->CurrentRow();
+        if (ListMeasGrid->CurrentCol() < 12)
             ListMeasGrid->SelectCells(0, row, 10, row);
     }
 }

@@ -1,6 +1,8 @@
 // The "List Setup" and "List Meas" tabs with their tables and dialogs.
 #include "app/LCRForm.h"
 #include "common/Names.h"
+#include "listtest/core/ListResultTable.h"
+#include "listtest/core/StepTable.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
@@ -16,7 +18,7 @@ using namespace Controls;
 
 void StyleResultGrid(StringGrid* grid)
 {
-    grid->setStyleSheet(QStringLiteral("QTableWidget { background: black; color: rgb(0,255,0); font-weight: bold;"
+    grid->setStyleSheet(QStringLiteral("QTableView { background: black; color: rgb(0,255,0); font-weight: bold;"
                                        " gridline-color: rgb(166,202,240); }"));
 }
 } // namespace
@@ -30,7 +32,8 @@ void TLCRForm::BuildListTabs()
     ListSetupGroup = new QGroupBox(QStringLiteral("List Setup"), ListSetupPan);
     ListSetupGroup->setObjectName(QStringLiteral("ListSetupGroup"));
     ListSetupGroup->setGeometry(8, 4, 1075, 500);
-    ListSetupGrid = new StringGrid(QStringLiteral("ListSetupGrid"), 18, 2, ListSetupGroup);
+    ListSetupTable = new StepTable(this);
+    ListSetupGrid = new StringGrid(QStringLiteral("ListSetupGrid"), ListSetupTable, ListSetupGroup);
     ListSetupGrid->setGeometry(8, 20, 1060, 470);
     const char* setupHeader[18]
         = { "Step", "Function", "", "", "", "", "", "", "", "Unit", "", "", "", "Unit", "", "", "Mon1", "Mon2" };
@@ -92,7 +95,8 @@ void TLCRForm::BuildListTabs()
     MeasResultGroup = new QGroupBox(QStringLiteral("List Meas Result"), ListMeasPan);
     MeasResultGroup->setObjectName(QStringLiteral("MeasResultGroup"));
     MeasResultGroup->setGeometry(8, 4, 930, 460);
-    ListMeasGrid = new StringGrid(QStringLiteral("ListMeasGrid"), 12, 2, MeasResultGroup);
+    ListMeasTable = new ListResultTable(this);
+    ListMeasGrid = new StringGrid(QStringLiteral("ListMeasGrid"), ListMeasTable, MeasResultGroup);
     ListMeasGrid->setGeometry(8, 20, 914, 430);
     const char* measHeader[12] = { "Loop", "Step", "Function", "Mon(1)", "Mon(2)", "Freq_Value", "Level_Value",
         "Primary", "Second", "Monitor(1)", "Monitor(2)", "CMP(P / S)" };

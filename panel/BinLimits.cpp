@@ -1,9 +1,9 @@
 // The bin limit commands: one limit row as the panel holds it, written straight
 // to the port without read-back.
 #include "app/LCRForm.h"
-#include "panel/CompText.h"
-#include "platform/SerialLink.h"
-#include "platform/Sleep.h"
+#include "panel/core/CompText.h"
+#include "platform/core/SerialLink.h"
+#include "platform/core/Sleep.h"
 
 void TLCRForm::SendBinLimits(int row, const QString& family)
 {

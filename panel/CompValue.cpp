@@ -2,7 +2,7 @@
 // draws it with its unit picture on every page that shows it and sends it;
 // EditLimitTable clears limits and sends again what it cleared.
 #include "app/LCRForm.h"
-#include "panel/CompText.h"
+#include "panel/core/CompText.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 

@@ -1,7 +1,7 @@
 // The cursor of the LCD pages: the arrow keys' moves and the inverted look of
 // the selected field.
 #include "app/LCRForm.h"
-#include "panel/CursorRules.h"
+#include "panel/core/CursorRules.h"
 #include "panel/LcdStyle.h"
 
 #include <QLabel>

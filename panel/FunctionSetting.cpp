@@ -2,7 +2,7 @@
 // what does not apply greyed, the Z-theta pictures, and the nominal re-sent in
 // the new function's unit family.
 #include "app/LCRForm.h"
-#include "panel/Families.h"
+#include "panel/core/Families.h"
 #include "panel/LcdStyle.h"
 #include "platform/Pictures.h"
 

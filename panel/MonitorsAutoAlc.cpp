@@ -1,10 +1,10 @@
 // The two monitor parameters (with the NOMINAL row they bring up on MEAS
 // SETUP), automatic LCZ and ALC.
 #include "app/LCRForm.h"
-#include "panel/Families.h"
+#include "panel/core/Families.h"
 #include "panel/LcdStyle.h"
 #include "platform/Pictures.h"
-#include "platform/Sleep.h"
+#include "platform/core/Sleep.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 // The keypad: typing a number into the selected field and committing it,
 // scaled and clamped, through the field's setting handler.
 #include "app/LCRForm.h"
-#include "panel/EntryRules.h"
-#include "platform/Convert.h"
+#include "panel/core/EntryRules.h"
+#include "platform/core/Convert.h"
 #include "platform/Dialogs.h"
 
 #include <QLabel>

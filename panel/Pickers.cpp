@@ -1,7 +1,7 @@
 // The option pickers on the soft keys: the function, the two monitors and the
 // open-test threshold, each paged in groups of four with key 5 as the more key.
 #include "app/LCRForm.h"
-#include "panel/PickerTable.h"
+#include "panel/core/PickerTable.h"
 #include "platform/Pictures.h"
 
 void TLCRForm::ShowSoftKeys(const SoftKeys::Pictures& pictures)

@@ -1,7 +1,7 @@
 // Range, trigger source and speed. The trigger source decides whether the poll
 // timer runs by itself (INT) or per Trig key; the speed sets its interval.
 #include "app/LCRForm.h"
-#include "panel/Families.h"
+#include "panel/core/Families.h"
 #include "panel/LcdStyle.h"
 #include "platform/Pictures.h"
 

@@ -1,8 +1,8 @@
 // The soft-key dispatcher: what keys 1 to 5 do on the selected field, and what
 // the five key pictures show (key 0 only redraws them).
 #include "app/LCRForm.h"
-#include "panel/EntryRules.h"
-#include "panel/SoftKeyTable.h"
+#include "panel/core/EntryRules.h"
+#include "panel/core/SoftKeyTable.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 

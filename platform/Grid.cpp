@@ -1,49 +1,45 @@
 #include "platform/Grid.h"
 
+#include "common/CellTable.h"
+
 #include <QHeaderView>
+#include <QItemSelection>
 
 // Row 0 of the program's grids is the header: it lives in the horizontal
-// header, so grid row r is table row r - 1.
+// header, so grid row r is view row r - 1.
+StringGrid::StringGrid(const QString& name, CellTable* model, QWidget* parent)
+    : QTableView(parent)
+    , table_(model)
+{
+    Setup(name);
+}
+
 StringGrid::StringGrid(const QString& name, int columns, int rows, QWidget* parent)
-    : QTableWidget(std::max(0, rows - 1), columns, parent)
+    : QTableView(parent)
+    , table_(new TextTable(columns, rows, this))
+{
+    Setup(name);
+}
+
+void StringGrid::Setup(const QString& name)
 {
     setObjectName(name);
+    setModel(table_);
     verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(20);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     SetSelectionColour(QColor(0, 255, 255));
 }
 
-QString StringGrid::Cell(int col, int row) const
-{
-    if (row == 0) {
-        const QTableWidgetItem* h = horizontalHeaderItem(col);
-        return h ? h->text() : QString();
-    }
-    const QTableWidgetItem* it = item(row - 1, col);
-    return it ? it->text() : QString();
-}
+QString StringGrid::Cell(int col, int row) const { return table_->Cell(col, row); }
 
-void StringGrid::SetCell(int col, int row, const QString& text)
-{
-    if (col < 0 || col >= columnCount() || row < 0)
-        return;
-    if (row == 0) {
-        setHorizontalHeaderItem(col, new QTableWidgetItem(text));
-        return;
-    }
-    if (row - 1 >= rowCount())
-        return;
-    QTableWidgetItem* it = item(row - 1, col);
-    if (!it) {
-        it = new QTableWidgetItem(text);
-        setItem(row - 1, col, it);
-    } else {
-        it->setText(text);
-    }
-}
+void StringGrid::SetCell(int col, int row, const QString& text) { table_->SetCell(col, row, text); }
 
-void StringGrid::SetRowCount(int rows) { setRowCount(std::max(0, rows - 1)); }
+int StringGrid::RowCount() const { return table_->RowCount(); }
+
+void StringGrid::SetRowCount(int rows) { table_->SetRowCount(rows); }
+
+int StringGrid::ColumnCount() const { return table_->Columns(); }
 
 void StringGrid::SetSelectionColour(const QColor& colour)
 {
@@ -56,17 +52,18 @@ void StringGrid::SetSelectionColour(const QColor& colour)
 
 void StringGrid::SelectCells(int col0, int row0, int col1, int row1)
 {
-    if (row0 < 1 || row0 - 1 >= rowCount())
+    const int rows = table_->RowCount() - 1;
+    if (row0 < 1 || row0 - 1 >= rows)
         return;
     clearSelection();
-    setCurrentCell(row0 - 1, col0);
-    setRangeSelected(QTableWidgetSelectionRange(row0 - 1, col0, std::min(row1, rowCount()) - 1,
-                                                std::min(col1, columnCount() - 1)),
-                     true);
+    setCurrentIndex(table_->index(row0 - 1, col0));
+    const QModelIndex from = table_->index(row0 - 1, col0);
+    const QModelIndex to = table_->index(std::min(row1, rows) - 1, std::min(col1, table_->Columns() - 1));
+    selectionModel()->select(QItemSelection(from, to), QItemSelectionModel::Select);
 }
 
-void StringGrid::ClearRow(int row, int col0, int col1)
-{
-    for (int c = col0; c <= col1; ++c)
-        SetCell(c, row, QString());
-}
+void StringGrid::ClearRow(int row, int col0, int col1) { table_->ClearRow(row, col0, col1); }
+
+int StringGrid::CurrentCol() const { return currentIndex().isValid() ? currentIndex().column() : 0; }
+
+int StringGrid::CurrentRow() const { return currentIndex().isValid() ? currentIndex().row() + 1 : 0; }

@@ -1,7 +1,7 @@
 #pragma once
 // Runs an event handler so that no exception ever reaches Qt's event loop: a
 // conversion or picture error ends the handler and is shown on the error display.
-#include "platform/Convert.h"
+#include "platform/core/Convert.h"
 #include "platform/Dialogs.h"
 
 #include <exception>

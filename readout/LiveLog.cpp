@@ -3,8 +3,8 @@
 #include "app/LCRForm.h"
 #include "panel/LcdStyle.h"
 #include "platform/Dialogs.h"
-#include "readout/FileText.h"
-#include "readout/LiveLogText.h"
+#include "readout/core/FileText.h"
+#include "readout/core/LiveLogText.h"
 
 #include <QDateTime>
 #include <QDir>

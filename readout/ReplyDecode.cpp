@@ -6,7 +6,7 @@
 #include "panel/LcdStyle.h"
 #include "platform/Grid.h"
 #include "platform/Pictures.h"
-#include "readout/UnitFit.h"
+#include "readout/core/UnitFit.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,5 +1,6 @@
 // The "Sweep Graph" tab: result table, chart, and the parameter dialog.
 #include "app/LCRForm.h"
+#include "sweepgraph/core/SweepResultTable.h"
 #include "common/Names.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
@@ -67,7 +68,8 @@ void TLCRForm::BuildSweepTabs()
         GraphTypeStatus[k]->setAutoFillBackground(true);
     }
 
-    SweepResultGrid = new StringGrid(QStringLiteral("SweepResultGrid"), 8, 2, resultPage);
+    SweepResultTable_ = new SweepResultTable(this);
+    SweepResultGrid = new StringGrid(QStringLiteral("SweepResultGrid"), SweepResultTable_, resultPage);
     SweepResultGrid->setGeometry(0, 0, 920, 500);
     const char* header[8]
         = { "Step", "Function", "Freq(kHz)", "Level(V)", "Primary", "Second", "Monitor(1)_OFF", "Monitor(2)_OFF" };

@@ -3,7 +3,7 @@
 #include "sim/FormFixture.h"
 
 #include "platform/Pictures.h"
-#include "platform/SerialLink.h"
+#include "platform/core/SerialLink.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

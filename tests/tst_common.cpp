@@ -3,7 +3,7 @@
 #include "common/Lookups.h"
 #include "common/MeasText.h"
 #include "common/QueryText.h"
-#include "platform/Convert.h"
+#include "platform/core/Convert.h"
 
 #include <QtTest>
 

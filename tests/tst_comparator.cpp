@@ -4,7 +4,7 @@
 #include "sim/FormFixture.h"
 #include "sim/TestHelpers.h"
 
-#include "panel/CompText.h"
+#include "panel/core/CompText.h"
 #include "panel/LcdStyle.h"
 #include "platform/Pictures.h"
 

@@ -3,7 +3,7 @@
 #include "sim/FormFixture.h"
 #include "sim/TestHelpers.h"
 
-#include "panel/CursorRules.h"
+#include "panel/core/CursorRules.h"
 #include "panel/LcdStyle.h"
 #include "platform/Pictures.h"
 

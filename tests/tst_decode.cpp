@@ -6,7 +6,7 @@
 #include "platform/Grid.h"
 #include "platform/Pictures.h"
 #include "readout/CompResult.h"
-#include "readout/ReplyLength.h"
+#include "readout/core/ReplyLength.h"
 
 #include <QComboBox>
 #include <QLabel>

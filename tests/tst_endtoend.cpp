@@ -6,7 +6,7 @@
 
 #include "platform/Pictures.h"
 #include "platform/RadioGroup.h"
-#include "platform/SerialLink.h"
+#include "platform/core/SerialLink.h"
 
 #include <QComboBox>
 #include <QDir>

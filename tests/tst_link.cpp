@@ -4,13 +4,13 @@
 #include "sim/FormFixture.h"
 #include "sim/TestHelpers.h"
 
-#include "link/Identity.h"
-#include "link/SettleWait.h"
-#include "platform/Convert.h"
+#include "link/core/Identity.h"
+#include "link/core/SettleWait.h"
+#include "platform/core/Convert.h"
 #include "platform/Grid.h"
 #include "platform/Pictures.h"
 #include "platform/RadioGroup.h"
-#include "platform/SerialLink.h"
+#include "platform/core/SerialLink.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

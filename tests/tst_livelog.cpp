@@ -3,8 +3,8 @@
 #include "sim/FormFixture.h"
 
 #include "panel/LcdStyle.h"
-#include "readout/FileText.h"
-#include "readout/LiveLogText.h"
+#include "readout/core/FileText.h"
+#include "readout/core/LiveLogText.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "sim/FormFixture.h"
 
 #include "common/MeasText.h"
-#include "platform/Convert.h"
+#include "platform/core/Convert.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -4,7 +4,7 @@
 #include "sim/FormFixture.h"
 #include "sim/TestHelpers.h"
 
-#include "panel/EntryRules.h"
+#include "panel/core/EntryRules.h"
 #include "platform/Pictures.h"
 
 #include <QLabel>

@@ -2,9 +2,9 @@
 // option, unit set and picker group, is a file among the generated pictures.
 #include "sim/FormFixture.h"
 
-#include "panel/EntryRules.h"
-#include "panel/PickerTable.h"
-#include "panel/SoftKeyTable.h"
+#include "panel/core/EntryRules.h"
+#include "panel/core/PickerTable.h"
+#include "panel/core/SoftKeyTable.h"
 
 #include "platform/Pictures.h"
 

@@ -4,8 +4,8 @@
 #include "sim/FormFixture.h"
 #include "sim/TestHelpers.h"
 
-#include "panel/PickerTable.h"
-#include "panel/SoftKeyTable.h"
+#include "panel/core/PickerTable.h"
+#include "panel/core/SoftKeyTable.h"
 #include "platform/Pictures.h"
 
 #include <QLabel>

@@ -4,9 +4,9 @@
 
 #include "common/MeasText.h"
 #include "platform/Grid.h"
-#include "platform/Paths.h"
+#include "platform/core/Paths.h"
 #include "platform/Pictures.h"
-#include "platform/SerialLink.h"
+#include "platform/core/SerialLink.h"
 #include "platform/SingleInstance.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "sim/FormFixture.h"
 
 #include "platform/Grid.h"
-#include "platform/SerialLink.h"
+#include "platform/core/SerialLink.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -113,13 +113,13 @@ private slots:
         const QRect cell = grid->visualRect(grid->model()->index(1, 5));
         Mouse(grid, QEvent::MouseButtonPress, Qt::LeftButton, cell.center());
         Mouse(grid, QEvent::MouseButtonRelease, Qt::LeftButton, cell.center());
-        QCOMPARE(grid->currentRow(), 1);
-        const auto ranges = grid->selectedRanges();
+        QCOMPARE(grid->CurrentRow(), 2);
+        const QItemSelection ranges = grid->selectionModel()->selection();
         QCOMPARE(ranges.size(), 1);
-        QCOMPARE(ranges[0].topRow(), 1);
-        QCOMPARE(ranges[0].bottomRow(), 1);
-        QCOMPARE(ranges[0].leftColumn(), 0);
-        QCOMPARE(ranges[0].rightColumn(), 10);
+        QCOMPARE(ranges[0].top(), 1);
+        QCOMPARE(ranges[0].bottom(), 1);
+        QCOMPARE(ranges[0].left(), 0);
+        QCOMPARE(ranges[0].right(), 10);
         QVERIFY(!(*f)->RightButtonHeld);
     }
 

@@ -1,7 +1,7 @@
 // Fitting a converted value slot to the display's unit: rescaled prefixes, the
 // instrument's limits, the unit picture and the finished result text.
 #include "common/MeasText.h"
-#include "readout/UnitFit.h"
+#include "readout/core/UnitFit.h"
 
 #include <QtTest>
 

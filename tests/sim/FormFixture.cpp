@@ -1,7 +1,7 @@
 #include "sim/FormFixture.h"
 
 #include "platform/Pictures.h"
-#include "platform/SerialLink.h"
+#include "platform/core/SerialLink.h"
 
 #include <QCoreApplication>
 #include <QDir>

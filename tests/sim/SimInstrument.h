@@ -3,7 +3,7 @@
 // under test opens the slave through its normal serial layer. The instrument
 // records every line it receives with a timestamp, keeps its settings in a
 // table, answers queries from that table and can be scripted per query.
-#include "platform/PseudoTerminal.h"
+#include "platform/core/PseudoTerminal.h"
 
 #include <QElapsedTimer>
 #include <QMap>

@@ -2,7 +2,7 @@
 
 #include "sim/FormFixture.h"
 
-#include "panel/EntryRules.h"
+#include "panel/core/EntryRules.h"
 #include "platform/Pictures.h"
 #include "platform/RadioGroup.h"
 

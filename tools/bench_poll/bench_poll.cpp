@@ -6,7 +6,7 @@
 #include "sim/FormFixture.h"
 
 #include "platform/RadioGroup.h"
-#include "platform/SerialLink.h"
+#include "platform/core/SerialLink.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "panel/CursorRules.h"
+#include "panel/core/CursorRules.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "panel/EntryRules.h"
+#include "panel/core/EntryRules.h"
 
 #include <algorithm>
 #include <cmath>

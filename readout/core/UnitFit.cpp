@@ -1,7 +1,7 @@
-#include "readout/UnitFit.h"
+#include "readout/core/UnitFit.h"
 
 #include "common/MeasText.h"
-#include "platform/Convert.h"
+#include "platform/core/Convert.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/Convert.h"
+#include "platform/core/Convert.h"
 
 #include <cerrno>
 #include <cmath>

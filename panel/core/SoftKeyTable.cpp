@@ -1,6 +1,6 @@
-#include "panel/SoftKeyTable.h"
+#include "panel/core/SoftKeyTable.h"
 
-#include "link/Identity.h"
+#include "link/core/Identity.h"
 
 #include <iterator>
 #include <span>

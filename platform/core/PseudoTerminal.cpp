@@ -1,4 +1,4 @@
-#include "platform/PseudoTerminal.h"
+#include "platform/core/PseudoTerminal.h"
 
 #ifndef Q_OS_WIN
 #include <cerrno>

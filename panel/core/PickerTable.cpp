@@ -1,4 +1,4 @@
-#include "panel/PickerTable.h"
+#include "panel/core/PickerTable.h"
 
 namespace Picker {
 

@@ -1,4 +1,4 @@
-#include "panel/CompText.h"
+#include "panel/core/CompText.h"
 
 #include "common/MeasText.h"
 

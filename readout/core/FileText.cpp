@@ -1,4 +1,4 @@
-#include "readout/FileText.h"
+#include "readout/core/FileText.h"
 
 namespace FileText {
 

@@ -1,4 +1,4 @@
-#include "readout/ReplyLength.h"
+#include "readout/core/ReplyLength.h"
 
 namespace {
 const ReplyLengths* FindLengths(const QString& query)

@@ -1,7 +1,7 @@
-#include "platform/SerialLink.h"
+#include "platform/core/SerialLink.h"
 
-#include "platform/Paths.h"
-#include "platform/PortAccess.h"
+#include "platform/core/Paths.h"
+#include "platform/core/PortAccess.h"
 
 #include <QSerialPort>
 #include <QSignalBlocker>

@@ -1,4 +1,4 @@
-#include "platform/PortAccess.h"
+#include "platform/core/PortAccess.h"
 
 #include <QFileInfo>
 

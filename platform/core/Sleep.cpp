@@ -1,4 +1,4 @@
-#include "platform/Sleep.h"
+#include "platform/core/Sleep.h"
 
 #include <QThread>
 

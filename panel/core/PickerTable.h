@@ -2,7 +2,7 @@
 // The three option pickers (function, monitor, open-test threshold) page their
 // options in groups of four on soft keys 1 to 4 with key 5 as the more key.
 // One scheme; the pickers differ only in this data.
-#include "panel/SoftKeyTable.h"
+#include "panel/core/SoftKeyTable.h"
 
 namespace Picker {
 

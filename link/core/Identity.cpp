@@ -1,4 +1,4 @@
-#include "link/Identity.h"
+#include "link/core/Identity.h"
 
 namespace {
 struct ModelClass {

@@ -1,6 +1,6 @@
-#include "readout/LiveLogText.h"
+#include "readout/core/LiveLogText.h"
 
-#include "readout/FileText.h"
+#include "readout/core/FileText.h"
 
 #include <algorithm>
 #include <array>
