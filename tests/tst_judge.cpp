@@ -1,6 +1,7 @@
 // The pass/fail judgement of a list step: limits brought into the unit of the
 // reading, the order of the decisions, the verdict text, its colour and hint.
 #include "listtest/core/ListJudge.h"
+#include "listtest/core/ListResultTable.h"
 #include "listtest/core/StepTable.h"
 
 #include <QtTest>
@@ -170,6 +171,32 @@ private slots:
         QFETCH(QString, verdict);
         QFETCH(QString, hint);
         QCOMPARE(VerdictHint(limitType, verdict).value_or(kNoHint), hint);
+    }
+
+    // A result row's hint: the step number in its row picks the step's LimitType now.
+    void hintOfResultRow()
+    {
+        StepTable steps;
+        steps.InsertGridRow(1);
+        steps.InsertGridRow(2);
+        steps.SetCell(StepCol::LimitType, 2, QStringLiteral("Both"));
+        ListResultTable results;
+        results.OpenRow(1, 1, QStringLiteral("2"), {});
+        results.SetVerdict(1, QStringLiteral("PASS,PASS"));
+        results.OpenRow(2, 1, QStringLiteral("1"), {});
+        results.SetVerdict(2, QStringLiteral("PASS"));
+        results.OpenRow(3, 1, QString(), {});
+        results.SetVerdict(3, QStringLiteral("PASS"));
+        results.OpenRow(4, 1, QStringLiteral("7"), {});
+        results.SetVerdict(4, QStringLiteral("PASS"));
+        QCOMPARE(VerdictHintOfRow(results, steps, 1).value_or(kNoHint), QStringLiteral("Primary PASS and Second PASS !"));
+        QCOMPARE(VerdictHintOfRow(results, steps, 2).value_or(kNoHint), QStringLiteral("Primary PASS !"));
+        QCOMPARE(VerdictHintOfRow(results, steps, 3).value_or(kNoHint), kNoHint);
+        QCOMPARE(VerdictHintOfRow(results, steps, 4).value_or(kNoHint), QStringLiteral(" PASS !"));
+        QCOMPARE(VerdictHintOfRow(results, steps, 0).value_or(kNoHint), kNoHint);
+        // The LimitType changed after the run: row 1 has no hint of its own any more.
+        steps.SetCell(StepCol::LimitType, 2, QStringLiteral("Primary"));
+        QCOMPARE(VerdictHintOfRow(results, steps, 1).value_or(kNoHint), kNoHint);
     }
 };
 

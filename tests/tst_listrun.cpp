@@ -156,6 +156,32 @@ private slots:
         QCOMPARE(StepFreqValue(*t, 1), freqValue);
     }
 
+    // Opening and filling result rows as the run does: the verdict only where the step has limits.
+    void resultRows()
+    {
+        std::unique_ptr<StepTable> t(TableOf({kDefault, "DCR|||||OFF|OFF|0|0"}));
+        t->SetCell(StepCol::PrimaryUnit, 1, QStringLiteral("nF"));
+        t->SetCell(StepCol::PrimaryLow, 1, QStringLiteral("10"));
+        t->SetCell(StepCol::PrimaryHigh, 1, QStringLiteral("20"));
+        t->SetCell(StepCol::LimitType, 2, QStringLiteral("OFF"));
+        ListResultTable r;
+        OpenResultRow(r, *t, 1, 1, 1);
+        RecordStepResult(r, *t, 1, 1, QStringLiteral(" 15000.0 pF"), QStringLiteral(" 1.00000 kohm"),
+                         QStringLiteral(" 1.0000 ohm"), QStringLiteral(" 0.0100"));
+        OpenResultRow(r, *t, 2, 1, 2);
+        RecordStepResult(r, *t, 2, 2, QStringLiteral(" 1.50000 kohm"), QString(), QString(), QString());
+        QStringList rows;
+        for (int row = 1; row < r.RowCount(); ++row) {
+            QStringList cells;
+            for (int c = 0; c < ListResultTable::kColumns; ++c)
+                cells << r.Cell(c, row);
+            rows << cells.join(QLatin1Char('|'));
+        }
+        QCOMPARE(rows, (QStringList {
+                           "1|1|Cs-Rs|OFF|OFF|1.000 kHz|1.00 V| 15000.0 pF| 1.00000 kohm| 1.0000 ohm| 0.0100|PASS",
+                           "1|2|DCR|OFF|OFF||| 1.50000 kohm||||"}));
+    }
+
     void loopField_data()
     {
         QTest::addColumn<QString>("text");

@@ -170,3 +170,15 @@ std::optional<QString> VerdictHint(const QString& limitType, const QString& verd
     }
     return HintIn(kSingleHints, verdict);
 }
+
+std::optional<QString> VerdictHintOfRow(const CellTable& results, const StepTable& steps, int row)
+{
+    const QString stepText = results.Cell(1, row);
+    if (row < 1 || stepText.isEmpty())
+        return std::nullopt;
+    int step = 0;
+    // A step that is no number or not in the table has no LimitType.
+    const QString limitType = TryStrToInt(stepText, &step) && step >= 1 ? steps.Cell(StepCol::LimitType, step)
+                                                                         : QString();
+    return VerdictHint(limitType, results.Cell(11, row));
+}

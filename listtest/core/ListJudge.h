@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+class CellTable;
 class StepTable;
 
 // What the judgement reads of a step row (texts as the table holds them).
@@ -36,3 +37,8 @@ uint32_t VerdictRgb(VerdictColour colour);
 // The hint of a verdict cell under the step's LimitType as the table stands now;
 // nothing for a text the hints do not list (the grid keeps its own hint).
 std::optional<QString> VerdictHint(const QString& limitType, const QString& verdict);
+
+// The hint of the verdict cell of result row `row`: none outside the data rows
+// and for a row without a step number; the step number picks the step whose
+// LimitType chooses the hints.
+std::optional<QString> VerdictHintOfRow(const CellTable& results, const StepTable& steps, int row);

@@ -2,6 +2,7 @@
 
 #include "common/Lookups.h"
 #include "common/MeasText.h"
+#include "listtest/core/ListJudge.h"
 #include "listtest/core/ListNames.h"
 #include "listtest/core/StepTable.h"
 #include "platform/core/Convert.h"
@@ -198,6 +199,19 @@ StepRunTexts RunTextsOfStep(const StepTable& table, int step)
         t.level = table.Cell(StepCol::Level, step) + (volt ? QStringLiteral(" V") : QStringLiteral(" mA"));
     }
     return t;
+}
+
+void OpenResultRow(ListResultTable& results, const StepTable& table, int row, int loop, int step)
+{
+    results.OpenRow(row, loop, table.Cell(StepCol::Step, step), RunTextsOfStep(table, step));
+}
+
+void RecordStepResult(ListResultTable& results, const StepTable& table, int row, int step, const QString& primary,
+                      const QString& second, const QString& mon1, const QString& mon2)
+{
+    results.SetResults(row, primary, second, mon1, mon2);
+    if (table.Cell(StepCol::LimitType, step) != QLatin1String("OFF"))
+        results.SetVerdict(row, JudgeStep(LimitsOfStep(table, step), primary, second));
 }
 
 LoopCheck CheckLoopText(const QString& text)

@@ -40,6 +40,13 @@ int StepFreqValue(const StepTable& table, int step);
 // the step's number cell).
 StepRunTexts RunTextsOfStep(const StepTable& table, int step);
 
+// The run's row path: RunListStep opens row `row` of the result table for step
+// `step` of loop `loop`; the decoded reply then fills the four results and,
+// unless the step's LimitType is "OFF", the verdict.
+void OpenResultRow(ListResultTable& results, const StepTable& table, int row, int loop, int step);
+void RecordStepResult(ListResultTable& results, const StepTable& table, int row, int step, const QString& primary,
+                      const QString& second, const QString& mon1, const QString& mon2);
+
 // The loop field: an empty text reads "1"; anything but a whole number 1..1000
 // gives the loop warning.
 struct LoopCheck {

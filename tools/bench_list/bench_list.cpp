@@ -5,7 +5,6 @@
 //
 //   bench_list [loops]     (default 1000)
 #include "common/MeasText.h"
-#include "listtest/core/ListJudge.h"
 #include "listtest/core/ListResultTable.h"
 #include "listtest/core/ListRunner.h"
 #include "listtest/core/StepAddCopy.h"
@@ -55,13 +54,7 @@ int main(int argc, char** argv)
         steps.SetCell(StepCol::SecondLow, s, QStringLiteral("0.00000"));
         steps.SetCell(StepCol::SecondHigh, s, QStringLiteral("100.000"));
     }
-    // The shared texts of the steps and a few readings, made before the clock starts.
-    QList<StepRunTexts> runTexts;
-    QList<StepLimits> limits;
-    for (int s = 1; s <= kSteps; ++s) {
-        runTexts.append(RunTextsOfStep(steps, s));
-        limits.append(LimitsOfStep(steps, s));
-    }
+    // A few readings, made before the clock starts.
     QStringList primaries, seconds;
     for (int i = 0; i < 997; ++i) {
         primaries.append(FormatFixed(5.0 + i * 0.0217, 7) + QStringLiteral(" nF"));
@@ -80,11 +73,9 @@ int main(int argc, char** argv)
     for (int loop = 1; loop <= loops; ++loop) {
         for (int s = 1; s <= kSteps; ++s, ++row) {
             rowClock.start();
-            table.OpenRow(row, loop, steps.Cell(StepCol::Step, s), runTexts[s - 1]);
-            const QString& p = primaries[row % primaries.size()];
-            const QString& q = seconds[row % seconds.size()];
-            table.SetResults(row, p, q, mon1, mon2);
-            table.SetVerdict(row, JudgeStep(limits[s - 1], p, q));
+            OpenResultRow(table, steps, row, loop, s);
+            RecordStepResult(table, steps, row, s, primaries[row % primaries.size()], seconds[row % seconds.size()],
+                             mon1, mon2);
             slowestNs = std::max(slowestNs, rowClock.nsecsElapsed());
         }
     }
