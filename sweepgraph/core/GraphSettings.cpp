@@ -2,6 +2,9 @@
 
 #include "common/Lookups.h"
 #include "platform/core/Convert.h"
+#include "sweepgraph/core/SweepSetup.h"
+
+#include <algorithm>
 
 namespace {
 // Blue, green, red, purple for the first run; fuchsia, maroon, yellow, orange
@@ -48,7 +51,7 @@ LeftAxisRange ChooseLeftAxis(const GraphSettings& settings, bool decimalComma)
     double lower = 0;
     if (!TryStrToFloat(NormalizeNumberText(t.upper, decimalComma), &upper)
         || !TryStrToFloat(NormalizeNumberText(t.lower, decimalComma), &lower)) {
-        r.warning = QStringLiteral(" ''Y Left'' limits of trace %1 are not a number ! The left axis stays Auto !").arg(k);
+        r.warning = QStringLiteral(" ''Graph Limit %1'' is not a number ! ''Y Left'' stays Auto !").arg(k);
         return r;
     }
     // A negative upper limit below the lower one is the range turned round: take it
@@ -58,8 +61,7 @@ LeftAxisRange ChooseLeftAxis(const GraphSettings& settings, bool decimalComma)
         return r;
     }
     if (lower > upper) {
-        r.warning = QStringLiteral(" ''Y Left'' over  range! Lower Limit %1 <= Upper Limit %1 ! The left axis stays Auto !")
-                        .arg(k);
+        r.warning = QStringLiteral(" ''Graph Limit %1'' over  range! Lower Limit <= Upper Limit !").arg(k);
         return r;
     }
     r = {false, lower, upper, {}};
@@ -70,4 +72,43 @@ bool GraphLimitKeyAccepted(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= '0' && u <= '9') || u == '+' || u == '-' || u == '.';
+}
+
+GraphOk GraphParameterOk(const GraphSettings& settings, bool& compareStored, SweepResultTable& table, int pointCount,
+                         SweepRunStore& storeB)
+{
+    GraphOk ok;
+    if (settings.compare == CompareChoice::NoCompare && compareStored) {
+        compareStored = false;
+        for (int row = pointCount + 1; row < table.RowCount(); ++row)
+            table.ClearRow(row, 1, SweepResultTable::kColumns - 1);
+        table.SetRowCount(std::min(table.RowCount(), pointCount + 1));
+        ClearRunStore(storeB);
+        ok.dropCompareRun = true;
+    }
+    ok.logarithmic = settings.axisScale == AxisScale::Logarithmic;
+    bool anyCell = false;
+    bool firstPointMeasured = true;
+    for (int c = 0; c < SweepResultTable::kColumns; ++c) {
+        const bool filled = !table.Cell(c, 1).isEmpty();
+        anyCell = anyCell || filled;
+        if (c <= 5)
+            firstPointMeasured = firstPointMeasured && filled;
+    }
+    if (!anyCell)
+        ok.warning = QStringLiteral(" ''Sweep Result'' has not been measure value !");
+    else
+        ok.replot = firstPointMeasured;
+    return ok;
+}
+
+void GraphParameterCancel(GraphSettings& settings, bool& compareStored)
+{
+    if (compareStored) {
+        if (settings.compare != CompareChoice::Compare)
+            ApplyCompareChoice(settings, CompareChoice::Compare, compareStored);
+        compareStored = true;
+    } else if (settings.compare != CompareChoice::NoCompare) {
+        ApplyCompareChoice(settings, CompareChoice::NoCompare, compareStored);
+    }
 }

@@ -3,6 +3,9 @@
 // secondary, monitor 1, monitor 2 of the first run, then of the comparison run),
 // their colours, limits and unit captions, and the tab's three choices. The
 // window copies it to and from its widgets; the rules below never see a widget.
+#include "sweepgraph/core/SweepResultTable.h"
+#include "sweepgraph/core/SweepRunStore.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -66,3 +69,20 @@ LeftAxisRange ChooseLeftAxis(const GraphSettings& settings, bool decimalComma);
 
 // The limit-field key filter: digits, '+', '-' and '.'.
 bool GraphLimitKeyAccepted(QChar c);
+
+// "Ok" on the "Graph Parameter" tab. "No Compare" with a comparison run laid out
+// drops its rows and empties its store (the window then resets series 5..8); the
+// axis scale applies in any case; an empty table gets the warning, a measured
+// first point the redraw, a set-up without results nothing more.
+struct GraphOk {
+    bool dropCompareRun = false;
+    bool logarithmic = false;
+    QString warning; // " ''Sweep Result'' has not been measure value !"
+    bool replot = false;
+};
+GraphOk GraphParameterOk(const GraphSettings& settings, bool& compareStored, SweepResultTable& table, int pointCount,
+                         SweepRunStore& storeB);
+
+// "Cancel" on the "Graph Parameter" tab puts the compare choice back in line with
+// compareStored; everything else keeps what the operator set.
+void GraphParameterCancel(GraphSettings& settings, bool& compareStored);
