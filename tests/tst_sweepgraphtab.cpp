@@ -58,9 +58,11 @@ private slots:
         QTest::newRow("negative upper below lower turns round") << 2 << "5" << "-5" << false << -5.0 << 5.0 << "";
         QTest::newRow("negative range") << 2 << "-9" << "-5" << false << -9.0 << -5.0 << "";
         QTest::newRow("lower above upper stays Auto")
-            << 2 << "50" << "10" << true << 0.0 << 0.0 << " ''Graph Limit 2'' over  range! Lower Limit <= Upper Limit !";
+            << 2 << "50" << "10" << true << 0.0 << 0.0
+            << " ''Graph Limit 2'' over  range! Lower Limit <= Upper Limit !";
         QTest::newRow("lower above a zero upper stays Auto")
-            << 4 << "1" << "0" << true << 0.0 << 0.0 << " ''Graph Limit 4'' over  range! Lower Limit <= Upper Limit !";
+            << 4 << "1" << "0" << true << 0.0 << 0.0
+            << " ''Graph Limit 4'' over  range! Lower Limit <= Upper Limit !";
         QTest::newRow("no number stays Auto") << 5 << "+-" << "10" << true << 0.0 << 0.0
                                               << " ''Graph Limit 5'' is not a number ! ''Y Left'' stays Auto !";
     }
