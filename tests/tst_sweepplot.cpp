@@ -267,6 +267,13 @@ private slots:
         QCOMPARE(SweepLimitUnits(empty, ctx), (std::array<QString, 4> {}));
     }
 
+    void leftAxisReset()
+    {
+        QCOMPARE(LeftAxisResetRange(999.999), (AxisRange {0, 9999.999}));
+        QCOMPARE(LeftAxisResetRange(0.5), (AxisRange {0, 999.999}));
+        QCOMPARE(LeftAxisResetRange(-3), (AxisRange {0, 999.999}));
+    }
+
     void autoRanges()
     {
         SweepExtents ex;

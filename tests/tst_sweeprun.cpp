@@ -1,6 +1,7 @@
 // The sweep run without a window: the exchanges of each point in order, Start's
 // choice of run and its comparison rows, the end of a run, the stores, and the
 // controls of each run state.
+#include "sweepgraph/core/SweepPlot.h"
 #include "sweepgraph/core/SweepRunner.h"
 #include "sweepgraph/core/SweepSetup.h"
 
@@ -324,6 +325,76 @@ private slots:
     }
 
     void unknownRunStateDoesNothing() { QVERIFY(!SweepRunStateOf(QStringLiteral("Step"))); }
+
+    void removeAll()
+    {
+        SweepParameters p;
+        p.pointText = QStringLiteral("3");
+        SweepResultTable t;
+        Setup(t, p);
+        t.SetRowCount(7);
+        Measure(t, 5, QStringLiteral("B"));
+        SweepRunStore a {}, b {};
+        a[1][2] = QStringLiteral("x");
+        b[0][3] = QStringLiteral("y");
+        SweepRunState s;
+        s.sweepRun = 2;
+        RemoveAllSweepResults(t, a, b, s);
+        QCOMPARE(t.RowCount(), 2);
+        for (int c = 0; c < 8; ++c)
+            QVERIFY(t.Cell(c, 1).isEmpty());
+        QVERIFY(a[1][2].isEmpty() && b[0][3].isEmpty());
+        QCOMPARE(s.sweepRun, 1);
+        QCOMPARE(StartSweepRun(t, false, s).warning, QStringLiteral(" ''Sweep Parameter'' has not been Set !"));
+    }
+
+    // A whole 10-point run as the window drives it: exchanges, replies into the
+    // rows, a point plotted per reply, the store at the end; then a comparison run.
+    void tenPointRunWithComparison()
+    {
+        SweepParameters p;
+        p.startText = QStringLiteral("1");
+        p.endText = QStringLiteral("100");
+        SweepResultTable t;
+        Setup(t, p);
+        SweepRunState s;
+        s.pointCount = 10;
+        SweepRunStore a {}, b {};
+        SweepPlotContext ctx;
+        ctx.pointCount = 10;
+        ctx.compare = true;
+        SweepPlotScale scale;
+        SweepExtents extents;
+        int exchanges = 0;
+        for (int run = 1; run <= 2; ++run) {
+            QVERIFY(StartSweepRun(t, true, s).started);
+            QCOMPARE(s.sweepRun, run);
+            ctx.sweepRun = s.sweepRun;
+            SweepAfterReply next = SweepAfterReply::NextPoint;
+            while (next == SweepAfterReply::NextPoint) {
+                const int point = s.currentPoint;
+                exchanges += int(SweepPointSettings(t, point, SweepPointFields()).size());
+                const int row = SweepRowOfPoint(s, point);
+                t.SetCell(4, row, QStringLiteral(" %1 nF").arg(point + run));
+                t.SetCell(5, row, QStringLiteral(" 1.00000  ohm"));
+                const SweepPlotPoint pt = PlotSweepPoint(scale, t, ctx, DefaultGraphColors(), point);
+                for (int k = 0; k < 4; ++k)
+                    extents.Add(pt.series[k], pt.x, pt.y[k]);
+                next = AfterSweepReply(s);
+            }
+            StoreSweepResults(t, s, true, a, b);
+        }
+        QCOMPARE(exchanges, 2 * (5 + 9));
+        QCOMPARE(t.RowCount(), 21);
+        for (int series = 0; series < 8; ++series)
+            QCOMPARE(extents.Y(series).count, 10);
+        QCOMPARE(extents.Y(0).max, 11.0);
+        QCOMPARE(extents.Y(4).min, 3.0);
+        QCOMPARE(extents.X(4).max, 100.0);
+        QCOMPARE(a[0][10], QStringLiteral(" 11 nF"));
+        QCOMPARE(b[0][1], QStringLiteral(" 3 nF"));
+        QVERIFY(a[2][1].isEmpty());
+    }
 
     void settleFrequency()
     {

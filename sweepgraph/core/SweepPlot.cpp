@@ -214,6 +214,11 @@ AxisRange AutoAxisRange(const SeriesExtent& e, bool logarithmic, AxisRange whenE
     return r;
 }
 
+AxisRange LeftAxisResetRange(double leftMax)
+{
+    return std::trunc(leftMax) > 0 ? AxisRange {0, 9999.999} : AxisRange {0, 999.999};
+}
+
 void SweepExtents::Add(int series, double x, double y)
 {
     x_[series].Add(x);

@@ -120,6 +120,10 @@ struct AxisRange {
 // takes the positive values only.
 AxisRange AutoAxisRange(const SeriesExtent& e, bool logarithmic, AxisRange whenEmpty);
 
+// The fixed left range a series reset passes through before the axis turns
+// automatic again: 0..9999.999 when the left maximum was 1 or more, else 0..999.999.
+AxisRange LeftAxisResetRange(double leftMax);
+
 // The X and Y extents of the eight series, updated point by point at constant cost.
 class SweepExtents {
 public:

@@ -224,3 +224,14 @@ void ApplySweepRunState(const SweepRunStateRow& row, SweepRunState& state)
         state.currentPoint = 1;
     }
 }
+
+void RemoveAllSweepResults(SweepResultTable& table, SweepRunStore& storeA, SweepRunStore& storeB,
+                           SweepRunState& state)
+{
+    ClearRunStore(storeA);
+    ClearRunStore(storeB);
+    for (int row = 1; row < table.RowCount(); ++row)
+        table.ClearRow(row, 0, SweepResultTable::kColumns - 1);
+    table.SetRowCount(2);
+    state.sweepRun = 1;
+}

@@ -107,3 +107,10 @@ struct SweepRunStateRow {
 std::optional<SweepRunStateRow> SweepRunStateOf(const QString& state);
 // Applies a row's further effect to the run state.
 void ApplySweepRunState(const SweepRunStateRow& row, SweepRunState& state);
+
+// "Remove All" after its question: both stores and every table row emptied, one
+// empty row left, and the first run's slot current again. The window then clears
+// the series of both slots.
+inline constexpr char kRemoveAllQuestion[] = "Sure you remove all ''Sweep Result'' ?";
+void RemoveAllSweepResults(SweepResultTable& table, SweepRunStore& storeA, SweepRunStore& storeB,
+                           SweepRunState& state);
