@@ -285,6 +285,35 @@ private slots:
         QVERIFY(t.Cell(4, 1).isEmpty());
     }
 
+    // With ALC on, point 1 of every run is triggered three times and only the third reply counts.
+    void alcTriggersTheFirstPointThreeTimes()
+    {
+        SweepParameters p;
+        p.pointText = QStringLiteral("2");
+        SweepResultTable t;
+        Setup(t, p);
+        SweepRunState s;
+        s.pointCount = 2;
+        for (int run = 1; run <= 2; ++run) {
+            QVERIFY(StartSweepRun(t, false, s, true).started);
+            QList<SweepAfterReply> outcomes;
+            SweepAfterReply next = SweepAfterReply::Retrigger;
+            while (next != SweepAfterReply::EndRun) {
+                next = AfterSweepReply(s, true);
+                if (next == SweepAfterReply::Retrigger)
+                    CountAlcTrigger(s);
+                outcomes << next;
+            }
+            QCOMPARE(outcomes, (QList<SweepAfterReply> {SweepAfterReply::Retrigger, SweepAfterReply::Retrigger,
+                                                         SweepAfterReply::NextPoint, SweepAfterReply::EndRun}));
+        }
+        // With ALC off the count is not reset and has no effect.
+        s.alcTrigCount = 0;
+        QVERIFY(StartSweepRun(t, false, s, false).started);
+        QCOMPARE(s.alcTrigCount, 0);
+        QCOMPARE(AfterSweepReply(s, false), SweepAfterReply::NextPoint);
+    }
+
     void onePointRunEndsAtOnce()
     {
         SweepRunState s;

@@ -141,7 +141,7 @@ int SweepSettleFreqValue(const SweepResultTable& table, int point)
     return static_cast<int>(std::lround(kHz * 100000));
 }
 
-SweepStart StartSweepRun(SweepResultTable& table, bool compareSelected, SweepRunState& state)
+SweepStart StartSweepRun(SweepResultTable& table, bool compareSelected, SweepRunState& state, bool alcOn)
 {
     if (state.testRunning || !state.testIdle)
         return {};
@@ -169,6 +169,8 @@ SweepStart StartSweepRun(SweepResultTable& table, bool compareSelected, SweepRun
     const int first = state.sweepRun == 2 ? n + 1 : 1;
     for (int r = first; r < first + n; ++r)
         table.ClearRow(r, 4, 7);
+    if (alcOn)
+        state.alcTrigCount = 0;
     state.testRunning = true;
     state.testIdle = false;
     state.currentPoint = 1;
@@ -180,8 +182,10 @@ int SweepRowOfPoint(const SweepRunState& state, int point)
     return state.sweepRun == 2 ? point + state.pointCount : point;
 }
 
-SweepAfterReply AfterSweepReply(SweepRunState& state)
+SweepAfterReply AfterSweepReply(SweepRunState& state, bool alcOn)
 {
+    if (alcOn && state.alcTrigCount < 2)
+        return SweepAfterReply::Retrigger;
     if (state.currentPoint >= state.pointCount) {
         state.testRunning = false;
         state.testIdle = true;
@@ -190,6 +194,8 @@ SweepAfterReply AfterSweepReply(SweepRunState& state)
     ++state.currentPoint;
     return SweepAfterReply::NextPoint;
 }
+
+void CountAlcTrigger(SweepRunState& state) { ++state.alcTrigCount; }
 
 void TerminateSweepRun(SweepRunState& state)
 {

@@ -56,25 +56,30 @@ struct SweepRunState {
     bool compareStored = false;
     bool testRunning = false;
     bool testIdle = true;
+    int alcTrigCount = 0; // extra triggers sent for the first point while ALC is on
 };
 
 // Start: refuses while a run is active (no message) or before a set-up (the
 // message); otherwise chooses the run, appends the comparison rows the first time
 // (function, frequency and level of the first run), empties the results of the
-// run it measures and puts the state to running at point 1.
+// run it measures and puts the state to running at point 1. With ALC on the
+// count of extra triggers starts again.
 struct SweepStart {
     bool started = false;
     QString warning; // " ''Sweep Parameter'' has not been Set !" before a set-up
 };
-SweepStart StartSweepRun(SweepResultTable& table, bool compareSelected, SweepRunState& state);
+SweepStart StartSweepRun(SweepResultTable& table, bool compareSelected, SweepRunState& state, bool alcOn = false);
 
 // The table row of a point in the run being measured.
 int SweepRowOfPoint(const SweepRunState& state, int point);
 
-// What a decoded reply leads to: plot the point, then the next point (step
-// timer) or, after the last, store the run and end with "OK".
-enum class SweepAfterReply { NextPoint, EndRun };
-SweepAfterReply AfterSweepReply(SweepRunState& state);
+// What a reply leads to. With ALC on, the first two replies after a Start are not
+// decoded: the step timer triggers again (Retrigger, then CountAlcTrigger on its
+// tick). Otherwise the point is decoded and plotted, then the next point (step
+// timer) or, after the last, the run is stored and ends with "OK".
+enum class SweepAfterReply { Retrigger, NextPoint, EndRun };
+SweepAfterReply AfterSweepReply(SweepRunState& state, bool alcOn = false);
+void CountAlcTrigger(SweepRunState& state);
 
 // Terminate: idle, nothing stored.
 void TerminateSweepRun(SweepRunState& state);
