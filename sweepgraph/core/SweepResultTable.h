@@ -6,5 +6,11 @@
 class SweepResultTable : public TextTable {
 public:
     static constexpr int kColumns = 8;
-    explicit SweepResultTable(QObject* parent = nullptr) : TextTable(kColumns, 2, parent) {}
+    explicit SweepResultTable(QObject* parent = nullptr) : TextTable(kColumns, 2, parent)
+    {
+        static constexpr const char* kHeaders[kColumns] = {"Step",    "Function", "Freq(kHz)",      "Level(V)",
+                                                           "Primary", "Second",   "Monitor(1)_OFF", "Monitor(2)_OFF"};
+        for (int c = 0; c < kColumns; ++c)
+            SetCell(c, 0, QString::fromLatin1(kHeaders[c]));
+    }
 };
