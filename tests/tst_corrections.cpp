@@ -188,6 +188,17 @@ private slots:
         QCOMPARE(Shown(), QStringList(titles.begin(), titles.end()));
     }
 
+    // Entering BIN SETUP draws the same title keys.
+    void binSetupTitleKeysOnEntry()
+    {
+        PlaceOnPanel(form(), 4, 0);
+        form()->ActiveSoftKey = 3;
+        form()->SoftKeyPressed(3);
+        form()->ActiveSoftKey = 0;
+        QCOMPARE(form()->CurrentPage, 5);
+        QCOMPARE(Shown(), Keys({"MeasDisplay.bmp", "MeasSetup.bmp", "BinMeas.bmp", "BinCount.bmp", "-"}));
+    }
+
     // Before logging has first stopped, the LOG field reads OFF (with the blank on MEAS DISPLAY).
     void logFieldReadsOffAtStart()
     {
