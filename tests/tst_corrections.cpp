@@ -245,7 +245,8 @@ private slots:
         QCOMPARE(boxes.boxes[0].second, Dialogs::Icon::None);
     }
 
-    // Every label of the LCD shows its whole text once the panel is on.
+    // Every label of the LCD shows its whole text: after power-on, and through
+    // every function, monitor, range mode, trigger source and speed.
     void lcdLabelsShowTheirWholeText()
     {
         ConnectThroughPanel(*f);
@@ -254,10 +255,40 @@ private slots:
         QVERIFY(FormFixture::PumpUntil([&] { return form()->CurrentPage == 1; }, 5000));
         form()->LCRTimer->stop();
         QStringList cut;
-        for (QLabel* l : form()->LCDPan->findChildren<QLabel*>()) {
-            const int needed = l->fontMetrics().horizontalAdvance(l->text());
-            if (!l->text().isEmpty() && needed > l->contentsRect().width())
-                cut << QStringLiteral("%1 '%2' %3>%4").arg(l->objectName(), l->text()).arg(needed).arg(l->contentsRect().width());
+        auto check = [&](const QString& state) {
+            for (QLabel* l : form()->LCDPan->findChildren<QLabel*>()) {
+                const int needed = l->fontMetrics().horizontalAdvance(l->text());
+                if (!l->text().isEmpty() && needed > l->contentsRect().width())
+                    cut << QStringLiteral("%1: %2 '%3'").arg(state, l->objectName(), l->text());
+            }
+        };
+        check(QStringLiteral("power-on"));
+        for (int code = 1; code <= 16; ++code) {
+            form()->MeasFunction = code;
+            form()->SetMeasFunction(code);
+            check(QStringLiteral("function %1").arg(code));
+        }
+        form()->MeasFunction = 1;
+        form()->SetMeasFunction(1);
+        for (int code = 0; code <= 14; ++code) {
+            form()->SetMonitor(QStringLiteral("Mon1"), code);
+            form()->SetMonitor(QStringLiteral("Mon2"), code);
+            check(QStringLiteral("monitor %1").arg(code));
+        }
+        for (int mode = 0; mode <= 3; ++mode)
+            for (int index = 0; index <= 8; ++index) {
+                form()->MeasRange = mode * 10 + index;
+                form()->SetMeasRange(form()->MeasRange, QStringLiteral("No_Send"));
+                check(QStringLiteral("range %1").arg(form()->MeasRange));
+            }
+        for (int code = 1; code <= 4; ++code) {
+            form()->SetTriggerSource(code);
+            form()->LCRTimer->stop();
+            check(QStringLiteral("trigger %1").arg(code));
+        }
+        for (int code = 1; code <= 3; ++code) {
+            form()->SetSpeed(code);
+            check(QStringLiteral("speed %1").arg(code));
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
     }
