@@ -85,6 +85,9 @@ private slots:
         QTest::newRow("bin 1 lower -30000 ohm stays in ohm") << 9 << 4 << "-30000" << 1 << qint64(-3000000000)
                                                              << "BinSetupLowLab1" << " -30000.0"
                                                              << "COMP:TOL:BIN 1,-30000.0,0.00000";
+        QTest::newRow("DCR second row takes twelve digits") << 12 << 13 << "999999999999" << 0
+                                                            << qint64(99999999999900000) << "BinSetupLowLab2nd"
+                                                            << " 999999999999" << "COMP:SLIM 999999999999,0.00000";
         QTest::newRow("bin 1 upper 50000000 nF is 50000 uF") << 1 << 19 << "50000000" << 2 << qint64(5000000000)
                                                              << "BinSetupUpLab1" << " 50000.0"
                                                              << "COMP:TOL:BIN 1,0.00000p,50000.0u";
