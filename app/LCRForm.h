@@ -159,7 +159,8 @@ public:
     int32_t CompBeep = 0;
     int32_t CompOpen = 0;
     int32_t OpenKeyGroup = 0;
-    int32_t CompLimits[10][11] = {};
+    // 64-bit: a second-row Q of 100000 is 10^10 in its word.
+    int64_t CompLimits[10][11] = {};
     int32_t BinCounts[12] = {};
 
     // ---- List set-up and list run ----

@@ -99,7 +99,8 @@ void PlaceIn(QWidget* w, const Place& p) { w->setGeometry(p.left, p.top - kStrip
 // The form has no meta-object of its own, so the filter is a small object of its own.
 class ListMeasGridEvents : public QObject {
 public:
-    ListMeasGridEvents(TLCRForm* form, StringGrid* grid) : QObject(grid), form_(form), grid_(grid)
+    ListMeasGridEvents(TLCRForm* form, StringGrid* grid)
+        : QObject(grid), form_(form), grid_(grid), viewport_(grid->viewport())
     {
         grid->installEventFilter(this);
         grid->viewport()->installEventFilter(this);
@@ -116,7 +117,9 @@ protected:
 private:
     bool Dispatch(QObject* watched, QEvent* event)
     {
-        if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        // The viewport is compared as kept: while the table is being destroyed its
+        // children still send events, and the table is no table any more.
+        if (watched == viewport_ && event->type() == QEvent::MouseButtonPress) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::LeftButton) {
                 form_->ListMeasGridMouseDown(mouse->button());
@@ -131,7 +134,7 @@ private:
             form_->ListMeasGridMouseDown(Qt::LeftButton);
             return true;
         }
-        if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        if (watched == viewport_ && event->type() == QEvent::MouseButtonRelease) {
             form_->ListMeasGridMouseUp(static_cast<QMouseEvent*>(event)->button());
             return false;
         }
@@ -146,6 +149,7 @@ private:
 
     TLCRForm* form_;
     StringGrid* grid_;
+    QObject* viewport_;
 };
 } // namespace
 

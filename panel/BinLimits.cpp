@@ -13,9 +13,9 @@ void TLCRForm::SendBinLimits(int row, const QString& family)
     Side sides[2] = {{0, 0}, {0, 0}};
     for (int side = 0; side < 2; ++side) {
         switch (CompMode) {
-        case 1: sides[side] = {CompLimits[side][row] / 100000.0, CompLimits[2 + side][row]}; break;
+        case 1: sides[side] = {CompLimits[side][row] / 100000.0, int(CompLimits[2 + side][row])}; break;
         case 2: sides[side] = {CompLimits[4 + side][row] / 100000.0, 0}; break;
-        case 3: sides[side] = {CompLimits[6 + side][row] / 100000.0, CompLimits[8 + side][row]}; break;
+        case 3: sides[side] = {CompLimits[6 + side][row] / 100000.0, int(CompLimits[8 + side][row])}; break;
         default: break;
         }
     }

@@ -124,12 +124,12 @@ QString PictureName(Family family, int unit, const QString& suffix, bool percent
 }
 } // namespace
 
-std::pair<int32_t, int> TLCRForm::ModeLimit(int side, int row) const
+std::pair<int64_t, int> TLCRForm::ModeLimit(int side, int row) const
 {
     switch (CompMode) {
-    case 1: return {CompLimits[side][row], CompLimits[2 + side][row]};
+    case 1: return {CompLimits[side][row], int(CompLimits[2 + side][row])};
     case 2: return {CompLimits[4 + side][row], 1};
-    case 3: return {CompLimits[6 + side][row], CompLimits[8 + side][row]};
+    case 3: return {CompLimits[6 + side][row], int(CompLimits[8 + side][row])};
     default: return {0, 1};
     }
 }
@@ -156,7 +156,7 @@ void TLCRForm::StoreCompValue(int64_t value, int unit, int field, const QString&
 
     if (IsLimitField(field)) {
         const int row = RowOfField(field), side = field <= 13 ? 0 : 1;
-        const int32_t stored = static_cast<int32_t>(value);
+        const int64_t stored = value;
         switch (CompMode) {
         case 1: CompLimits[side][row] = stored; CompLimits[2 + side][row] = unit; break;
         case 2: CompLimits[4 + side][row] = stored; break;

@@ -24,9 +24,10 @@ void TLCRForm::MoveCursor(int direction)
         c.bins = CompBins;
         const int next = Cursor::NextField(CurrentPage, CursorField, direction, c);
         if (next == CursorField) {
-            // The unit keys of the dropped entry would otherwise stay on offer.
+            // The unit keys of the dropped entry would otherwise stay on offer;
+            // nothing was chosen, so nothing is sent.
             if (dropped)
-                SoftKeyPressed(0);
+                RedrawSoftKeys();
             return;
         }
         CursorField = next;
@@ -95,18 +96,19 @@ void TLCRForm::HighlightField(const QString& mode)
                 Lcd::SetColours(twin, Lcd::White, (bin <= 3 || bin >= 7) ? Lcd::Navy : Lcd::Black);
         }
         const bool upper = field >= 19;
-        int value = 0, unit = 1;
+        int64_t value = 0;
+        int unit = 1;
         switch (CompMode) {
         case 1:
             value = CompLimits[upper ? 1 : 0][bin];
-            unit = CompLimits[upper ? 3 : 2][bin];
+            unit = int(CompLimits[upper ? 3 : 2][bin]);
             break;
         case 2:
             value = CompLimits[upper ? 5 : 4][bin];
             break;
         case 3:
             value = CompLimits[upper ? 7 : 6][bin];
-            unit = CompLimits[upper ? 9 : 8][bin];
+            unit = int(CompLimits[upper ? 9 : 8][bin]);
             break;
         default:
             return;

@@ -71,8 +71,10 @@ bool TLCRForm::CommitNumericEntry()
 
     if (Entry::IsCompField(CurrentPage, CursorField)) {
         const int field = CurrentPage == 2 ? 15 : CursorField;
-        const Entry::CompEntry e = Entry::FitWord(Entry::CompValue(v, EntryUnit, field, CompMode, MeasFunction), field,
-                                                  CompMode, MeasFunction);
+        Entry::CompEntry e = Entry::CompValue(v, EntryUnit, field, CompMode, MeasFunction);
+        // The limit words hold every typed value; only the nominal's word is 32 bits.
+        if (field == 14 || field == 15)
+            e = Entry::FitWord(e, field, CompMode, MeasFunction);
         StoreCompValue(e.value, e.unit, CursorField, QStringLiteral("Now"), QStringLiteral("Send"));
         EntryUnit = 1;
         return true;

@@ -47,7 +47,7 @@ void TLCRForm::BuildBinMeasPage()
     QWidget* pg = BinMeasPan;
     BinMeasLab = Title(pg, N("BinMeasLab"), "BIN MEAS", 120);
     BinMeasLogLab = Value(pg, N("BinMeasLogLab"), 488, 4, 52);
-    BinMeasLogLab->setText(QStringLiteral(" LOG"));
+    BinMeasLogLab->setText(QStringLiteral("OFF"));
 
     BinMeasFunc1Lab = Lcd::MakeLabel(pg, N("BinMeasFunc1Lab"), QString(), 12, 36, 72, 40, 18);
     BinMeasFunc1ValueSta = Lcd::MakeLabel(pg, N("BinMeasFunc1ValueSta"), QString(), 90, 36, 320, 40, 26,

@@ -60,7 +60,7 @@ void TLCRForm::BuildMeasDispPage()
     QWidget* pg = MeasDispPan;
     MeasDispLab = Title(pg, N("MeasDispLab"), "MEAS DISPLAY", 150);
     MeasDispLogLab = Value(pg, N("MeasDispLogLab"), 488, 4, 52);
-    MeasDispLogLab->setText(QStringLiteral(" LOG"));
+    MeasDispLogLab->setText(QStringLiteral(" OFF"));
 
     // Primary and secondary readings; the unit pictures are centred on the values.
     MakeReading(pg, kDispFunc1, "MeasDispFunc1", "MeasDispFunc1ValueSta", MeasDispFunc1Lab, nullptr,

@@ -157,9 +157,10 @@ void TLCRForm::BuildPanelPages()
 
     // The status strip above the pages.
     TypeLab = Lcd::MakeLabel(LCDPan, QStringLiteral("TypeLab"), QString(), 6, 2, 130, 20, 9);
-    FreqTypeLab = Lcd::MakeLabel(LCDPan, QStringLiteral("FreqTypeLab"), QString(), 140, 2, 110, 20, 9);
+    // Wide enough for "  10 Hz - 300 kHz" with room to spare.
+    FreqTypeLab = Lcd::MakeLabel(LCDPan, QStringLiteral("FreqTypeLab"), QString(), 140, 2, 150, 20, 9);
     ALCErrorLab = Lcd::MakeLabel(LCDPan, QStringLiteral("ALCErrorLab"),
-                                 QStringLiteral("Failed !  ALC can,t regulate ! "), 254, 2, 262, 20, 9);
+                                 QStringLiteral("Failed !  ALC can,t regulate ! "), 294, 2, 262, 20, 9);
     Lcd::SetFontColour(ALCErrorLab, Lcd::Red);
     ALCErrorLab->hide();
 

@@ -17,7 +17,7 @@ constexpr TitleKeys kTitleKeys[] = {
          "X_AxisBlank.bmp"}},
     {4, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "ViewBinSetup.bmp", "ViewBinCount.bmp", "ViewParaFrame.bmp",
          "X_AxisBlank.bmp"}},
-    {5, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "ViewParaFrame.bmp", "ViewParaFrame.bmp", "ViewParaFrame.bmp",
+    {5, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "ViewBinMeas.bmp", "ViewBinCount.bmp", "ViewParaFrame.bmp",
          "X_AxisBlank.bmp"}},
     {6, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "ViewBinSetup.bmp", "ViewBinMeas.bmp", "ViewParaFrame.bmp",
          "X_AxisBlank.bmp"}},

@@ -370,3 +370,15 @@ void TLCRForm::SoftKeyPressed(int key)
     if (shown)
         ShowSoftKeys(*shown);
 }
+
+void TLCRForm::RedrawSoftKeys()
+{
+    if (!LinkOnline)
+        return;
+    // Key 0 of BIAS sends a preset bias again; a redraw only marks it.
+    if (SoftKeys::KindOf(CurrentPage, CursorField) == Kind::Bias && !NumberTyped()) {
+        ShowSoftKeys(Options(Kind::Bias, SoftKeys::BiasKey(DCBias)));
+        return;
+    }
+    SoftKeyPressed(0);
+}

@@ -41,10 +41,12 @@ std::optional<Answer> Scripted(const Request& request)
 
 // QMessageBox::exec runs a nested event loop: timer ticks and serial events go on
 // being handled while the box is open, as the program expects.
-int Box(QMessageBox::Icon icon, const QString& caption, const QString& text,
-        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+int Box(const Request& request, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, caption, text, buttons, Owner());
+    const QMessageBox::Icon icon = request.icon == Icon::Warning    ? QMessageBox::Warning
+                                   : request.icon == Icon::Critical ? QMessageBox::Critical
+                                                                    : QMessageBox::NoIcon;
+    QMessageBox box(icon, request.caption, request.text, buttons, Owner());
     box.setDefaultButton(defaultButton);
     return box.exec();
 }
@@ -54,41 +56,42 @@ void SetAnswerer(Answerer answerer) { CurrentAnswerer() = std::move(answerer); }
 
 void Warning(const QString& text)
 {
-    if (Scripted({Kind::Warning, QStringLiteral("Warning"), text, {}, {}, {}}))
+    const Request request {Kind::Warning, QStringLiteral("Warning"), text, {}, {}, {}, Icon::Warning};
+    if (Scripted(request))
         return;
-    Box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok, QMessageBox::Ok);
+    Box(request, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool ConfirmOkCancel(const QString& text)
 {
-    if (auto a = Scripted({Kind::ConfirmOkCancel, QStringLiteral("Warning"), text, {}, {}, {}}))
+    const Request request {Kind::ConfirmOkCancel, QStringLiteral("Warning"), text, {}, {}, {}, Icon::None};
+    if (auto a = Scripted(request))
         return a->accepted;
-    return Box(QMessageBox::Question, QStringLiteral("Warning"), text,
-               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
-        == QMessageBox::Ok;
+    return Box(request, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 bool AskYesNo(const QString& text)
 {
-    if (auto a = Scripted({Kind::AskYesNo, QStringLiteral("Warning"), text, {}, {}, {}}))
+    const Request request {Kind::AskYesNo, QStringLiteral("Warning"), text, {}, {}, {}, Icon::None};
+    if (auto a = Scripted(request))
         return a->accepted;
-    return Box(QMessageBox::Question, QStringLiteral("Warning"), text,
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-        == QMessageBox::Yes;
+    return Box(request, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void ShowMessage(const QString& text)
 {
-    if (Scripted({Kind::Plain, ProgramTitle(), text, {}, {}, {}}))
+    const Request request {Kind::Plain, ProgramTitle(), text, {}, {}, {}, Icon::None};
+    if (Scripted(request))
         return;
-    Box(QMessageBox::NoIcon, ProgramTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
+    Box(request, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void ShowError(const QString& text)
 {
-    if (Scripted({Kind::Error, ProgramTitle(), text, {}, {}, {}}))
+    const Request request {Kind::Error, ProgramTitle(), text, {}, {}, {}, Icon::Critical};
+    if (Scripted(request))
         return;
-    Box(QMessageBox::Critical, ProgramTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
+    Box(request, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 std::optional<QString> InputBox(const QString& caption, const QString& prompt, const QString& initial)

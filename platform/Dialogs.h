@@ -11,6 +11,9 @@ namespace Dialogs {
 
 enum class Kind { Warning, ConfirmOkCancel, AskYesNo, Plain, Error, Input, OpenFile, SaveFile, Colour };
 
+// The icon a box carries: only warnings and the error display have one.
+enum class Icon { None, Warning, Critical };
+
 struct Request {
     Kind kind = Kind::Plain;
     QString caption;
@@ -18,6 +21,7 @@ struct Request {
     QString initial;     // input default, start folder of a file dialog
     QString filter;      // file dialog filter
     QColor colour;       // start colour of the colour dialog
+    Icon icon = Icon::None;
 };
 
 struct Answer {
@@ -33,9 +37,9 @@ void SetAnswerer(Answerer answerer);
 
 // Caption "Warning", warning icon, OK.
 void Warning(const QString& text);
-// Caption "Warning", OK and Cancel: true for OK.
+// Caption "Warning", OK and Cancel, no icon: true for OK.
 bool ConfirmOkCancel(const QString& text);
-// Caption "Warning", Yes and No: true for Yes.
+// Caption "Warning", Yes and No, no icon: true for Yes.
 bool AskYesNo(const QString& text);
 // The plain message box, captioned with the program title.
 void ShowMessage(const QString& text);

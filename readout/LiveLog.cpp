@@ -69,7 +69,7 @@ QByteArray TLCRForm::ListFileHeaderBlock(const QString& path) const
                                       ExeDateTime, SerialNo});
 }
 
-QByteArray TLCRForm::LiveLogHeaderPart(const QString& path) const
+QByteArray TLCRForm::LiveLogHeaderPart(const QString& path, qint64 moment) const
 {
     auto caption = [this](const char* name) {
         const QLabel* label = name ? FindControl<QLabel>(QString::fromLatin1(name)) : nullptr;
@@ -77,7 +77,7 @@ QByteArray TLCRForm::LiveLogHeaderPart(const QString& path) const
     };
     const LogPage* page = LogPageOf(CurrentPage);
     QByteArray text = FileText::FileHeaderBlock(FileText::HeaderVariant::LiveLog,
-                                                {FileClock(FileClockOverride), NativePath(path), VersionText,
+                                                {QDateTime::fromMSecsSinceEpoch(moment), NativePath(path), VersionText,
                                                  VersionDateText, ExeDateTime, SerialNo});
     if (page)
         text += FileText::SectionMarker(QString::fromLatin1(page->setupMarker));
@@ -157,7 +157,8 @@ void TLCRForm::CreateLiveLog()
         ReportLogFailure();
         return;
     }
-    const bool written = FileText::WriteAll(LiveLogStream, LiveLogHeaderPart(path));
+    // The header tells the moment the name was made, not the answer to the question.
+    const bool written = FileText::WriteAll(LiveLogStream, LiveLogHeaderPart(path, now.toMSecsSinceEpoch()));
     if (!CloseLogStream() || !written)
         ReportLogFailure();
 }

@@ -64,19 +64,19 @@ private slots:
         QTest::newRow("30000 V is 2 V") << 4 << 3 << 1 << "30000" << 2 << level << qint64(200000)
                                         << "LEV:VOLT 2.00;:VOLT?" << "BinMeasLevelLab" << " 2.00 V";
         // Comparator values: the stored word, the row written and the cell agree.
-        QTest::newRow("bin 1 lower -30000 ohm is -30 kohm") << 5 << 4 << 9 << "-30000" << 1 << bin1Low
-                                                            << qint64(-3000000 * 10 + 2)
-                                                            << "COMP:TOL:BIN 1,-30.0000k," << "BinSetupLowLab1"
-                                                            << " -30.0000";
-        QTest::newRow("bin 1 lower 50000000 nF is 50 mF") << 5 << 4 << 1 << "50000000" << 2 << bin1Low
-                                                          << qint64(5000000 * 10 + 4) << "COMP:TOL:BIN 1,50.0000m,"
-                                                          << "BinCountLowLab1" << " 50.0000";
+        QTest::newRow("bin 1 lower -30000 ohm stays in ohm") << 5 << 4 << 9 << "-30000" << 1 << bin1Low
+                                                             << qint64(-3000000000LL * 10 + 1)
+                                                             << "COMP:TOL:BIN 1,-30000.0," << "BinSetupLowLab1"
+                                                             << " -30000.0";
+        QTest::newRow("bin 1 lower 50000000 nF is 50000 uF") << 5 << 4 << 1 << "50000000" << 2 << bin1Low
+                                                             << qint64(5000000000LL * 10 + 3) << "COMP:TOL:BIN 1,50000.0u,"
+                                                             << "BinCountLowLab1" << " 50000.0";
         QTest::newRow("nominal -30000 uH is -30 mH") << 5 << 14 << 8 << "-30000" << 1 << nominal
                                                    << qint64(-3000000 * 10 + 2) << "COMP:TOL:NOM -30.0000m"
                                                    << "BinSetupNomLab" << " -30.0000";
-        QTest::newRow("second row Q 50000 is held at the largest stored value")
-            << 5 << 28 << 8 << "50000" << 0 << second << qint64(2147483647LL * 10 + 1) << "COMP:SLIM 0.00000,21474.8"
-            << "BinSetupUpLab2nd" << " 21474.8";
+        QTest::newRow("second row Q 50000 is kept")
+            << 5 << 28 << 8 << "50000" << 0 << second << qint64(5000000000LL * 10 + 1) << "COMP:SLIM 0.00000,50000.0"
+            << "BinSetupUpLab2nd" << " 50000.0";
     }
     void hugeNumbers()
     {

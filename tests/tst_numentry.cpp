@@ -240,7 +240,7 @@ private slots:
         QTest::addColumn<int>("unitKey"); // soft key of the unit; 0 commits with Enter
         QTest::addColumn<Stored>("stored");
         QTest::addColumn<qint64>("value");
-        QTest::addColumn<QString>("sent"); // start of the first line sent
+        QTest::addColumn<QStringList>("sent"); // every line sent, in order
         const Stored freq = [](TLCRForm* w) { return qint64(w->TestFreq); };
         const Stored level = [](TLCRForm* w) { return qint64(w->TestLevel); };
         const Stored bias = [](TLCRForm* w) { return qint64(w->DCBias); };
@@ -250,29 +250,29 @@ private slots:
         const Stored bin1Low = [](TLCRForm* w) { return qint64(w->CompLimits[0][1]) * 10 + w->CompLimits[2][1]; };
         const Stored bin1Up = [](TLCRForm* w) { return qint64(w->CompLimits[1][1]) * 10 + w->CompLimits[3][1]; };
         const Stored second = [](TLCRForm* w) { return qint64(w->CompLimits[0][10]) * 10 + w->CompLimits[2][10]; };
-        QTest::newRow("FREQ 1 with kHz") << 1 << 2 << 1 << "1" << 2 << freq << qint64(100000) << "FREQ ";
-        QTest::newRow("FREQ 120 with Hz") << 4 << 2 << 1 << "120" << 1 << freq << qint64(12000) << "FREQ ";
-        QTest::newRow("FREQ 1000 with Enter is in Hz") << 2 << 2 << 1 << "1000" << 0 << freq << qint64(100000) << "FREQ ";
-        QTest::newRow("LEVEL 500 with mV") << 1 << 3 << 1 << "500" << 1 << level << qint64(50000) << "LEV:VOLT ";
-        QTest::newRow("LEVEL 1.5 with V") << 2 << 3 << 1 << "1.5" << 2 << level << qint64(150000) << "LEV:VOLT ";
-        QTest::newRow("LEVEL 5.555 with mA") << 4 << 3 << 1 << "5.555" << 4 << level << qint64(556) << "LEV:CURR ";
-        QTest::newRow("BIAS 3 is clamped") << 2 << 5 << 1 << "3" << 0 << bias << qint64(250) << "BIAS";
-        QTest::newRow("BIAS -0.005 with the V key") << 2 << 5 << 1 << "-0.005" << 1 << bias << qint64(-1) << "BIAS";
-        QTest::newRow("DELAY 0.5 with s") << 2 << 7 << 1 << "0.5" << 2 << delay << qint64(500) << "TRIG:DLY ";
-        QTest::newRow("DELAY 12.4 with ms") << 2 << 7 << 1 << "12.4" << 1 << delay << qint64(12) << "TRIG:DLY ";
-        QTest::newRow("DELAY 61 with Enter") << 2 << 7 << 1 << "61" << 0 << delay << qint64(60000) << "TRIG:DLY ";
-        QTest::newRow("AVG 300") << 2 << 12 << 1 << "300" << 0 << avg << qint64(256) << "APER 256";
-        QTest::newRow("AVG 2.5 with the Incr key") << 2 << 12 << 1 << "2.5" << 1 << avg << qint64(3) << "APER 3";
+        QTest::newRow("FREQ 1 with kHz") << 1 << 2 << 1 << "1" << 2 << freq << qint64(100000) << QStringList {"FREQ 1.000k;:FREQ?"};
+        QTest::newRow("FREQ 120 with Hz") << 4 << 2 << 1 << "120" << 1 << freq << qint64(12000) << QStringList {"FREQ 120.0;:FREQ?"};
+        QTest::newRow("FREQ 1000 with Enter is in Hz") << 2 << 2 << 1 << "1000" << 0 << freq << qint64(100000) << QStringList {"FREQ 1.000k;:FREQ?"};
+        QTest::newRow("LEVEL 500 with mV") << 1 << 3 << 1 << "500" << 1 << level << qint64(50000) << QStringList {"LEV:VOLT 500.0m;:VOLT?"};
+        QTest::newRow("LEVEL 1.5 with V") << 2 << 3 << 1 << "1.5" << 2 << level << qint64(150000) << QStringList {"LEV:VOLT 1.50;:VOLT?"};
+        QTest::newRow("LEVEL 5.555 with mA") << 4 << 3 << 1 << "5.555" << 4 << level << qint64(556) << QStringList {"LEV:CURR 5.56m;:LEV:CURR?"};
+        QTest::newRow("BIAS 3 is clamped") << 2 << 5 << 1 << "3" << 0 << bias << qint64(250) << QStringList {"BIAS 2.50V;:BIAS?"};
+        QTest::newRow("BIAS -0.005 with the V key") << 2 << 5 << 1 << "-0.005" << 1 << bias << qint64(-1) << QStringList {"BIAS -0.01V;:BIAS?"};
+        QTest::newRow("DELAY 0.5 with s") << 2 << 7 << 1 << "0.5" << 2 << delay << qint64(500) << QStringList {"TRIG:DLY 0.500", "TRIG:DLY?"};
+        QTest::newRow("DELAY 12.4 with ms") << 2 << 7 << 1 << "12.4" << 1 << delay << qint64(12) << QStringList {"TRIG:DLY 0.012", "TRIG:DLY?"};
+        QTest::newRow("DELAY 61 with Enter") << 2 << 7 << 1 << "61" << 0 << delay << qint64(60000) << QStringList {"TRIG:DLY 60.000", "TRIG:DLY?"};
+        QTest::newRow("AVG 300") << 2 << 12 << 1 << "300" << 0 << avg << qint64(256) << QStringList {"APER 256;:APER:AVG?"};
+        QTest::newRow("AVG 2.5 with the Incr key") << 2 << 12 << 1 << "2.5" << 1 << avg << qint64(3) << QStringList {"APER 3;:APER:AVG?"};
         QTest::newRow("MEAS SETUP nominal 1500 pF") << 2 << 15 << 1 << "1500" << 1 << nominal << qint64(1500002)
-                                                    << "COMP:TOL:NOM 1.50000n";
+                                                    << QStringList {"COMP:TOL:NOM 1.50000n;:COMP:TOL:NOM?"};
         QTest::newRow("BIN SETUP nominal 5000000 uH") << 5 << 14 << 5 << "5000000" << 1 << nominal << qint64(5000003)
-                                                      << "COMP:TOL:NOM 5.00000";
+                                                      << QStringList {"COMP:TOL:NOM 5.00000;:COMP:TOL:NOM?"};
         QTest::newRow("bin 1 lower 0.5 nF") << 5 << 4 << 1 << "0.5" << 2 << bin1Low << qint64(500000001)
-                                            << "COMP:TOL:BIN";
+                                            << QStringList {"COMP:TOL:BIN 1,500.000p,0.00000p"};
         QTest::newRow("bin 1 upper DCR 2000000000 mohm") << 5 << 19 << 12 << "2000000000" << 1 << bin1Up
-                                                         << qint64(2000004) << "COMP:TOL:BIN";
+                                                         << qint64(2000004) << QStringList {"COMP:TOL:BIN 1,0.00000m,2000.00k"};
         QTest::newRow("Z-thd second row 200") << 5 << 13 << 14 << "200" << 0 << second << qint64(180000001)
-                                              << "COMP:SLIM";
+                                              << QStringList {"COMP:SLIM 180.000,0.00000"};
     }
     void commit()
     {
@@ -283,7 +283,7 @@ private slots:
         QFETCH(int, unitKey);
         QFETCH(Stored, stored);
         QFETCH(qint64, value);
-        QFETCH(QString, sent);
+        QFETCH(QStringList, sent);
         Place(page, field, function);
         Type(keys);
         QCOMPARE(form()->EntryText, keys);
@@ -292,8 +292,7 @@ private slots:
         QVERIFY(!form()->NumberTyped());
         QCOMPARE(form()->EntryText, QString());
         QCOMPARE(stored(form()), value);
-        const QStringList lines = Sent();
-        QVERIFY2(!lines.isEmpty() && lines.first().startsWith(sent), qPrintable(lines.join(QLatin1String(" | "))));
+        QCOMPARE(Sent(), sent);
         // Each commit resets the unit of its own field.
         QVERIFY(!form()->FreqKHzUnit);
         QVERIFY(!form()->DelayMilliSec);

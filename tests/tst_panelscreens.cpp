@@ -1,24 +1,52 @@
-// Screenshots of the panel on each of its six pages, powered on against the
-// simulated instrument. Skipped unless TAVRION_SCREENSHOT_DIR names a folder
-// (scripts/screenshots.sh sets it); the pictures are for checking by eye.
+// The panel on each of its six pages (and two more looks), the port panel, the
+// about window and the service terminal, powered on against the simulated
+// instrument. Every page is rendered and checked to have drawn: its panel
+// shown, its title visible with its text, and the page not one flat colour.
+// The pictures are saved for checking by eye only when TAVRION_SCREENSHOT_DIR
+// names a folder (scripts/screenshots.sh sets it).
 #include "sim/FormFixture.h"
 
 #include "platform/Pictures.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLabel>
+#include <QSet>
 #include <QtTest>
+
+namespace {
+QString ShotDir() { return qEnvironmentVariable("TAVRION_SCREENSHOT_DIR"); }
+
+// The number of different colours in a picture, up to `enough`.
+int Colours(const QImage& image, int enough)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height() && seen.size() < enough; y += 2)
+        for (int x = 0; x < image.width() && seen.size() < enough; x += 2)
+            seen.insert(image.pixel(x, y));
+    return int(seen.size());
+}
+
+// Saves the picture when a folder was given.
+bool Keep(const QPixmap& picture, const QString& name)
+{
+    const QString dir = ShotDir();
+    return dir.isEmpty() || picture.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+} // namespace
 
 class PanelScreens : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        if (!ShotDir().isEmpty())
+            QDir().mkpath(ShotDir());
+    }
+
     void sixPages()
     {
-        const QString dir = qEnvironmentVariable("TAVRION_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            QSKIP("TAVRION_SCREENSHOT_DIR not set");
-        QDir().mkpath(dir);
         FormFixture f;
         QVERIFY(f.OpenPort(5));
         f->LinkOnline = true;
@@ -40,58 +68,64 @@ private slots:
         f->BinMeasMessage3->setText(QStringLiteral("PASS"));
         f->EnlaPassFailLab->setText(QStringLiteral("PASS"));
 
-        auto shot = [&](const char* name) {
+        // The page has drawn: its panel and title shown, and more than a flat colour.
+        auto shot = [&](const char* name, QWidget* page, QLabel* title, const char* titleText) {
             FormFixture::Pump(50);
-            QVERIFY(f->grab().save(dir + QStringLiteral("/%1.png").arg(QString::fromLatin1(name))));
+            QVERIFY2(page->isVisible(), name);
+            QVERIFY2(title->isVisible(), name);
+            QCOMPARE(title->text(), QString::fromLatin1(titleText));
+            const QImage titleImage = title->grab().toImage();
+            QVERIFY2(Colours(titleImage, 2) == 2, name);
+            QVERIFY2(Colours(page->grab().toImage(), 4) >= 4, name);
+            QVERIFY2(Keep(f->grab(), QString::fromLatin1(name)), name);
         };
-        shot("1-meas-display");
+        shot("1-meas-display", f->MeasDispPan, f->MeasDispLab, "MEAS DISPLAY");
         f->SetupbtnClick();
-        shot("2-meas-setup");
+        shot("2-meas-setup", f->MeasSetupPan, f->MeasSetupLab, "MEAS SETUP");
         f->MeasBtnClick();
         f->View8BtnClick();
-        shot("3-enlarge-display");
+        shot("3-enlarge-display", f->EnlargeDispPan, f->EnlaDispLab, "ENLARGE DISPLAY");
         f->View8BtnClick();
         f->CurrentPage = 4;
         f->SwitchPage(QStringLiteral("Send"));
         f->LCRTimer->stop();
-        shot("4-bin-meas");
+        shot("4-bin-meas", f->BinMeasPan, f->BinMeasLab, "BIN MEAS");
         f->CurrentPage = 5;
         f->SwitchPage(QStringLiteral("Send"));
         f->SetCompMode(f->CompMode, QStringLiteral("Send"));
-        shot("5-bin-setup");
+        shot("5-bin-setup", f->BinSetupPan, f->BinSetupLab, "BIN SETUP");
         f->CurrentPage = 6;
         f->SwitchPage(QStringLiteral("Send"));
         f->ShowBinCount(1);
-        shot("6-bin-count");
+        shot("6-bin-count", f->BinCountPan, f->BinCountLab, "BIN COUNT");
         // Two more looks: the monitors with the NOMINAL row, and DCR.
         f->CurrentPage = 2;
         f->SwitchPage(QStringLiteral("Send"));
         f->SetMonitor(QStringLiteral("Mon1"), 6);
         f->SetMonitor(QStringLiteral("Mon2"), 4);
-        shot("7-meas-setup-monitors");
+        shot("7-meas-setup-monitors", f->MeasSetupPan, f->MeasSetupLab, "MEAS SETUP");
         f->MeasFunction = 12;
         f->SetMeasFunction(12);
         f->CurrentPage = 1;
         f->SwitchPage(QStringLiteral("Send"));
         f->LCRTimer->stop();
-        shot("8-meas-display-dcr");
+        shot("8-meas-display-dcr", f->MeasDispPan, f->MeasDispLab, "MEAS DISPLAY");
     }
 
     void portPanelAboutAndTerminal()
     {
-        const QString dir = qEnvironmentVariable("TAVRION_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            QSKIP("TAVRION_SCREENSHOT_DIR not set");
         FormFixture f;
         f->resize(1101, 621);
         f->show();
         f->Setting1Click();
         FormFixture::Pump(50);
-        QVERIFY(f->grab().save(dir + QStringLiteral("/9-setting.png")));
+        QVERIFY(f->ComPortPanel->isVisible());
+        QVERIFY(Keep(f->grab(), QStringLiteral("9-setting")));
         f->ComCancelBtnClick();
         f.about->show();
         FormFixture::Pump(50);
-        QVERIFY(f.about->grab().save(dir + QStringLiteral("/10-about.png")));
+        QVERIFY(Colours(f.about->grab().toImage(), 4) >= 4);
+        QVERIFY(Keep(f.about->grab(), QStringLiteral("10-about")));
         f.about->hide();
         f->SetTabShown(f->ListMeasTab, true);
         f->LCRPag->setCurrentWidget(f->ListMeasTab);
@@ -99,7 +133,7 @@ private slots:
         f->ListMeasGridKeyDown(Qt::Key_O);
         f->RightButtonHeld = false;
         FormFixture::Pump(50);
-        QVERIFY(f->grab().save(dir + QStringLiteral("/11-list-meas-terminal.png")));
+        QVERIFY(Keep(f->grab(), QStringLiteral("11-list-meas-terminal")));
     }
 };
 

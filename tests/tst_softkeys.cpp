@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QtTest>
-#include <QRegularExpression>
-#include <algorithm>
 #include <functional>
 
 using Setup = std::function<void(TLCRForm*)>;
@@ -83,124 +81,124 @@ private slots:
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<int>("key");
         QTest::addColumn<QStringList>("pictures");
-        QTest::addColumn<QString>("sent"); // start of a line sent; "" for nothing sent
+        QTest::addColumn<QStringList>("sent"); // every line sent, in order
         const Setup none = [](TLCRForm*) {};
 
         QTest::newRow("TRIG key 0 marks MAN") << 1 << 6 << Setup([](TLCRForm* w) { w->TrigSource = 2; }) << 0
-                                              << Keys({"Int_Y", "Man_R", "Ext_Y", "Bus_Y", "-"}) << "";
+                                              << Keys({"Int_Y", "Man_R", "Ext_Y", "Bus_Y", "-"}) << QStringList();
         QTest::newRow("TRIG key 3 chooses EXT") << 1 << 6 << none << 3
-                                                << Keys({"Int_Y", "Man_Y", "Ext_R", "Bus_Y", "-"}) << "TRIG:SOUR EXT";
-        QTest::newRow("TRIG key 5 does nothing") << 2 << 10 << none << 5 << Untouched() << "";
+                                                << Keys({"Int_Y", "Man_Y", "Ext_R", "Bus_Y", "-"}) << QStringList {"TRIG:SOUR EXT;:TRIG:SOUR?"};
+        QTest::newRow("TRIG key 5 does nothing") << 2 << 10 << none << 5 << Untouched() << QStringList();
         QTest::newRow("SPEED key 0 marks MED") << 4 << 7 << Setup([](TLCRForm* w) { w->MeasSpeed = 2; }) << 0
-                                               << Keys({"Slow_Y", "Med_R", "Fast_Y", "-", "-"}) << "";
+                                               << Keys({"Slow_Y", "Med_R", "Fast_Y", "-", "-"}) << QStringList();
         QTest::newRow("SPEED key 3 chooses FAST") << 2 << 11 << none << 3
-                                                  << Keys({"Slow_Y", "Med_Y", "Fast_R", "-", "-"}) << "APER FAST";
-        QTest::newRow("SPEED key 4 does nothing") << 1 << 7 << none << 4 << Untouched() << "";
-        QTest::newRow("FREQ key 0") << 1 << 2 << none << 0 << Keys({"Incr_Y", "Decl_Y", "-", "-", "-"}) << "";
+                                                  << Keys({"Slow_Y", "Med_Y", "Fast_R", "-", "-"}) << QStringList {"APER FAST;:APER:RATE?"};
+        QTest::newRow("SPEED key 4 does nothing") << 1 << 7 << none << 4 << Untouched() << QStringList();
+        QTest::newRow("FREQ key 0") << 1 << 2 << none << 0 << Keys({"Incr_Y", "Decl_Y", "-", "-", "-"}) << QStringList();
         QTest::newRow("FREQ Incr at 20 kHz of a 20 kHz model does nothing")
             << 1 << 2 << Setup([](TLCRForm* w) {
                    w->ModelName = QStringLiteral("KRT-3120");
                    w->FreqPreset = 8;
                })
-            << 1 << Untouched() << "";
+            << 1 << Untouched() << QStringList();
         QTest::newRow("FREQ Decl at 10 Hz does nothing")
-            << 4 << 2 << Setup([](TLCRForm* w) { w->FreqPreset = 1; }) << 2 << Untouched() << "";
+            << 4 << 2 << Setup([](TLCRForm* w) { w->FreqPreset = 1; }) << 2 << Untouched() << QStringList();
         QTest::newRow("FREQ Incr from 1 kHz to 2 kHz") << 2 << 2 << none << 1
-                                                       << Keys({"Incr_R", "Decl_Y", "-", "-", "-"}) << "FREQ 2";
+                                                       << Keys({"Incr_R", "Decl_Y", "-", "-", "-"}) << QStringList {"FREQ 2.000k;:FREQ?"};
         QTest::newRow("LEVEL key 0 with ALC on") << 1 << 3 << Setup([](TLCRForm* w) { w->ALCOn = 1; }) << 0
-                                                 << Keys({"Incr_Y", "Decl_Y", "AlcOn_R", "AlcOff_Y", "-"}) << "";
+                                                 << Keys({"Incr_Y", "Decl_Y", "AlcOn_R", "AlcOff_Y", "-"}) << QStringList();
         QTest::newRow("LEVEL key 0 with ALC off marks neither") << 1 << 3 << none << 0
-                                                                << Keys({"Incr_Y", "Decl_Y", "AlcOn_Y", "AlcOff_Y", "-"}) << "";
+                                                                << Keys({"Incr_Y", "Decl_Y", "AlcOn_Y", "AlcOff_Y", "-"}) << QStringList();
         QTest::newRow("LEVEL Incr at the top voltage preset does nothing")
-            << 1 << 3 << Setup([](TLCRForm* w) { w->LevelPreset = 7; }) << 1 << Untouched() << "";
+            << 1 << 3 << Setup([](TLCRForm* w) { w->LevelPreset = 7; }) << 1 << Untouched() << QStringList();
         QTest::newRow("LEVEL Incr at the top current preset does nothing")
             << 1 << 3 << Setup([](TLCRForm* w) {
                    w->LevelPreset = 6;
                    w->LevelIsCurrent = true;
                })
-            << 1 << Untouched() << "";
+            << 1 << Untouched() << QStringList();
         QTest::newRow("LEVEL Decl at 1 does nothing")
-            << 4 << 3 << Setup([](TLCRForm* w) { w->LevelPreset = 1; }) << 2 << Untouched() << "";
-        QTest::newRow("LEVEL key 5 does nothing") << 1 << 3 << none << 5 << Untouched() << "";
+            << 4 << 3 << Setup([](TLCRForm* w) { w->LevelPreset = 1; }) << 2 << Untouched() << QStringList();
+        QTest::newRow("LEVEL key 5 does nothing") << 1 << 3 << none << 5 << Untouched() << QStringList();
         QTest::newRow("RANGE key 0 marks no mode") << 1 << 5 << none << 0
                                                    << Keys({"AutoRange_Y", "HoldRange_Y", "NominalRange_Y", "Incr_Y", "Decl_Y"})
-                                                   << "";
+                                                   << QStringList();
         QTest::newRow("RANGE Incr at manual 8 does nothing")
-            << 1 << 5 << Setup([](TLCRForm* w) { w->MeasRange = 8; }) << 4 << Untouched() << "";
+            << 1 << 5 << Setup([](TLCRForm* w) { w->MeasRange = 8; }) << 4 << Untouched() << QStringList();
         QTest::newRow("RANGE Decl at manual 0 does nothing")
-            << 2 << 9 << Setup([](TLCRForm* w) { w->MeasRange = 0; }) << 5 << Untouched() << "";
+            << 2 << 9 << Setup([](TLCRForm* w) { w->MeasRange = 0; }) << 5 << Untouched() << QStringList();
         QTest::newRow("RANGE Incr at AUTO 8 makes it manual 8")
             << 1 << 5 << Setup([](TLCRForm* w) { w->MeasRange = 18; }) << 4
-            << Keys({"AutoRange_Y", "HoldRange_Y", "NominalRange_Y", "Incr_R", "Decl_Y"}) << "FUNC:IMP:RANG 8";
+            << Keys({"AutoRange_Y", "HoldRange_Y", "NominalRange_Y", "Incr_R", "Decl_Y"}) << QStringList {"FUNC:IMP:RANG 8;:FUNC:IMP:RANG?"};
         QTest::newRow("RANGE HOLD") << 4 << 5 << none << 2
                                     << Keys({"AutoRange_Y", "HoldRange_R", "NominalRange_Y", "Incr_Y", "Decl_Y"})
-                                    << "FUNC:IMP:RANG:AUTO HOLD";
+                                    << QStringList {"FUNC:IMP:RANG:AUTO HOLD;:FUNC:RANG:AUTO?"};
         QTest::newRow("SRC RES key 0 marks 100 ohm") << 2 << 4 << none << 0
-                                                     << Keys({"30ohm_Y", "50ohm_Y", "100ohm_R", "-", "-"}) << "";
+                                                     << Keys({"30ohm_Y", "50ohm_Y", "100ohm_R", "-", "-"}) << QStringList();
         QTest::newRow("SRC RES key 1 chooses 30 ohm") << 2 << 4 << none << 1
-                                                      << Keys({"30ohm_R", "50ohm_Y", "100ohm_Y", "-", "-"}) << "VOLT:SRES 30";
+                                                      << Keys({"30ohm_R", "50ohm_Y", "100ohm_Y", "-", "-"}) << QStringList {"VOLT:SRES 30;:LEV:SRES?"};
         QTest::newRow("BIAS key 0 on a preset sends it again")
             << 2 << 5 << Setup([](TLCRForm* w) { w->DCBias = 150; }) << 0
-            << Keys({"Off_Y", "2V_Y", "1_5V_R", "_1_5V_Y", "_2V_Y"}) << "BIAS";
+            << Keys({"Off_Y", "2V_Y", "1_5V_R", "_1_5V_Y", "_2V_Y"}) << QStringList {"BIAS 1.50V;:BIAS?"};
         QTest::newRow("BIAS key 0 on a typed bias marks none and sends nothing")
             << 2 << 5 << Setup([](TLCRForm* w) { w->DCBias = 37; }) << 0
-            << Keys({"Off_Y", "2V_Y", "1_5V_Y", "_1_5V_Y", "_2V_Y"}) << "";
+            << Keys({"Off_Y", "2V_Y", "1_5V_Y", "_1_5V_Y", "_2V_Y"}) << QStringList();
         QTest::newRow("BIAS key 5 is -2 V") << 2 << 5 << none << 5
-                                            << Keys({"Off_Y", "2V_Y", "1_5V_Y", "_1_5V_Y", "_2V_R"}) << "BIAS";
+                                            << Keys({"Off_Y", "2V_Y", "1_5V_Y", "_1_5V_Y", "_2V_R"}) << QStringList {"BIAS -2.00V;:BIAS?"};
         QTest::newRow("AUTO LCZ key 0 marks OFF") << 2 << 6 << none << 0
-                                                  << Keys({"Off_R", "On_Y", "-", "-", "-"}) << "";
+                                                  << Keys({"Off_R", "On_Y", "-", "-", "-"}) << QStringList();
         QTest::newRow("AUTO LCZ key 2 switches it on") << 2 << 6 << none << 2
-                                                       << Keys({"Off_Y", "On_R", "-", "-", "-"}) << "FUNC:IMP:AUTO ON";
+                                                       << Keys({"Off_Y", "On_R", "-", "-", "-"}) << QStringList {"COMP:TOL:NOM 0.00000;:COMP:TOL:NOM?", "FUNC:IMP:AUTO ON;:FUNC:IMP:AUTO?", "FUNC?"};
         QTest::newRow("AVG Incr at 256 does nothing")
-            << 2 << 12 << Setup([](TLCRForm* w) { w->AvgCount = 256; }) << 1 << Untouched() << "";
-        QTest::newRow("AVG Decl at 1 does nothing") << 2 << 12 << none << 2 << Untouched() << "";
+            << 2 << 12 << Setup([](TLCRForm* w) { w->AvgCount = 256; }) << 1 << Untouched() << QStringList();
+        QTest::newRow("AVG Decl at 1 does nothing") << 2 << 12 << none << 2 << Untouched() << QStringList();
         QTest::newRow("AVG Decl at 3 gives 1") << 2 << 12 << Setup([](TLCRForm* w) { w->AvgCount = 3; }) << 2
-                                               << Keys({"Incr_Y", "Decl_R", "-", "-", "-"}) << "APER 1";
+                                               << Keys({"Incr_Y", "Decl_R", "-", "-", "-"}) << QStringList {"APER 1;:APER:AVG?"};
         QTest::newRow("AVG Incr at 200 stops at 256") << 2 << 12 << Setup([](TLCRForm* w) { w->AvgCount = 200; })
-                                                      << 1 << Keys({"Incr_R", "Decl_Y", "-", "-", "-"}) << "APER 256";
+                                                      << 1 << Keys({"Incr_R", "Decl_Y", "-", "-", "-"}) << QStringList {"APER 256;:APER:AVG?"};
         QTest::newRow("DELAY key 0 shows five empty keys") << 2 << 7 << none << 0 << Keys({"-", "-", "-", "-", "-"})
-                                                           << "";
-        QTest::newRow("DELAY key 1 does nothing") << 2 << 7 << none << 1 << Untouched() << "";
+                                                           << QStringList();
+        QTest::newRow("DELAY key 1 does nothing") << 2 << 7 << none << 1 << Untouched() << QStringList();
         QTest::newRow("NOMINAL key 0 shows five empty keys") << 2 << 15 << none << 0
-                                                             << Keys({"-", "-", "-", "-", "-"}) << "";
-        QTest::newRow("LOG key 2 does nothing") << 1 << 4 << none << 2 << Untouched() << "";
+                                                             << Keys({"-", "-", "-", "-", "-"}) << QStringList();
+        QTest::newRow("LOG key 2 does nothing") << 1 << 4 << none << 2 << Untouched() << QStringList();
         QTest::newRow("LOG key 0 while logging") << 4 << 4 << Setup([](TLCRForm* w) { w->LoggingOn = 1; }) << 0
-                                                 << Keys({"StopLog_Y", "-", "-", "-", "-"}) << "";
+                                                 << Keys({"StopLog_Y", "-", "-", "-", "-"}) << QStringList();
         QTest::newRow("COMP key 1 switches it off") << 4 << 8 << none << 1
-                                                    << Keys({"Off_R", "On_Y", "-", "-", "-"}) << "COMP:STAT OFF";
+                                                    << Keys({"Off_R", "On_Y", "-", "-", "-"}) << QStringList {"COMP:STAT OFF;:COMP:STAT?"};
         QTest::newRow("AUX keys with the comparator off do nothing")
-            << 4 << 9 << Setup([](TLCRForm* w) { w->CompOn = 0; }) << 1 << Untouched() << "";
+            << 4 << 9 << Setup([](TLCRForm* w) { w->CompOn = 0; }) << 1 << Untouched() << QStringList();
         QTest::newRow("AUX key 0 with the comparator off still marks")
-            << 5 << 15 << Setup([](TLCRForm* w) { w->CompOn = 0; }) << 0 << Keys({"Off_Y", "On_R", "-", "-", "-"}) << "";
+            << 5 << 15 << Setup([](TLCRForm* w) { w->CompOn = 0; }) << 0 << Keys({"Off_Y", "On_R", "-", "-", "-"}) << QStringList();
         QTest::newRow("AUX key 1 with the comparator on") << 5 << 15 << none << 1
-                                                          << Keys({"Off_R", "On_Y", "-", "-", "-"}) << "COMP:AUX OFF";
+                                                          << Keys({"Off_R", "On_Y", "-", "-", "-"}) << QStringList {"COMP:AUX OFF;:COMP:AUX?"};
         QTest::newRow("MODE key 2 chooses PER") << 5 << 2 << none << 2
-                                                << Keys({"AbsW_Y", "PerW_R", "Seq_Y", "-", "-"}) << "COMP:MODE PER";
-        QTest::newRow("MODE key 4 does nothing") << 5 << 2 << none << 4 << Untouched() << "";
+                                                << Keys({"AbsW_Y", "PerW_R", "Seq_Y", "-", "-"}) << QStringList {"COMP:MODE PER;:COMP:MODE?", "COMP:TOL:BIN 1,0.00000,0.00000", "COMP:TOL:BIN 1,0.00000,0.00000", "COMP:SLIM 0.00000,0.00000", "COMP:SLIM 0.00000,0.00000"};
+        QTest::newRow("MODE key 4 does nothing") << 5 << 2 << none << 4 << Untouched() << QStringList();
         QTest::newRow("BEEP key 0 sends the beep again") << 5 << 17 << none << 0
-                                                         << Keys({"Off_R", "Pass_Y", "Fail_Y", "-", "-"}) << "COMP:BEEP OFF";
+                                                         << Keys({"Off_R", "Pass_Y", "Fail_Y", "-", "-"}) << QStringList {"COMP:BEEP OFF;:COMP:BEEP?"};
         QTest::newRow("bin count key 0 shows 1-BINS only") << 5 << 3 << none << 0
-                                                           << Keys({"1Bins_R", "-", "-", "-", "-"}) << "";
-        QTest::newRow("bin count key 1 does nothing") << 5 << 3 << none << 1 << Untouched() << "";
+                                                           << Keys({"1Bins_R", "-", "-", "-", "-"}) << QStringList();
+        QTest::newRow("bin count key 1 does nothing") << 5 << 3 << none << 1 << Untouched() << QStringList();
         QTest::newRow("limit key 0") << 5 << 4 << none << 0
-                                     << Keys({"Delete_Y", "-", "DeleteLine_Y", "-", "ClearTable_Y"}) << "";
-        QTest::newRow("limit key 2 does nothing") << 5 << 19 << none << 2 << Untouched() << "";
+                                     << Keys({"Delete_Y", "-", "DeleteLine_Y", "-", "ClearTable_Y"}) << QStringList();
+        QTest::newRow("limit key 2 does nothing") << 5 << 19 << none << 2 << Untouched() << QStringList();
         QTest::newRow("COUNT key 0 with counting off acts as OFF") << 6 << 1 << none << 0
                                                                    << Keys({"CountOn_Y", "CountOff_R", "-", "-",
                                                                             "ResetCount.bmp"})
-                                                                   << "";
-        QTest::newRow("COUNT key 5 with counting off does nothing") << 6 << 1 << none << 5 << Untouched() << "";
+                                                                   << QStringList();
+        QTest::newRow("COUNT key 5 with counting off does nothing") << 6 << 1 << none << 5 << Untouched() << QStringList();
         QTest::newRow("MEAS DISPLAY title key 0") << 1 << 0 << none << 0
                                                   << Keys({"MeasSetup.bmp", "ListSetup.bmp", "ListMeas.bmp",
                                                            "SweepGraph.bmp", "-"})
-                                                  << "";
+                                                  << QStringList();
         QTest::newRow("MEAS DISPLAY title key 5 is silent") << 1 << 0 << Setup([](TLCRForm* w) { w->LoggingOn = 1; })
-                                                            << 5 << Untouched() << "";
-        QTest::newRow("ENLARGE DISPLAY title keys do nothing") << 3 << 0 << none << 1 << Untouched() << "";
+                                                            << 5 << Untouched() << QStringList();
+        QTest::newRow("ENLARGE DISPLAY title keys do nothing") << 3 << 0 << none << 1 << Untouched() << QStringList();
         QTest::newRow("BIN COUNT title key 4 to BIN MEAS") << 6 << 0 << none << 4
                                                            << Keys({"MeasDisplay.bmp", "MeasSetup.bmp", "BinSetup.bmp",
                                                                     "BinCount.bmp", "-"})
-                                                           << "DISP:PAGE BINM";
+                                                           << QStringList {"DISP:PAGE BINM", "DISP:PAGE?"};
     }
     void fieldKeys()
     {
@@ -209,7 +207,7 @@ private slots:
         QFETCH(Setup, setup);
         QFETCH(int, key);
         QFETCH(QStringList, pictures);
-        QFETCH(QString, sent);
+        QFETCH(QStringList, sent);
         Place(page, field);
         setup(form());
         f->sim->ClearLines();
@@ -217,12 +215,7 @@ private slots:
         form()->SoftKeyPressed(key);
         form()->ActiveSoftKey = 0;
         QCOMPARE(Shown(), pictures);
-        const QStringList lines = Sent();
-        if (sent.isEmpty())
-            QCOMPARE(lines, QStringList());
-        else
-            QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(sent); }),
-                     qPrintable(lines.join(QLatin1String(" | "))));
+        QCOMPARE(Sent(), sent);
         QCOMPARE(f->boxes.boxes.size(), size_t(0));
     }
 
@@ -413,7 +406,7 @@ private slots:
         QCOMPARE(form()->CurrentPage, 3);
         QVERIFY(!form()->EnlargeDispPan->isHidden());
         QVERIFY(form()->MeasSetupPan->isHidden());
-        QVERIFY(Sent().contains(QStringLiteral("DISP:PAGE ENLA")));
+        QCOMPARE(Sent(), (QStringList {"DISP:PAGE ENLA", "DISP:PAGE?"}));
         QVERIFY(form()->LCRTimer->isActive());
         form()->LCRTimer->stop();
     }
@@ -424,10 +417,10 @@ private slots:
         f->sim->ClearLines();
         form()->SoftKeyPressed(3);
         QCOMPARE(form()->CurrentPage, 5);
-        const QStringList lines = Sent();
-        const int page = lines.indexOf(QStringLiteral("DISP:PAGE BSET"));
-        const int mode = lines.indexOf(QRegularExpression(QStringLiteral("^COMP:MODE ABS.*")));
-        QVERIFY2(page >= 0 && mode > page, qPrintable(lines.join(QLatin1String(" | "))));
+        // The page, then the mode with bin 1 and the second row, each row twice.
+        QCOMPARE(Sent(), (QStringList {"DISP:PAGE BSET", "DISP:PAGE?", "COMP:MODE ABS;:COMP:MODE?",
+                                       "COMP:TOL:BIN 1,0.00000p,0.00000p", "COMP:TOL:BIN 1,0.00000p,0.00000p",
+                                       "COMP:SLIM 0.00000,0.00000", "COMP:SLIM 0.00000,0.00000"}));
     }
 
     void titleKeysEnterTheTabs_data()
@@ -457,7 +450,8 @@ private slots:
         QCOMPARE(form()->TabShown(form()->SweepGraphTab), page == 9);
         QVERIFY(!form()->LCRTimer->isActive());
         // The mode switch hands the instrument to the runs, and the run state is fresh.
-        QVERIFY(Sent().contains(QStringLiteral("TRIG:SOUR BUS")));
+        QCOMPARE(Sent(), (QStringList {"TRIG:SOUR BUS", "FUNC Cs-Rs", "FUNC:MON1 OFF", "FUNC:MON2 OFF",
+                                       "FUNC:IMP:RANG:AUTO AUTO"}));
         QVERIFY(form()->TestIdle);
         QCOMPARE(form()->CursorField, 0);
     }
@@ -493,7 +487,7 @@ private slots:
         form()->SoftKeyPressed(2); // Iac
         QCOMPARE(form()->Mon1Param, 5);
         QCOMPARE(Shown(), Keys({"Vac_Y", "Iac_R", "Abs_Y", "Rel_Y", "More2.bmp"}));
-        QVERIFY(Sent().first().startsWith(QLatin1String("FUNC:MON1 IAC")));
+        QCOMPARE(Sent(), QStringList {"FUNC:MON1 IAC;:FUNC:MON1?"});
     }
 
     void openTestPaging()
@@ -548,7 +542,11 @@ private slots:
         form()->SoftKeyPressed(3); // Cp-Rp
         QCOMPARE(form()->MeasFunction, 3);
         QCOMPARE(Shown(), Keys({"Cs_Rs_Y", "Cs_D_Y", "Cp_Rp_R", "Cp_D_Y", "More1.bmp"}));
-        QVERIFY(Sent().first().startsWith(QLatin1String("FUNC Cp-Rp")));
+        QStringList lines {"FUNC Cp-Rp;:FUNC?", "COMP:TOL:NOM 0.00000;:COMP:TOL:NOM?"};
+        if (cleared) // the cleared table goes out with the mode: bin 1 and the second row, twice each
+            lines << "COMP:MODE ABS;:COMP:MODE?" << "COMP:TOL:BIN 1,0.00000p,0.00000p"
+                  << "COMP:TOL:BIN 1,0.00000p,0.00000p" << "COMP:SLIM 0.00000,0.00000" << "COMP:SLIM 0.00000,0.00000";
+        QCOMPARE(Sent(), lines);
         QCOMPARE(form()->CompLimits[0][1] == 0, cleared);
         QCOMPARE(f->boxes.boxes.size(), size_t(0));
     }
@@ -561,10 +559,8 @@ private slots:
         f->sim->ClearLines();
         form()->SoftKeyPressed(1); // Cs-Rs is in force; choose Cs-D
         form()->SoftKeyPressed(2);
-        const QStringList lines = Sent();
-        QVERIFY2(lines.size() >= 2 && lines[0].startsWith(QLatin1String("FUNC:IMP:AUTO OFF")),
-                 qPrintable(lines.join(QLatin1String(" | "))));
-        QVERIFY(lines.filter(QStringLiteral("FUNC Cs-D")).size() >= 1);
+        QCOMPARE(Sent(), (QStringList {"FUNC:IMP:AUTO OFF;:FUNC:IMP:AUTO?", "FUNC Cs-D;:FUNC?",
+                                       "COMP:TOL:NOM 0.00000;:COMP:TOL:NOM?"}));
         QCOMPARE(form()->AutoLCZ, 0);
     }
 };

@@ -42,8 +42,9 @@ struct CompEntry {
 // limits, 14 nominal) or 15 for MEAS SETUP's nominal; compMode 1 ABS, 2 PER, 3 SEQ.
 CompEntry CompValue(double v, int unit, int field, int compMode, int measFunction);
 
-// The comparator words hold 32 bits: a value too large for them goes up a
-// unit while the field has a larger one, and is then held at the largest word.
+// The nominal's word holds 32 bits: a value too large for it goes up a unit
+// while the field has a larger one, and is then held at the largest word.
+// (The limit words are 64 bits wide and hold every value twelve keys can type.)
 CompEntry FitWord(const CompEntry& e, int field, int compMode, int measFunction);
 
 // A scaled setting handed to a handler that takes an int: held at the int's

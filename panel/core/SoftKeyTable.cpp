@@ -69,7 +69,8 @@ constexpr TitleKeys kTitles[] = {
     {1, {"ViewMeasSetup.bmp", "ViewListSetup.bmp", "ViewListMeas.bmp", "ViewSweepGraph.bmp", ""}, {2, 8, 7, 9, 0}},
     {2, {"ViewMeasDisplay.bmp", "ViewBinSetup.bmp", "", "", ""}, {1, 5, 0, 0, 0}},
     {4, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "ViewBinSetup.bmp", "ViewBinCount.bmp", ""}, {1, 2, 5, 6, 0}},
-    {5, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "", "", ""}, {1, 2, 0, 0, 0}},
+    // Keys 3 and 4 lead on to BIN MEAS and BIN COUNT: without them the setup pages reach neither.
+    {5, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "ViewBinMeas.bmp", "ViewBinCount.bmp", ""}, {1, 2, 4, 6, 0}},
     {6, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "ViewBinSetup.bmp", "ViewBinMeas.bmp", ""}, {1, 2, 5, 4, 0}},
 };
 
