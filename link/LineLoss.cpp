@@ -37,3 +37,13 @@ void TLCRForm::LCRComDsr()
     ALCErrorTicks = 1;
     ALCTimer->stop();
 }
+
+void TLCRForm::ShowSendOffLine()
+{
+    Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' ComPort Off_Line !"));
+    LockCompIma->hide();
+    SetStatusText(QStringLiteral(" ComPort Off_Line "));
+    ALCErrorLab->hide();
+    ALCErrorTicks = 1;
+    ALCTimer->stop();
+}

@@ -4,7 +4,6 @@
 #include "panel/core/Families.h"
 #include "panel/LcdStyle.h"
 #include "platform/Pictures.h"
-#include "platform/core/Sleep.h"
 
 #include <QLabel>
 
@@ -106,7 +105,7 @@ void TLCRForm::SetAutoLCZOrALC(const QString& which, int on)
             if (resend == 4)
                 return;
             SendCommand(QStringLiteral("LEV:ALC ON"));
-            SleepMs(SelectedBaud == 1 ? 400 : 200);
+            Wait(SelectedBaud == 1 ? 400 : 200);
             SendCommand(QStringLiteral("LEV:ALC?"));
             reply = ReadReply().toUpper();
         }

@@ -64,26 +64,6 @@ void WriteLabel(QLabel* label, const QString& text, int size)
 }
 } // namespace
 
-QString TLCRForm::StepFunctionText() const { return ListSetupGrid->Cell(1, CurrentStep); }
-
-bool TLCRForm::ReplyInDcrContext() const
-{
-    if (!ReplyOnRunPage() && MeasFunction == 12)
-        return true;
-    if (ReplyInListContext() && StepFunctionText() == QLatin1String("DCR"))
-        return true;
-    return ReplyInSweepContext() && SweepGraphFunBox->currentText() == QLatin1String("DCR");
-}
-
-bool TLCRForm::ReplyIsFullReading() const
-{
-    if (!ReplyOnRunPage() && MeasFunction != 12)
-        return true;
-    if (ReplyInListContext() && StepFunctionText() != QLatin1String("DCR"))
-        return true;
-    return ReplyInSweepContext() && SweepGraphFunBox->currentText() != QLatin1String("DCR");
-}
-
 void TLCRForm::DecodeFetchReply(const QString& reply)
 {
     const bool runPage = ReplyOnRunPage();
@@ -91,21 +71,17 @@ void TLCRForm::DecodeFetchReply(const QString& reply)
     if (runPage && ALCOn == 1 && ALCTrigCount < 2)
         return;
 
-    int function = 0;
-    if (runPage) {
-        function = FunctionNameToCode(SweepMode ? SweepGraphFunBox->currentText() : StepFunctionText());
-    } else {
-        if (TrigSource != 1 && AutoLCZ == 1)
-            ReadBackFunction();
-        function = MeasFunction;
-    }
+    if (!runPage && TrigSource != 1 && AutoLCZ == 1)
+        ReadBackFunction();
+    const ReadingContext who = Core->WhoseReading();
+    const int function = who.function;
 
     const bool main = LastCommand == QLatin1String("FETC?") || LastCommand == QLatin1String("FETC:IMP?");
     const bool imp = LastCommand == QLatin1String("FETC:IMP?");
     const bool mon1Query = LastCommand == QLatin1String("FETC:MON1?");
     const bool mon2Query = LastCommand == QLatin1String("FETC:MON2?");
-    const bool full = ReplyIsFullReading();
-    const bool dcr = ReplyInDcrContext();
+    const bool full = who.full;
+    const bool dcr = who.dcr;
 
     // A field that is no number ends the call; what was stored so far stays.
     auto take = [&](int from, int slot, int digits) {
@@ -131,20 +107,10 @@ void TLCRForm::DecodeFetchReply(const QString& reply)
 
     int mon1 = 0;
     int mon2 = 0;
-    const bool monitors = mon1Query || mon2Query
-                          || (imp
-                              && ((!runPage && CurrentPage != 4 && MeasFunction != 12)
-                                  || (ReplyInListContext() && StepFunctionText() != QLatin1String("DCR"))
-                                  || (ReplyInSweepContext()
-                                      && SweepGraphFunBox->currentText() != QLatin1String("DCR"))));
+    const bool monitors = mon1Query || mon2Query || (imp && who.impMonitors);
     if (monitors) {
-        if (CurrentPage == 4 || runPage) {
-            mon1 = MonitorNameToCode(SweepMode ? SweepGraphMon1Box->currentText() : ListSetupGrid->Cell(16, CurrentStep));
-            mon2 = MonitorNameToCode(SweepMode ? SweepGraphMon2Box->currentText() : ListSetupGrid->Cell(17, CurrentStep));
-        } else {
-            mon1 = Mon1Param;
-            mon2 = Mon2Param;
-        }
+        mon1 = who.mon1;
+        mon2 = who.mon2;
         if (mon1Query)
             mon2 = 0;
         if (mon2Query)
@@ -177,7 +143,7 @@ void TLCRForm::DecodeFetchReply(const QString& reply)
         order[count++] = 3;
     }
 
-    const bool judged = ReplyInListContext() && ListSetupGrid->Cell(6, CurrentStep) != QLatin1String("OFF");
+    const bool judged = who.judged;
     for (int i = 0; i < count; ++i) {
         const int slot = order[i];
         if (slot == 1 && dcr) {
