@@ -171,10 +171,9 @@ private slots:
     {
         FormFixture f;
         f.sim->Always(QStringLiteral("*IDN?"), Action::Silent);
-        QElapsedTimer t;
-        t.start();
         ConnectThroughPanel(f, 0);
-        QVERIFY2(t.elapsed() >= 3400, qPrintable(QString::number(t.elapsed())));
+        // each try: the query pause at 1200 baud, then the wait for the reply
+        QCOMPARE(f.waits, (QList<int> {300, 300, 300, 400, 300, 400, 300, 400, 300, 400}));
         QCOMPARE(f.sim->Count(QStringLiteral("*IDN?")), 5);
         QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral("'''' ComPort Off_Line !") });
         QCOMPARE(f->StatusText(), QStringLiteral(" ComPort Off_Line "));

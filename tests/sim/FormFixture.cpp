@@ -102,6 +102,16 @@ bool FormFixture::OpenPort(int baudIndex)
     return form->LCRCom->Open(&error);
 }
 
+void FormFixture::RecordWaits()
+{
+    form->Core->SetWaiter([this](int ms) {
+        waits << ms;
+        sim->WaitTaken(form->LCRCom->BytesWritten(), 2000);
+    });
+}
+
+void FormFixture::RealWaits() { form->Core->SetWaiter(nullptr); }
+
 void FormFixture::Pump(int ms)
 {
     QElapsedTimer t;
