@@ -2,7 +2,7 @@
 // the selected field.
 #include "app/LCRForm.h"
 #include "panel/core/CursorRules.h"
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 
 #include <QLabel>
 

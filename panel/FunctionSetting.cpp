@@ -3,7 +3,7 @@
 // the new function's unit family.
 #include "app/LCRForm.h"
 #include "panel/core/Families.h"
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 #include "platform/Pictures.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // SETUP), automatic LCZ and ALC.
 #include "app/LCRForm.h"
 #include "panel/core/Families.h"
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 #include "platform/Pictures.h"
 
 #include <QLabel>

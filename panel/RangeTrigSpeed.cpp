@@ -2,7 +2,7 @@
 // timer runs by itself (INT) or per Trig key; the speed sets its interval.
 #include "app/LCRForm.h"
 #include "panel/core/Families.h"
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 #include "platform/Pictures.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The live measurement log: one text file per logging session, one record per
 // completed reading cycle on MEAS DISPLAY or BIN MEAS.
 #include "app/LCRForm.h"
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 #include "platform/Dialogs.h"
 #include "readout/core/FileText.h"
 #include "readout/core/LiveLogText.h"

@@ -3,9 +3,10 @@
 #include "app/LCRForm.h"
 #include "common/Lookups.h"
 #include "common/MeasText.h"
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 #include "platform/Grid.h"
 #include "platform/Pictures.h"
+#include "readout/core/ReplyParse.h"
 #include "readout/core/UnitFit.h"
 
 #include <QComboBox>
@@ -13,8 +14,6 @@
 #include <QLineEdit>
 
 namespace {
-constexpr int kNumberWidth = 12;
-
 // Where each slot of a reading is shown on the three display pages, with the
 // label font sizes for a number and for "OVERLOAD".
 struct PanelTarget {
@@ -76,72 +75,27 @@ void TLCRForm::DecodeFetchReply(const QString& reply)
     const ReadingContext who = Core->WhoseReading();
     const int function = who.function;
 
-    const bool main = LastCommand == QLatin1String("FETC?") || LastCommand == QLatin1String("FETC:IMP?");
-    const bool imp = LastCommand == QLatin1String("FETC:IMP?");
-    const bool mon1Query = LastCommand == QLatin1String("FETC:MON1?");
-    const bool mon2Query = LastCommand == QLatin1String("FETC:MON2?");
-    const bool full = who.full;
+    const ParsedReply parsed = ParseFetchReply(reply, LastCommand, who, CompOn == 1);
+    // What was read before a bad field stays, in the order it was read.
+    for (int slot : {0, 1})
+        if (parsed.taken[slot])
+            ResultText[slot] = parsed.slot[slot];
+    if (parsed.hasComparator) {
+        ResultText[4] = parsed.comparator;
+        ShowComparatorResult(ResultText[4]);
+    }
+    for (int slot : {2, 3})
+        if (parsed.taken[slot])
+            ResultText[slot] = parsed.slot[slot];
+    if (parsed.bad) {
+        BadReply = true;
+        return;
+    }
     const bool dcr = who.dcr;
-
-    // A field that is no number ends the call; what was stored so far stays.
-    auto take = [&](int from, int slot, int digits) {
-        const QString field = reply.mid(from, kNumberWidth);
-        if (!IsNumberText(field)) {
-            BadReply = true;
-            return false;
-        }
-        ResultText[slot] = ReplyValueToText(field, digits);
-        return true;
-    };
-
-    if (main) {
-        if (!take(0, 0, 7))
-            return;
-        if (full && !take(13, 1, 7))
-            return;
-        if (CompOn == 1 && (full || dcr)) {
-            ResultText[4] = full ? reply.mid(imp ? 52 : 26, 14) : reply.mid(13, 7);
-            ShowComparatorResult(ResultText[4]);
-        }
-    }
-
-    int mon1 = 0;
-    int mon2 = 0;
-    const bool monitors = mon1Query || mon2Query || (imp && who.impMonitors);
-    if (monitors) {
-        mon1 = who.mon1;
-        mon2 = who.mon2;
-        if (mon1Query)
-            mon2 = 0;
-        if (mon2Query)
-            mon1 = 0;
-        if (imp) {
-            if (mon1 > 0 && !take(26, 2, 6))
-                return;
-            if (mon2 > 0 && !take(39, 3, 6))
-                return;
-        } else if (!take(0, mon1Query ? 2 : 3, 6)) {
-            return;
-        }
-    }
-
-    int order[4];
-    int count = 0;
-    if (main) {
-        order[count++] = 0;
-        // Neither a full reading nor a DCR one (the "List Setup" tab outside a
-        // run): no secondary was read, so none is shown.
-        if (full || dcr)
-            order[count++] = 1;
-        if (imp && mon1 > 0)
-            order[count++] = 2;
-        if (imp && mon2 > 0)
-            order[count++] = 3;
-    } else if (mon1Query) {
-        order[count++] = 2;
-    } else if (mon2Query) {
-        order[count++] = 3;
-    }
+    const int mon1 = parsed.mon1;
+    const int mon2 = parsed.mon2;
+    const int* order = parsed.order;
+    const int count = parsed.count;
 
     const bool judged = who.judged;
     for (int i = 0; i < count; ++i) {
