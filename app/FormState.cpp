@@ -33,7 +33,7 @@ void TLCRForm::InitFormState()
     ExeDateTime.clear();
     // 4.
     SelectedBaud = 1;
-    CurrentPage = 0;
+    CurrentPage = Page::Off;
     PowerOn = false;
     EnlargeMode = false;
     CursorField = 0;

@@ -27,7 +27,7 @@ void TLCRForm::LCRComDsr()
     MainPanel->setEnabled(false);
     for (QWidget* page : {MeasDispPan, MeasSetupPan, EnlargeDispPan, BinMeasPan, BinSetupPan, BinCountPan})
         page->hide();
-    CurrentPage = 0;
+    CurrentPage = Page::Off;
     PowerBtn->LoadGlyph(GraphViewDir + QStringLiteral("Power_White.bmp"));
     for (int n = 1; n <= 8; ++n)
         if (auto* ima = FindControl<PictureBox>(QStringLiteral("View%1Ima").arg(n)))

@@ -44,7 +44,7 @@ void TLCRForm::ReadBackFunction()
 
 void TLCRForm::ReadBackRange()
 {
-    const QByteArray query = MeasFunction == 12 ? QByteArray("FUNC:DCR:RANG?\n") : QByteArray("FUNC:IMP:RANG?\n");
+    const QByteArray query = MeasFunction == Function::Dcr ? QByteArray("FUNC:DCR:RANG?\n") : QByteArray("FUNC:IMP:RANG?\n");
     QString reply;
     for (int attempt = 0; attempt < 5; ++attempt) {
         (void)LCRCom->ReadText();

@@ -18,7 +18,7 @@ void TLCRForm::SendBinLimits(int row, const QString& family)
         default: break;
         }
     }
-    const bool dcr = MeasFunction == 12;
+    const bool dcr = MeasFunction == Function::Dcr;
     QString limits[2];
     for (int side = 0; side < 2; ++side) {
         Side& s = sides[side];

@@ -1,7 +1,7 @@
 // The two monitor parameters (with the NOMINAL row they bring up on MEAS
 // SETUP), automatic LCZ and ALC.
 #include "app/LCRForm.h"
-#include "panel/core/Families.h"
+#include "common/Families.h"
 #include "platform/LcdStyle.h"
 #include "platform/Pictures.h"
 

@@ -109,7 +109,7 @@ void TLCRForm::PowerBtnClick()
         ShowPagePanel(MeasDispPan);
         EnlargeMode = false;
         ApplyPowerOnDefaults();
-        CurrentPage = 1;
+        CurrentPage = Page::MeasDisplay;
     } else {
         if (EntryOpen()) {
             InputValuePan->hide();
@@ -121,7 +121,7 @@ void TLCRForm::PowerBtnClick()
         EnlargeDispPan->hide();
         ShowPagePanel(nullptr);
         EnlargeMode = false;
-        CurrentPage = 0;
+        CurrentPage = Page::Off;
         LCRTimer->stop();
         SetAndVerify(QStringLiteral("DISP:PAGE MEAS"), QStringLiteral("DISP:PAGE?"), QStringLiteral("MEAS"));
         SendCommand(QStringLiteral("SYST:KEYLOCK OFF"));
@@ -130,7 +130,7 @@ void TLCRForm::PowerBtnClick()
     for (int n = 1; n <= 8; ++n)
         ViewIma[n]->setVisible(PowerOn);
     if (switchOn) {
-        CurrentPage = 1;
+        CurrentPage = Page::MeasDisplay;
         SwitchPage(QStringLiteral("Send"));
     }
 }
@@ -139,7 +139,7 @@ void TLCRForm::EnterEnlargeDisplay()
 {
     SwitchPage(QStringLiteral("NO_Send"));
     SetAndVerify(QStringLiteral("DISP:PAGE ENLA"), QStringLiteral("DISP:PAGE?"), QStringLiteral("ENLA"));
-    CurrentPage = 3;
+    CurrentPage = Page::EnlargeDisplay;
     EnlargeMode = true;
     EnlargeDispPan->show();
     ShowPagePanel(nullptr);
@@ -152,11 +152,11 @@ void TLCRForm::MeasBtnClick()
     if (!PowerOn || EntryOpen())
         return;
     if (!EnlargeMode) {
-        if (CurrentPage == 2 || CurrentPage == 4 || CurrentPage == 5 || CurrentPage == 6) {
+        if (CurrentPage == Page::MeasSetup || CurrentPage == Page::BinMeas || CurrentPage == Page::BinSetup || CurrentPage == Page::BinCount) {
             SwitchPage(QStringLiteral("NO_Send"));
-            CurrentPage = 1;
+            CurrentPage = Page::MeasDisplay;
             SwitchPage(QStringLiteral("Send"));
-        } else if (CurrentPage == 1 && CursorField != 0) {
+        } else if (CurrentPage == Page::MeasDisplay && CursorField != 0) {
             SwitchPage(QStringLiteral("Send"));
         }
         return;
@@ -170,7 +170,7 @@ void TLCRForm::SetupbtnClick()
 {
     if (!PowerOn || EntryOpen())
         return;
-    if ((CurrentPage == 1 || CurrentPage == 4) && LoggingOn) {
+    if ((CurrentPage == Page::MeasDisplay || CurrentPage == Page::BinMeas) && LoggingOn) {
         Dialogs::Warning(QStringLiteral("Must stop log before switching page !"));
         return;
     }
@@ -178,7 +178,7 @@ void TLCRForm::SetupbtnClick()
     case 3:
         // EnlargeMode stays set: the next Meas key returns to ENLARGE DISPLAY.
         EnlargeDispPan->hide();
-        CurrentPage = 2;
+        CurrentPage = Page::MeasSetup;
         SwitchPage(QStringLiteral("Send"));
         break;
     case 1:
@@ -186,7 +186,7 @@ void TLCRForm::SetupbtnClick()
     case 5:
     case 6:
         SwitchPage(QStringLiteral("NO_Send"));
-        CurrentPage = 2;
+        CurrentPage = Page::MeasSetup;
         SwitchPage(QStringLiteral("Send"));
         break;
     case 2:
@@ -202,17 +202,17 @@ void TLCRForm::View8BtnClick()
 {
     RestoreOnExit<int32_t> back {ActiveSoftKey, 0};
     ActiveSoftKey = 8;
-    if (CurrentPage == 1) {
+    if (CurrentPage == Page::MeasDisplay) {
         // The poll timer keeps running as it did on MEAS DISPLAY.
         SwitchPage(QStringLiteral("NO_Send"));
         SetAndVerify(QStringLiteral("DISP:PAGE ENLA"), QStringLiteral("DISP:PAGE?"), QStringLiteral("ENLA"));
-        CurrentPage = 3;
+        CurrentPage = Page::EnlargeDisplay;
         EnlargeMode = true;
         EnlargeDispPan->show();
         ShowPagePanel(nullptr);
         ViewIma[8]->LoadFromFile(PictureFile(QStringLiteral("Normal.bmp")));
-    } else if (CurrentPage == 3) {
-        CurrentPage = 1;
+    } else if (CurrentPage == Page::EnlargeDisplay) {
+        CurrentPage = Page::MeasDisplay;
         SwitchPage(QStringLiteral("Send"));
         EnlargeMode = false;
         EnlargeDispPan->hide();

@@ -196,7 +196,7 @@ void TLCRForm::WriteLiveLogRecord()
     if (const LogPage* page = LogPageOf(CurrentPage)) {
         if (auto* label = FindControl<QLabel>(QString::fromLatin1(page->logLab)))
             label->setText(QString::number(LogRecordCount));
-        const bool off[4] = {false, MeasFunction == 12, Mon1Param == 0, Mon2Param == 0};
+        const bool off[4] = {false, MeasFunction == Function::Dcr, Mon1Param == 0, Mon2Param == 0};
         std::vector<LiveLogText::Value> values;
         for (int slot = 0; slot < page->valueCount; ++slot)
             values.push_back(LiveLogText::SplitValue(ResultText[slot], off[slot]));
@@ -228,7 +228,7 @@ void TLCRForm::SetLogLabelColors()
     if (!page)
         return;
     // DCR has no frequency or level: those stay grey whether logging or not.
-    const bool dcr = MeasFunction == 12;
+    const bool dcr = MeasFunction == Function::Dcr;
     const QColor function = (dcr || !LoggingOn) ? Lcd::Lime : Lcd::Grey;
     const QColor others = (dcr || LoggingOn) ? Lcd::Grey : Lcd::Lime;
     const std::pair<const char*, QColor> colours[] = {

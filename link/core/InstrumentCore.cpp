@@ -208,8 +208,8 @@ QString InstrumentCore::QueryReplyToText(const QString& reply, const QString& ki
         ctx.functionCode = FunctionNameToCode(StepFunctionText());
     else
         ctx.functionCode = CurrentSettings.MeasFunction;
-    ctx.measFunctionIsDcr = CurrentSettings.MeasFunction == 12;
-    ctx.cursorOnDcrNominalField = (CurrentPage == 2 && CursorField == 15) || (CurrentPage == 5 && CursorField == 14);
+    ctx.measFunctionIsDcr = CurrentSettings.MeasFunction == Function::Dcr;
+    ctx.cursorOnDcrNominalField = (CurrentPage == Page::MeasSetup && CursorField == 15) || (CurrentPage == Page::BinSetup && CursorField == 14);
     return ::QueryReplyToText(reply, kind, ctx);
 }
 
@@ -221,7 +221,7 @@ void InstrumentCore::WaitSettleTime()
         // Runs measure at MED speed; the frequency is the step's or the point's.
         speed = 2;
         // The "List Setup" tab outside a run reads the step table as well.
-        const bool sweep = !(CurrentPage == 7 || Run.ListTestOn) && (CurrentPage == 9 || Run.SweepTestOn);
+        const bool sweep = !(CurrentPage == Page::ListMeas || Run.ListTestOn) && (CurrentPage == Page::SweepGraph || Run.SweepTestOn);
         if (sweep)
             freq = ToFreqValue(SweepResultTable_->Cell(2, Run.CurrentPoint), false);
         else
@@ -236,7 +236,7 @@ QString InstrumentCore::StepFunctionText() const { return ListSetupTable->Cell(1
 
 bool InstrumentCore::ReplyInDcrContext() const
 {
-    if (!ReplyOnRunPage() && CurrentSettings.MeasFunction == 12)
+    if (!ReplyOnRunPage() && CurrentSettings.MeasFunction == Function::Dcr)
         return true;
     if (ReplyInListContext() && StepFunctionText() == QLatin1String("DCR"))
         return true;
@@ -245,7 +245,7 @@ bool InstrumentCore::ReplyInDcrContext() const
 
 bool InstrumentCore::ReplyIsFullReading() const
 {
-    if (!ReplyOnRunPage() && CurrentSettings.MeasFunction != 12)
+    if (!ReplyOnRunPage() && CurrentSettings.MeasFunction != Function::Dcr)
         return true;
     if (ReplyInListContext() && StepFunctionText() != QLatin1String("DCR"))
         return true;
@@ -269,12 +269,12 @@ ReadingContext InstrumentCore::WhoseReading() const
                          : ReadingOwner::Nobody;
     r.dcr = ReplyInDcrContext();
     r.full = ReplyIsFullReading();
-    const bool panelDcr = CurrentSettings.MeasFunction == 12;
-    r.impMonitors = (!r.runPage && CurrentPage != 4 && !panelDcr)
+    const bool panelDcr = CurrentSettings.MeasFunction == Function::Dcr;
+    r.impMonitors = (!r.runPage && CurrentPage != Page::BinMeas && !panelDcr)
                     || (r.list && StepFunctionText() != QLatin1String("DCR"))
                     || (r.sweep && Sweep.function != QLatin1String("DCR"));
     r.function = r.runPage ? RunFunctionCode() : CurrentSettings.MeasFunction;
-    if (CurrentPage == 4 || r.runPage) {
+    if (CurrentPage == Page::BinMeas || r.runPage) {
         r.mon1 = MonitorNameToCode(Run.SweepMode ? Sweep.mon1 : ListSetupTable->Cell(16, Run.CurrentStep));
         r.mon2 = MonitorNameToCode(Run.SweepMode ? Sweep.mon2 : ListSetupTable->Cell(17, Run.CurrentStep));
     } else {

@@ -3,6 +3,7 @@
 // receive buffer and flags, the poll and step timers, the run state, the
 // tables of the list and sweep and the panel's setting words. It holds no
 // widget; the window shows what it reports.
+#include "common/Codes.h"
 #include "link/core/RunState.h"
 #include "sweepgraph/core/SweepRunStore.h"
 
@@ -36,7 +37,7 @@ public:
     QString LastCommand;
 
     // ---- What a reading depends on ----
-    int32_t CurrentPage = 0;
+    int32_t CurrentPage = Page::Off;
     int32_t CursorField = 0;
     PanelSettings CurrentSettings;
     PanelSettings SavedSettings;
@@ -65,9 +66,9 @@ public:
     void WaitSettleTime();
 
     // ---- Whose reading is this ----
-    bool ReplyOnRunPage() const { return CurrentPage >= 7 && CurrentPage <= 9; }
-    bool ReplyInListContext() const { return CurrentPage == 7 || Run.ListTestOn; }
-    bool ReplyInSweepContext() const { return CurrentPage == 9 || Run.SweepTestOn; }
+    bool ReplyOnRunPage() const { return CurrentPage >= Page::ListMeas && CurrentPage <= Page::SweepGraph; }
+    bool ReplyInListContext() const { return CurrentPage == Page::ListMeas || Run.ListTestOn; }
+    bool ReplyInSweepContext() const { return CurrentPage == Page::SweepGraph || Run.SweepTestOn; }
     bool ReplyInDcrContext() const;
     bool ReplyIsFullReading() const;
     QString StepFunctionText() const;

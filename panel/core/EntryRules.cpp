@@ -1,4 +1,5 @@
 #include "panel/core/EntryRules.h"
+#include "common/Families.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,9 +136,9 @@ void ApplySecondRow(int function, double& v, int& u)
 
 const Family* PrimaryFamily(int function, bool nominal)
 {
-    if (function >= 1 && function <= 4)
+    if (Families::InCapacitanceFamily(function))
         return &kCapacitance;
-    if (function >= 5 && function <= 8)
+    if (Families::IsInductance(function))
         return &kInductance;
     if (function == 12)
         return nominal ? &kDcrNominal : &kDcrLimit;
