@@ -40,7 +40,7 @@ Family PrimaryFamily(int function)
         return Family::Capacitance;
     if (function <= 8)
         return Family::Inductance;
-    return function == 12 ? Family::Dcr : Family::Resistance;
+    return function == Function::Dcr ? Family::Dcr : Family::Resistance;
 }
 
 Family SecondRowFamily(int function)

@@ -1,6 +1,7 @@
 // The front-panel keys and the page switch: power, Meas, Setup, enlarge, Trig,
 // Enter, and SwitchPage with the title soft-key pictures of each page.
 #include "app/LCRForm.h"
+#include "panel/core/SoftKeyTable.h"
 #include "platform/Dialogs.h"
 #include "platform/Handler.h"
 #include "platform/Pictures.h"
@@ -8,31 +9,6 @@
 #include <QLabel>
 
 namespace {
-// Title soft keys 1-5 and the enlarge key's picture, by page.
-struct TitleKeys { int page; const char* keys[6]; };
-constexpr TitleKeys kTitleKeys[] = {
-    {1, {"ViewMeasSetup.bmp", "ViewListSetup.bmp", "ViewListMeas.bmp", "ViewSweepGraph.bmp", "ViewParaFrame.bmp",
-         "Enlarge.bmp"}},
-    {2, {"ViewMeasDisplay.bmp", "ViewBinSetup.bmp", "ViewParaFrame.bmp", "ViewParaFrame.bmp", "ViewParaFrame.bmp",
-         "X_AxisBlank.bmp"}},
-    {4, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "ViewBinSetup.bmp", "ViewBinCount.bmp", "ViewParaFrame.bmp",
-         "X_AxisBlank.bmp"}},
-    {5, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "ViewParaFrame.bmp", "ViewParaFrame.bmp", "ViewParaFrame.bmp",
-         "X_AxisBlank.bmp"}},
-    {6, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "ViewBinSetup.bmp", "ViewBinMeas.bmp", "ViewParaFrame.bmp",
-         "X_AxisBlank.bmp"}},
-};
-
-const TitleKeys* TitleKeysOf(int page)
-{
-    // The list and sweep tabs keep MEAS DISPLAY's set: they are entered from it.
-    const int key = (page >= 7 && page <= 9) ? 1 : page;
-    for (const TitleKeys& t : kTitleKeys)
-        if (t.page == key)
-            return &t;
-    return nullptr;
-}
-
 // Resets a value when the scope ends, also when the handler ends by an error.
 template <class T> struct RestoreOnExit {
     T& ref;
@@ -311,9 +287,15 @@ void TLCRForm::SwitchPage(const QString& mode)
             break; // the list and sweep tabs show and send nothing here
         }
     }
-    if (const TitleKeys* t = TitleKeysOf(CurrentPage)) {
+    // The list and sweep tabs keep MEAS DISPLAY's title keys: they are entered
+    // from it. A page whose first title key leads nowhere has no title keys.
+    const int titlePage = CurrentPage >= Page::ListMeas && CurrentPage <= Page::SweepGraph ? Page::MeasDisplay
+                                                                                            : CurrentPage;
+    if (SoftKeys::TitleTarget(titlePage, 1) != 0) {
+        const SoftKeys::Pictures keys = SoftKeys::Titles(titlePage);
         for (int n = 1; n <= 5; ++n)
-            ViewIma[n]->LoadFromFile(PictureFile(QString::fromLatin1(t->keys[n - 1])));
-        ViewIma[8]->LoadFromFile(PictureFile(QString::fromLatin1(t->keys[5])));
+            ViewIma[n]->LoadFromFile(PictureFile(keys[n - 1]));
+        ViewIma[8]->LoadFromFile(PictureFile(titlePage == Page::MeasDisplay ? QStringLiteral("Enlarge.bmp")
+                                                                             : QStringLiteral("X_AxisBlank.bmp")));
     }
 }

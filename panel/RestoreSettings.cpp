@@ -18,7 +18,7 @@ void TLCRForm::RestoreSavedSettings()
         SetLevel(saved.TestLevel, ArgKind::Value, QStringLiteral("Send"));
         SetAutoLCZOrALC(QStringLiteral("ALC"), saved.ALCOn);
     } else {
-        SetMeasFunction(12);
+        SetMeasFunction(Function::Dcr);
     }
     SetMeasRange(saved.MeasRange, QStringLiteral("Send"));
     SetSpeed(saved.MeasSpeed);

@@ -94,7 +94,7 @@ QByteArray TLCRForm::LiveLogHeaderPart(const QString& path) const
         else if (monitor)
             value = caption(line.measDispLab);
         else if (page)
-            value = caption(page->page == 1 ? line.measDispLab : line.binMeasLab);
+            value = caption(page->page == Page::MeasDisplay ? line.measDispLab : line.binMeasLab);
         text += LiveLogText::SettingLine(key, value);
     }
     if (!page)

@@ -136,7 +136,7 @@ void TLCRForm::ShowSlotOnPanel(int slot, int function, int monitor, const QStrin
         }
         return;
     }
-    const bool unitShown = monitor != 0 && monitor != 2 && monitor != 3 && function != 12;
+    const bool unitShown = monitor != 0 && monitor != 2 && monitor != 3 && function != Function::Dcr;
     const bool small = overload || number == QLatin1String("--------");
     for (const PanelTarget& t : slot == 2 ? kMon1Targets : kMon2Targets) {
         PictureBox* ima = this->*t.picture;

@@ -113,7 +113,7 @@ constexpr SecondRowClamp kSecondRowClamps[] = {
 
 void ApplySecondRow(int function, double& v, int& u)
 {
-    if (function == 12)
+    if (function == Function::Dcr)
         return;
     for (const SecondRowClamp& c : kSecondRowClamps) {
         if (c.function == function) {
@@ -140,7 +140,7 @@ const Family* PrimaryFamily(int function, bool nominal)
         return &kCapacitance;
     if (Families::IsInductance(function))
         return &kInductance;
-    if (function == 12)
+    if (function == Function::Dcr)
         return nominal ? &kDcrNominal : &kDcrLimit;
     if (function >= 9 && function <= 16)
         return &kResistance;

@@ -104,7 +104,7 @@ std::span<const char* const> CompUnits(int field, int f)
         return kCapacitanceUnits;
     if (Families::IsInductance(f))
         return kInductanceUnits;
-    if (f == 12)
+    if (f == Function::Dcr)
         return limit ? std::span<const char* const>(kDcrLimitUnits) : std::span<const char* const>(kDcrNominalUnits);
     if (f >= 9 && f <= 16)
         return kResistanceUnits;

@@ -306,7 +306,7 @@ UnitFit FitResultToUnit(int slot, int functionCode, int monitorCode, const QStri
         const PlainQuantity* q = SecondaryQuantity(functionCode);
         return q ? FitPlain(s, *q) : unchanged;
     }
-    if (functionCode == 12)
+    if (functionCode == Function::Dcr)
         return unchanged;
     for (const MonitorRule& m : kMonitorRules) {
         if (m.code != monitorCode)
