@@ -13,14 +13,17 @@ std::unique_ptr<SimInstrument> StartInstrument(int comPort)
 }
 } // namespace
 
+std::function<void(int ms)> RecordingWaiter(QList<int>& waits, const SimInstrument& sim, const SerialLink& link)
+{
+    return [&waits, &sim, &link](int ms) {
+        waits << ms;
+        sim.WaitTaken(link.BytesWritten(), 2000);
+    };
+}
+
 CoreFixture::CoreFixture(int comPort) : sim(StartInstrument(comPort)), port(comPort)
 {
-    core.SetWaiter([this](int ms) {
-        pauses << ms;
-        // The instrument gets its turn: everything written so far is taken
-        // in and answered before the core goes on.
-        sim->WaitTaken(core.LCRCom->BytesWritten(), 2000);
-    });
+    core.SetWaiter(RecordingWaiter(pauses, *sim, *core.LCRCom));
 }
 
 CoreFixture::~CoreFixture()

@@ -7,7 +7,14 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <memory>
+
+class SerialLink;
+
+// A waiter that records each pause in `waits` and, instead of sleeping, lets
+// the instrument take in and answer everything `link` has written so far.
+std::function<void(int ms)> RecordingWaiter(QList<int>& waits, const SimInstrument& sim, const SerialLink& link);
 
 class CoreFixture {
 public:

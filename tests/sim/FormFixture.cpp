@@ -1,5 +1,7 @@
 #include "sim/FormFixture.h"
 
+#include "sim/CoreFixture.h"
+
 #include "platform/Pictures.h"
 #include "platform/core/SerialLink.h"
 
@@ -104,10 +106,7 @@ bool FormFixture::OpenPort(int baudIndex)
 
 void FormFixture::RecordWaits()
 {
-    form->Core->SetWaiter([this](int ms) {
-        waits << ms;
-        sim->WaitTaken(form->LCRCom->BytesWritten(), 2000);
-    });
+    form->Core->SetWaiter(RecordingWaiter(waits, *sim, *form->LCRCom));
 }
 
 void FormFixture::RealWaits() { form->Core->SetWaiter(nullptr); }
