@@ -100,6 +100,7 @@ bool FormFixture::OpenPort(int baudIndex)
     form->SelectedBaud = baudIndex;
     form->LCRCom->SetBaudRate(bauds[baudIndex - 1]);
     form->LCRCom->SetPortNumber(port);
+    RecordWaits();
     QString error;
     return form->LCRCom->Open(&error);
 }
