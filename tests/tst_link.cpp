@@ -539,15 +539,13 @@ private slots:
         f->ListTestOn = true;
         const PanelSettings before = f->CurrentSettings;
         f.sim->ClearLines();
+        f.waits.clear();
         f->CurrentPage = 8;
         f->SwitchMeasMode();
-        const auto lines = f.sim->Lines();
         QCOMPARE(f.sim->Texts(),
             (QStringList {
                 "TRIG:SOUR BUS", "FUNC Cs-Rs", "FUNC:MON1 OFF", "FUNC:MON2 OFF", "FUNC:IMP:RANG:AUTO AUTO" }));
-        for (size_t i = 1; i < lines.size(); ++i)
-            QVERIFY2(
-                lines[i].ms - lines[i - 1].ms >= 100 - SimInstrument::kTimingSlackMs, "the setting pause after each");
+        QCOMPARE(f.waits, QList<int>(5, 100)); // the setting pause after each
         QCOMPARE(std::memcmp(&f->SavedSettings, &before, sizeof before), 0);
         QCOMPARE(std::memcmp(&f->CurrentSettings, &before, sizeof before), 0);
         QVERIFY(!f->ListTestOn);

@@ -78,5 +78,4 @@ void ConnectThroughPanel(FormFixture& f, int baudItem)
     f->SetComPort->setCurrentIndex(2);
     f->BaudRate->SetItemIndex(baudItem);
     f->ComtOkBtn->click();
-    f.RealWaits();
 }
