@@ -1,7 +1,9 @@
 // The command layer of the instrument core against the simulated instrument:
 // what goes over the line, in which form, with which pauses, and what comes
 // back. No window and no sleeping: the recording waiter sees every pause.
+#include "link/core/SettleWait.h"
 #include "listtest/core/StepTable.h"
+#include "platform/core/Convert.h"
 #include "platform/core/SerialLink.h"
 #include "sim/CoreFixture.h"
 #include "sweepgraph/core/SweepResultTable.h"
@@ -234,6 +236,78 @@ private slots:
         // drained: one wait with the late reply, one without; then the exchange
         QCOMPARE(f->pauses, (Pauses {100, 100, 50, 100}));
         QVERIFY((*f)->LCRTimer->isActive());
+    }
+
+    // ---- The settle wait ----
+    void settleTable_data()
+    {
+        QTest::addColumn<int>("freq");
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("1 kHz SLOW") << 100000 << 1 << 580;
+        QTest::newRow("exactly 10 kHz is the top band, MED") << 1000000 << 2 << 235;
+        QTest::newRow("200 kHz FAST") << 20000000 << 3 << 67;
+        QTest::newRow("9999.99 Hz is the second band") << 999999 << 3 << 160;
+        QTest::newRow("120 Hz MED") << 12000 << 2 << 225;
+        QTest::newRow("100 Hz MED") << 10000 << 2 << 260;
+        QTest::newRow("119.99 Hz FAST") << 11999 << 3 << 180;
+        QTest::newRow("50 Hz MED") << 5000 << 2 << 440;
+        QTest::newRow("10 Hz SLOW") << 1000 << 1 << 820;
+        QTest::newRow("below 10 Hz: no band") << 999 << 1 << 0;
+        QTest::newRow("250 kHz: no band") << 25000000 << 1 << 0;
+        QTest::newRow("speed code 4") << 100000 << 4 << 0;
+        QTest::newRow("speed code 0") << 100000 << 0 << 0;
+    }
+    void settleTable()
+    {
+        QFETCH(int, freq);
+        QFETCH(int, speed);
+        QTEST(SettleTimePerMeasurement(freq, speed), "ms");
+    }
+
+    void settleWaitOfPanelAndListStep_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("avg");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("panel 1 kHz SLOW, averaging 4") << 1 << ""
+                                                       << "" << 4 << 0 << 2320;
+        QTest::newRow("panel 250 kHz waits the delay only") << 1 << ""
+                                                            << "" << 1 << 30 << 30;
+        QTest::newRow("list step 1.000 kHz at MED") << 7 << "Freq(kHz)"
+                                                    << "1.000" << 1 << 0 << 225;
+        QTest::newRow("list step 50 Hz at MED") << 7 << "Freq(Hz)"
+                                                << "50" << 1 << 0 << 440;
+    }
+    void settleWaitOfPanelAndListStep()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, unit);
+        QFETCH(QString, value);
+        QFETCH(int, avg);
+        QFETCH(int, delay);
+        QFETCH(int, ms);
+        (*f)->CurrentPage = page;
+        (*f)->CurrentSettings.TestFreq = delay ? 25000000 : 100000;
+        (*f)->CurrentSettings.MeasSpeed = 1;
+        (*f)->CurrentSettings.AvgCount = avg;
+        (*f)->CurrentSettings.TrigDelay = delay;
+        (*f)->ListSetupTable->SetCell(2, 1, unit);
+        (*f)->ListSetupTable->SetCell(3, 1, value);
+        (*f)->Run.CurrentStep = 1;
+        (*f)->WaitSettleTime();
+        QCOMPARE(f->pauses, Pauses {ms});
+    }
+
+    void aFrequencyCellThatIsNoNumberRaises()
+    {
+        (*f)->CurrentPage = 7;
+        (*f)->ListSetupTable->SetCell(3, 1, QStringLiteral("1.0k"));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, (*f)->WaitSettleTime());
+        QCOMPARE(f->pauses, Pauses());
     }
 
 private:
