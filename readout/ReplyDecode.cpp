@@ -155,7 +155,7 @@ void TLCRForm::ShowSlotInRunRow(int slot)
 {
     if (!SweepMode) {
         ListMeasGrid->SetCell(7 + slot, ResultRow, ResultText[slot]);
-        if (slot == 1 && ListSetupGrid->Cell(6, CurrentStep) != QLatin1String("OFF"))
+        if (slot == 1 && Core->StepHasLimits())
             JudgeListStep(CurrentStep);
         return;
     }

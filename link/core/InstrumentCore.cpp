@@ -252,6 +252,11 @@ bool InstrumentCore::ReplyIsFullReading() const
     return ReplyInSweepContext() && Sweep.function != QLatin1String("DCR");
 }
 
+bool InstrumentCore::StepHasLimits() const
+{
+    return ListSetupTable->Cell(6, Run.CurrentStep) != QLatin1String("OFF");
+}
+
 int InstrumentCore::RunFunctionCode() const
 {
     return FunctionNameToCode(Run.SweepMode ? Sweep.function : StepFunctionText());
@@ -282,6 +287,6 @@ ReadingContext InstrumentCore::WhoseReading() const
         r.mon2 = CurrentSettings.Mon2Param;
     }
     r.row = Run.SweepMode ? Run.CurrentPoint : Run.CurrentStep;
-    r.judged = r.list && ListSetupTable->Cell(6, Run.CurrentStep) != QLatin1String("OFF");
+    r.judged = r.list && StepHasLimits();
     return r;
 }

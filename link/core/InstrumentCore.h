@@ -72,6 +72,8 @@ public:
     bool ReplyInDcrContext() const;
     bool ReplyIsFullReading() const;
     QString StepFunctionText() const;
+    // The current step has limits to judge its reading by.
+    bool StepHasLimits() const;
     // The function of the current step or of the sweep, by SweepMode.
     int RunFunctionCode() const;
     // Everything the decoder asks, in one answer.
