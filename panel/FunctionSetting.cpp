@@ -155,6 +155,9 @@ void TLCRForm::SetMeasFunction(int code)
 {
     if (code < 1 || code > 17)
         return;
+    // Automatic LCZ is a display: the instrument's function stays the word.
+    if (code != Function::AutoLcz)
+        MeasFunction = code;
     if (code == Function::Dcr)
         EnterDcrLayout();
     else if (DCRLayout)

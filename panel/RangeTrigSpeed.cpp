@@ -25,6 +25,7 @@ void TLCRForm::SetMeasRange(int code, const QString& mode)
     const int rangeMode = code / 10, index = code % 10;
     if (code < 0 || rangeMode > 3 || index > 8)
         return;
+    MeasRange = code;
     QString setting, query, expected;
     if (rangeMode == 1 || rangeMode == 2) {
         const QString word = rangeMode == 1 ? QStringLiteral("AUTO") : QStringLiteral("NOM");

@@ -409,6 +409,21 @@ private slots:
         QVERIFY(!form().DCRLayout);
     }
 
+    // The handlers store what they are given; automatic LCZ's 17 is only shown.
+    void functionAndRangeHandlersStoreTheirCode()
+    {
+        form().MeasFunction = 1;
+        form().SetMeasFunction(2);
+        QCOMPARE(form().MeasFunction, 2);
+        form().SetMeasFunction(17);
+        QCOMPARE(form().MeasFunction, 2);
+        form().MeasRange = 0;
+        form().SetMeasRange(14, QStringLiteral("No_Send"));
+        QCOMPARE(form().MeasRange, 14);
+        form().SetMeasRange(19, QStringLiteral("No_Send"));
+        QCOMPARE(form().MeasRange, 14);
+    }
+
     void zThetaShowsItsNameAsAPicture()
     {
         form().CurrentPage = 2;
