@@ -1,6 +1,6 @@
 // Start values of the program state and of the controls that have one.
 #include "app/LCRForm.h"
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 #include "platform/Grid.h"
 #include "platform/core/Paths.h"
 #include "platform/RadioGroup.h"
@@ -33,7 +33,7 @@ void TLCRForm::InitFormState()
     ExeDateTime.clear();
     // 4.
     SelectedBaud = 1;
-    CurrentPage = 0;
+    CurrentPage = Page::Off;
     PowerOn = false;
     EnlargeMode = false;
     CursorField = 0;

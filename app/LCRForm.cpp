@@ -18,17 +18,9 @@ TLCRForm* LCRForm = nullptr;
 TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner)
 {
     LCRForm = this;
-    LCRTimer = new QTimer(this);
-    LCRTimer->setObjectName(QStringLiteral("LCRTimer"));
-    LCRTimer->setInterval(100);
-    StepTimer = new QTimer(this);
-    StepTimer->setObjectName(QStringLiteral("StepTimer"));
-    StepTimer->setInterval(10);
     ALCTimer = new QTimer(this);
     ALCTimer->setObjectName(QStringLiteral("ALCTimer"));
     ALCTimer->setInterval(1000);
-    LCRCom = new SerialLink(this);
-    LCRCom->setObjectName(QStringLiteral("LCRCom"));
     BuildMainWindow();
 
     DecimalComma = Process::UserLocaleUsesDecimalComma();

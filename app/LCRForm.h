@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
-#include "sweepgraph/core/SweepRunStore.h"
+#include "link/core/InstrumentCore.h"
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -35,34 +35,15 @@ class StepTable;
 class ListResultTable;
 class SweepResultTable;
 
-// The 17 consecutive setting words of the virtual panel; the mode switch copies
-// the whole block at once, so the order is fixed.
-struct PanelSettings {
-    int32_t LoggingOn = 0;
-    int32_t MeasFunction = 0;
-    int32_t TestFreq = 0;
-    int32_t TestLevel = 0;
-    int32_t SourceRes = 0;
-    int32_t DCBias = 0;
-    int32_t AutoLCZ = 0;
-    int32_t TrigDelay = 0;
-    int32_t ALCOn = 0;
-    int32_t MeasRange = 0;
-    int32_t TrigSource = 0;
-    int32_t MeasSpeed = 0;
-    int32_t AvgCount = 0;
-    int32_t Mon1Param = 0;
-    int32_t Mon2Param = 0;
-    int32_t CompNominal = 0;
-    int32_t CompNomUnit = 0;
-    int32_t& Word(int index) { return (&LoggingOn)[index]; }
-};
-static_assert(sizeof(PanelSettings) == 17 * sizeof(int32_t), "PanelSettings is one block of 17 words");
-
 class TLCRForm : public QMainWindow {
 public:
     explicit TLCRForm(QWidget* owner = nullptr);
     ~TLCRForm() override;
+
+    // The instrument beneath the window: the port, the command layer, the
+    // timers, the run state and the tables. The fields below that name its
+    // state are the same objects under the names the handlers use.
+    InstrumentCore* const Core = new InstrumentCore(this);
 
     // ---- File streams ----
     FILE* ListSetupStream = nullptr;
@@ -99,22 +80,22 @@ public:
     QString FWVersion;
     bool DecimalComma = false;
     bool RightButtonHeld = false;
-    int32_t SelectedBaud = 0;
+    int32_t& SelectedBaud = Core->SelectedBaud;
     bool LinkOnline = false;
 
     // ---- Poll and receive ----
-    bool PollReady = false;
-    QString RxBuffer;
-    QString LastCommand;
+    bool& PollReady = Core->PollReady;
+    QString& RxBuffer = Core->RxBuffer;
+    QString& LastCommand = Core->LastCommand;
 
     // ---- Panel power and page ----
     bool PowerOn = false;
     bool EnlargeMode = false;
-    int32_t CurrentPage = 0;
+    int32_t& CurrentPage = Core->CurrentPage;
 
     // ---- Panel settings ----
-    PanelSettings CurrentSettings;
-    PanelSettings SavedSettings;
+    PanelSettings& CurrentSettings = Core->CurrentSettings;
+    PanelSettings& SavedSettings = Core->SavedSettings;
     int32_t& LoggingOn = CurrentSettings.LoggingOn;
     int32_t& MeasFunction = CurrentSettings.MeasFunction;
     int32_t& TestFreq = CurrentSettings.TestFreq;
@@ -145,7 +126,7 @@ public:
     int32_t Mon1KeyGroup = 0;
     int32_t Mon2KeyGroup = 0;
     bool DCRLayout = false;
-    bool DCRSettlePending = false;
+    bool& DCRSettlePending = Core->DCRSettlePending;
     int32_t EntryUnit = 0;
     int32_t AutoLCZFunction = 0;
     bool SingleShotPoll = false;
@@ -173,24 +154,24 @@ public:
     bool CellEdited[9] = {};
     int32_t StepNominal[1001] = {};
     int32_t StepNomUnit[1001] = {};
-    bool ListTestOn = false;
-    int32_t CurrentStep = 0;
-    int32_t CurrentLoop = 0;
-    int32_t ResultRow = 0;
+    bool& ListTestOn = Core->Run.ListTestOn;
+    int32_t& CurrentStep = Core->Run.CurrentStep;
+    int32_t& CurrentLoop = Core->Run.CurrentLoop;
+    int32_t& ResultRow = Core->Run.ResultRow;
 
     // ---- Sweep ----
     uint32_t GraphColors[8] = {};
-    int32_t SweepRun = 0;
-    SweepRunStore SweepValuesA;
-    SweepRunStore SweepValuesB;
-    bool CompareStored = false;
-    int32_t SweepPointCount = 0;
-    bool SweepTestOn = false;
+    int32_t& SweepRun = Core->Run.SweepRun;
+    SweepRunStore& SweepValuesA = Core->SweepValuesA;
+    SweepRunStore& SweepValuesB = Core->SweepValuesB;
+    bool& CompareStored = Core->Run.CompareStored;
+    int32_t& SweepPointCount = Core->Run.SweepPointCount;
+    bool& SweepTestOn = Core->Run.SweepTestOn;
     QString FirstPointPrefix[4];
-    int32_t CurrentPoint = 0;
+    int32_t& CurrentPoint = Core->Run.CurrentPoint;
 
     // ---- Cursor and entry buffer ----
-    int32_t CursorField = 0;
+    int32_t& CursorField = Core->CursorField;
     int32_t PrevCursorField = 0;
     int32_t ActiveSoftKey = 0;
     QString EntryText;
@@ -198,13 +179,13 @@ public:
 
     // ---- Reply and run control ----
     QString ResultText[5];
-    int32_t NextFetch = 0;
-    bool TestRunning = false;
-    bool TestIdle = false;
-    bool SweepMode = false;
+    int32_t& NextFetch = Core->NextFetch;
+    bool& TestRunning = Core->Run.TestRunning;
+    bool& TestIdle = Core->Run.TestIdle;
+    bool& SweepMode = Core->Run.SweepMode;
     bool BadReply = false;
-    bool VerifyBusy = false;
-    int32_t ALCTrigCount = 0;
+    bool& VerifyBusy = Core->VerifyBusy;
+    int32_t& ALCTrigCount = Core->Run.ALCTrigCount;
 
     // ---- Live measurement log ----
     FILE* LiveLogStream = nullptr;
@@ -212,15 +193,15 @@ public:
     QString LogFileName;
 
     // ---- The tables behind the grids ----
-    StepTable* ListSetupTable = nullptr;
-    ListResultTable* ListMeasTable = nullptr;
-    SweepResultTable* SweepResultTable_ = nullptr;
+    StepTable* const& ListSetupTable = Core->ListSetupTable;
+    ListResultTable* const& ListMeasTable = Core->ListMeasTable;
+    SweepResultTable* const& SweepResultTable_ = Core->SweepResultTable_;
 
     // ---- Timers and the serial port ----
-    QTimer* LCRTimer = nullptr;
-    QTimer* StepTimer = nullptr;
+    QTimer* const& LCRTimer = Core->LCRTimer;
+    QTimer* const& StepTimer = Core->StepTimer;
     QTimer* ALCTimer = nullptr;
-    SerialLink* LCRCom = nullptr;
+    SerialLink* const& LCRCom = Core->LCRCom;
 
     // ---- Subsystem members ----
 #include "app/AppMembers.inc"

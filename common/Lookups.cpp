@@ -1,4 +1,5 @@
 #include "common/Lookups.h"
+#include "common/Families.h"
 
 #include <array>
 
@@ -92,9 +93,9 @@ int MonitorNameToCode(const QString& name)
 int UnitIndexOfPrefix(int functionCode, const QString& prefix, const QString& part)
 {
     if (part == QLatin1String("Primary")) {
-        if (functionCode >= 1 && functionCode <= 4)
+        if (Families::InCapacitanceFamily(functionCode))
             return IndexIn(kFaradPrefixes, prefix);
-        if (functionCode >= 5 && functionCode <= 8)
+        if (Families::IsInductance(functionCode))
             return IndexIn(kHenryPrefixes, prefix);
         return IndexIn(kOhmPrefixes, prefix);
     }

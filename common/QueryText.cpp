@@ -1,4 +1,5 @@
 #include "common/QueryText.h"
+#include "common/Families.h"
 
 #include "common/MeasText.h"
 #include "platform/core/Convert.h"
@@ -89,12 +90,12 @@ QString NominalText(double v, int exponent, const NominalContext& ctx)
 
     // The instrument's prefix moved to the one the nominal field of the family uses.
     const int code = ctx.functionCode;
-    if (code >= 1 && code <= 4) {
+    if (Families::InCapacitanceFamily(code)) {
         if (prefix == 'f') {
             prefix = 'p';
             v *= 0.001;
         }
-    } else if (code >= 5 && code <= 8) {
+    } else if (Families::IsInductance(code)) {
         if (prefix == 'k') {
             prefix = '\0';
             v *= 1000;

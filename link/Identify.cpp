@@ -3,7 +3,6 @@
 #include "link/core/Identity.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
-#include "platform/core/Sleep.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +32,7 @@ int TLCRForm::IdentifyInstrument()
     QString reply;
     for (int attempt = 0; attempt < kTries && reply.isEmpty(); ++attempt) {
         SendCommand(QStringLiteral("*IDN?"));
-        SleepMs(attempt == 0 ? kFirstWait[rate] : kLaterWait[rate]);
+        Wait(attempt == 0 ? kFirstWait[rate] : kLaterWait[rate]);
         reply = ReadReply();
     }
     if (reply.isEmpty()) {

@@ -27,11 +27,21 @@ void TLCRForm::LCRComDsr()
     MainPanel->setEnabled(false);
     for (QWidget* page : {MeasDispPan, MeasSetupPan, EnlargeDispPan, BinMeasPan, BinSetupPan, BinCountPan})
         page->hide();
-    CurrentPage = 0;
+    CurrentPage = Page::Off;
     PowerBtn->LoadGlyph(GraphViewDir + QStringLiteral("Power_White.bmp"));
     for (int n = 1; n <= 8; ++n)
         if (auto* ima = FindControl<PictureBox>(QStringLiteral("View%1Ima").arg(n)))
             ima->hide();
+    SetStatusText(QStringLiteral(" ComPort Off_Line "));
+    ALCErrorLab->hide();
+    ALCErrorTicks = 1;
+    ALCTimer->stop();
+}
+
+void TLCRForm::ShowSendOffLine()
+{
+    Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' ComPort Off_Line !"));
+    LockCompIma->hide();
     SetStatusText(QStringLiteral(" ComPort Off_Line "));
     ALCErrorLab->hide();
     ALCErrorTicks = 1;

@@ -1,5 +1,6 @@
 // The link's controls, port events and timers connected to their handlers.
 #include "app/LCRForm.h"
+#include "platform/Dialogs.h"
 #include "platform/Handler.h"
 #include "platform/core/SerialLink.h"
 
@@ -44,7 +45,18 @@ void TLCRForm::WireLink()
         new EnterKeyFilter(SetComPort, [this] { RunHandler([this] { ComtOkBtnClick(); }); }));
 
     connect(LCRCom, &SerialLink::RxChar, this, [this](int count) { RunHandler([&] { LCRComRxChar(count); }); });
-    connect(LCRCom, &SerialLink::DsrChanged, this, [this] { RunHandler([this] { LCRComDsr(); }); });
+    connect(Core, &InstrumentCore::LineChanged, this, [this] { RunHandler([this] { LCRComDsr(); }); });
+    connect(Core, &InstrumentCore::SendOffLine, this, [this] { ShowSendOffLine(); });
+    connect(Core, &InstrumentCore::CommandError, this, [](const QString& message) { Dialogs::ShowError(message); });
+
+    // The core reads the sweep's function and monitors as the boxes show them.
+    const auto follow = [this](QComboBox* box, QString SweepSetup::*field) {
+        Core->Sweep.*field = box->currentText();
+        connect(box, &QComboBox::currentTextChanged, this, [this, field](const QString& text) { Core->Sweep.*field = text; });
+    };
+    follow(SweepGraphFunBox, &SweepSetup::function);
+    follow(SweepGraphMon1Box, &SweepSetup::mon1);
+    follow(SweepGraphMon2Box, &SweepSetup::mon2);
 
     // The poll rate is the readings rate: keep the ticks on time.
     LCRTimer->setTimerType(Qt::PreciseTimer);

@@ -5,7 +5,7 @@
 
 void TLCRForm::SwitchMeasMode()
 {
-    if (CurrentPage == 1) {
+    if (CurrentPage == Page::MeasDisplay) {
         ListTestOn = false;
         SweepTestOn = false;
         // Automatic LCZ off, then the saved function, monitors, frequency,
@@ -30,6 +30,6 @@ void TLCRForm::MeasDispBtnClick()
     SetTabShown(MainViewTab, true);
     for (QWidget* tab : {ListMeasTab, ListSetupTab, SweepGraphTab})
         SetTabShown(tab, false);
-    CurrentPage = 1;
+    CurrentPage = Page::MeasDisplay;
     SwitchMeasMode();
 }

@@ -20,14 +20,17 @@ constexpr int kPollGiveUpMs = 1000;
 
 constexpr const char* kFetchQueries[] = {"", "", "FETC:MON1?", "FETC:MON2?"};
 
-bool IsPolledPanelPage(int page) { return page == 1 || page == 3 || page == 4; }
+bool IsPolledPanelPage(int page)
+{
+    return page == Page::MeasDisplay || page == Page::EnlargeDisplay || page == Page::BinMeas;
+}
 } // namespace
 
 void TLCRForm::LCRTimerTimer()
 {
     QString query;
     if (NextFetch == 1)
-        query = CurrentPage == 4 ? QStringLiteral("FETC?") : QStringLiteral("FETC:IMP?");
+        query = CurrentPage == Page::BinMeas ? QStringLiteral("FETC?") : QStringLiteral("FETC:IMP?");
     else if (NextFetch == 2 || NextFetch == 3)
         query = QString::fromLatin1(kFetchQueries[NextFetch]);
 
@@ -111,7 +114,7 @@ void TLCRForm::LCRComRxChar(int count)
             }
             AfterRunReply();
         } else if (LastCommand == QLatin1String("FETC?") && (Mon1Param != 0 || Mon2Param != 0)
-                   && MeasFunction != 12 && CurrentPage != 4) {
+                   && MeasFunction != Function::Dcr && CurrentPage != Page::BinMeas) {
             if (NextFetch == 1)
                 NextFetch = Mon1Param != 0 ? 2 : 3;
         } else {
@@ -133,7 +136,7 @@ void TLCRForm::EndReadingCycle(bool alcCheck)
         ReadBackFunction();
     if (alcCheck)
         CheckALC();
-    if ((CurrentPage == 1 || CurrentPage == 4) && MeasRange >= 10 && MeasRange <= 18)
+    if ((CurrentPage == Page::MeasDisplay || CurrentPage == Page::BinMeas) && MeasRange >= 10 && MeasRange <= 18)
         ReadBackRange();
     if (SingleShotPoll) {
         SingleShotPoll = false;

@@ -4,7 +4,6 @@
 #include "app/LCRForm.h"
 #include "common/Lookups.h"
 #include "platform/core/SerialLink.h"
-#include "platform/core/Sleep.h"
 
 #include <QLabel>
 
@@ -25,13 +24,13 @@ void TLCRForm::ReadBackFunction()
 {
     const bool slow = SelectedBaud == 1;
     LCRCom->WriteText("FUNC?\n");
-    SleepMs(slow ? 100 : 50);
+    Wait(slow ? 100 : 50);
     QString reply = ReadReply();
     for (int repeat = 0; reply.isEmpty(); ++repeat) {
         if (repeat == 3)
             return;
         LCRCom->WriteText("FUNC?\n");
-        SleepMs(slow ? 200 : 100);
+        Wait(slow ? 200 : 100);
         reply = ReadReply();
     }
     // A garbled reply would otherwise switch the panel to Cs-Rs and read every
@@ -45,12 +44,12 @@ void TLCRForm::ReadBackFunction()
 
 void TLCRForm::ReadBackRange()
 {
-    const QByteArray query = MeasFunction == 12 ? QByteArray("FUNC:DCR:RANG?\n") : QByteArray("FUNC:IMP:RANG?\n");
+    const QByteArray query = MeasFunction == Function::Dcr ? QByteArray("FUNC:DCR:RANG?\n") : QByteArray("FUNC:IMP:RANG?\n");
     QString reply;
     for (int attempt = 0; attempt < 5; ++attempt) {
         (void)LCRCom->ReadText();
         LCRCom->WriteText(query);
-        SleepMs(SelectedBaud == 1 ? 100 : 50);
+        Wait(SelectedBaud == 1 ? 100 : 50);
         reply = ReadReply();
         if (reply.size() <= 1)
             break;

@@ -4,7 +4,6 @@
 #include "platform/Grid.h"
 #include "platform/Handler.h"
 #include "platform/core/SerialLink.h"
-#include "platform/core/Sleep.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -242,7 +241,7 @@ void TLCRForm::btnSendClick()
     mReceive->clear();
     // Straight to the port: no check of the line, no read-back, polling goes on.
     LCRCom->WriteText(mSend->text().toLatin1() + '\n');
-    SleepMs(SelectedBaud == 1 ? 300 : 150);
+    Wait(SelectedBaud == 1 ? 300 : 150);
 }
 
 void TLCRForm::btnReceiveClick() { mReceive->setPlainText(QString::fromLatin1(LCRCom->ReadText())); }

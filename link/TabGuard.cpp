@@ -46,14 +46,14 @@ void TLCRForm::LCRPagChange()
     QWidget* shown = LCRPag->currentWidget();
     const bool idle = !TestRunning && TestIdle;
     if (shown == ListMeasTab) {
-        CurrentPage = 7;
+        CurrentPage = Page::ListMeas;
         if (idle)
             MeasResultGroup->setFocus();
     } else if (shown == ListSetupTab) {
-        CurrentPage = 8;
+        CurrentPage = Page::ListSetup;
         if (idle)
             ListSetupGroup->setFocus();
     } else if (shown == SweepGraphTab) {
-        CurrentPage = 9;
+        CurrentPage = Page::SweepGraph;
     }
 }

@@ -32,7 +32,6 @@ void TLCRForm::BuildListTabs()
     ListSetupGroup = new QGroupBox(QStringLiteral("List Setup"), ListSetupPan);
     ListSetupGroup->setObjectName(QStringLiteral("ListSetupGroup"));
     ListSetupGroup->setGeometry(8, 4, 1075, 500);
-    ListSetupTable = new StepTable(this);
     ListSetupGrid = new StringGrid(QStringLiteral("ListSetupGrid"), ListSetupTable, ListSetupGroup);
     ListSetupGrid->setGeometry(8, 20, 1060, 470);
     const char* setupHeader[18]
@@ -95,7 +94,6 @@ void TLCRForm::BuildListTabs()
     MeasResultGroup = new QGroupBox(QStringLiteral("List Meas Result"), ListMeasPan);
     MeasResultGroup->setObjectName(QStringLiteral("MeasResultGroup"));
     MeasResultGroup->setGeometry(8, 4, 930, 460);
-    ListMeasTable = new ListResultTable(this);
     ListMeasGrid = new StringGrid(QStringLiteral("ListMeasGrid"), ListMeasTable, MeasResultGroup);
     ListMeasGrid->setGeometry(8, 20, 914, 430);
     const char* measHeader[12] = { "Loop", "Step", "Function", "Mon(1)", "Mon(2)", "Freq_Value", "Level_Value",

@@ -3,7 +3,6 @@
 #include "app/LCRForm.h"
 #include "panel/core/CompText.h"
 #include "platform/core/SerialLink.h"
-#include "platform/core/Sleep.h"
 
 void TLCRForm::SendBinLimits(int row, const QString& family)
 {
@@ -19,7 +18,7 @@ void TLCRForm::SendBinLimits(int row, const QString& family)
         default: break;
         }
     }
-    const bool dcr = MeasFunction == 12;
+    const bool dcr = MeasFunction == Function::Dcr;
     QString limits[2];
     for (int side = 0; side < 2; ++side) {
         Side& s = sides[side];
@@ -37,5 +36,5 @@ void TLCRForm::SendBinLimits(int row, const QString& family)
     const QString line = row == 10 ? QStringLiteral("COMP:SLIM %1,%2").arg(limits[0], limits[1])
                                    : QStringLiteral("COMP:TOL:BIN %1,%2,%3").arg(row).arg(limits[0], limits[1]);
     LCRCom->WriteText(line.toLatin1() + '\n');
-    SleepMs(SelectedBaud == 1 ? 100 : 50);
+    Wait(SelectedBaud == 1 ? 100 : 50);
 }

@@ -1,7 +1,7 @@
 // The comparator's switches and their display on BIN MEAS, BIN SETUP and BIN
 // COUNT: comparator, AUX, mode, beep, open test, bins, and the bin count.
 #include "app/LCRForm.h"
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 

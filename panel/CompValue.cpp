@@ -40,7 +40,7 @@ Family PrimaryFamily(int function)
         return Family::Capacitance;
     if (function <= 8)
         return Family::Inductance;
-    return function == 12 ? Family::Dcr : Family::Resistance;
+    return function == Function::Dcr ? Family::Dcr : Family::Resistance;
 }
 
 Family SecondRowFamily(int function)
@@ -180,7 +180,7 @@ void TLCRForm::StoreCompValue(int64_t value, int unit, int field, const QString&
             SendBinLimits(row, look.percent ? QStringLiteral("Per") : QString::fromLatin1(RowOf(look.family).text));
         return;
     }
-    if ((field != 14 && field != 15) || !(CurrentPage <= 2 || CurrentPage == 4 || CurrentPage == 5))
+    if ((field != 14 && field != 15) || !(CurrentPage <= Page::MeasSetup || CurrentPage == Page::BinMeas || CurrentPage == Page::BinSetup))
         return;
 
     CompNominal = static_cast<int32_t>(value);
@@ -200,7 +200,7 @@ void TLCRForm::StoreCompValue(int64_t value, int unit, int field, const QString&
 
     // Megohms go out in kilohms and kilohenries in henries; the panel keeps the unit.
     const QString family = QString::fromLatin1(RowOf(look.family).text);
-    QString letter = CompText::UnitLetter(family, unit, MeasFunction == 12);
+    QString letter = CompText::UnitLetter(family, unit, MeasFunction == Function::Dcr);
     double v = x;
     if (family == QLatin1String("ohm") && letter == QLatin1String("M")) {
         v *= 1000;

@@ -2,7 +2,7 @@
 // the selected field.
 #include "app/LCRForm.h"
 #include "panel/core/CursorRules.h"
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 
 #include <QLabel>
 
@@ -15,9 +15,9 @@ void TLCRForm::MoveCursor(int direction)
     if (dropped)
         CloseNumericEntry();
 
-    if (CurrentPage != 3 && CurrentPage < 7) {
+    if (CurrentPage != Page::EnlargeDisplay && CurrentPage < Page::ListMeas) {
         Cursor::Conditions c;
-        c.dcr = MeasFunction == 12;
+        c.dcr = MeasFunction == Function::Dcr;
         c.logging = LoggingOn != 0;
         c.absPerMonitor = Mon1Param == 6 || Mon1Param == 7 || Mon2Param == 6 || Mon2Param == 7;
         c.auxOn = CompAux != 0;

@@ -2,8 +2,8 @@
 // what does not apply greyed, the Z-theta pictures, and the nominal re-sent in
 // the new function's unit family.
 #include "app/LCRForm.h"
-#include "panel/core/Families.h"
-#include "panel/LcdStyle.h"
+#include "common/Families.h"
+#include "platform/LcdStyle.h"
 #include "platform/Pictures.h"
 
 #include <QLabel>
@@ -124,8 +124,8 @@ void TLCRForm::ShowFunctionNames(int code)
         ShowAll({MeasDispFunc2Lab, EnlaDispFunc2Lab, BinMeasFunc2Lab}, false);
         ShowText({MeasDispFunc1Lab, EnlaDispFunc1Lab, BinMeasFunc1Lab}, QStringLiteral("Z"));
         const QString stem = code == 13 ? QStringLiteral("Z_0r") : QStringLiteral("Z_0d");
-        const bool selected = ((CurrentPage == 1 || CurrentPage == 2) && CursorField == 1)
-                              || (CurrentPage == 5 && CursorField == 16);
+        const bool selected = ((CurrentPage == Page::MeasDisplay || CurrentPage == Page::MeasSetup) && CursorField == 1)
+                              || (CurrentPage == Page::BinSetup && CursorField == 16);
         for (PictureBox* p : {MeasDispFuncIma, MeasSetupFuncIma, BinMeasFuncIma, BinSetupFuncIma})
             p->LoadFromFile(CellPicture(stem, selected));
         BinCountFuncIma->LoadFromFile(PictureFile(QStringLiteral("ViewPara%1_WB.bmp").arg(stem)));
@@ -155,7 +155,10 @@ void TLCRForm::SetMeasFunction(int code)
 {
     if (code < 1 || code > 17)
         return;
-    if (code == 12)
+    // Automatic LCZ is a display: the instrument's function stays the word.
+    if (code != Function::AutoLcz)
+        MeasFunction = code;
+    if (code == Function::Dcr)
         EnterDcrLayout();
     else if (DCRLayout)
         LeaveDcrLayout();
@@ -167,12 +170,12 @@ void TLCRForm::SetMeasFunction(int code)
     if (code != 17 && AutoLCZ == 0)
         SetAndVerify(QStringLiteral("FUNC ") + name, QStringLiteral("FUNC?"), name);
 
-    if (code != 12 && (IsNominalMonitor(Mon1Param) || IsNominalMonitor(Mon2Param)))
+    if (code != Function::Dcr && (IsNominalMonitor(Mon1Param) || IsNominalMonitor(Mon2Param)))
         Lcd::SetFontColour(MeasSetupNomLab, Lcd::Lime);
     if (AutoLCZ != 0)
         return;
     // One nominal exchange per change: from the page being worked on.
-    const bool fromMeasSetup = code != 12 && CurrentPage == 2;
+    const bool fromMeasSetup = code != Function::Dcr && CurrentPage == Page::MeasSetup;
     const QString send = QStringLiteral("Send");
     StoreCompValue(CompNominal, CompNomUnit, 15, QString(), fromMeasSetup ? send : QString());
     StoreCompValue(CompNominal, CompNomUnit, 14, QString(), fromMeasSetup ? QString() : send);

@@ -1,10 +1,9 @@
 // The two monitor parameters (with the NOMINAL row they bring up on MEAS
 // SETUP), automatic LCZ and ALC.
 #include "app/LCRForm.h"
-#include "panel/core/Families.h"
-#include "panel/LcdStyle.h"
+#include "common/Families.h"
+#include "platform/LcdStyle.h"
 #include "platform/Pictures.h"
-#include "platform/core/Sleep.h"
 
 #include <QLabel>
 
@@ -106,7 +105,7 @@ void TLCRForm::SetAutoLCZOrALC(const QString& which, int on)
             if (resend == 4)
                 return;
             SendCommand(QStringLiteral("LEV:ALC ON"));
-            SleepMs(SelectedBaud == 1 ? 400 : 200);
+            Wait(SelectedBaud == 1 ? 400 : 200);
             SendCommand(QStringLiteral("LEV:ALC?"));
             reply = ReadReply().toUpper();
         }

@@ -34,10 +34,10 @@ void TLCRForm::NumericKeyPressed(int code)
             InputValueEdit->clear();
             InputValuePan->show();
             // AVG has no units: its keys stay Incr and Decl.
-            if (!(CurrentPage == 2 && CursorField == 12))
+            if (!(CurrentPage == Page::MeasSetup && CursorField == 12))
                 SoftKeyPressed(0);
         }
-        const Entry::Text next = Entry::Edit({EntryText, EntryNegative}, code, MeasFunction == 12);
+        const Entry::Text next = Entry::Edit({EntryText, EntryNegative}, code, MeasFunction == Function::Dcr);
         EntryText = next.text;
         EntryNegative = next.negative;
         InputValueEdit->setText(EntryText);
@@ -70,7 +70,7 @@ bool TLCRForm::CommitNumericEntry()
     }
 
     if (Entry::IsCompField(CurrentPage, CursorField)) {
-        const int field = CurrentPage == 2 ? 15 : CursorField;
+        const int field = CurrentPage == Page::MeasSetup ? 15 : CursorField;
         Entry::CompEntry e = Entry::CompValue(v, EntryUnit, field, CompMode, MeasFunction);
         // The limit words hold every typed value; only the nominal's word is 32 bits.
         if (field == 14 || field == 15)

@@ -1,7 +1,7 @@
 #pragma once
 // Small makers for the controls of the LCD pages: captions, value labels,
 // picture cells and titles, all in the LCD's colours.
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 #include "platform/Pictures.h"
 
 #include <QFrame>

@@ -1,7 +1,7 @@
 // The front panel's frame: the LCD with its six pages and soft-key column, and
 // the keys around it. Pictures are loaded later, by LoadPanelBitmaps.
 #include "app/LCRForm.h"
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 #include "panel/PanelGeometry.h"
 #include "platform/Pictures.h"
 

@@ -1,6 +1,7 @@
 // The front-panel keys and the page switch: power, Meas, Setup, enlarge, Trig,
 // Enter, and SwitchPage with the title soft-key pictures of each page.
 #include "app/LCRForm.h"
+#include "panel/core/SoftKeyTable.h"
 #include "platform/Dialogs.h"
 #include "platform/Handler.h"
 #include "platform/Pictures.h"
@@ -8,31 +9,6 @@
 #include <QLabel>
 
 namespace {
-// Title soft keys 1-5 and the enlarge key's picture, by page.
-struct TitleKeys { int page; const char* keys[6]; };
-constexpr TitleKeys kTitleKeys[] = {
-    {1, {"ViewMeasSetup.bmp", "ViewListSetup.bmp", "ViewListMeas.bmp", "ViewSweepGraph.bmp", "ViewParaFrame.bmp",
-         "Enlarge.bmp"}},
-    {2, {"ViewMeasDisplay.bmp", "ViewBinSetup.bmp", "ViewParaFrame.bmp", "ViewParaFrame.bmp", "ViewParaFrame.bmp",
-         "X_AxisBlank.bmp"}},
-    {4, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "ViewBinSetup.bmp", "ViewBinCount.bmp", "ViewParaFrame.bmp",
-         "X_AxisBlank.bmp"}},
-    {5, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "ViewBinMeas.bmp", "ViewBinCount.bmp", "ViewParaFrame.bmp",
-         "X_AxisBlank.bmp"}},
-    {6, {"ViewMeasDisplay.bmp", "ViewMeasSetup.bmp", "ViewBinSetup.bmp", "ViewBinMeas.bmp", "ViewParaFrame.bmp",
-         "X_AxisBlank.bmp"}},
-};
-
-const TitleKeys* TitleKeysOf(int page)
-{
-    // The list and sweep tabs keep MEAS DISPLAY's set: they are entered from it.
-    const int key = (page >= 7 && page <= 9) ? 1 : page;
-    for (const TitleKeys& t : kTitleKeys)
-        if (t.page == key)
-            return &t;
-    return nullptr;
-}
-
 // Resets a value when the scope ends, also when the handler ends by an error.
 template <class T> struct RestoreOnExit {
     T& ref;
@@ -109,7 +85,7 @@ void TLCRForm::PowerBtnClick()
         ShowPagePanel(MeasDispPan);
         EnlargeMode = false;
         ApplyPowerOnDefaults();
-        CurrentPage = 1;
+        CurrentPage = Page::MeasDisplay;
     } else {
         if (EntryOpen()) {
             InputValuePan->hide();
@@ -121,7 +97,7 @@ void TLCRForm::PowerBtnClick()
         EnlargeDispPan->hide();
         ShowPagePanel(nullptr);
         EnlargeMode = false;
-        CurrentPage = 0;
+        CurrentPage = Page::Off;
         LCRTimer->stop();
         SetAndVerify(QStringLiteral("DISP:PAGE MEAS"), QStringLiteral("DISP:PAGE?"), QStringLiteral("MEAS"));
         SendCommand(QStringLiteral("SYST:KEYLOCK OFF"));
@@ -130,7 +106,7 @@ void TLCRForm::PowerBtnClick()
     for (int n = 1; n <= 8; ++n)
         ViewIma[n]->setVisible(PowerOn);
     if (switchOn) {
-        CurrentPage = 1;
+        CurrentPage = Page::MeasDisplay;
         SwitchPage(QStringLiteral("Send"));
     }
 }
@@ -139,7 +115,7 @@ void TLCRForm::EnterEnlargeDisplay()
 {
     SwitchPage(QStringLiteral("NO_Send"));
     SetAndVerify(QStringLiteral("DISP:PAGE ENLA"), QStringLiteral("DISP:PAGE?"), QStringLiteral("ENLA"));
-    CurrentPage = 3;
+    CurrentPage = Page::EnlargeDisplay;
     EnlargeMode = true;
     EnlargeDispPan->show();
     ShowPagePanel(nullptr);
@@ -152,11 +128,11 @@ void TLCRForm::MeasBtnClick()
     if (!PowerOn || EntryOpen())
         return;
     if (!EnlargeMode) {
-        if (CurrentPage == 2 || CurrentPage == 4 || CurrentPage == 5 || CurrentPage == 6) {
+        if (CurrentPage == Page::MeasSetup || CurrentPage == Page::BinMeas || CurrentPage == Page::BinSetup || CurrentPage == Page::BinCount) {
             SwitchPage(QStringLiteral("NO_Send"));
-            CurrentPage = 1;
+            CurrentPage = Page::MeasDisplay;
             SwitchPage(QStringLiteral("Send"));
-        } else if (CurrentPage == 1 && CursorField != 0) {
+        } else if (CurrentPage == Page::MeasDisplay && CursorField != 0) {
             SwitchPage(QStringLiteral("Send"));
         }
         return;
@@ -170,7 +146,7 @@ void TLCRForm::SetupbtnClick()
 {
     if (!PowerOn || EntryOpen())
         return;
-    if ((CurrentPage == 1 || CurrentPage == 4) && LoggingOn) {
+    if ((CurrentPage == Page::MeasDisplay || CurrentPage == Page::BinMeas) && LoggingOn) {
         Dialogs::Warning(QStringLiteral("Must stop log before switching page !"));
         return;
     }
@@ -178,7 +154,7 @@ void TLCRForm::SetupbtnClick()
     case 3:
         // EnlargeMode stays set: the next Meas key returns to ENLARGE DISPLAY.
         EnlargeDispPan->hide();
-        CurrentPage = 2;
+        CurrentPage = Page::MeasSetup;
         SwitchPage(QStringLiteral("Send"));
         break;
     case 1:
@@ -186,7 +162,7 @@ void TLCRForm::SetupbtnClick()
     case 5:
     case 6:
         SwitchPage(QStringLiteral("NO_Send"));
-        CurrentPage = 2;
+        CurrentPage = Page::MeasSetup;
         SwitchPage(QStringLiteral("Send"));
         break;
     case 2:
@@ -202,17 +178,17 @@ void TLCRForm::View8BtnClick()
 {
     RestoreOnExit<int32_t> back {ActiveSoftKey, 0};
     ActiveSoftKey = 8;
-    if (CurrentPage == 1) {
+    if (CurrentPage == Page::MeasDisplay) {
         // The poll timer keeps running as it did on MEAS DISPLAY.
         SwitchPage(QStringLiteral("NO_Send"));
         SetAndVerify(QStringLiteral("DISP:PAGE ENLA"), QStringLiteral("DISP:PAGE?"), QStringLiteral("ENLA"));
-        CurrentPage = 3;
+        CurrentPage = Page::EnlargeDisplay;
         EnlargeMode = true;
         EnlargeDispPan->show();
         ShowPagePanel(nullptr);
         ViewIma[8]->LoadFromFile(PictureFile(QStringLiteral("Normal.bmp")));
-    } else if (CurrentPage == 3) {
-        CurrentPage = 1;
+    } else if (CurrentPage == Page::EnlargeDisplay) {
+        CurrentPage = Page::MeasDisplay;
         SwitchPage(QStringLiteral("Send"));
         EnlargeMode = false;
         EnlargeDispPan->hide();
@@ -311,9 +287,15 @@ void TLCRForm::SwitchPage(const QString& mode)
             break; // the list and sweep tabs show and send nothing here
         }
     }
-    if (const TitleKeys* t = TitleKeysOf(CurrentPage)) {
+    // The list and sweep tabs keep MEAS DISPLAY's title keys: they are entered
+    // from it. A page whose first title key leads nowhere has no title keys.
+    const int titlePage = CurrentPage >= Page::ListMeas && CurrentPage <= Page::SweepGraph ? Page::MeasDisplay
+                                                                                            : CurrentPage;
+    if (SoftKeys::TitleTarget(titlePage, 1) != 0) {
+        const SoftKeys::Pictures keys = SoftKeys::Titles(titlePage);
         for (int n = 1; n <= 5; ++n)
-            ViewIma[n]->LoadFromFile(PictureFile(QString::fromLatin1(t->keys[n - 1])));
-        ViewIma[8]->LoadFromFile(PictureFile(QString::fromLatin1(t->keys[5])));
+            ViewIma[n]->LoadFromFile(PictureFile(keys[n - 1]));
+        ViewIma[8]->LoadFromFile(PictureFile(titlePage == Page::MeasDisplay ? QStringLiteral("Enlarge.bmp")
+                                                                             : QStringLiteral("X_AxisBlank.bmp")));
     }
 }

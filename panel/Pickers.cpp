@@ -53,7 +53,7 @@ void TLCRForm::FunctionSoftKey(int key)
         SetAutoLCZOrALC(QStringLiteral("LCZ"), 0);
     SetMeasFunction(code);
     // The limits of the old function mean nothing for the new one.
-    if (CurrentPage == 4 || CurrentPage == 5)
+    if (CurrentPage == Page::BinMeas || CurrentPage == Page::BinSetup)
         EditLimitTable(QStringLiteral("Clear_Table_No_Message"));
 }
 

@@ -1,7 +1,7 @@
 // The power-on defaults: every setting stored, then sent through its handler
 // in a fixed order, trigger source BUS first and INT last.
 #include "app/LCRForm.h"
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 // Range, trigger source and speed. The trigger source decides whether the poll
 // timer runs by itself (INT) or per Trig key; the speed sets its interval.
 #include "app/LCRForm.h"
-#include "panel/core/Families.h"
-#include "panel/LcdStyle.h"
+#include "common/Families.h"
+#include "platform/LcdStyle.h"
 #include "platform/Pictures.h"
 
 #include <QLabel>
@@ -25,6 +25,7 @@ void TLCRForm::SetMeasRange(int code, const QString& mode)
     const int rangeMode = code / 10, index = code % 10;
     if (code < 0 || rangeMode > 3 || index > 8)
         return;
+    MeasRange = code;
     QString setting, query, expected;
     if (rangeMode == 1 || rangeMode == 2) {
         const QString word = rangeMode == 1 ? QStringLiteral("AUTO") : QStringLiteral("NOM");
@@ -44,7 +45,7 @@ void TLCRForm::SetMeasRange(int code, const QString& mode)
         // cursor is on that page's own range field.
         const std::pair<int, PictureBox*> cells[] = {
             {1, MeasDispRangeIma}, {2, MeasSetupRangeIma}, {4, BinMeasRangeIma}};
-        if (CurrentPage == 1 || CurrentPage == 2 || CurrentPage == 4) {
+        if (CurrentPage == Page::MeasDisplay || CurrentPage == Page::MeasSetup || CurrentPage == Page::BinMeas) {
             for (const auto& [page, cell] : cells) {
                 const int rangeField = page == 2 ? 9 : 5;
                 cell->LoadFromFile(CellPicture(stem, CursorOn(page, rangeField)));
@@ -115,7 +116,7 @@ void TLCRForm::SetTriggerSource(int code)
     SetAndVerify(QStringLiteral("TRIG:SOUR ") + word, QStringLiteral("TRIG:SOUR?"), word);
     TrigSource = code;
     if (code == 1) {
-        if (CurrentPage != 2) {
+        if (CurrentPage != Page::MeasSetup) {
             LCRTimer->start();
             PollReady = true;
         }
@@ -164,7 +165,7 @@ void TLCRForm::SetSpeed(int code)
     ShowText({MeasDispSpeedLab, MeasSetupSpeedLab, BinMeasSpeedLab}, QStringLiteral(" ") + word);
     SetAndVerify(QStringLiteral("APER ") + word, QStringLiteral("APER:RATE?"), word);
     MeasSpeed = code;
-    if (TrigSource == 1 && (CurrentPage == 1 || CurrentPage == 4)) {
+    if (TrigSource == 1 && (CurrentPage == Page::MeasDisplay || CurrentPage == Page::BinMeas)) {
         LCRTimer->stop();
         LCRTimer->setInterval(kPollInterval[code]);
         WaitSettleTime();

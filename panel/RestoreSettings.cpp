@@ -10,7 +10,7 @@ void TLCRForm::RestoreSavedSettings()
         CurrentSettings.AutoLCZ = 0;
         SetAutoLCZOrALC(QStringLiteral("LCZ"), 0);
     }
-    if (saved.MeasFunction != 12) {
+    if (saved.MeasFunction != Function::Dcr) {
         SetMeasFunction(saved.MeasFunction);
         SetMonitor(QStringLiteral("Mon1"), saved.Mon1Param);
         SetMonitor(QStringLiteral("Mon2"), saved.Mon2Param);
@@ -18,7 +18,7 @@ void TLCRForm::RestoreSavedSettings()
         SetLevel(saved.TestLevel, ArgKind::Value, QStringLiteral("Send"));
         SetAutoLCZOrALC(QStringLiteral("ALC"), saved.ALCOn);
     } else {
-        SetMeasFunction(12);
+        SetMeasFunction(Function::Dcr);
     }
     SetMeasRange(saved.MeasRange, QStringLiteral("Send"));
     SetSpeed(saved.MeasSpeed);

@@ -53,7 +53,7 @@ Shown TitleKey(TLCRForm& f, int key)
         return kNoRedraw;
     if (target >= 7) {
         EnterTab(f, target);
-    } else if (key == 1 && f.EnlargeMode && f.CurrentPage != 1) {
+    } else if (key == 1 && f.EnlargeMode && f.CurrentPage != Page::MeasDisplay) {
         f.EnterEnlargeDisplay();
     } else {
         f.CurrentPage = target;
@@ -354,7 +354,7 @@ void TLCRForm::SoftKeyPressed(int key)
 {
     if (!LinkOnline)
         return;
-    if ((CurrentPage == 1 || CurrentPage == 4) && CursorField == 0 && LoggingOn && key >= 1 && key <= 4) {
+    if ((CurrentPage == Page::MeasDisplay || CurrentPage == Page::BinMeas) && CursorField == 0 && LoggingOn && key >= 1 && key <= 4) {
         Dialogs::Warning(QStringLiteral("Must stop log before switching page !"));
         return;
     }

@@ -1,7 +1,7 @@
 // The comparator result on BIN MEAS and ENLARGE DISPLAY, and the bin counters
 // of BIN COUNT.
 #include "app/LCRForm.h"
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 #include "readout/CompResult.h"
 
 #include <QLabel>

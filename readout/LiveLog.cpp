@@ -1,7 +1,7 @@
 // The live measurement log: one text file per logging session, one record per
 // completed reading cycle on MEAS DISPLAY or BIN MEAS.
 #include "app/LCRForm.h"
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 #include "platform/Dialogs.h"
 #include "readout/core/FileText.h"
 #include "readout/core/LiveLogText.h"
@@ -94,7 +94,7 @@ QByteArray TLCRForm::LiveLogHeaderPart(const QString& path, qint64 moment) const
         else if (monitor)
             value = caption(line.measDispLab);
         else if (page)
-            value = caption(page->page == 1 ? line.measDispLab : line.binMeasLab);
+            value = caption(page->page == Page::MeasDisplay ? line.measDispLab : line.binMeasLab);
         text += LiveLogText::SettingLine(key, value);
     }
     if (!page)
@@ -197,7 +197,7 @@ void TLCRForm::WriteLiveLogRecord()
     if (const LogPage* page = LogPageOf(CurrentPage)) {
         if (auto* label = FindControl<QLabel>(QString::fromLatin1(page->logLab)))
             label->setText(QString::number(LogRecordCount));
-        const bool off[4] = {false, MeasFunction == 12, Mon1Param == 0, Mon2Param == 0};
+        const bool off[4] = {false, MeasFunction == Function::Dcr, Mon1Param == 0, Mon2Param == 0};
         std::vector<LiveLogText::Value> values;
         for (int slot = 0; slot < page->valueCount; ++slot)
             values.push_back(LiveLogText::SplitValue(ResultText[slot], off[slot]));
@@ -229,7 +229,7 @@ void TLCRForm::SetLogLabelColors()
     if (!page)
         return;
     // DCR has no frequency or level: those stay grey whether logging or not.
-    const bool dcr = MeasFunction == 12;
+    const bool dcr = MeasFunction == Function::Dcr;
     const QColor function = (dcr || !LoggingOn) ? Lcd::Lime : Lcd::Grey;
     const QColor others = (dcr || LoggingOn) ? Lcd::Grey : Lcd::Lime;
     const std::pair<const char*, QColor> colours[] = {

@@ -3,9 +3,10 @@
 #include "app/LCRForm.h"
 #include "common/Lookups.h"
 #include "common/MeasText.h"
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 #include "platform/Grid.h"
 #include "platform/Pictures.h"
+#include "readout/core/ReplyParse.h"
 #include "readout/core/UnitFit.h"
 
 #include <QComboBox>
@@ -13,8 +14,6 @@
 #include <QLineEdit>
 
 namespace {
-constexpr int kNumberWidth = 12;
-
 // Where each slot of a reading is shown on the three display pages, with the
 // label font sizes for a number and for "OVERLOAD".
 struct PanelTarget {
@@ -64,26 +63,6 @@ void WriteLabel(QLabel* label, const QString& text, int size)
 }
 } // namespace
 
-QString TLCRForm::StepFunctionText() const { return ListSetupGrid->Cell(1, CurrentStep); }
-
-bool TLCRForm::ReplyInDcrContext() const
-{
-    if (!ReplyOnRunPage() && MeasFunction == 12)
-        return true;
-    if (ReplyInListContext() && StepFunctionText() == QLatin1String("DCR"))
-        return true;
-    return ReplyInSweepContext() && SweepGraphFunBox->currentText() == QLatin1String("DCR");
-}
-
-bool TLCRForm::ReplyIsFullReading() const
-{
-    if (!ReplyOnRunPage() && MeasFunction != 12)
-        return true;
-    if (ReplyInListContext() && StepFunctionText() != QLatin1String("DCR"))
-        return true;
-    return ReplyInSweepContext() && SweepGraphFunBox->currentText() != QLatin1String("DCR");
-}
-
 void TLCRForm::DecodeFetchReply(const QString& reply)
 {
     const bool runPage = ReplyOnRunPage();
@@ -91,93 +70,34 @@ void TLCRForm::DecodeFetchReply(const QString& reply)
     if (runPage && ALCOn == 1 && ALCTrigCount < 2)
         return;
 
-    int function = 0;
-    if (runPage) {
-        function = FunctionNameToCode(SweepMode ? SweepGraphFunBox->currentText() : StepFunctionText());
-    } else {
-        if (TrigSource != 1 && AutoLCZ == 1)
-            ReadBackFunction();
-        function = MeasFunction;
+    if (!runPage && TrigSource != 1 && AutoLCZ == 1)
+        ReadBackFunction();
+    const ReadingContext who = Core->WhoseReading();
+    const int function = who.function;
+
+    const ParsedReply parsed = ParseFetchReply(reply, LastCommand, who, CompOn == 1);
+    // What was read before a bad field stays, in the order it was read.
+    for (int slot : {0, 1})
+        if (parsed.taken[slot])
+            ResultText[slot] = parsed.slot[slot];
+    if (parsed.hasComparator) {
+        ResultText[4] = parsed.comparator;
+        ShowComparatorResult(ResultText[4]);
     }
-
-    const bool main = LastCommand == QLatin1String("FETC?") || LastCommand == QLatin1String("FETC:IMP?");
-    const bool imp = LastCommand == QLatin1String("FETC:IMP?");
-    const bool mon1Query = LastCommand == QLatin1String("FETC:MON1?");
-    const bool mon2Query = LastCommand == QLatin1String("FETC:MON2?");
-    const bool full = ReplyIsFullReading();
-    const bool dcr = ReplyInDcrContext();
-
-    // A field that is no number ends the call; what was stored so far stays.
-    auto take = [&](int from, int slot, int digits) {
-        const QString field = reply.mid(from, kNumberWidth);
-        if (!IsNumberText(field)) {
-            BadReply = true;
-            return false;
-        }
-        ResultText[slot] = ReplyValueToText(field, digits);
-        return true;
-    };
-
-    if (main) {
-        if (!take(0, 0, 7))
-            return;
-        if (full && !take(13, 1, 7))
-            return;
-        if (CompOn == 1 && (full || dcr)) {
-            ResultText[4] = full ? reply.mid(imp ? 52 : 26, 14) : reply.mid(13, 7);
-            ShowComparatorResult(ResultText[4]);
-        }
+    for (int slot : {2, 3})
+        if (parsed.taken[slot])
+            ResultText[slot] = parsed.slot[slot];
+    if (parsed.bad) {
+        BadReply = true;
+        return;
     }
+    const bool dcr = who.dcr;
+    const int mon1 = parsed.mon1;
+    const int mon2 = parsed.mon2;
+    const int* order = parsed.order;
+    const int count = parsed.count;
 
-    int mon1 = 0;
-    int mon2 = 0;
-    const bool monitors = mon1Query || mon2Query
-                          || (imp
-                              && ((!runPage && CurrentPage != 4 && MeasFunction != 12)
-                                  || (ReplyInListContext() && StepFunctionText() != QLatin1String("DCR"))
-                                  || (ReplyInSweepContext()
-                                      && SweepGraphFunBox->currentText() != QLatin1String("DCR"))));
-    if (monitors) {
-        if (CurrentPage == 4 || runPage) {
-            mon1 = MonitorNameToCode(SweepMode ? SweepGraphMon1Box->currentText() : ListSetupGrid->Cell(16, CurrentStep));
-            mon2 = MonitorNameToCode(SweepMode ? SweepGraphMon2Box->currentText() : ListSetupGrid->Cell(17, CurrentStep));
-        } else {
-            mon1 = Mon1Param;
-            mon2 = Mon2Param;
-        }
-        if (mon1Query)
-            mon2 = 0;
-        if (mon2Query)
-            mon1 = 0;
-        if (imp) {
-            if (mon1 > 0 && !take(26, 2, 6))
-                return;
-            if (mon2 > 0 && !take(39, 3, 6))
-                return;
-        } else if (!take(0, mon1Query ? 2 : 3, 6)) {
-            return;
-        }
-    }
-
-    int order[4];
-    int count = 0;
-    if (main) {
-        order[count++] = 0;
-        // Neither a full reading nor a DCR one (the "List Setup" tab outside a
-        // run): no secondary was read, so none is shown.
-        if (full || dcr)
-            order[count++] = 1;
-        if (imp && mon1 > 0)
-            order[count++] = 2;
-        if (imp && mon2 > 0)
-            order[count++] = 3;
-    } else if (mon1Query) {
-        order[count++] = 2;
-    } else if (mon2Query) {
-        order[count++] = 3;
-    }
-
-    const bool judged = ReplyInListContext() && ListSetupGrid->Cell(6, CurrentStep) != QLatin1String("OFF");
+    const bool judged = who.judged;
     for (int i = 0; i < count; ++i) {
         const int slot = order[i];
         if (slot == 1 && dcr) {
@@ -216,7 +136,7 @@ void TLCRForm::ShowSlotOnPanel(int slot, int function, int monitor, const QStrin
         }
         return;
     }
-    const bool unitShown = monitor != 0 && monitor != 2 && monitor != 3 && function != 12;
+    const bool unitShown = monitor != 0 && monitor != 2 && monitor != 3 && function != Function::Dcr;
     const bool small = overload || number == QLatin1String("--------");
     for (const PanelTarget& t : slot == 2 ? kMon1Targets : kMon2Targets) {
         PictureBox* ima = this->*t.picture;
@@ -235,7 +155,7 @@ void TLCRForm::ShowSlotInRunRow(int slot)
 {
     if (!SweepMode) {
         ListMeasGrid->SetCell(7 + slot, ResultRow, ResultText[slot]);
-        if (slot == 1 && ListSetupGrid->Cell(6, CurrentStep) != QLatin1String("OFF"))
+        if (slot == 1 && Core->StepHasLimits())
             JudgeListStep(CurrentStep);
         return;
     }

@@ -68,7 +68,6 @@ void TLCRForm::BuildSweepTabs()
         GraphTypeStatus[k]->setAutoFillBackground(true);
     }
 
-    SweepResultTable_ = new SweepResultTable(this);
     SweepResultGrid = new StringGrid(QStringLiteral("SweepResultGrid"), SweepResultTable_, resultPage);
     SweepResultGrid->setGeometry(0, 0, 920, 500);
     const char* header[8]

@@ -1,15 +1,19 @@
-// The command layer against the simulated instrument: what goes over the line,
-// in which form, with which pauses, and what comes back.
-#include "sim/FormFixture.h"
-
-#include "platform/Pictures.h"
+// The command layer of the instrument core against the simulated instrument:
+// what goes over the line, in which form, with which pauses, and what comes
+// back. No window and no sleeping: the recording waiter sees every pause.
+#include "link/core/SettleWait.h"
+#include "listtest/core/StepTable.h"
+#include "platform/core/Convert.h"
 #include "platform/core/SerialLink.h"
+#include "sim/CoreFixture.h"
+#include "sweepgraph/core/SweepResultTable.h"
 
-#include <QElapsedTimer>
-#include <QLabel>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using Action = SimInstrument::Action;
+using Pauses = QList<int>;
 
 class CommandLayerTest : public QObject {
     Q_OBJECT
@@ -17,7 +21,7 @@ class CommandLayerTest : public QObject {
 private slots:
     void init()
     {
-        f = std::make_unique<FormFixture>();
+        f = std::make_unique<CoreFixture>();
         QVERIFY(f->OpenPort(5));
     }
     void cleanup() { f.reset(); }
@@ -25,28 +29,23 @@ private slots:
     void emptyCommandWritesNothing()
     {
         (*f)->LCRTimer->start();
-        QElapsedTimer t;
-        t.start();
         (*f)->SendCommand(QString());
-        QVERIFY(t.elapsed() < 20);
         QVERIFY((*f)->LCRTimer->isActive());
-        FormFixture::Pump(50);
-        QCOMPARE(f->sim->Lines().size(), size_t(0));
+        QVERIFY(f->sim->WaitTaken(0, 1000));
+        QCOMPARE(f->Sent(), QStringList());
+        QCOMPARE(f->pauses, Pauses());
     }
 
     void pollQueryNeitherPausesNorStopsTheTimer()
     {
         (*f)->LCRTimer->start();
         (*f)->PollReady = false;
-        QElapsedTimer t;
-        t.start();
         (*f)->SendCommand(QStringLiteral("FETC:IMP?"));
-        QVERIFY2(t.elapsed() < 35, "a poll query is written without a pause");
+        QCOMPARE(f->pauses, Pauses());
         QVERIFY((*f)->LCRTimer->isActive());
         QCOMPARE((*f)->LastCommand, QStringLiteral("FETC:IMP?"));
         QVERIFY(f->sim->WaitFor(QStringLiteral("FETC:IMP?"), 1000));
         QCOMPARE((*f)->PollReady, false);
-        (*f)->LCRTimer->stop();
     }
 
     void pauseAfterCommand_data()
@@ -66,14 +65,11 @@ private slots:
         QFETCH(int, pauseMs);
         (*f)->SelectedBaud = baudIndex;
         (*f)->LCRTimer->start();
-        QElapsedTimer t;
-        t.start();
         (*f)->SendCommand(command);
-        const qint64 took = t.elapsed();
-        QVERIFY2(took >= pauseMs && took < pauseMs + 60, qPrintable(QString::number(took)));
+        QCOMPARE(f->pauses, Pauses {pauseMs});
+        QCOMPARE(f->Sent(), QStringList {command});
         QVERIFY2((*f)->LCRTimer->isActive(), "the poll timer runs again after the command");
         QVERIFY((*f)->PollReady);
-        (*f)->LCRTimer->stop();
     }
 
     void verifyBusyKeepsTheTimerStopped()
@@ -82,13 +78,11 @@ private slots:
         (*f)->VerifyBusy = true;
         (*f)->SendCommand(QStringLiteral("TRIG"));
         QVERIFY(!(*f)->LCRTimer->isActive());
-        (*f)->VerifyBusy = false;
     }
 
     void bytesWaitingBeforeAWriteAreDiscarded()
     {
         f->sim->Inject("+9.99999e+09,stale\n");
-        FormFixture::Pump(50);
         (*f)->SendCommand(QStringLiteral("*IDN?"));
         QCOMPARE((*f)->ReadReply(), QStringLiteral("KRT-3190,1.02,SN000001,"));
     }
@@ -107,51 +101,41 @@ private slots:
     void settingAndQueryShareOneLine()
     {
         (*f)->SetAndVerify(QStringLiteral("FUNC Cs-D"), QStringLiteral("FUNC?"), QStringLiteral("Cs-D"));
-        QCOMPARE(f->sim->Texts(), QStringList { QStringLiteral("FUNC Cs-D;:FUNC?") });
+        QCOMPARE(f->Sent(), QStringList {QStringLiteral("FUNC Cs-D;:FUNC?")});
+        // query pause, then the read-back wait
+        QCOMPARE(f->pauses, (Pauses {50, 100}));
     }
 
     void separateQueriesGoOnTheirOwnLineAfterTheLongWait_data()
     {
         QTest::addColumn<int>("baudIndex");
-        QTest::addColumn<int>("gapMs");
-        QTest::newRow("115200: setting pause 100 + long wait 400") << 5 << 500;
-        QTest::newRow("1200: setting pause 200 + long wait 800") << 1 << 1000;
+        QTest::addColumn<Pauses>("pauses");
+        QTest::newRow("115200: setting pause, long wait, query pause") << 5 << Pauses {100, 400, 50};
+        QTest::newRow("1200: setting pause, long wait, query pause") << 1 << Pauses {200, 800, 300};
     }
     void separateQueriesGoOnTheirOwnLineAfterTheLongWait()
     {
         QFETCH(int, baudIndex);
-        QFETCH(int, gapMs);
+        QFETCH(Pauses, pauses);
         (*f)->SelectedBaud = baudIndex;
         f->sim->Set(QStringLiteral("SYST:SHAK"), QStringLiteral("off")); // lower case still matches
         (*f)->SetAndVerify(QStringLiteral("SYST:SHAK OFF"), QStringLiteral("SYST:SHAK?"), QStringLiteral("OFF"));
-        const auto lines = f->sim->Lines();
-        QCOMPARE(lines.size(), size_t(2));
-        QCOMPARE(lines[0].text, QStringLiteral("SYST:SHAK OFF"));
-        QCOMPARE(lines[1].text, QStringLiteral("SYST:SHAK?"));
-        const qint64 gap = lines[1].ms - lines[0].ms;
-        QVERIFY2(gap >= gapMs - SimInstrument::kTimingSlackMs && gap < gapMs + 80, qPrintable(QString::number(gap)));
+        QCOMPARE(f->Sent(), (QStringList {QStringLiteral("SYST:SHAK OFF"), QStringLiteral("SYST:SHAK?")}));
+        QCOMPARE(f->pauses, pauses);
     }
 
     void aSettingThatNeverMatchesIsWrittenFiveTimes()
     {
         f->sim->Always(QStringLiteral("FUNC?"), Action::Reply, QStringLiteral("Ls-Q"));
         (*f)->LCRTimer->start();
+        (*f)->PollReady = true; // no poll reply outstanding: nothing to drain
         (*f)->SetAndVerify(QStringLiteral("FUNC Cs-D"), QStringLiteral("FUNC?"), QStringLiteral("Cs-D"));
-        const auto lines = f->sim->Lines();
-        QCOMPARE(lines.size(), size_t(5));
-        for (const auto& l : lines)
-            QCOMPARE(l.text, QStringLiteral("FUNC Cs-D;:FUNC?"));
-        // first exchange: query pause 50 + 100; each resend: query pause 50 + resend wait 200
-        QVERIFY(lines[1].ms - lines[0].ms >= 150 - SimInstrument::kTimingSlackMs);
-        for (size_t i = 2; i < lines.size(); ++i) {
-            const qint64 gap = lines[i].ms - lines[i - 1].ms;
-            QVERIFY2(gap >= 250 - SimInstrument::kTimingSlackMs, qPrintable(QString::number(gap)));
-        }
-        QVERIFY(f->boxes.boxes.empty());
+        QCOMPARE(f->Sent(), QStringList(5, QStringLiteral("FUNC Cs-D;:FUNC?")));
+        // first exchange: query pause + 100; each resend: query pause + resend wait
+        QCOMPARE(f->pauses, (Pauses {50, 100, 50, 200, 50, 200, 50, 200, 50, 200}));
         QVERIFY((*f)->LCRTimer->isActive());
         QVERIFY((*f)->PollReady);
         QVERIFY(!(*f)->VerifyBusy);
-        (*f)->LCRTimer->stop();
     }
 
     void timerStoppedBeforeStaysStopped()
@@ -162,13 +146,39 @@ private slots:
         QVERIFY(!(*f)->PollReady);
     }
 
-    void frequencyReadBackIsComparedAsDisplayText()
+    // The frequency setting waits the settle time of the reading it belongs to
+    // between the query pause and the read-back wait.
+    void frequencySettingWaitsTheSettleTime_data()
     {
-        QElapsedTimer t;
-        t.start();
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("settleMs");
+        // panel: 1 kHz at MED, three averages, 20 ms trigger delay
+        QTest::newRow("panel: the panel's frequency, speed, averaging and delay") << 1 << 3 * 225 + 20;
+        // list tab: the step's 60 Hz at MED (the run speed)
+        QTest::newRow("list tab: the step's frequency at MED") << 7 << 3 * 440 + 20;
+        // sweep tab: the point's 10 kHz at MED
+        QTest::newRow("sweep tab: the point's frequency at MED") << 9 << 3 * 235 + 20;
+    }
+    void frequencySettingWaitsTheSettleTime()
+    {
+        QFETCH(int, page);
+        QFETCH(int, settleMs);
+        (*f)->CurrentPage = page;
+        (*f)->CurrentSettings.TestFreq = 100000;
+        (*f)->CurrentSettings.MeasSpeed = 1;
+        if (page == 1)
+            (*f)->CurrentSettings.MeasSpeed = 2;
+        (*f)->CurrentSettings.AvgCount = 3;
+        (*f)->CurrentSettings.TrigDelay = 20;
+        (*f)->ListSetupTable->SetCell(1, 1, QStringLiteral("Cs-Rs"));
+        (*f)->ListSetupTable->SetCell(2, 1, QStringLiteral("Freq(Hz)"));
+        (*f)->ListSetupTable->SetCell(3, 1, QStringLiteral("60"));
+        (*f)->Run.CurrentStep = 1;
+        (*f)->SweepResultTable_->SetCell(2, 1, QStringLiteral("10"));
+        (*f)->Run.CurrentPoint = 1;
         (*f)->SetAndVerify(QStringLiteral("FREQ 1000"), QStringLiteral("FREQ?"), QStringLiteral("1.000"));
-        QCOMPARE(f->sim->Texts(), QStringList { QStringLiteral("FREQ 1000;:FREQ?") });
-        QVERIFY(t.elapsed() >= 150); // query pause, settle wait, 100 ms
+        QCOMPARE(f->Sent(), QStringList {QStringLiteral("FREQ 1000;:FREQ?")});
+        QCOMPARE(f->pauses, (Pauses {50, settleMs, 100}));
     }
 
     void levelReadBackLengthRules_data()
@@ -182,42 +192,38 @@ private slots:
     {
         QFETCH(int, alcOn);
         QFETCH(int, writes);
-        (*f)->ALCOn = alcOn;
+        (*f)->CurrentSettings.ALCOn = alcOn;
         f->sim->Always(QStringLiteral("VOLT?"), Action::Reply, QStringLiteral("+1.000e+00"));
         f->sim->Script(QStringLiteral("VOLT?"), Action::Reply, QStringLiteral("garbage")); // first answer
         (*f)->SetAndVerify(QStringLiteral("VOLT 1"), QStringLiteral("VOLT?"), QStringLiteral("1.00"));
         QCOMPARE(f->sim->Count(QStringLiteral("VOLT 1;:VOLT?")), writes);
     }
 
-    void aReadBackThatIsNoNumberIsReportedAndPollingGoesOn()
+    void aReadBackThatIsNoNumberIsReportedOnceAndPollingGoesOn()
     {
+        QSignalSpy errors(&f->core, &InstrumentCore::CommandError);
         f->sim->Always(QStringLiteral("FREQ?"), Action::Reply, QStringLiteral("+1.0x000e+03"));
         (*f)->LCRTimer->start();
         (*f)->PollReady = true;
         (*f)->SetAndVerify(QStringLiteral("FREQ 1000"), QStringLiteral("FREQ?"), QStringLiteral("1.000"));
-        QCOMPARE(f->boxes.boxes.size(), size_t(1));
-        QCOMPARE(f->boxes.boxes[0].kind, Dialogs::Kind::Error);
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(f->Sent(), QStringList {QStringLiteral("FREQ 1000;:FREQ?")});
         QVERIFY(!(*f)->VerifyBusy);
         QVERIFY((*f)->LCRTimer->isActive());
         QVERIFY((*f)->PollReady);
-        (*f)->LCRTimer->stop();
     }
 
-    void aClosedPortShowsTheOffLineWarning()
+    void aClosedPortReportsOffLineForEveryWrite()
     {
+        QSignalSpy offLine(&f->core, &InstrumentCore::SendOffLine);
         (*f)->LCRCom->Close();
         (*f)->LCRTimer->start();
         (*f)->SendCommand(QStringLiteral("TRIG"));
-        QCOMPARE(f->boxes.Texts(), QStringList { QStringLiteral("'''' ComPort Off_Line !") });
-        QCOMPARE(f->boxes.boxes[0].caption, QStringLiteral("Warning"));
-        QCOMPARE((*f)->StatusText(), QStringLiteral(" ComPort Off_Line "));
+        QCOMPARE(offLine.size(), 1);
         QVERIFY(!(*f)->LCRTimer->isActive());
-        QVERIFY((*f)->LockCompIma->isHidden());
-        QCOMPARE((*f)->ALCErrorTicks, 1);
-        (*f)->ModelName = QStringLiteral("KRT-3150");
-        f->boxes.Clear();
         (*f)->SetAndVerify(QStringLiteral("FUNC Cs-D"), QStringLiteral("FUNC?"), QStringLiteral("Cs-D"));
-        QCOMPARE(f->boxes.Count(QStringLiteral("''KRT-3150'' ComPort Off_Line !")), 5);
+        QCOMPARE(offLine.size(), 6);
+        QCOMPARE(f->Sent(), QStringList());
     }
 
     void drainWaitsForAnOutstandingPollReply()
@@ -226,14 +232,87 @@ private slots:
         (*f)->PollReady = false; // a poll reply may still come
         f->sim->Inject("+1.00000e+00,+2.00000e+00\n");
         (*f)->SetAndVerify(QStringLiteral("FUNC Cs-D"), QStringLiteral("FUNC?"), QStringLiteral("Cs-D"));
-        QCOMPARE(f->sim->Count(QStringLiteral("FUNC Cs-D;:FUNC?")), 1);
+        QCOMPARE(f->Sent(), QStringList {QStringLiteral("FUNC Cs-D;:FUNC?")});
+        // drained: one wait with the late reply, one without; then the exchange
+        QCOMPARE(f->pauses, (Pauses {100, 100, 50, 100}));
         QVERIFY((*f)->LCRTimer->isActive());
-        (*f)->LCRTimer->stop();
+    }
+
+    // ---- The settle wait ----
+    void settleTable_data()
+    {
+        QTest::addColumn<int>("freq");
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("1 kHz SLOW") << 100000 << 1 << 580;
+        QTest::newRow("exactly 10 kHz is the top band, MED") << 1000000 << 2 << 235;
+        QTest::newRow("200 kHz FAST") << 20000000 << 3 << 67;
+        QTest::newRow("9999.99 Hz is the second band") << 999999 << 3 << 160;
+        QTest::newRow("120 Hz MED") << 12000 << 2 << 225;
+        QTest::newRow("100 Hz MED") << 10000 << 2 << 260;
+        QTest::newRow("119.99 Hz FAST") << 11999 << 3 << 180;
+        QTest::newRow("50 Hz MED") << 5000 << 2 << 440;
+        QTest::newRow("10 Hz SLOW") << 1000 << 1 << 820;
+        QTest::newRow("below 10 Hz: no band") << 999 << 1 << 0;
+        QTest::newRow("250 kHz: no band") << 25000000 << 1 << 0;
+        QTest::newRow("speed code 4") << 100000 << 4 << 0;
+        QTest::newRow("speed code 0") << 100000 << 0 << 0;
+    }
+    void settleTable()
+    {
+        QFETCH(int, freq);
+        QFETCH(int, speed);
+        QTEST(SettleTimePerMeasurement(freq, speed), "ms");
+    }
+
+    void settleWaitOfPanelAndListStep_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("avg");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("panel 1 kHz SLOW, averaging 4") << 1 << ""
+                                                       << "" << 4 << 0 << 2320;
+        QTest::newRow("panel 250 kHz waits the delay only") << 1 << ""
+                                                            << "" << 1 << 30 << 30;
+        QTest::newRow("list step 1.000 kHz at MED") << 7 << "Freq(kHz)"
+                                                    << "1.000" << 1 << 0 << 225;
+        QTest::newRow("list step 50 Hz at MED") << 7 << "Freq(Hz)"
+                                                << "50" << 1 << 0 << 440;
+    }
+    void settleWaitOfPanelAndListStep()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, unit);
+        QFETCH(QString, value);
+        QFETCH(int, avg);
+        QFETCH(int, delay);
+        QFETCH(int, ms);
+        (*f)->CurrentPage = page;
+        (*f)->CurrentSettings.TestFreq = delay ? 25000000 : 100000;
+        (*f)->CurrentSettings.MeasSpeed = 1;
+        (*f)->CurrentSettings.AvgCount = avg;
+        (*f)->CurrentSettings.TrigDelay = delay;
+        (*f)->ListSetupTable->SetCell(2, 1, unit);
+        (*f)->ListSetupTable->SetCell(3, 1, value);
+        (*f)->Run.CurrentStep = 1;
+        (*f)->WaitSettleTime();
+        QCOMPARE(f->pauses, Pauses {ms});
+    }
+
+    void aFrequencyCellThatIsNoNumberRaises()
+    {
+        (*f)->CurrentPage = 7;
+        (*f)->ListSetupTable->SetCell(3, 1, QStringLiteral("1.0k"));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, (*f)->WaitSettleTime());
+        QCOMPARE(f->pauses, Pauses());
     }
 
 private:
-    std::unique_ptr<FormFixture> f;
+    std::unique_ptr<CoreFixture> f;
 };
 
-QTEST_MAIN(CommandLayerTest)
+QTEST_GUILESS_MAIN(CommandLayerTest)
 #include "tst_commandlayer.moc"

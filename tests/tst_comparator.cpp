@@ -5,7 +5,7 @@
 #include "sim/TestHelpers.h"
 
 #include "panel/core/CompText.h"
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 #include "platform/Pictures.h"
 
 #include <QLabel>

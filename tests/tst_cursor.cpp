@@ -4,7 +4,7 @@
 #include "sim/TestHelpers.h"
 
 #include "panel/core/CursorRules.h"
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 #include "platform/Pictures.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // comparator result with its bin counters.
 #include "sim/FormFixture.h"
 
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 #include "platform/Grid.h"
 #include "platform/Pictures.h"
 #include "readout/CompResult.h"

@@ -5,8 +5,6 @@
 #include "sim/TestHelpers.h"
 
 #include "link/core/Identity.h"
-#include "link/core/SettleWait.h"
-#include "platform/core/Convert.h"
 #include "platform/Grid.h"
 #include "platform/Pictures.h"
 #include "platform/RadioGroup.h"
@@ -171,10 +169,9 @@ private slots:
     {
         FormFixture f;
         f.sim->Always(QStringLiteral("*IDN?"), Action::Silent);
-        QElapsedTimer t;
-        t.start();
         ConnectThroughPanel(f, 0);
-        QVERIFY2(t.elapsed() >= 3400, qPrintable(QString::number(t.elapsed())));
+        // each try: the query pause at 1200 baud, then the wait for the reply
+        QCOMPARE(f.waits, (QList<int> {300, 300, 300, 400, 300, 400, 300, 400, 300, 400}));
         QCOMPARE(f.sim->Count(QStringLiteral("*IDN?")), 5);
         QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral("'''' ComPort Off_Line !") });
         QCOMPARE(f->StatusText(), QStringLiteral(" ComPort Off_Line "));
@@ -453,80 +450,6 @@ private slots:
     }
 
     // ---- Settle wait ----
-    void settleTable_data()
-    {
-        QTest::addColumn<int>("freq");
-        QTest::addColumn<int>("speed");
-        QTest::addColumn<int>("ms");
-        QTest::newRow("1 kHz SLOW") << 100000 << 1 << 580;
-        QTest::newRow("exactly 10 kHz is the top band, MED") << 1000000 << 2 << 235;
-        QTest::newRow("200 kHz FAST") << 20000000 << 3 << 67;
-        QTest::newRow("9999.99 Hz is the second band") << 999999 << 3 << 160;
-        QTest::newRow("120 Hz MED") << 12000 << 2 << 225;
-        QTest::newRow("100 Hz MED") << 10000 << 2 << 260;
-        QTest::newRow("119.99 Hz FAST") << 11999 << 3 << 180;
-        QTest::newRow("50 Hz MED") << 5000 << 2 << 440;
-        QTest::newRow("10 Hz SLOW") << 1000 << 1 << 820;
-        QTest::newRow("below 10 Hz: no band") << 999 << 1 << 0;
-        QTest::newRow("250 kHz: no band") << 25000000 << 1 << 0;
-        QTest::newRow("speed code 4") << 100000 << 4 << 0;
-        QTest::newRow("speed code 0") << 100000 << 0 << 0;
-    }
-    void settleTable()
-    {
-        QFETCH(int, freq);
-        QFETCH(int, speed);
-        QTEST(SettleTimePerMeasurement(freq, speed), "ms");
-    }
-
-    void settleWaitOfPanelAndListStep_data()
-    {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("unit");
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<int>("avg");
-        QTest::addColumn<int>("delay");
-        QTest::addColumn<int>("ms");
-        QTest::newRow("panel 1 kHz SLOW, averaging 4") << 1 << ""
-                                                       << "" << 4 << 0 << 2320;
-        QTest::newRow("panel 250 kHz waits the delay only") << 1 << ""
-                                                            << "" << 1 << 30 << 30;
-        QTest::newRow("list step 1.000 kHz at MED") << 7 << "Freq(kHz)"
-                                                    << "1.000" << 1 << 0 << 225;
-        QTest::newRow("list step 50 Hz at MED") << 7 << "Freq(Hz)"
-                                                << "50" << 1 << 0 << 440;
-    }
-    void settleWaitOfPanelAndListStep()
-    {
-        QFETCH(int, page);
-        QFETCH(QString, unit);
-        QFETCH(QString, value);
-        QFETCH(int, avg);
-        QFETCH(int, delay);
-        QFETCH(int, ms);
-        FormFixture f;
-        f->CurrentPage = page;
-        f->TestFreq = delay ? 25000000 : 100000;
-        f->MeasSpeed = 1;
-        f->AvgCount = avg;
-        f->TrigDelay = delay;
-        f->ListSetupGrid->SetCell(2, 1, unit);
-        f->ListSetupGrid->SetCell(3, 1, value);
-        f->CurrentStep = 1;
-        QElapsedTimer t;
-        t.start();
-        f->WaitSettleTime();
-        QVERIFY2(t.elapsed() >= ms && t.elapsed() < ms + 60, qPrintable(QString::number(t.elapsed())));
-    }
-
-    void aFrequencyCellThatIsNoNumberRaises()
-    {
-        FormFixture f;
-        f->CurrentPage = 7;
-        f->ListSetupGrid->SetCell(3, 1, QStringLiteral("1.0k"));
-        QVERIFY_THROWS_EXCEPTION(ConversionError, f->WaitSettleTime());
-    }
-
     // ---- Mode switch and tab guard ----
     void enteringAListTabNeutralisesTheInstrument()
     {
@@ -540,15 +463,13 @@ private slots:
         f->ListTestOn = true;
         const PanelSettings before = f->CurrentSettings;
         f.sim->ClearLines();
+        f.waits.clear();
         f->CurrentPage = 8;
         f->SwitchMeasMode();
-        const auto lines = f.sim->Lines();
         QCOMPARE(f.sim->Texts(),
             (QStringList {
                 "TRIG:SOUR BUS", "FUNC Cs-Rs", "FUNC:MON1 OFF", "FUNC:MON2 OFF", "FUNC:IMP:RANG:AUTO AUTO" }));
-        for (size_t i = 1; i < lines.size(); ++i)
-            QVERIFY2(
-                lines[i].ms - lines[i - 1].ms >= 100 - SimInstrument::kTimingSlackMs, "the setting pause after each");
+        QCOMPARE(f.waits, QList<int>(5, 100)); // the setting pause after each
         QCOMPARE(std::memcmp(&f->SavedSettings, &before, sizeof before), 0);
         QCOMPARE(std::memcmp(&f->CurrentSettings, &before, sizeof before), 0);
         QVERIFY(!f->ListTestOn);

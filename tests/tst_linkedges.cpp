@@ -3,6 +3,9 @@
 // the monitor follow-up of a "FETC?" reply handled on MEAS DISPLAY.
 #include "sim/FormFixture.h"
 
+#include "platform/Pictures.h"
+#include "platform/core/SerialLink.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -113,6 +116,38 @@ private slots:
         QCOMPARE(f->NextFetch, 1);
         QCOMPARE(f->Mon1Edit->text().isEmpty(), mon1 == 0);
         QCOMPARE(f->Mon2Edit->text().isEmpty(), mon2 == 0);
+    }
+
+    // The core reports a write on a closed port; the window shows the warning,
+    // the status text and hides the pictures, once per write.
+    void aClosedPortShowsTheOffLineWarning()
+    {
+        FormFixture f;
+        QVERIFY(f.OpenPort(5));
+        f->LCRCom->Close();
+        f->LCRTimer->start();
+        f->SendCommand(QStringLiteral("TRIG"));
+        QCOMPARE(f.boxes.Texts(), QStringList {QStringLiteral("'''' ComPort Off_Line !")});
+        QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Warning"));
+        QCOMPARE(f->StatusText(), QStringLiteral(" ComPort Off_Line "));
+        QVERIFY(!f->LCRTimer->isActive());
+        QVERIFY(f->LockCompIma->isHidden());
+        QCOMPARE(f->ALCErrorTicks, 1);
+        f->ModelName = QStringLiteral("KRT-3150");
+        f.boxes.Clear();
+        f->SetAndVerify(QStringLiteral("FUNC Cs-D"), QStringLiteral("FUNC?"), QStringLiteral("Cs-D"));
+        QCOMPARE(f.boxes.Count(QStringLiteral("''KRT-3150'' ComPort Off_Line !")), 5);
+    }
+
+    // A read-back that is no number reaches the error display once.
+    void aReadBackThatIsNoNumberIsShownOnTheErrorDisplay()
+    {
+        FormFixture f;
+        QVERIFY(f.OpenPort(5));
+        f.sim->Always(QStringLiteral("FREQ?"), Action::Reply, QStringLiteral("+1.0x000e+03"));
+        f->SetAndVerify(QStringLiteral("FREQ 1000"), QStringLiteral("FREQ?"), QStringLiteral("1.000"));
+        QCOMPARE(f.boxes.boxes.size(), size_t(1));
+        QCOMPARE(f.boxes.boxes[0].kind, Dialogs::Kind::Error);
     }
 };
 

@@ -2,7 +2,7 @@
 // byte for byte, the overwrite question, files that vanish and folders that do not exist.
 #include "sim/FormFixture.h"
 
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 #include "readout/core/FileText.h"
 #include "readout/core/LiveLogText.h"
 

@@ -3,7 +3,7 @@
 #include "sim/FormFixture.h"
 #include "sim/TestHelpers.h"
 
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 #include "platform/Pictures.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "sim/FormFixture.h"
 #include "sim/TestHelpers.h"
 
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 #include "platform/Pictures.h"
 
 #include <QLabel>
@@ -407,6 +407,21 @@ private slots:
         QCOMPARE(form().EnlaDispFunc1UnitIma->y(), 48);
         QCOMPARE(Lcd::FontColour(form().MeasDispFreqLab), Lcd::Lime);
         QVERIFY(!form().DCRLayout);
+    }
+
+    // The handlers store what they are given; automatic LCZ's 17 is only shown.
+    void functionAndRangeHandlersStoreTheirCode()
+    {
+        form().MeasFunction = 1;
+        form().SetMeasFunction(2);
+        QCOMPARE(form().MeasFunction, 2);
+        form().SetMeasFunction(17);
+        QCOMPARE(form().MeasFunction, 2);
+        form().MeasRange = 0;
+        form().SetMeasRange(14, QStringLiteral("No_Send"));
+        QCOMPARE(form().MeasRange, 14);
+        form().SetMeasRange(19, QStringLiteral("No_Send"));
+        QCOMPARE(form().MeasRange, 14);
     }
 
     void zThetaShowsItsNameAsAPicture()

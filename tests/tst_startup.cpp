@@ -200,8 +200,7 @@ private slots:
         if (closes && portOpen) {
             QVERIFY(!f->LCRCom->Active());
             QVERIFY(!f->LCRTimer->isActive());
-            const auto lines = f.sim->Lines();
-            QVERIFY(lines[1].ms - lines[0].ms >= 100 - SimInstrument::kTimingSlackMs); // the setting pause after each
+            QCOMPARE(f.waits, (QList<int> {100, 100})); // the setting pause after each
         }
     }
 

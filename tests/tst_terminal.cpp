@@ -141,11 +141,8 @@ private slots:
         (*f)->LastCommand = QStringLiteral("FETC:IMP?");
         (*f)->mReceive->setPlainText(QStringLiteral("old reply"));
         (*f)->mSend->setText(QStringLiteral("FREQ?"));
-        QElapsedTimer t;
-        t.start();
         (*f)->btnSend->click();
-        const qint64 took = t.elapsed();
-        QVERIFY2(took >= pauseMs && took < pauseMs + 60, qPrintable(QString::number(took)));
+        QCOMPARE(f->waits, QList<int> {pauseMs});
         QCOMPARE((*f)->RxBuffer, QString());
         QCOMPARE((*f)->LastCommand, QString());
         QCOMPARE((*f)->mReceive->toPlainText(), QString());
@@ -177,10 +174,8 @@ private slots:
         (*f)->LCRCom->Close();
         (*f)->mReceive->setPlainText(QStringLiteral("old reply"));
         (*f)->mSend->setText(QStringLiteral("FREQ?"));
-        QElapsedTimer t;
-        t.start();
         (*f)->btnSendClick();
-        QVERIFY(t.elapsed() >= 150);
+        QCOMPARE(f->waits, QList<int> {150});
         QCOMPARE((*f)->mReceive->toPlainText(), QString());
         QVERIFY(f->boxes.boxes.empty());
         (*f)->btnReceiveClick();

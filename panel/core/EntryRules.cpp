@@ -1,4 +1,5 @@
 #include "panel/core/EntryRules.h"
+#include "common/Families.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,7 +113,7 @@ constexpr SecondRowClamp kSecondRowClamps[] = {
 
 void ApplySecondRow(int function, double& v, int& u)
 {
-    if (function == 12)
+    if (function == Function::Dcr)
         return;
     for (const SecondRowClamp& c : kSecondRowClamps) {
         if (c.function == function) {
@@ -135,11 +136,11 @@ void ApplySecondRow(int function, double& v, int& u)
 
 const Family* PrimaryFamily(int function, bool nominal)
 {
-    if (function >= 1 && function <= 4)
+    if (Families::InCapacitanceFamily(function))
         return &kCapacitance;
-    if (function >= 5 && function <= 8)
+    if (Families::IsInductance(function))
         return &kInductance;
-    if (function == 12)
+    if (function == Function::Dcr)
         return nominal ? &kDcrNominal : &kDcrLimit;
     if (function >= 9 && function <= 16)
         return &kResistance;

@@ -1,4 +1,5 @@
 #include "panel/core/SoftKeyTable.h"
+#include "common/Families.h"
 
 #include "link/core/Identity.h"
 
@@ -100,11 +101,11 @@ std::span<const char* const> CompUnits(int field, int f)
         default: return {};
         }
     }
-    if (f >= 1 && f <= 4)
+    if (Families::InCapacitanceFamily(f))
         return kCapacitanceUnits;
-    if (f >= 5 && f <= 8)
+    if (Families::IsInductance(f))
         return kInductanceUnits;
-    if (f == 12)
+    if (f == Function::Dcr)
         return limit ? std::span<const char* const>(kDcrLimitUnits) : std::span<const char* const>(kDcrNominalUnits);
     if (f >= 9 && f <= 16)
         return kResistanceUnits;

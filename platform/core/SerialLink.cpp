@@ -89,7 +89,7 @@ void SerialLink::WriteText(const QByteArray& text)
 {
     if (!port_->isOpen() || text.isEmpty())
         return;
-    port_->write(text);
+    written_ += port_->write(text);
     // Written out at once: the program sleeps right after a command and expects
     // the instrument to be working on it meanwhile.
     const QSignalBlocker quiet(port_);

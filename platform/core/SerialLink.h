@@ -32,6 +32,8 @@ public:
     QByteArray ReadText();
     // Writes the whole text before returning (the caller sleeps right after).
     void WriteText(const QByteArray& text);
+    // Bytes written since the link was made, for tests that wait on the far end.
+    qint64 BytesWritten() const { return written_; }
 
 signals:
     void RxChar(int count);
@@ -49,4 +51,5 @@ private:
     int baud_ = 115200;
     bool lastDsr_ = false;
     bool modemLinesKnown_ = false;
+    qint64 written_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "readout/core/UnitFit.h"
+#include "common/Families.h"
 
 #include "common/MeasText.h"
 #include "platform/core/Convert.h"
@@ -229,9 +230,9 @@ UnitFit FitPlain(const Slot& s, const PlainQuantity& q)
 
 const UnitRules* FamilyOf(int functionCode, bool monitor)
 {
-    if ((functionCode >= 1 && functionCode <= 4) || functionCode == 17)
+    if (Families::IsCapacitance(functionCode))
         return &kCapacitanceRules;
-    if (functionCode >= 5 && functionCode <= 8)
+    if (Families::IsInductance(functionCode))
         return monitor ? &kInductanceMonitorRules : &kInductancePrimaryRules;
     if (functionCode >= 9 && functionCode <= 16)
         return &kResistanceRules;
@@ -305,7 +306,7 @@ UnitFit FitResultToUnit(int slot, int functionCode, int monitorCode, const QStri
         const PlainQuantity* q = SecondaryQuantity(functionCode);
         return q ? FitPlain(s, *q) : unchanged;
     }
-    if (functionCode == 12)
+    if (functionCode == Function::Dcr)
         return unchanged;
     for (const MonitorRule& m : kMonitorRules) {
         if (m.code != monitorCode)

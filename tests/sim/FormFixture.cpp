@@ -1,5 +1,7 @@
 #include "sim/FormFixture.h"
 
+#include "sim/CoreFixture.h"
+
 #include "platform/Pictures.h"
 #include "platform/core/SerialLink.h"
 
@@ -98,9 +100,17 @@ bool FormFixture::OpenPort(int baudIndex)
     form->SelectedBaud = baudIndex;
     form->LCRCom->SetBaudRate(bauds[baudIndex - 1]);
     form->LCRCom->SetPortNumber(port);
+    RecordWaits();
     QString error;
     return form->LCRCom->Open(&error);
 }
+
+void FormFixture::RecordWaits()
+{
+    form->Core->SetWaiter(RecordingWaiter(waits, *sim, *form->LCRCom));
+}
+
+void FormFixture::RealWaits() { form->Core->SetWaiter(nullptr); }
 
 void FormFixture::Pump(int ms)
 {

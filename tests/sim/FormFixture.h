@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "sim/SimInstrument.h"
 
+#include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
@@ -61,6 +62,11 @@ public:
     // Handles events for `ms` milliseconds.
     static void Pump(int ms);
     static bool PumpUntil(const std::function<bool()>& done, int timeoutMs);
+    // Pauses are recorded in `waits` and not slept: the instrument answers
+    // everything written so far, then the program goes on. RealWaits sleeps again.
+    void RecordWaits();
+    void RealWaits();
+    QList<int> waits;
 
     std::unique_ptr<TestRoot> root;
     std::unique_ptr<SimInstrument> sim;

@@ -195,7 +195,20 @@ void SimInstrument::Run()
             }
             HandleLine(line);
         }
+        taken_ += bytes.size();
     }
+}
+
+bool SimInstrument::WaitTaken(qint64 bytes, int timeoutMs) const
+{
+    QElapsedTimer t;
+    t.start();
+    while (taken_ < bytes) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
 }
 
 void SimInstrument::HandleLine(const QString& line)

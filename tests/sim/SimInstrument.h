@@ -53,6 +53,9 @@ public:
     // Waits until a line equal to `text` has been received (true) or the time is up.
     bool WaitFor(const QString& text, int timeoutMs);
     bool WaitForCount(int lines, int timeoutMs);
+    // Waits, without sleeping, until `bytes` bytes from the program have been
+    // taken in and answered; false when the time is up first.
+    bool WaitTaken(qint64 bytes, int timeoutMs) const;
 
     // ---- Settings table ----
     void Set(const QString& header, const QString& value);
@@ -92,6 +95,7 @@ private:
     QMap<QString, std::deque<Override>> overrides_; // scripted, used up in order
     QMap<QString, Override> always_;               // when nothing is scripted
     std::atomic<bool> stop_ {false};
+    std::atomic<qint64> taken_ {0}; // bytes from the program, handled
     std::atomic<bool> hungUp_ {false};
     std::atomic<bool> hangUpRequested_ {false};
     std::atomic<int> replyDelayMs_ {0};

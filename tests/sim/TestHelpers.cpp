@@ -73,6 +73,7 @@ void FinishEntry(TLCRForm* w, int unitKey)
 
 void ConnectThroughPanel(FormFixture& f, int baudItem)
 {
+    f.RecordWaits();
     f->Setting1Click();
     f->SetComPort->setCurrentIndex(2);
     f->BaudRate->SetItemIndex(baudItem);

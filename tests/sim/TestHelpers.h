@@ -32,5 +32,6 @@ void TypeKeys(TLCRForm* w, const QString& keys);
 void FinishEntry(TLCRForm* w, int unitKey);
 
 // Opens COM3 through the port panel at BaudRate item `baudItem` and
-// identifies the instrument, as the operator does.
+// identifies the instrument, as the operator does. From then on the pauses
+// are recorded in the fixture's `waits`, not slept (RealWaits sleeps again).
 void ConnectThroughPanel(FormFixture& f, int baudItem = 4);

@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     }
 
     // MEAS DISPLAY, Cs-Rs with both monitors, INT trigger, FAST.
-    f->CurrentPage = 1;
+    f->CurrentPage = Page::MeasDisplay;
     f->PowerOn = true;
     f->MeasFunction = 1;
     f->Mon1Param = 1;

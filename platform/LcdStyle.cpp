@@ -1,4 +1,4 @@
-#include "panel/LcdStyle.h"
+#include "platform/LcdStyle.h"
 
 #include <QFont>
 #include <QPalette>

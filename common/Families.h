@@ -1,11 +1,16 @@
 #pragma once
-// Unit families of the measurement function codes, as the panel draws them.
+// Unit families of the measurement function codes: capacitance (F),
+// inductance (H), resistance or impedance (ohm).
+#include "common/Codes.h"
+
 namespace Families {
+// The capacitance functions Cs-Rs .. Cp-D.
+constexpr bool InCapacitanceFamily(int code) { return code >= Function::CsRs && code <= Function::CpD; }
 // Capacitance for Cs-Rs .. Cp-D (and the automatic LCZ display), inductance
 // for Lp-Rp .. Ls-Q, resistance or impedance from Rs-Q on.
-constexpr bool IsCapacitance(int code) { return (code >= 1 && code <= 4) || code == 17; }
-constexpr bool IsInductance(int code) { return code >= 5 && code <= 8; }
-constexpr bool IsDcr(int code) { return code == 12; }
+constexpr bool IsCapacitance(int code) { return InCapacitanceFamily(code) || code == Function::AutoLcz; }
+constexpr bool IsInductance(int code) { return code >= Function::LpRp && code <= Function::LsQ; }
+constexpr bool IsDcr(int code) { return code == Function::Dcr; }
 // Functions whose secondary parameter is a resistance (Rs, Rp or X).
 constexpr bool HasResistiveSecondary(int code)
 {

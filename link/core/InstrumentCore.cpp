@@ -1,0 +1,292 @@
+// The one path by which commands go to the instrument and awaited replies come
+// back: SendCommand, ReadReply, SetAndVerify, the read-back text of numbers and
+// the settle wait; and the one answer to whose reading a reply is.
+#include "link/core/InstrumentCore.h"
+
+#include "common/Lookups.h"
+#include "common/QueryText.h"
+#include "link/core/SettleWait.h"
+#include "listtest/core/ListResultTable.h"
+#include "listtest/core/StepTable.h"
+#include "platform/core/Convert.h"
+#include "platform/core/SerialLink.h"
+#include "platform/core/Sleep.h"
+#include "sweepgraph/core/SweepResultTable.h"
+
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+// The fetch queries: never pause the poll timer, no pause after writing.
+constexpr const char* kPollQueries[] = {"FETC?", "FETC:IMP?", "FETC:MAIN?", "FETC:MON1?", "FETC:MON2?"};
+// Queries that go out on a line of their own after their setting.
+constexpr const char* kSeparateQueries[] = {"DISP:PAGE?", "TRIG:DLY?", "SYST:SHAK?", "SYST:CODE?", "SYST:RES?"};
+// Queries whose exchange gets the long settle wait.
+constexpr const char* kLongSettleQueries[] = {"SYST:SHAK?", "SYST:CODE?", "SYST:RES?", "DISP:PAGE?"};
+
+template <size_t N> bool IsOneOf(const QString& text, const char* const (&list)[N])
+{
+    return std::any_of(std::begin(list), std::end(list),
+                       [&](const char* s) { return text == QLatin1String(s); });
+}
+
+bool IsPollQuery(const QString& command) { return IsOneOf(command, kPollQueries); }
+bool IsQuery(const QString& command) { return command.endsWith(QLatin1Char('?')); }
+
+// The waits of the command layer: the long value at 1200 baud, else the short one.
+struct Pause { int slow; int fast; };
+constexpr Pause kQueryPause {300, 50};
+constexpr Pause kSettingPause {200, 100};
+constexpr Pause kLongSettle {800, 400};
+constexpr Pause kResendWait {400, 200};
+
+int ToFreqValue(const QString& text, bool hertz)
+{
+    const double v = StrToFloat(text);
+    return static_cast<int>(v * (hertz ? 100.0 : 100000.0) + 0.5);
+}
+} // namespace
+
+InstrumentCore::InstrumentCore(QObject* parent) : QObject(parent), waiter_(SleepMs)
+{
+    setObjectName(QStringLiteral("InstrumentCore"));
+    LCRTimer = new QTimer(this);
+    LCRTimer->setObjectName(QStringLiteral("LCRTimer"));
+    LCRTimer->setInterval(100);
+    StepTimer = new QTimer(this);
+    StepTimer->setObjectName(QStringLiteral("StepTimer"));
+    StepTimer->setInterval(10);
+    LCRCom = new SerialLink(this);
+    LCRCom->setObjectName(QStringLiteral("LCRCom"));
+    connect(LCRCom, &SerialLink::DsrChanged, this, &InstrumentCore::LineChanged);
+    ListSetupTable = new StepTable(this);
+    ListMeasTable = new ListResultTable(this);
+    SweepResultTable_ = new SweepResultTable(this);
+}
+
+void InstrumentCore::SetWaiter(std::function<void(int ms)> waiter)
+{
+    waiter_ = waiter ? std::move(waiter) : std::function<void(int)>(SleepMs);
+}
+
+void InstrumentCore::SendCommand(const QString& command)
+{
+    if (command.isEmpty())
+        return;
+    const bool poll = IsPollQuery(command);
+    bool stoppedTimer = false;
+    if (LCRTimer->isActive() && !poll) {
+        LCRTimer->stop();
+        stoppedTimer = true;
+    }
+    if (!LCRCom->Active()) {
+        emit SendOffLine();
+        return;
+    }
+    LastCommand.clear();
+    (void)LCRCom->ReadText();
+    LastCommand = command;
+    LCRCom->WriteText(command.toLatin1() + '\n');
+    if (!poll) {
+        const Pause p = IsQuery(command) ? kQueryPause : kSettingPause;
+        Wait(BaudPick(p.slow, p.fast));
+    }
+    if (stoppedTimer && !VerifyBusy) {
+        LCRTimer->start();
+        PollReady = true;
+    }
+}
+
+QString InstrumentCore::ReadReply()
+{
+    RxBuffer.clear();
+    QByteArray reply = LCRCom->ReadText();
+    // At most four more reads, back to back, while the line feed is missing.
+    for (int extra = 0; extra < 4 && !reply.endsWith('\n'); ++extra) {
+        const QByteArray more = LCRCom->ReadText();
+        reply += more;
+        if (reply.isEmpty())
+            break;
+    }
+    if (reply.endsWith('\n'))
+        reply.chop(1);
+    return QString::fromLatin1(reply);
+}
+
+namespace {
+// The read-back as the handlers compare it: numbers of the expected lengths
+// become display text, and all but function names and nominals go upper case.
+QString NormalizeReadBack(const InstrumentCore* c, const QString& query, const QString& reply, bool firstRead)
+{
+    QString text = reply;
+    const int n = static_cast<int>(reply.size());
+    if (!reply.isEmpty()) {
+        if (query == QLatin1String("FREQ?") && n == 12) {
+            text = c->QueryReplyToText(reply, QStringLiteral("Freq"));
+        } else if (query == QLatin1String("VOLT?") || query == QLatin1String("LEV:CURR?")) {
+            const bool lengthFits =
+                firstRead ? (n == 9 || n == 10) : (n == 9 || (n == 10 && c->CurrentSettings.ALCOn));
+            if (lengthFits)
+                text = c->QueryReplyToText(reply, query == QLatin1String("LEV:CURR?") ? QStringLiteral("Level(mA)")
+                                                                                      : QStringLiteral("Level(V)"));
+        } else if (query == QLatin1String("COMP:TOL:NOM?") && n == 11) {
+            text = c->QueryReplyToText(reply, QStringLiteral("Nominal"));
+        }
+    }
+    if (query != QLatin1String("FUNC?") && query != QLatin1String("COMP:TOL:NOM?"))
+        text = text.toUpper();
+    return text;
+}
+} // namespace
+
+void InstrumentCore::SetAndVerify(const QString& setting, const QString& query, const QString& expected)
+{
+    // Drain: a poll reply may still be on its way; take the timer over until done.
+    if (LCRTimer->isActive() && !IsPollQuery(setting)) {
+        VerifyBusy = true;
+        LCRTimer->stop();
+        if (!PollReady) {
+            for (int i = 0; i < 8; ++i) {
+                Wait(100);
+                if (ReadReply().isEmpty())
+                    break;
+            }
+        }
+        PollReady = false;
+    }
+
+    const bool joined = !IsOneOf(query, kSeparateQueries);
+    const QString line = joined ? setting + QStringLiteral(";:") + query : setting;
+    try {
+        SendCommand(line);
+        if (joined) {
+            if (line == QLatin1String("FUNC Z-thr;:FUNC?")) {
+                Wait(200);
+            } else {
+                if (query == QLatin1String("FREQ?"))
+                    WaitSettleTime();
+                Wait(100);
+            }
+        }
+        const bool dcrSettle = DCRSettlePending && line != QLatin1String("FUNC DCR");
+        if (IsOneOf(query, kLongSettleQueries) || dcrSettle) {
+            if (dcrSettle)
+                DCRSettlePending = false;
+            Wait(BaudPick(kLongSettle.slow, kLongSettle.fast));
+        }
+        if (!joined)
+            SendCommand(query);
+        QString reply = NormalizeReadBack(this, query, ReadReply(), true);
+
+        for (int resend = 0; reply != expected && resend < 4; ++resend) {
+            SendCommand(line);
+            if (query == QLatin1String("FREQ?"))
+                WaitSettleTime();
+            Wait(BaudPick(kResendWait.slow, kResendWait.fast));
+            if (!joined)
+                SendCommand(query);
+            reply = NormalizeReadBack(this, query, ReadReply(), false);
+        }
+    } catch (const ConversionError& e) {
+        // A read-back that is no number ends the exchange, but polling must go on.
+        emit CommandError(e.Message());
+    }
+
+    if (VerifyBusy) {
+        VerifyBusy = false;
+        LCRTimer->start();
+        PollReady = true;
+    }
+}
+
+QString InstrumentCore::QueryReplyToText(const QString& reply, const QString& kind) const
+{
+    NominalContext ctx;
+    if (Run.SweepMode)
+        ctx.functionCode = FunctionNameToCode(Sweep.function);
+    else if (ReplyOnRunPage())
+        ctx.functionCode = FunctionNameToCode(StepFunctionText());
+    else
+        ctx.functionCode = CurrentSettings.MeasFunction;
+    ctx.measFunctionIsDcr = CurrentSettings.MeasFunction == Function::Dcr;
+    ctx.cursorOnDcrNominalField = (CurrentPage == Page::MeasSetup && CursorField == 15) || (CurrentPage == Page::BinSetup && CursorField == 14);
+    return ::QueryReplyToText(reply, kind, ctx);
+}
+
+void InstrumentCore::WaitSettleTime()
+{
+    int freq = CurrentSettings.TestFreq;
+    int speed = CurrentSettings.MeasSpeed;
+    if (ReplyOnRunPage()) {
+        // Runs measure at MED speed; the frequency is the step's or the point's.
+        speed = 2;
+        // The "List Setup" tab outside a run reads the step table as well.
+        const bool sweep = !(CurrentPage == Page::ListMeas || Run.ListTestOn) && (CurrentPage == Page::SweepGraph || Run.SweepTestOn);
+        if (sweep)
+            freq = ToFreqValue(SweepResultTable_->Cell(2, Run.CurrentPoint), false);
+        else
+            freq = ToFreqValue(ListSetupTable->Cell(3, Run.CurrentStep),
+                               ListSetupTable->Cell(2, Run.CurrentStep) == QLatin1String("Freq(Hz)"));
+    }
+    const int t = SettleTimePerMeasurement(freq, speed);
+    Wait(CurrentSettings.AvgCount * t + CurrentSettings.TrigDelay);
+}
+
+QString InstrumentCore::StepFunctionText() const { return ListSetupTable->Cell(1, Run.CurrentStep); }
+
+bool InstrumentCore::ReplyInDcrContext() const
+{
+    if (!ReplyOnRunPage() && CurrentSettings.MeasFunction == Function::Dcr)
+        return true;
+    if (ReplyInListContext() && StepFunctionText() == QLatin1String("DCR"))
+        return true;
+    return ReplyInSweepContext() && Sweep.function == QLatin1String("DCR");
+}
+
+bool InstrumentCore::ReplyIsFullReading() const
+{
+    if (!ReplyOnRunPage() && CurrentSettings.MeasFunction != Function::Dcr)
+        return true;
+    if (ReplyInListContext() && StepFunctionText() != QLatin1String("DCR"))
+        return true;
+    return ReplyInSweepContext() && Sweep.function != QLatin1String("DCR");
+}
+
+bool InstrumentCore::StepHasLimits() const
+{
+    return ListSetupTable->Cell(6, Run.CurrentStep) != QLatin1String("OFF");
+}
+
+int InstrumentCore::RunFunctionCode() const
+{
+    return FunctionNameToCode(Run.SweepMode ? Sweep.function : StepFunctionText());
+}
+
+ReadingContext InstrumentCore::WhoseReading() const
+{
+    ReadingContext r;
+    r.runPage = ReplyOnRunPage();
+    r.list = ReplyInListContext();
+    r.sweep = ReplyInSweepContext();
+    r.owner = !r.runPage ? ReadingOwner::Panel
+              : r.list   ? ReadingOwner::List
+              : r.sweep  ? ReadingOwner::Sweep
+                         : ReadingOwner::Nobody;
+    r.dcr = ReplyInDcrContext();
+    r.full = ReplyIsFullReading();
+    const bool panelDcr = CurrentSettings.MeasFunction == Function::Dcr;
+    r.impMonitors = (!r.runPage && CurrentPage != Page::BinMeas && !panelDcr)
+                    || (r.list && StepFunctionText() != QLatin1String("DCR"))
+                    || (r.sweep && Sweep.function != QLatin1String("DCR"));
+    r.function = r.runPage ? RunFunctionCode() : CurrentSettings.MeasFunction;
+    if (CurrentPage == Page::BinMeas || r.runPage) {
+        r.mon1 = MonitorNameToCode(Run.SweepMode ? Sweep.mon1 : ListSetupTable->Cell(16, Run.CurrentStep));
+        r.mon2 = MonitorNameToCode(Run.SweepMode ? Sweep.mon2 : ListSetupTable->Cell(17, Run.CurrentStep));
+    } else {
+        r.mon1 = CurrentSettings.Mon1Param;
+        r.mon2 = CurrentSettings.Mon2Param;
+    }
+    r.row = Run.SweepMode ? Run.CurrentPoint : Run.CurrentStep;
+    r.judged = r.list && StepHasLimits();
+    return r;
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The instrument beneath the window: the port, the command layer with its
+// receive buffer and flags, the poll and step timers, the run state, the
+// tables of the list and sweep and the panel's setting words. It holds no
+// widget; the window shows what it reports.
+#include "common/Codes.h"
+#include "link/core/RunState.h"
+#include "sweepgraph/core/SweepRunStore.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QTimer;
+class SerialLink;
+class StepTable;
+class ListResultTable;
+class SweepResultTable;
+
+class InstrumentCore : public QObject {
+    Q_OBJECT
+public:
+    explicit InstrumentCore(QObject* parent = nullptr);
+
+    // ---- The port and the timers ----
+    SerialLink* LCRCom = nullptr;
+    QTimer* LCRTimer = nullptr;
+    QTimer* StepTimer = nullptr;
+
+    // ---- Command layer state ----
+    int32_t SelectedBaud = 0;
+    bool PollReady = false;
+    bool VerifyBusy = false;
+    bool DCRSettlePending = false;
+    int32_t NextFetch = 0;
+    QString RxBuffer;
+    QString LastCommand;
+
+    // ---- What a reading depends on ----
+    int32_t CurrentPage = Page::Off;
+    int32_t CursorField = 0;
+    PanelSettings CurrentSettings;
+    PanelSettings SavedSettings;
+    RunState Run;
+    SweepSetup Sweep;
+
+    // ---- The list's and the sweep's tables ----
+    StepTable* ListSetupTable = nullptr;
+    ListResultTable* ListMeasTable = nullptr;
+    SweepResultTable* SweepResultTable_ = nullptr;
+    SweepRunStore SweepValuesA;
+    SweepRunStore SweepValuesB;
+
+    // Every pause goes through here; SleepMs unless a test installs its own.
+    void SetWaiter(std::function<void(int ms)> waiter);
+    void Wait(int ms) const { waiter_(ms); }
+    // The long value at 1200 baud, else the short one.
+    int BaudPick(int slow, int fast) const { return SelectedBaud == 1 ? slow : fast; }
+
+    // ---- The command layer ----
+    void SendCommand(const QString& command);
+    QString ReadReply();
+    void SetAndVerify(const QString& setting, const QString& query, const QString& expected);
+    QString QueryReplyToText(const QString& reply, const QString& kind) const;
+    // The settle wait before a trigger.
+    void WaitSettleTime();
+
+    // ---- Whose reading is this ----
+    bool ReplyOnRunPage() const { return CurrentPage >= Page::ListMeas && CurrentPage <= Page::SweepGraph; }
+    bool ReplyInListContext() const { return CurrentPage == Page::ListMeas || Run.ListTestOn; }
+    bool ReplyInSweepContext() const { return CurrentPage == Page::SweepGraph || Run.SweepTestOn; }
+    bool ReplyInDcrContext() const;
+    bool ReplyIsFullReading() const;
+    QString StepFunctionText() const;
+    // The current step has limits to judge its reading by.
+    bool StepHasLimits() const;
+    // The function of the current step or of the sweep, by SweepMode.
+    int RunFunctionCode() const;
+    // Everything the decoder asks, in one answer.
+    ReadingContext WhoseReading() const;
+
+signals:
+    // A command found the port closed.
+    void SendOffLine();
+    // The line's DSR changed, or the device vanished.
+    void LineChanged();
+    // A read-back that is no number ended a verified setting.
+    void CommandError(const QString& message);
+
+private:
+    std::function<void(int ms)> waiter_;
+};
