@@ -3,7 +3,7 @@
 #include "common/Lookups.h"
 #include "common/MeasText.h"
 #include "link/core/Identity.h"
-#include "panel/core/Families.h"
+#include "common/Families.h"
 #include "platform/core/Convert.h"
 
 namespace {

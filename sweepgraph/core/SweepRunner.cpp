@@ -2,7 +2,7 @@
 
 #include "common/Lookups.h"
 #include "common/MeasText.h"
-#include "panel/core/Families.h"
+#include "common/Families.h"
 #include "platform/core/Convert.h"
 #include "sweepgraph/core/SweepSetup.h"
 
