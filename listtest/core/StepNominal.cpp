@@ -1,0 +1,121 @@
+#include "listtest/core/StepNominal.h"
+
+#include "common/Lookups.h"
+#include "common/MeasText.h"
+#include "platform/core/Convert.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Nominal {
+
+Family FamilyOf(const QString& function)
+{
+    const int code = FunctionNameToCode(function);
+    if (code <= 4)
+        return Family::Capacitance;
+    if (code <= 8)
+        return Family::Inductance;
+    return Family::Resistance;
+}
+
+QStringList BoxUnits(Family family)
+{
+    switch (family) {
+    case Family::Capacitance:
+        return {"pF", "nF", "uF", "mF"};
+    case Family::Inductance:
+        return {"uH", "mH", " H", "kH"};
+    case Family::Resistance:
+        break;
+    }
+    return {" ohm", "kohm", "Mohm"};
+}
+
+namespace {
+QStringList FileUnits(Family family)
+{
+    switch (family) {
+    case Family::Capacitance:
+        return {"pF", "nF", "uF", "mF"};
+    case Family::Inductance:
+        return {"uH", "mH", " H", "KH"};
+    case Family::Resistance:
+        break;
+    }
+    return {" ohm", "Kohm", "Mohm"};
+}
+} // namespace
+
+QString FileUnitName(Family family, int index)
+{
+    const QStringList units = FileUnits(family);
+    return index >= 0 && index < units.size() ? units[index] : QStringLiteral("(null)");
+}
+
+int FileUnitIndex(Family family, const QString& token, int previous)
+{
+    // The file right-aligns " H" and " ohm", so their blank has merged into the
+    // padding: compare the names' tails, as the tokens read.
+    const int tail = family == Family::Resistance ? 4 : 2;
+    const QString end = token.right(tail);
+    QStringList names = FileUnits(family);
+    for (QString& n : names)
+        n = n.trimmed();
+    const int i = static_cast<int>(names.indexOf(end));
+    return i >= 0 ? i : previous;
+}
+
+bool Encodable(double v)
+{
+    const double x = v * 10000.0;
+    return std::isfinite(x) && std::fabs(x) <= static_cast<double>(std::numeric_limits<int32_t>::max());
+}
+
+int32_t Encode(double v)
+{
+    if (v == 0 || !Encodable(v))
+        return 0;
+    // Rounded in decimal, so that 1.00005 counts as the half it was typed as.
+    return static_cast<int32_t>(FormatDecimals(v * 10000.0, 0).toLongLong());
+}
+
+double Decode(int32_t stored) { return stored / 10000.0; }
+
+QString Text(int32_t stored) { return FormatFixed(Decode(stored), 7).trimmed(); }
+
+bool NeedsNominal(const QString& mon1, const QString& mon2)
+{
+    auto nominal = [](const QString& m) { return m == QLatin1String("ABS") || m == QLatin1String("REL"); };
+    return nominal(mon1) || nominal(mon2);
+}
+
+Check CheckField(const QString& fieldText, bool decimalComma, Family family, int unitIndex, const QString& unitText)
+{
+    QString t = NormalizeNumberText(fieldText, decimalComma);
+    if (t.isEmpty())
+        t = QStringLiteral("10.0000");
+    struct Rule {
+        double low, high;
+        bool inclusive;
+        const char* lowText;
+        const char* highText;
+    };
+    Rule rule {-1000, 1000, false, " ''Nominal'' over  range! , -1000 ", "1000 "};
+    if (family == Family::Capacitance && unitIndex == 3)
+        rule = {-100, 100, true, " ''Nominal'' over  range! ,  -100 ", "100 "};
+    else if (family == Family::Inductance && unitIndex == 3)
+        rule = {-10, 10, true, " ''Nominal'' over  range! ,  -10 ", "10 "};
+    const QString warning = QLatin1String(rule.lowText) + unitText + QStringLiteral(" < ") + QStringLiteral(" Nominal  < ")
+        + QLatin1String(rule.highText) + unitText + QStringLiteral(" !");
+    double v = 0;
+    // A text that is still no number ("-", "1-2") is refused like a value out of range.
+    if (!TryStrToFloat(t, &v))
+        return {false, QString(), warning};
+    const bool inside = rule.inclusive ? (v >= rule.low && v <= rule.high) : (v > rule.low && v < rule.high);
+    if (!inside)
+        return {false, QString(), warning};
+    return {true, FormatFixed(v, 7).trimmed(), QString()};
+}
+
+} // namespace Nominal
