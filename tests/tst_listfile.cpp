@@ -207,6 +207,30 @@ private slots:
         QCOMPARE(back.StepNomUnit[1], unit);
     }
 
+    void unitTokenMatchingNoName_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<int>("unit");
+        QTest::newRow("keeps the previous step's unit") << "Cs-Rs" << 3;
+        QTest::newRow("but not one its family lacks") << "Rs-Q" << 0;
+    }
+    void unitTokenMatchingNoName()
+    {
+        QFETCH(QString, function);
+        QFETCH(int, unit);
+        StepTable t;
+        FillThree(t);
+        t.SetCell(1, 1, QStringLiteral("Cp-D"));
+        t.StepNomUnit[1] = 3;
+        t.SetCell(1, 2, function);
+        QList<QByteArray> lines = ListSetupFile::FileBytes(t, Header(QStringLiteral("x"))).split('\n');
+        lines[10] = lines[10].left(lines[10].size() - 8) + "     xx\r"; // step 2's nominal unit
+        const QByteArray bytes = lines.join('\n');
+        const ListSetupFile::Parsed parsed = ListSetupFile::Parse(bytes, "x");
+        QCOMPARE(parsed.steps.size(), size_t(3));
+        QCOMPARE(parsed.steps[1].nomUnit, unit);
+    }
+
     void nominalTexts_data()
     {
         QTest::addColumn<int>("stored");

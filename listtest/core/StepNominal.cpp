@@ -63,7 +63,10 @@ int FileUnitIndex(Family family, const QString& token, int previous)
     for (QString& n : names)
         n = n.trimmed();
     const int i = static_cast<int>(names.indexOf(end));
-    return i >= 0 ? i : previous;
+    if (i >= 0)
+        return i;
+    // The previous step's unit may belong to a longer list than this family's.
+    return previous >= 0 && previous < names.size() ? previous : 0;
 }
 
 bool Encodable(double v)

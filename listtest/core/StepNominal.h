@@ -17,7 +17,8 @@ QStringList BoxUnits(Family family);
 // The names the list files write for a unit index: "KH" and "Kohm" as the step
 // table spells them; "(null)" for an index outside the family's list.
 QString FileUnitName(Family family, int index);
-// The index a file's unit token stands for; `previous` when it matches no name.
+// The index a file's unit token stands for; when it matches no name, the
+// previous step's index if this family's list has it, else 0.
 int FileUnitIndex(Family family, const QString& token, int previous);
 
 // Whether v x 10000 fits the stored 32-bit entry.
