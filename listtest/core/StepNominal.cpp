@@ -4,6 +4,7 @@
 #include "common/MeasText.h"
 #include "platform/core/Convert.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -119,6 +120,64 @@ Check CheckField(const QString& fieldText, bool decimalComma, Family family, int
     if (!inside)
         return {false, QString(), warning};
     return {true, FormatFixed(v, 7).trimmed(), QString()};
+}
+
+} // namespace Nominal
+
+#include "listtest/core/StepTable.h"
+
+namespace Nominal {
+
+DialogView Get(const StepTable& table, int step)
+{
+    DialogView view;
+    view.stepLabel = QString::number(step) + QStringLiteral(" :");
+    view.units = BoxUnits(FamilyOf(table.Cell(1, step)));
+    if (step < 1 || step > StepTable::kMaxSteps) {
+        view.text = Text(0);
+        return view;
+    }
+    const int unit = table.StepNomUnit[step];
+    view.unitIndex = unit >= 0 && unit < view.units.size() ? unit : 0;
+    view.text = Text(table.StepNominal[step]);
+    return view;
+}
+
+bool Set(StepTable& table, int step, const QString& fieldText, bool decimalComma, int unitIndex)
+{
+    double v = 0;
+    if (step < 1 || step > StepTable::kMaxSteps || step >= table.RowCount()
+        || !TryStrToFloat(NormalizeNumberText(fieldText, decimalComma), &v) || !Encodable(v))
+        return false;
+    table.StepNominal[step] = Encode(v);
+    table.StepNomUnit[step] = std::max(unitIndex, 0);
+    return true;
+}
+
+Check CheckOn(Trigger trigger, const QString& fieldText, bool decimalComma, Family family, int unitIndex,
+              const QString& unitText, bool& validationFailed)
+{
+    const Check check = CheckField(fieldText, decimalComma, family, unitIndex, unitText);
+    if (trigger == Trigger::Exit)
+        validationFailed = !check.accepted;
+    return check;
+}
+
+Press ButtonPressed(bool ok, const QString& fieldText, bool decimalComma, Family family, int unitIndex,
+                    const QString& unitText, bool& validationFailed)
+{
+    Press press;
+    if (!validationFailed) {
+        press.checked = true;
+        press.check = CheckOn(Trigger::Exit, fieldText, decimalComma, family, unitIndex, unitText, validationFailed);
+    }
+    if (validationFailed) {
+        validationFailed = false;
+        return press;
+    }
+    press.close = true;
+    press.store = ok;
+    return press;
 }
 
 } // namespace Nominal

@@ -42,3 +42,39 @@ struct Check {
 Check CheckField(const QString& fieldText, bool decimalComma, Family family, int unitIndex, const QString& unitText);
 
 } // namespace Nominal
+
+class StepTable;
+
+namespace Nominal {
+
+// What the step nominal dialog shows when it opens for a step.
+struct DialogView {
+    QString stepLabel;   // "<step> :"
+    QStringList units;   // the family's unit list
+    int unitIndex = 0;   // the step's unit (0 when the entry is outside the list)
+    QString text;        // the step's nominal, "0.00000" for a new step
+};
+DialogView Get(const StepTable& table, int step);
+// Stores the dialog's entry into the step; false (nothing stored) for a text
+// that is no number or a step outside the table.
+bool Set(StepTable& table, int step, const QString& fieldText, bool decimalComma, int unitIndex);
+
+// The field check run on leaving the field or on Enter: only leaving sets the
+// latch on a refusal and clears it on an acceptance.
+enum class Trigger { Exit, Enter };
+Check CheckOn(Trigger trigger, const QString& fieldText, bool decimalComma, Family family, int unitIndex,
+              const QString& unitText, bool& validationFailed);
+
+// Ok or Cancel of the dialog. With the latch set the press only clears it and
+// the dialog stays open; otherwise the field is checked, and a refusal keeps
+// the dialog open with the latch cleared (the warning is in `check`).
+struct Press {
+    bool checked = false; // `check` holds the check that ran
+    Check check;
+    bool close = false;   // hide the dialog, enable the tab, focus the grid
+    bool store = false;   // Ok: Set the entry into the current step first
+};
+Press ButtonPressed(bool ok, const QString& fieldText, bool decimalComma, Family family, int unitIndex,
+                    const QString& unitText, bool& validationFailed);
+
+} // namespace Nominal
