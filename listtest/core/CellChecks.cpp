@@ -199,7 +199,6 @@ QString NotANumberText(int col)
     return QStringLiteral(" ''%1'' is not a number !").arg(QLatin1String(names[i]));
 }
 
-// v rounded to `decimals` decimals and to at most `precision` significant digits.
 double Rounded(double v, int decimals, int precision)
 {
     const double whole = std::floor(std::fabs(v));
@@ -218,6 +217,8 @@ int LimitDecimals(double v)
     return m < 10 ? 5 : m < 100 ? 4 : m < 1000 ? 3 : m < 10000 ? 2 : m < 100000 ? 1 : 0;
 }
 } // namespace
+
+double RoundedTo(double v, int decimals, int precision) { return Rounded(v, decimals, precision); }
 
 int ItemOfColumn(int col)
 {

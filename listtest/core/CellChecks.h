@@ -42,6 +42,10 @@ struct Verdict {
 Verdict CheckCell(const StepTable& table, int col, int row, const QString& cellText, const QString& modelName,
                   bool decimalComma);
 
+// v rounded to `decimals` decimals and to at most `precision` significant
+// digits, half away from zero (the number-to-text conversion the cells rely on).
+double RoundedTo(double v, int decimals, int precision);
+
 class StepCellState {
 public:
     // A text change in a cell editor: raises a lowered mark of the column's item.
