@@ -287,6 +287,15 @@ private slots:
         QCOMPARE(ListSetupFile::IsOpenName(path), accepted);
     }
 
+    void saveNeedsAStepNumberAndNoPendingError()
+    {
+        StepTable t;
+        QVERIFY(!ListSetupFile::SaveAllowed(t, false));
+        FillThree(t);
+        QVERIFY(ListSetupFile::SaveAllowed(t, false));
+        QVERIFY(!ListSetupFile::SaveAllowed(t, true));
+    }
+
     void overwriteAskedOnceAboutTheFileWritten()
     {
         QTemporaryDir dir;

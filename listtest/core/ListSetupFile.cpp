@@ -118,6 +118,11 @@ QString SaveName(const QString& chosen)
     return chosen.endsWith(word) ? chosen : chosen + QStringLiteral("_ListSetup.txt");
 }
 
+bool SaveAllowed(const StepTable& table, bool validationFailed)
+{
+    return !validationFailed && !table.Cell(0, 1).isEmpty();
+}
+
 bool IsOpenName(const QString& path)
 {
     return path.size() >= 13 && path.mid(path.size() - 13, 9) == QLatin1String("ListSetup");

@@ -32,6 +32,8 @@ QByteArray FileBytes(const StepTable& table, const FileText::HeaderInfo& header)
 // The name "Save" writes for a chosen name: "_ListSetup.txt" added unless the
 // name already ends in "ListSetup" (before ".txt", or at its very end).
 QString SaveName(const QString& chosen);
+// "Save" does nothing while an entry is invalid or the table has no first step number.
+bool SaveAllowed(const StepTable& table, bool validationFailed);
 // "Open" takes a name whose nine characters before the last four read "ListSetup".
 bool IsOpenName(const QString& path);
 
