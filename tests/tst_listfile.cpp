@@ -351,7 +351,7 @@ private slots:
             << "The file ends inside step 2 ; the steps before it are loaded !\n<path> , line 11";
         QTest::newRow("no END line") << QByteArray() << "no_end_ListSetup.txt" << 3
                                      << "The file ends without ''**********END**********'' ; 3 steps are loaded !\n"
-                                        "<path> , line 13";
+                                        "<path> , line 12";
         QTest::newRow("bad nominal") << QByteArray() << "bad_nominal_ListSetup.txt" << -1
                                      << "''1-2'' is not a number !\n<path> , line 11";
         QTest::newRow("missing file") << QByteArray() << "missing_ListSetup.txt" << -1

@@ -23,6 +23,8 @@ const QString kEnd = QStringLiteral("**********END**********");
 const QString kNull = QStringLiteral("(null)");
 constexpr int kTokensPerStep = 20;
 constexpr int kStepNumberLimit = 10; // a longer first token ends the steps (the next section's marker)
+// A thousand steps take about 230 KB; reading more than this of a file cannot add a step.
+constexpr qint64 kMaxReadBytes = qint64(16) << 20;
 
 QString OrNull(const QString& text) { return text.isEmpty() ? kNull : text; }
 
@@ -75,8 +77,8 @@ public:
         *token = bytes_.mid(begin, pos_ - begin);
         return true;
     }
+    // The line of the last token read.
     int Line() const { return tokenLine_; }
-    int EndLine() const { return line_; }
 
 private:
     static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
@@ -144,7 +146,7 @@ Parsed Parse(const QByteArray& bytes, const QString& path)
     for (int i = 0; i < kTokensPerStep; ++i) {
         if (!tokens.Next(&token)) {
             parsed.warning = QStringLiteral("The file ends inside the table header ; no step is loaded !")
-                + At(path, tokens.EndLine());
+                + At(path, tokens.Line());
             return parsed;
         }
     }
@@ -155,7 +157,7 @@ Parsed Parse(const QByteArray& bytes, const QString& path)
             parsed.warning = QStringLiteral("The file ends without ''%1'' ; %2 steps are loaded !")
                                  .arg(kEnd)
                                  .arg(parsed.steps.size())
-                + At(path, tokens.EndLine());
+                + At(path, tokens.Line());
             return parsed;
         }
         if (token == end || token.size() > kStepNumberLimit)
@@ -210,7 +212,7 @@ Parsed Read(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Refused(QStringLiteral("The list setup file can not be opened !\n") + Native(path));
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(kMaxReadBytes);
     if (file.error() != QFileDevice::NoError)
         return Refused(QStringLiteral("The list setup file can not be read !\n") + Native(path));
     return Parse(bytes, path);
