@@ -162,6 +162,34 @@ private slots:
         QCOMPARE(int(failed), latch);
     }
 
+    void sweepTypes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("levelType");
+        QTest::newRow("frequency") << 0 << "KRT-83170" << "1.00" << "200" << -1;
+        QTest::newRow("frequency without a model keeps End") << 0 << "" << "1.00" << "" << -1;
+        QTest::newRow("level V") << 1 << k100 << "0.01" << "2" << 0;
+        QTest::newRow("level mA") << 2 << k100 << "0.1" << "20" << 1;
+    }
+    void sweepTypes()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, model);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(int, levelType);
+        const ListSweep::TypeChoice c = ListSweep::SweepTypeChosen(type, model);
+        QCOMPARE(c.start, start);
+        QCOMPARE(c.end, end);
+        QCOMPARE(c.levelTypeIndex, levelType);
+        QCOMPARE(c.freqFieldEnabled, type != 0);
+        QCOMPARE(c.levelFieldEnabled, type == 0);
+        QCOMPARE(ListSweep::LevelTypeChosen(1), QStringLiteral("0.1"));
+    }
+
     void okAndCancel()
     {
         ListSweep::Context c {k100, false, 10, false};

@@ -142,6 +142,20 @@ int FreqDecimals(double f) { return f < 1 ? 2 : f < 10 ? 3 : f < 100 ? 2 : 1; }
 QString FreqText(double v) { return FormatDecimals(v, v < 10 ? 3 : v < 100 ? 2 : 1); }
 } // namespace
 
+TypeChoice SweepTypeChosen(int sweepType, const QString& modelName)
+{
+    if (sweepType == 1)
+        return {QStringLiteral("0.01"), QStringLiteral("2"), 0, true, false};
+    if (sweepType == 2)
+        return {QStringLiteral("0.1"), QStringLiteral("20"), 1, true, false};
+    return {QStringLiteral("1.00"), ModelMaxFreqText(modelName), -1, false, true};
+}
+
+QString LevelTypeChosen(int levelTypeIndex)
+{
+    return levelTypeIndex == 0 ? QStringLiteral("0.01") : QStringLiteral("0.1");
+}
+
 bool TableEmpty(const StepTable& t)
 {
     return t.Cell(0, 1).isEmpty() || (t.Cell(1, 1).isEmpty() && t.Cell(2, 1).isEmpty());

@@ -45,6 +45,19 @@ bool TableEmpty(const StepTable& table);
 // The nominal inputs are shown (and checked) while a monitor is ABS or REL.
 bool NominalShown(const SweepDialog& dialog);
 
+// A sweep type chosen in "Sweep Type": the Start and End texts it brings (End
+// stays for a frequency sweep without a known model) and which fixed field is in use.
+struct TypeChoice {
+    QString start;
+    QString end;           // "" = leave End as it is
+    int levelTypeIndex = -1; // the level type box's new selection; -1 = unchanged
+    bool freqFieldEnabled = false;  // the fixed frequency (a level sweep)
+    bool levelFieldEnabled = true;  // the fixed level (a frequency sweep)
+};
+TypeChoice SweepTypeChosen(int sweepType, const QString& modelName);
+// The fixed level a level type starts with: "0.01" for "Level(V)", "0.1" otherwise.
+QString LevelTypeChosen(int levelTypeIndex);
+
 enum class Field { Freq, Level, Nominal, Start, End, Point, Destination };
 enum class Trigger { Exit, Enter };
 
