@@ -296,6 +296,42 @@ private slots:
         QVERIFY(!ListSetupFile::SaveAllowed(t, true));
     }
 
+    void openRefusesOtherNamesBeforeReading()
+    {
+        QTemporaryDir dir;
+        const QString steps = dir.filePath(QStringLiteral("steps.txt"));
+        QVERIFY(QFile::copy(kData + "three_steps_ListSetup.txt", steps));
+        StepTable t;
+        FillSentinel(t);
+        QCOMPARE(ListSetupFile::OpenChosen(steps, t), QStringLiteral("File name format Error !"));
+        QCOMPARE(t.Cell(1, 1), QStringLiteral("Z-Q"));
+        QCOMPARE(ListSetupFile::OpenChosen(kData + "three_steps_ListSetup.txt", t), QString());
+        QCOMPARE(t.RowCount(), 4);
+    }
+
+    void thousandStepsRoundTrip()
+    {
+        QTemporaryDir dir;
+        StepTable t;
+        t.SetRowCount(1001);
+        for (int r = 1; r <= 1000; ++r) {
+            for (int c = 0; c < 18; ++c)
+                t.SetCell(c, r, QString::fromLatin1(kThree[r % 3][c]));
+            t.SetCell(0, r, QString::number(r));
+            t.StepNominal[r] = r % 3 == 2 ? 0 : (r - 500) * 100;
+            t.StepNomUnit[r] = r % 3 == 2 ? 0 : r % 3;
+        }
+        const QString chosen = dir.filePath(QStringLiteral("big"));
+        QVERIFY(ListSetupFile::Save(chosen, t, Header(QString()), [](const QString&) { return true; }).written);
+        StepTable back;
+        QCOMPARE(ListSetupFile::Open(chosen + "_ListSetup.txt", back), QString());
+        QCOMPARE(Cells(back), Cells(t));
+        for (int r = 1; r <= 1000; ++r) {
+            QCOMPARE(back.StepNominal[r], t.StepNominal[r]);
+            QCOMPARE(back.StepNomUnit[r], t.StepNomUnit[r]);
+        }
+    }
+
     void overwriteAskedOnceAboutTheFileWritten()
     {
         QTemporaryDir dir;

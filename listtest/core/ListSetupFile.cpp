@@ -249,6 +249,13 @@ QString Open(const QString& path, StepTable& table)
     return parsed.warning;
 }
 
+QString OpenChosen(const QString& path, StepTable& table)
+{
+    if (!IsOpenName(path))
+        return QString::fromLatin1(kNameFormatError);
+    return Open(path, table);
+}
+
 QString WriteFile(const QString& path, const std::function<bool(QIODevice&)>& produce)
 {
     QSaveFile file(path);

@@ -59,6 +59,9 @@ Parsed Read(const QString& path);
 void Apply(const Parsed& parsed, StepTable& table);
 // Read, then Apply: the warning to show ("" for none).
 QString Open(const QString& path, StepTable& table);
+// "Open" after the open dialog: kNameFormatError (table untouched) for a name
+// that fails IsOpenName, else Open.
+QString OpenChosen(const QString& path, StepTable& table);
 
 // Writes a file through a temporary file renamed into place: a failed write
 // leaves any old file whole. `produce` writes the content and returns false on
