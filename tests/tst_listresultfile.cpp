@@ -1,0 +1,238 @@
+// The list result file: exact bytes of a small run and of the empty table, the
+// value/unit split of the cells, the name rule, the one overwrite question and
+// a writer that streams instead of building the file as one text.
+#include "listtest/core/ListResultFile.h"
+#include "listtest/core/ListResultTable.h"
+#include "listtest/core/StepTable.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString kData = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/data/");
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+FileText::HeaderInfo Header(const QString& path)
+{
+    return {QDateTime(QDate(2021, 11, 25), QTime(13, 45, 1)), path, QStringLiteral("Version:2.05n"),
+            QStringLiteral("Version_Date:2021/11/25"), QString(), QString()};
+}
+
+using Row = std::array<const char*, 18>;
+const Row kSteps[2] = {
+    {"1", "Cs-Rs", "Freq(kHz)", "1.000", "Level(V)", "1.00", "Primary", "SEQ", "", "pF", "0.00000", "0.00000", "",
+     "", "", "", "ABS", "OFF"},
+    {"2", "Ls-Q", "Freq(Hz)", "100.00", "Level(mA)", "0.10", "Both", "SEQ", "", " H", "-10.0000", "10.0000", "", "",
+     "0.00000", "0.00000", "OFF", "REL"},
+};
+
+void FillSteps(StepTable& t)
+{
+    t.SetRowCount(3);
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 0; c < 18; ++c)
+            t.SetCell(c, r, QString::fromLatin1(kSteps[r - 1][c]));
+    t.StepNominal[1] = 5000;
+    t.StepNomUnit[1] = 1;
+    t.StepNominal[2] = -100000;
+    t.StepNomUnit[2] = 2;
+}
+
+using ResultRow = std::array<const char*, 12>;
+// Two loops of the two steps, as the run leaves them in the result table.
+const ResultRow kRun[4] = {
+    {"1", "1", "Cs-Rs", "ABS", "OFF", "1.000 kHz", "1.00 V", " 100.123 pF", " 12.3456  ohm", " 1.2345 kohm", "",
+     "PASS"},
+    {"1", "2", "Ls-Q", "OFF", "REL", "100.00 Hz", "0.10 mA", "OVERLOAD", " 45.6780   ", "", " 0.0012   %", "FAIL"},
+    {"2", "1", "Cs-Rs", "ABS", "OFF", "1.000 kHz", "1.00 V", "OVERLOAD  pF", " -1.23456  ohm", " 1.2346 kohm", "",
+     "P-L"},
+    {"2", "2", "Ls-Q", "OFF", "REL", "100.00 Hz", "0.10 mA", " 1.23456 mH", " 45.6781   ", "", " -0.0031   %", "  "},
+};
+
+void FillRun(ListResultTable& t)
+{
+    t.SetRowCount(5);
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 0; c < 12; ++c)
+            t.SetCell(c, r, QString::fromLatin1(kRun[r - 1][c]));
+}
+
+QByteArray Written(const StepTable& steps, const ListResultTable& results, const QString& path)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!ListResultFile::Write(buffer, steps, results, Header(path)))
+        return "write failed";
+    return buffer.data();
+}
+
+// Remembers the largest single write it is given.
+class WriteMeter : public QIODevice {
+public:
+    qint64 largest = 0;
+    qint64 total = 0;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 len) override
+    {
+        largest = std::max(largest, len);
+        total += len;
+        return len;
+    }
+};
+} // namespace
+
+class TestListResultFile : public QObject {
+    Q_OBJECT
+private slots:
+    void smallRunExactBytes()
+    {
+        StepTable steps;
+        FillSteps(steps);
+        ListResultTable results;
+        FillRun(results);
+        const QByteArray expected = ReadBytes(kData + "two_loops_ListMeasResult.txt");
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(Written(steps, results, QStringLiteral("C:\\Tavrion\\ListMeasResult\\two_loops_ListMeasResult.txt")),
+                 expected);
+    }
+
+    void emptyTableExactBytes()
+    {
+        StepTable steps;
+        FillSteps(steps);
+        ListResultTable results; // one empty row
+        const QByteArray expected = ReadBytes(kData + "empty_ListMeasResult.txt");
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(Written(steps, results, QStringLiteral("C:\\Tavrion\\ListMeasResult\\empty_ListMeasResult.txt")),
+                 expected);
+    }
+
+    void headerLineIs172Characters()
+    {
+        const QList<QByteArray> lines = ListResultFile::ResultHeader().split('\n');
+        QCOMPARE(lines[0], QByteArray("**********List_Meas_Result**********\r"));
+        QCOMPARE(lines[1].size(), 172 + 1);
+    }
+
+    void splitValue_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("primary") << " 100.123 pF" << "100.123" << "pF";
+        QTest::newRow("no prefix") << " 12.3456  ohm" << "12.3456" << "ohm";
+        QTest::newRow("negative") << "-1.23456 kohm" << "-1.23456" << "kohm";
+        QTest::newRow("D or Q without unit") << " 0.00123   " << "0.00123" << "(null)";
+        QTest::newRow("lone OVERLOAD") << "OVERLOAD" << "OVERLOAD" << "(null)";
+        QTest::newRow("OVERLOAD with blanks") << " OVERLOAD  " << "OVERLOAD" << "(null)";
+        QTest::newRow("OVERLOAD and unit") << "OVERLOAD  pF" << "OVERLOAD" << "pF";
+        QTest::newRow("empty") << "" << "(null)" << "(null)";
+        QTest::newRow("blanks only") << "   " << "(null)" << "(null)";
+        QTest::newRow("one character") << "7" << "7" << "(null)";
+        QTest::newRow("frequency") << "100.00 Hz" << "100.00" << "Hz";
+    }
+    void splitValue()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, value);
+        QFETCH(QString, unit);
+        const ListResultFile::Parts p = ListResultFile::SplitValue(cell);
+        QCOMPARE(p.value, value);
+        QCOMPARE(p.unit, unit);
+    }
+
+    void saveNames_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("txt gets the suffix") << "run.txt" << "run_ListMeasResult.txt";
+        QTest::newRow("suffix kept") << "run_ListMeasResult.txt" << "run_ListMeasResult.txt";
+        QTest::newRow("other extension") << "run.csv" << "run.csv_ListMeasResult.txt";
+        QTest::newRow("no extension ending in the word") << "runListMeasResult" << "runListMeasResult";
+        QTest::newRow("the list set-up suffix is not enough") << "run_ListSetup.txt"
+                                                               << "run_ListSetup_ListMeasResult.txt";
+    }
+    void saveNames()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QCOMPARE(ListResultFile::SaveName(chosen), written);
+    }
+
+    void overwriteQuestion_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK replaces the file") << true;
+        QTest::newRow("Cancel keeps it") << false;
+    }
+    void overwriteQuestion()
+    {
+        QFETCH(bool, ok);
+        QTemporaryDir dir;
+        StepTable steps;
+        FillSteps(steps);
+        ListResultTable results;
+        FillRun(results);
+        const QString chosen = dir.filePath(QStringLiteral("run.txt"));
+        const QString final = dir.filePath(QStringLiteral("run_ListMeasResult.txt"));
+        for (const QString& p : {chosen, final}) {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        QStringList questions;
+        const auto out = ListResultFile::Save(chosen, steps, results, Header(QString()),
+                                              [&](const QString& q) { return questions << q, ok; });
+        QCOMPARE(questions, QStringList {"Overwrite the exists file !"});
+        QCOMPARE(out.written, ok);
+        QCOMPARE(out.warning, QString());
+        QCOMPARE(ReadBytes(chosen), QByteArray("old"));
+        if (ok)
+            QCOMPARE(ReadBytes(final), Written(steps, results, QDir::toNativeSeparators(final)));
+        else
+            QCOMPARE(ReadBytes(final), QByteArray("old"));
+    }
+
+    void aFolderThatCannotBeWritten()
+    {
+        QTemporaryDir dir;
+        StepTable steps;
+        ListResultTable results;
+        const QString chosen = dir.filePath(QStringLiteral("gone/run.txt"));
+        const auto out = ListResultFile::Save(chosen, steps, results, Header(QString()), [](const QString&) {
+            return true;
+        });
+        QVERIFY(!out.written);
+        QCOMPARE(out.warning, "The file can not be written !\n"
+                                  + QDir::toNativeSeparators(dir.filePath(QStringLiteral("gone/run_ListMeasResult.txt"))));
+    }
+
+    void writesAsAStream()
+    {
+        StepTable steps;
+        FillSteps(steps);
+        ListResultTable results;
+        results.SetRowCount(20001);
+        for (int r = 1; r <= 20000; ++r)
+            for (int c = 0; c < 12; ++c)
+                results.SetCell(c, r, QString::fromLatin1(kRun[r % 4][c]));
+        WriteMeter meter;
+        meter.open(QIODevice::WriteOnly);
+        QVERIFY(ListResultFile::Write(meter, steps, results, Header(QStringLiteral("x"))));
+        QVERIFY(meter.total > 20000 * 173);
+        QVERIFY2(meter.largest < 70000, QByteArray::number(meter.largest));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListResultFile)
+#include "tst_listresultfile.moc"
