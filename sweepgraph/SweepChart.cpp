@@ -118,6 +118,7 @@ SweepChart::SweepChart(QWidget* viewParent, QObject* parent)
     for (auto& a : axes_)
         a.shownMin = a.shownMax = std::numeric_limits<double>::quiet_NaN();
     UpdateAxes();
+    SyncReport();
 }
 
 QChartView* SweepChart::View() const { return view_; }
@@ -189,9 +190,32 @@ void SweepChart::BuildPane(Pane& pane, bool report)
         line->attachAxis(pane.left);
         pane.series[s] = line;
     }
+    if (report)
+        return;
+    // The live tails come after the eight, so that the series keep their places 0..7.
+    for (int s = 0; s < kSeriesCount; ++s) {
+        auto* line = new QLineSeries;
+        line->setName(pane.series[s]->name());
+        line->setPen(pane.series[s]->pen());
+        line->setPointsVisible(false);
+        c->addSeries(line);
+        line->attachAxis(pane.bottom);
+        line->attachAxis(pane.left);
+        pane.tail[s] = line;
+    }
 }
 
 // ---- Points ----
+//
+// Qt redraws a whole line whenever one point is added to it, so a long series
+// costs more per point than a short one. Live points therefore go to a short
+// tail series drawn on top of the main one, and are moved into it in blocks;
+// the report chart, which nobody sees until it is painted, is brought up to date
+// only then.
+
+namespace {
+constexpr int kTailPoints = 64;
+}
 
 void SweepChart::AddPoint(int series, double x, double y, uint32_t colour)
 {
@@ -202,17 +226,69 @@ void SweepChart::AddPoint(int series, double x, double y, uint32_t colour)
     if (index == 0)
         SetLineColour(series, colour);
     st.colours.append(colour);
-    screen_.series[series]->append(x, y);
-    report_.series[series]->append(x, y);
     if (colour != st.lineColour)
-        MarkPoint(series, index, colour);
+        st.marked = true;
+    QLineSeries* tail = screen_.tail[series];
+    if (tail->count() == 0 && st.merged > 0)
+        tail->append(screen_.series[series]->at(st.merged - 1)); // joins the tail to the line
+    tail->append(x, y);
+    if (st.marked)
+        ApplyMarks(series, tail, st.merged > 0 ? st.merged - 1 : 0, tail->count());
+    if (index + 1 - st.merged >= kTailPoints)
+        Merge(series);
+    st.reportStale = true;
 
     // Only when the new point widens a range do the axes move.
     const Range before = st.range;
     st.range.Take(x, y);
     if (!before.any || st.range.minX != before.minX || st.range.maxX != before.maxX || st.range.minY != before.minY
         || st.range.maxY != before.maxY || st.range.minPositiveX != before.minPositiveX)
-        UpdateAxes();
+        UpdateAxes(true);
+}
+
+void SweepChart::Merge(int series)
+{
+    SeriesState& st = state_[series];
+    QLineSeries* tail = screen_.tail[series];
+    if (tail->count() == 0)
+        return;
+    QLineSeries* main = screen_.series[series];
+    main->replace(Points(series));
+    tail->clear();
+    tail->clearPointsConfiguration();
+    st.merged = int(st.colours.size());
+    if (st.marked)
+        ApplyMarks(series, main, 0, st.merged);
+}
+
+QList<QPointF> SweepChart::Points(int series) const
+{
+    const SeriesState& st = state_[series];
+    QList<QPointF> points = screen_.series[series]->points();
+    const QList<QPointF> tail = screen_.tail[series]->points();
+    points.reserve(st.colours.size());
+    for (int i = st.merged > 0 ? 1 : 0; i < tail.size(); ++i)
+        points.append(tail[i]);
+    return points;
+}
+
+// The points of [first, first + count) whose colour is not the line's, as dots
+// of their own colour on `line`, whose point 0 is point `first`.
+void SweepChart::ApplyMarks(int series, QLineSeries* line, int first, int count)
+{
+    const SeriesState& st = state_[series];
+    QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> own;
+    for (int i = 0; i < count && first + i < st.colours.size(); ++i) {
+        const uint32_t c = st.colours[first + i];
+        if (c != st.lineColour)
+            own.insert(i,
+                { { QXYSeries::PointConfiguration::Color, ToColour(c) },
+                    { QXYSeries::PointConfiguration::Visibility, true },
+                    { QXYSeries::PointConfiguration::Size, 5.0 } });
+    }
+    line->clearPointsConfiguration();
+    if (!own.isEmpty())
+        line->setPointsConfiguration(own);
 }
 
 void SweepChart::Replace(int series, const QList<SweepChartPoint>& points)
@@ -226,27 +302,23 @@ void SweepChart::Replace(int series, const QList<SweepChartPoint>& points)
     QList<QPointF> xy;
     xy.reserve(points.size());
     const uint32_t line = points.isEmpty() ? st.lineColour : points.front().colour;
-    QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> own;
-    for (int i = 0; i < points.size(); ++i) {
-        const SweepChartPoint& p = points[i];
+    st.marked = false;
+    for (const SweepChartPoint& p : points) {
         xy.append(QPointF(p.x, p.y));
         st.colours.append(p.colour);
         st.range.Take(p.x, p.y);
-        if (p.colour != line)
-            own.insert(i,
-                { { QXYSeries::PointConfiguration::Color, ToColour(p.colour) },
-                    { QXYSeries::PointConfiguration::Visibility, true },
-                    { QXYSeries::PointConfiguration::Size, 5.0 } });
+        st.marked = st.marked || p.colour != line;
     }
     SetLineColour(series, line);
-    for (QLineSeries* s : { screen_.series[series], report_.series[series] }) {
-        if (st.marked)
-            s->clearPointsConfiguration();
-        s->replace(xy);
-        if (!own.isEmpty())
-            s->setPointsConfiguration(own);
-    }
-    st.marked = !own.isEmpty();
+    QLineSeries* main = screen_.series[series];
+    screen_.tail[series]->clear();
+    screen_.tail[series]->clearPointsConfiguration();
+    main->clearPointsConfiguration();
+    main->replace(xy);
+    st.merged = int(xy.size());
+    if (st.marked)
+        ApplyMarks(series, main, 0, st.merged);
+    st.reportStale = true;
     UpdateAxes();
 }
 
@@ -255,14 +327,15 @@ void SweepChart::Clear(int series)
     if (!Valid(series))
         return;
     SeriesState& st = state_[series];
-    for (QLineSeries* s : { screen_.series[series], report_.series[series] }) {
+    for (QLineSeries* s : { screen_.series[series], screen_.tail[series] }) {
         s->clear();
-        if (st.marked)
-            s->clearPointsConfiguration();
+        s->clearPointsConfiguration();
     }
     st.marked = false;
     st.colours.clear();
+    st.merged = 0;
     st.range = Range {};
+    st.reportStale = true;
     UpdateAxes();
 }
 
@@ -270,6 +343,51 @@ void SweepChart::ClearAll()
 {
     for (int s = 0; s < kSeriesCount; ++s)
         Clear(s);
+}
+
+QLineSeries* SweepChart::ScreenSeries(int series)
+{
+    Merge(series);
+    return screen_.series[series];
+}
+
+QLineSeries* SweepChart::ReportSeries(int series)
+{
+    SyncReport();
+    return report_.series[series];
+}
+
+QChart* SweepChart::ReportChart()
+{
+    SyncReport();
+    return report_.chart;
+}
+
+void SweepChart::SyncReport()
+{
+    for (int s = 0; s < kSeriesCount; ++s) {
+        SeriesState& st = state_[s];
+        if (!st.reportStale)
+            continue;
+        QLineSeries* line = report_.series[s];
+        line->clearPointsConfiguration();
+        line->replace(Points(s));
+        if (st.marked)
+            ApplyMarks(s, line, 0, int(st.colours.size()));
+        st.reportStale = false;
+    }
+    if (report_.rangesStale) {
+        report_.rangesStale = false;
+        for (Axis axis : { Axis::Left, Axis::Right, Axis::Bottom }) {
+            const AxisState& a = axes_[int(axis)];
+            QAbstractAxis* target = axis == Axis::Left ? report_.left
+                : axis == Axis::Right                  ? report_.right
+                                                       : report_.bottom;
+            target->setRange(a.shownMin, a.shownMax);
+            if (auto* value = qobject_cast<QValueAxis*>(target))
+                NiceTicks(value, a.shownMin, a.shownMax);
+        }
+    }
 }
 
 int SweepChart::PointCount(int series) const { return Valid(series) ? int(state_[series].colours.size()) : 0; }
@@ -294,23 +412,11 @@ double SweepChart::LowestY(int series) const
 void SweepChart::SetLineColour(int series, uint32_t colour)
 {
     state_[series].lineColour = colour;
-    for (QLineSeries* s : { screen_.series[series], report_.series[series] }) {
+    for (QLineSeries* s : { screen_.series[series], screen_.tail[series], report_.series[series] }) {
         QPen pen = s->pen();
         pen.setColor(ToColour(colour));
         s->setPen(pen);
     }
-}
-
-// The line takes the colour of the series' first point; a point of another
-// colour shows it as a dot of its own, so no colour handed over is lost.
-void SweepChart::MarkPoint(int series, int index, uint32_t colour)
-{
-    for (QLineSeries* s : { screen_.series[series], report_.series[series] })
-        s->setPointConfiguration(index,
-            { { QXYSeries::PointConfiguration::Color, ToColour(colour) },
-                { QXYSeries::PointConfiguration::Visibility, true },
-                { QXYSeries::PointConfiguration::Size, 5.0 } });
-    state_[series].marked = true;
 }
 
 // ---- Series look ----
@@ -320,8 +426,8 @@ void SweepChart::SetActive(int series, bool on)
     if (!Valid(series) || state_[series].active == on)
         return;
     state_[series].active = on;
-    screen_.series[series]->setVisible(on);
-    report_.series[series]->setVisible(on);
+    for (QLineSeries* s : { screen_.series[series], screen_.tail[series], report_.series[series] })
+        s->setVisible(on);
     UpdateAxes();
 }
 
@@ -333,9 +439,12 @@ void SweepChart::AttachTo(int series, Axis axis)
         return;
     state_[series].axis = axis;
     for (Pane* pane : { &screen_, &report_ }) {
-        QLineSeries* s = pane->series[series];
-        s->detachAxis(axis == Axis::Left ? pane->right : pane->left);
-        s->attachAxis(axis == Axis::Left ? pane->left : pane->right);
+        for (QLineSeries* s : { pane->series[series], pane->tail[series] }) {
+            if (!s)
+                continue;
+            s->detachAxis(axis == Axis::Left ? pane->right : pane->left);
+            s->attachAxis(axis == Axis::Left ? pane->left : pane->right);
+        }
     }
     UpdateAxes();
 }
@@ -375,13 +484,14 @@ void SweepChart::SetLogarithmic(bool on)
     for (Pane* pane : { &screen_, &report_ }) {
         QAbstractAxis* old = pane->bottom;
         QAbstractAxis* next = pane->spareBottom.release();
-        for (QLineSeries* s : pane->series)
+        const QList<QAbstractSeries*> all = pane->chart->series();
+        for (QAbstractSeries* s : all)
             s->detachAxis(old);
         pane->chart->removeAxis(old);
         old->setParent(nullptr);
         pane->spareBottom.reset(old);
         pane->chart->addAxis(next, Qt::AlignBottom);
-        for (QLineSeries* s : pane->series)
+        for (QAbstractSeries* s : all)
             s->attachAxis(next);
         pane->bottom = next;
     }
@@ -390,14 +500,16 @@ void SweepChart::SetLogarithmic(bool on)
     UpdateAxis(Axis::Bottom);
 }
 
-void SweepChart::UpdateAxes()
+void SweepChart::Tighten() { UpdateAxes(); }
+
+void SweepChart::UpdateAxes(bool growing)
 {
-    UpdateAxis(Axis::Left);
-    UpdateAxis(Axis::Right);
-    UpdateAxis(Axis::Bottom);
+    UpdateAxis(Axis::Left, growing);
+    UpdateAxis(Axis::Right, growing);
+    UpdateAxis(Axis::Bottom, growing);
 }
 
-void SweepChart::UpdateAxis(Axis axis)
+void SweepChart::UpdateAxis(Axis axis, bool growing)
 {
     const AxisState& a = axes_[int(axis)];
     const bool log = axis == Axis::Bottom && logarithmic_;
@@ -437,30 +549,40 @@ void SweepChart::UpdateAxis(Axis axis)
             min -= pad;
             max += pad;
         }
+        // Every move of an axis redraws every line on it: while a run grows the
+        // data, a side that overflows moves on by a quarter of the span more.
+        if (growing && !log && a.fromData) {
+            if (a.shownMin <= min && max <= a.shownMax)
+                return;
+            const double room = (max - min) * 0.25;
+            min = min >= a.shownMin ? a.shownMin : min - room;
+            max = max <= a.shownMax ? a.shownMax : max + room;
+        }
     } else if (log && (min <= 0 || max <= min)) {
         max = max > 0 ? max : 1000;
         min = max / 1000;
     }
-    ShowRange(axis, min, max);
+    ShowRange(axis, min, max, data.any);
 }
 
-void SweepChart::ShowRange(Axis axis, double min, double max)
+void SweepChart::ShowRange(Axis axis, double min, double max, bool fromData)
 {
     AxisState& a = axes_[int(axis)];
+    a.fromData = fromData;
     if (a.shownMin == min && a.shownMax == max)
         return;
     a.shownMin = min;
     a.shownMax = max;
-    for (Pane* pane : { &screen_, &report_ }) {
-        QAbstractAxis* target = axis == Axis::Left ? pane->left : axis == Axis::Right ? pane->right : pane->bottom;
-        target->setRange(min, max);
-        if (auto* value = qobject_cast<QValueAxis*>(target))
-            NiceTicks(value, min, max);
-    }
+    QAbstractAxis* target = axis == Axis::Left ? screen_.left : axis == Axis::Right ? screen_.right : screen_.bottom;
+    target->setRange(min, max);
+    if (auto* value = qobject_cast<QValueAxis*>(target))
+        NiceTicks(value, min, max);
+    report_.rangesStale = true;
 }
 
 void SweepChart::Settle()
 {
+    SyncReport();
     // Chart layouts are posted; run them now so that a render sees the present state.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }

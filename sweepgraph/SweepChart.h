@@ -42,9 +42,11 @@ public:
 
     QChartView* View() const;
     QChart* ScreenChart() const { return screen_.chart; }
-    QChart* ReportChart() const { return report_.chart; }
-    QLineSeries* ScreenSeries(int series) const { return screen_.series[series]; }
-    QLineSeries* ReportSeries(int series) const { return report_.series[series]; }
+    // The report chart, brought up to date first.
+    QChart* ReportChart();
+    // A series as Qt holds it, brought up to date first (see the live tail below).
+    QLineSeries* ScreenSeries(int series);
+    QLineSeries* ReportSeries(int series);
 
     // ---- Points (series 0..7; an index outside is ignored) ----
     void AddPoint(int series, double x, double y, uint32_t colour);
@@ -79,7 +81,13 @@ public:
     void SetLogarithmic(bool on);
     bool Logarithmic() const { return logarithmic_; }
 
-    // Brings both charts' layout up to date, for rendering outside the event loop.
+    // While points arrive one by one, an automatic axis grows with some room to
+    // spare instead of at every point; this fits automatic axes to the data again
+    // (for the end of a run). Every other change fits them at once.
+    void Tighten();
+
+    // Brings the report chart and both layouts up to date, for rendering outside
+    // the event loop.
     void Settle();
 
     static QColor ToColour(uint32_t value);
@@ -97,15 +105,20 @@ private:
         Range range;
         bool active = true;
         Axis axis = Axis::Left;
+        int merged = 0;          // points held by the screen's main series
+        bool reportStale = false; // the report series lags behind
     };
     struct AxisState {
         bool automatic = false;
         double fixedMin = 0, fixedMax = 0;
         double shownMin = 0, shownMax = 0;
+        bool fromData = false; // the shown range was taken from the data
     };
     struct Pane {
         QChart* chart = nullptr;
         std::array<QLineSeries*, kSeriesCount> series {};
+        std::array<QLineSeries*, kSeriesCount> tail {}; // screen only
+        bool rangesStale = false;
         QValueAxis* left = nullptr;
         QValueAxis* right = nullptr;
         QAbstractAxis* bottom = nullptr;            // in the chart
@@ -114,10 +127,13 @@ private:
 
     void BuildPane(Pane& pane, bool report);
     void SetLineColour(int series, uint32_t colour);
-    void MarkPoint(int series, int index, uint32_t colour);
-    void UpdateAxis(Axis axis);
-    void UpdateAxes();
-    void ShowRange(Axis axis, double min, double max);
+    void ApplyMarks(int series, QLineSeries* line, int first, int count);
+    void Merge(int series);
+    QList<QPointF> Points(int series) const;
+    void SyncReport();
+    void UpdateAxis(Axis axis, bool growing = false);
+    void UpdateAxes(bool growing = false);
+    void ShowRange(Axis axis, double min, double max, bool fromData);
     static bool Valid(int series) { return series >= 0 && series < kSeriesCount; }
 
     QPointer<QChartView> view_;

@@ -174,6 +174,28 @@ private slots:
         QVERIFY(chart_->ScreenSeries(0)->pointsConfiguration().isEmpty());
     }
 
+    void manyLivePointsKeepTheirOrderAndColours()
+    {
+        QList<QPointF> expected;
+        for (int i = 0; i < 150; ++i) {
+            chart_->AddPoint(3, i, i * i, i == 100 ? kRed : kBlue);
+            expected.append(QPointF(i, i * i));
+        }
+        QCOMPARE(chart_->PointCount(3), 150);
+        QCOMPARE(chart_->HighestY(3), 149.0 * 149);
+        for (QLineSeries* s : { chart_->ScreenSeries(3), chart_->ReportSeries(3) }) {
+            QCOMPARE(s->points(), expected);
+            QCOMPARE(s->pointsConfiguration().keys(), QList<int> { 100 });
+            QCOMPARE(s->pointConfiguration(100).value(QXYSeries::PointConfiguration::Color).value<QColor>(),
+                QColor(255, 0, 0));
+        }
+        // More points after a look at the series carry on where it ended.
+        chart_->AddPoint(3, 150, 0, kBlue);
+        expected.append(QPointF(150, 0));
+        QCOMPARE(chart_->ScreenSeries(3)->points(), expected);
+        QCOMPARE(chart_->ReportSeries(3)->points(), expected);
+    }
+
     void theLinesAreDrawnInTheirPointsColours()
     {
         chart_->SetAutomatic(SweepChart::Axis::Left, true);
@@ -204,6 +226,13 @@ private slots:
         chart_->AddPoint(0, 1, 10, kBlue);
         chart_->AddPoint(0, 5, 50, kBlue);
         chart_->AddPoint(1, 3, -20, kGreen);
+        // Growing point by point, the axes take some room to spare...
+        QVERIFY(chart_->Minimum(SweepChart::Axis::Bottom) <= 1.0);
+        QVERIFY(chart_->Maximum(SweepChart::Axis::Bottom) >= 5.0);
+        QVERIFY(chart_->Minimum(SweepChart::Axis::Left) <= -20 - 2.8);
+        QVERIFY(chart_->Maximum(SweepChart::Axis::Left) >= 50 + 2.8);
+        // ...and fit the data when told.
+        chart_->Tighten();
         QCOMPARE(chart_->Minimum(SweepChart::Axis::Bottom), 1.0);
         QCOMPARE(chart_->Maximum(SweepChart::Axis::Bottom), 5.0);
         // 4 % of the span above and below.
@@ -229,6 +258,7 @@ private slots:
         chart_->SetAutomatic(SweepChart::Axis::Left, true);
         chart_->AddPoint(0, 1, 0, kBlue);
         chart_->AddPoint(0, 2, 0, kBlue);
+        chart_->Tighten();
         QCOMPARE(chart_->Minimum(SweepChart::Axis::Left), -1.0);
         QCOMPARE(chart_->Maximum(SweepChart::Axis::Left), 1.0);
     }
