@@ -169,7 +169,8 @@ void SweepChart::BuildPane(Pane& pane, bool report)
     auto* linear = new QValueAxis;
     auto* log = new QLogValueAxis;
     log->setBase(10);
-    log->setLabelFormat(QStringLiteral("%g"));
+    // With localized numbers Qt needs the precision spelt out.
+    log->setLabelFormat(QStringLiteral("%.6g"));
     log->setMinorTickCount(8);
     StyleAxis(linear, report);
     StyleAxis(log, report);
@@ -583,6 +584,8 @@ void SweepChart::ShowRange(Axis axis, double min, double max, bool fromData)
 void SweepChart::Settle()
 {
     SyncReport();
-    // Chart layouts are posted; run them now so that a render sees the present state.
+    // Chart layouts are posted, and the drawing of a removed axis is deleted
+    // later; run both now so that a render sees the present state.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }

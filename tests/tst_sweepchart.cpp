@@ -323,6 +323,37 @@ private slots:
             read.save(KeepDir() + QStringLiteral("/chart.png"));
     }
 
+    void aComparedLogarithmicSweepOnTheScreen()
+    {
+        // Both runs of a frequency sweep, 20 Hz to 2 MHz in kHz, drawn live.
+        chart_->SetAutomatic(SweepChart::Axis::Left, true);
+        chart_->SetAutomatic(SweepChart::Axis::Bottom, true);
+        chart_->SetLogarithmic(true);
+        const uint32_t colours[8] = { kBlue, kGreen, kRed, 8388736, kFuchsia, 128, 65535, 4227327 };
+        for (int i = 0; i < 200; ++i) {
+            const double f = 0.02 * std::pow(10.0, 5.0 * i / 199);
+            const double c = 500 + 300 * std::tanh(std::log10(f) - 1);
+            for (int t = 0; t < 4; ++t) {
+                chart_->AddPoint(t, f, c / (t + 1), colours[t]);
+                chart_->AddPoint(t + 4, f, c / (t + 1) * 0.93 + 10, colours[t + 4]);
+            }
+        }
+        chart_->Tighten();
+        const QImage image = SweepReport::ChartBitmap(*chart_);
+        for (int t = 0; t < 8; ++t)
+            QVERIFY2(CountColour(image, SweepChart::ToColour(colours[t]), image.rect(), 30) > 100,
+                qPrintable(QString::number(t)));
+        // The decades are labelled under the plot, and no stale linear axis remains.
+        const QRect plot = chart_->ScreenChart()->plotArea().toAlignedRect();
+        const QRect labels(plot.left() + 20, plot.bottom() + 4, plot.width() - 40, 14);
+        QVERIFY(CountColour(image, Qt::white, labels, 60) > 60);
+        if (!KeepDir().isEmpty()) {
+            image.save(KeepDir() + QStringLiteral("/chart-compare-log.png"));
+            SweepReport::PageImage(*chart_, 100, QDateTime::currentDateTime())
+                .save(KeepDir() + QStringLiteral("/report-compare-log.png"));
+        }
+    }
+
     void aBitmapThatCannotBeWrittenSaysSo()
     {
         QTemporaryDir dir;
