@@ -62,12 +62,11 @@ void StyleAxis(QAbstractAxis* axis, bool report)
     font.setFamilies({ QStringLiteral("Arial"), QStringLiteral("DejaVu Sans") });
     font.setPointSize(8);
     axis->setLabelsFont(font);
-    QPen grid(report ? QColor(128, 128, 128) : Alpha(Qt::white, 110));
-    grid.setStyle(Qt::DotLine);
+    // Thin solid lines, faint: dotted ones cost a repaint several times as much.
+    QPen grid(report ? QColor(160, 160, 160) : Alpha(Qt::white, 70));
     grid.setWidth(1);
     axis->setGridLinePen(grid);
-    QPen minor(report ? QColor(200, 200, 200) : Alpha(Qt::white, 45));
-    minor.setStyle(Qt::DotLine);
+    QPen minor(report ? QColor(222, 222, 222) : Alpha(Qt::white, 28));
     axis->setMinorGridLinePen(minor);
 }
 } // namespace
@@ -171,7 +170,9 @@ void SweepChart::BuildPane(Pane& pane, bool report)
     log->setBase(10);
     // With localized numbers Qt needs the precision spelt out.
     log->setLabelFormat(QStringLiteral("%.6g"));
-    log->setMinorTickCount(8);
+    // Minor decade lines cost a live repaint about as much as the traces do;
+    // the page, painted once, has them.
+    log->setMinorTickCount(report ? 8 : 0);
     StyleAxis(linear, report);
     StyleAxis(log, report);
     pane.bottom = linear;
