@@ -277,6 +277,27 @@ private slots:
         QVERIFY(f->ListSetupTable->IsEmpty());
     }
 
+    void typingIntoTheGridOpensTheEditor()
+    {
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 2);
+        f->ListSetupGrid->SetCurrentCell(3, 1);
+        QTest::keyClicks(f->ListSetupGrid, QStringLiteral("5"));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("0.5x"));
+        QCOMPARE(editor->text(), QStringLiteral("50.5"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(f->ListSetupGrid->Cell(3, 1), QStringLiteral("50.50"));
+        QCOMPARE(f->ListSetupGrid->CurrentCol(), 4);
+        // A cell that may not be edited opens nothing.
+        f->ListSetupGrid->SetCurrentCell(2, 1);
+        QTest::keyClicks(f->ListSetupGrid, QStringLiteral("7"));
+        QCOMPARE(QApplication::focusWidget(), f->ListSetupGrid);
+        QCOMPARE(f->ListSetupGrid->Cell(2, 1), QStringLiteral("Freq(kHz)"));
+    }
+
     void textThatIsNoNumberRefused()
     {
         FormFixture f;
