@@ -243,6 +243,28 @@ private slots:
         QCOMPARE(ReadBytes(written), lines.join('\n'));
     }
 
+    void folderThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("List Setup Save") << "ListSetupSaveBtn";
+        QTest::newRow("List Meas Save") << "ListMeasResultSaveBtn";
+    }
+
+    void folderThatCannotBeWritten()
+    {
+        QFETCH(QString, button);
+        FormFixture f;
+        Answers answers;
+        FillSteps(*f->ListSetupTable);
+        const QString gone = f.root->Path() + QStringLiteral("/gone/run.txt");
+        answers.Queue(true, gone);
+        f->findChild<QPushButton*>(button)->click();
+        QCOMPARE(answers.requests.size(), size_t(2));
+        QCOMPARE(answers.requests[1].kind, Dialogs::Kind::Warning);
+        QVERIFY2(answers.requests[1].text.contains(QStringLiteral("run_List")), qPrintable(answers.requests[1].text));
+        QVERIFY(!QDir(f.root->Path() + QStringLiteral("/gone")).exists());
+    }
+
     void removeAll()
     {
         FormFixture f;
