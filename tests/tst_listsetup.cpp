@@ -325,6 +325,11 @@ private slots:
         QVERIFY(f->SetNominalPan->isHidden());
         // The focus left the grid.
         QVERIFY(!f->ListSetupGrid->hasFocus());
+        QVERIFY(!f->ListSetupGrid->isAncestorOf(QApplication::focusWidget()));
+        // Choosing the item the cell already shows changes nothing.
+        f->ListSetupTable->SetCell(10, 1, QStringLiteral("5.00000"));
+        Choose(f.form.get(), 1, 1, QStringLiteral("DCR"));
+        QCOMPARE(f->ListSetupGrid->Cell(10, 1), QStringLiteral("5.00000"));
         // A DCR row offers no level or monitor editing.
         QVERIFY(!(f->ListSetupTable->flags(f->ListSetupTable->index(0, 16)) & Qt::ItemIsEditable));
     }
