@@ -298,6 +298,23 @@ private slots:
         QCOMPARE(f->ListSetupGrid->Cell(2, 1), QStringLiteral("Freq(kHz)"));
     }
 
+    void leavingTheGridChecksTheCell()
+    {
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 1);
+        auto* editor = qobject_cast<QLineEdit*>(OpenEditor(f.form.get(), 5, 1));
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("25"));
+        f->LCRPanel->setFocus();
+        QCOMPARE(f.boxes.Texts(),
+                 QStringList {"Step1 ''Level(V)_Value'' over  range! 0.01 V <= Level(V)_Value <= 20 V !"});
+        QCOMPARE(f->ListSetupGrid->Cell(5, 1), QString());
+        QVERIFY(f->ListSetupGrid->hasFocus());
+        QVERIFY(f->ValidationFailed);
+    }
+
     void textThatIsNoNumberRefused()
     {
         FormFixture f;
@@ -505,6 +522,19 @@ private slots:
         QCOMPARE(f->SweepEndEdit->text(), QStringLiteral("2"));
         QVERIFY(f->SweepFreqEdit->isEnabled());
         QVERIFY(!f->SweepLevelEdit->isEnabled());
+        // Enter checks a field without touching the latch.
+        f.boxes.Clear();
+        f->SweepEndEdit->setFocus();
+        f->SweepEndEdit->setText(QStringLiteral("3"));
+        QTest::keyClick(f->SweepEndEdit, Qt::Key_Return);
+        QCOMPARE(f.boxes.Texts(), QStringList {" ''End'' over  range! 0.01 V <= End <= 2 V !"});
+        QVERIFY(!f->ValidationFailed);
+        f->SweepEndEdit->setText(QStringLiteral("2"));
+        f->SweepLevelTypeBox->setCurrentIndex(1);
+        emit f->SweepLevelTypeBox->activated(1);
+        QCOMPARE(f->SweepLevelEdit->text(), QStringLiteral("0.1"));
+        f->SweepLevelTypeBox->setCurrentIndex(0);
+        f->SweepLevelEdit->setText(QStringLiteral("1.00"));
         f->SweepPointEdit->setText(QStringLiteral("991"));
         f.boxes.Clear();
         f->SweepOkBtn->click();
