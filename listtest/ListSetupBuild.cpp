@@ -186,7 +186,7 @@ void TLCRForm::BuildListSetupTab()
         = Button(ListSetupPan, QStringLiteral("ListSetupMeasDispBtn"), QStringLiteral("Main View "), 960, 515);
 
     // ---- "Set List Sweep" ----
-    ListSweepPan = PopUp(ListSetupPan, QStringLiteral("ListSweepPan"), "rgb(255,255,0)", 300, 40, 470, 430);
+    ListSweepPan = PopUp(ListSetupPan, QStringLiteral("ListSweepPan"), "rgb(255,255,0)", 300, 58, 470, 430);
     Title(ListSweepPan, QStringLiteral("ListSweepTitleLab"), QStringLiteral("Set List Sweep"), 10, 6, 200);
     SweepTypeGroup = new RadioGroup(QStringLiteral("SweepTypeGroup"), QStringLiteral("Sweep Type"),
         {QStringLiteral("Freq(kHz)"), QStringLiteral("Leve(V)"), QStringLiteral("Level(mA)")}, 2, ListSweepPan);
