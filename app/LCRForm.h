@@ -214,6 +214,7 @@ public:
 #include "panel/CompMembers.inc"
 #include "panel/NavMembers.inc"
 #include "listtest/ListMembers.inc"
+#include "listtest/ListEditMembers.inc"
 #include "sweepgraph/SweepMembers.inc"
 
 protected:

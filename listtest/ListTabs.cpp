@@ -25,67 +25,7 @@ void StyleResultGrid(StringGrid* grid)
 
 void TLCRForm::BuildListTabs()
 {
-    // ---- List Setup ----
-    ListSetupPan = new QWidget(ListSetupTab);
-    ListSetupPan->setObjectName(QStringLiteral("ListSetupPan"));
-    ListSetupPan->setGeometry(0, 0, 1095, 560);
-    ListSetupGroup = new QGroupBox(QStringLiteral("List Setup"), ListSetupPan);
-    ListSetupGroup->setObjectName(QStringLiteral("ListSetupGroup"));
-    ListSetupGroup->setGeometry(8, 4, 1075, 500);
-    ListSetupGrid = new StringGrid(QStringLiteral("ListSetupGrid"), ListSetupTable, ListSetupGroup);
-    ListSetupGrid->setGeometry(8, 20, 1060, 470);
-    const char* setupHeader[18]
-        = { "Step", "Function", "", "", "", "", "", "", "", "Unit", "", "", "", "Unit", "", "", "Mon1", "Mon2" };
-    for (int c = 0; c < 18; ++c)
-        ListSetupGrid->SetCell(c, 0, QString::fromLatin1(setupHeader[c]));
-    StyleResultGrid(ListSetupGrid);
-    ListSetupMeasDispBtn
-        = Button(ListSetupPan, QStringLiteral("ListSetupMeasDispBtn"), QStringLiteral("Main View "), 960, 515);
-
-    ListSweepPan = new QGroupBox(QStringLiteral("Set List Sweep"), ListSetupPan);
-    ListSweepPan->setObjectName(QStringLiteral("ListSweepPan"));
-    ListSweepPan->setGeometry(250, 60, 560, 330);
-    ListSweepPan->setAutoFillBackground(true);
-    SweepTypeGroup = new RadioGroup(QStringLiteral("SweepTypeGroup"), QStringLiteral("Sweep Type"),
-        { QStringLiteral("Freq(kHz)"), QStringLiteral("Leve(V)"), QStringLiteral("Level(mA)") }, 1, ListSweepPan);
-    SweepTypeGroup->setGeometry(10, 24, 130, 100);
-    SweepFreqTypeLab = Caption(ListSweepPan, QStringLiteral("SweepFreqTypeLab"), QStringLiteral("Freq"), 160, 24, 60);
-    SweepFreqTypeBox = Box(ListSweepPan, QStringLiteral("SweepFreqTypeBox"), { QStringLiteral("Freq(kHz)") }, 220, 24);
-    SweepFreqEdit = Edit(ListSweepPan, QStringLiteral("SweepFreqEdit"), 340, 24);
-    SweepLevelTypeLab
-        = Caption(ListSweepPan, QStringLiteral("SweepLevelTypeLab"), QStringLiteral("Level"), 160, 54, 60);
-    SweepLevelTypeBox = Box(ListSweepPan, QStringLiteral("SweepLevelTypeBox"),
-        { QStringLiteral("Level(V)"), QStringLiteral("Level(mA)") }, 220, 54);
-    SweepLevelEdit = Edit(ListSweepPan, QStringLiteral("SweepLevelEdit"), 340, 54);
-    Caption(ListSweepPan, QStringLiteral("SweepFunLab"), QStringLiteral("Function"), 160, 84, 60);
-    SweepFunBox = Box(ListSweepPan, QStringLiteral("SweepFunBox"), Names::FunctionsWithoutDcr(), 220, 84);
-    Caption(ListSweepPan, QStringLiteral("SweepLimitTypeLab"), QStringLiteral("Limit Type"), 160, 114, 60);
-    SweepLimitTypeBox = Box(ListSweepPan, QStringLiteral("SweepLimitTypeBox"),
-        { QStringLiteral("Primary"), QStringLiteral("Second"), QStringLiteral("Both"), QStringLiteral("OFF") }, 220,
-        114);
-    SweepLimitModeBox = Box(ListSweepPan, QStringLiteral("SweepLimitModeBox"), { QStringLiteral("SEQ") }, 340, 114, 90);
-    Caption(ListSweepPan, QStringLiteral("SweepMon1Lab"), QStringLiteral("Mon1"), 160, 144, 60);
-    SweepMon1Box = Box(ListSweepPan, QStringLiteral("SweepMon1Box"), Names::Monitors(), 220, 144);
-    Caption(ListSweepPan, QStringLiteral("SweepMon2Lab"), QStringLiteral("Mon2"), 340, 144, 50);
-    SweepMon2Box = Box(ListSweepPan, QStringLiteral("SweepMon2Box"), Names::Monitors(), 390, 144);
-    Caption(ListSweepPan, QStringLiteral("SweepStartLab"), QStringLiteral("Start"), 10, 190, 60);
-    SweepStartEdit = Edit(ListSweepPan, QStringLiteral("SweepStartEdit"), 70, 190);
-    Caption(ListSweepPan, QStringLiteral("SweepEndLab"), QStringLiteral("End"), 170, 190, 40);
-    SweepEndEdit = Edit(ListSweepPan, QStringLiteral("SweepEndEdit"), 210, 190);
-    Caption(ListSweepPan, QStringLiteral("SweepPointLab"), QStringLiteral("Point"), 10, 224, 60);
-    SweepPointEdit = Edit(ListSweepPan, QStringLiteral("SweepPointEdit"), 70, 224);
-    Caption(ListSweepPan, QStringLiteral("SweepDesLab"), QStringLiteral("Des"), 170, 224, 40);
-    SweepDesEdit = Edit(ListSweepPan, QStringLiteral("SweepDesEdit"), 210, 224);
-    ListSweepPan->hide();
-
-    SetNominalPan = new QGroupBox(QStringLiteral("Set Nominal"), ListSetupPan);
-    SetNominalPan->setObjectName(QStringLiteral("SetNominalPan"));
-    SetNominalPan->setGeometry(350, 120, 360, 200);
-    SetNominalPan->hide();
-    CopyStepPanel = new QGroupBox(QStringLiteral("Copy Step"), ListSetupPan);
-    CopyStepPanel->setObjectName(QStringLiteral("CopyStepPanel"));
-    CopyStepPanel->setGeometry(350, 120, 360, 200);
-    CopyStepPanel->hide();
+    BuildListSetupTab();
 
     // ---- List Meas ----
     ListMeasPan = new QWidget(ListMeasTab);
@@ -117,6 +57,7 @@ void TLCRForm::BuildListTabs()
     ListMeasResultSaveBtn
         = Button(ListMeasPan, QStringLiteral("ListMeasResultSaveBtn"), QStringLiteral("Save"), 960, 260);
     ListMeasResultRemoveBtn
-        = Button(ListMeasPan, QStringLiteral("ListMeasResultRemoveBtn"), QStringLiteral("Remove"), 960, 300);
+        = Button(ListMeasPan, QStringLiteral("ListMeasResultRemoveBtn"), QStringLiteral("Remove All"), 960, 300);
     MeasDispBtn = Button(ListMeasPan, QStringLiteral("MeasDispBtn"), QStringLiteral("Main View "), 960, 420);
+    WireListResultButtons();
 }

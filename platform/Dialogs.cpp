@@ -41,6 +41,20 @@ std::optional<Answer> Scripted(const Request& request)
 
 // QMessageBox::exec runs a nested event loop: timer ticks and serial events go on
 // being handled while the box is open, as the program expects.
+// "Text(*.txt)|*.txt" (name and pattern pairs) as the file dialog takes it.
+QString QtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    if (parts.size() < 2)
+        return filter;
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const bool named = parts[i].contains(QLatin1Char('('));
+        filters << (named ? parts[i] : parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')'));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
 int Box(const Request& request, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
     const QMessageBox::Icon icon = request.icon == Icon::Warning    ? QMessageBox::Warning
@@ -112,14 +126,14 @@ QString OpenFileName(const QString& title, const QString& folder, const QString&
 {
     if (auto a = Scripted({Kind::OpenFile, title, title, folder, filter, {}}))
         return a->accepted ? a->text : QString();
-    return QFileDialog::getOpenFileName(Owner(), title, folder, filter);
+    return QFileDialog::getOpenFileName(Owner(), title, folder, QtFilter(filter));
 }
 
 QString SaveFileName(const QString& title, const QString& folder, const QString& filter)
 {
     if (auto a = Scripted({Kind::SaveFile, title, title, folder, filter, {}}))
         return a->accepted ? a->text : QString();
-    return QFileDialog::getSaveFileName(Owner(), title, folder, filter);
+    return QFileDialog::getSaveFileName(Owner(), title, folder, QtFilter(filter));
 }
 
 std::optional<QColor> PickColour(const QColor& initial)

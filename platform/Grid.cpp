@@ -2,8 +2,10 @@
 
 #include "common/CellTable.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QItemSelection>
+#include <QKeyEvent>
 
 // Row 0 of the program's grids is the header: it lives in the horizontal
 // header, so grid row r is view row r - 1.
@@ -29,6 +31,43 @@ void StringGrid::Setup(const QString& name)
     verticalHeader()->setDefaultSectionSize(20);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     SetSelectionColour(QColor(0, 255, 255));
+    // Connected after the view's own slot, which has committed and closed an open editor by then.
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (cellChanged_)
+            cellChanged_();
+    });
+}
+
+void StringGrid::SetCurrentCell(int col, int row)
+{
+    if (row < 1 || row >= table_->RowCount())
+        return;
+    selectionModel()->setCurrentIndex(table_->index(row - 1, col), QItemSelectionModel::ClearAndSelect);
+}
+
+void StringGrid::OnExit(std::function<void()> handler)
+{
+    const bool first = !exit_;
+    exit_ = std::move(handler);
+    if (!first)
+        return;
+    // A modal box or another window taking the focus is no exit: only a move to
+    // another control of this window is.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const bool wasHere = old && (old == this || isAncestorOf(old));
+        const bool isHere = now && (now == this || isAncestorOf(now));
+        if (wasHere && !isHere && now && now->window() == window() && exit_)
+            exit_();
+    });
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (keyDown_ && keyDown_(event->key())) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 QString StringGrid::Cell(int col, int row) const { return table_->Cell(col, row); }

@@ -4,6 +4,7 @@
 // (a CellTable of the core); the grid only shows and selects them.
 #include <QColor>
 #include <QTableView>
+#include <functional>
 
 class CellTable;
 
@@ -28,9 +29,28 @@ public:
     // The current cell as (column, row) of the table; row 0 when there is none.
     int CurrentCol() const;
     int CurrentRow() const;
+    // Makes (col, row) the current cell alone.
+    void SetCurrentCell(int col, int row);
+
+    // Editing hooks. A key pressed in the grid (or Enter in one of its editors,
+    // after the editor's text went into the cell) goes to `keyDown` first; true
+    // means handled. `cellChanged` runs whenever the current cell moves, after
+    // an open editor's text went into its cell; `exit` when the focus leaves the
+    // grid and its editors for another control of the window.
+    void OnKeyDown(std::function<bool(int key)> handler) { keyDown_ = std::move(handler); }
+    void OnCellChanged(std::function<void()> handler) { cellChanged_ = std::move(handler); }
+    void OnExit(std::function<void()> handler);
+    // An editor's Enter, as the delegate hands it on.
+    bool EditorKey(int key) { return keyDown_ && keyDown_(key); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Setup(const QString& name);
+    std::function<bool(int)> keyDown_;
+    std::function<void()> cellChanged_;
+    std::function<void()> exit_;
     CellTable* table_ = nullptr;
     QColor selectionColour_;
 };

@@ -1,0 +1,609 @@
+// The "List Setup" tab through its window: the grid's own editing (Insert on
+// an empty table, Delete of the only step, the 1001st step, Enter past the last
+// cell), a refused cell and its error shown again, a list choice reformatting a
+// row and opening the step nominal dialog, "Add Step", "Copy Step", "Set
+// Sweep", and pictures of the tab and its pop-up panels.
+#include "sim/FormFixture.h"
+
+#include "listtest/ListSetupState.h"
+#include "listtest/core/StepTable.h"
+#include "platform/Grid.h"
+#include "platform/RadioGroup.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+// The tab shown, the window active, a 300 kHz model identified.
+void OpenTab(FormFixture& f)
+{
+    f->ModelName = QStringLiteral("KRT-3190");
+    f->SetTabShown(f->ListSetupTab, true);
+    f->LCRPag->setCurrentWidget(f->ListSetupTab);
+    f->show();
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    f->ListSetupGrid->setFocus();
+}
+
+QStringList RowOf(const TLCRForm* w, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < 18; ++c)
+        cells << w->ListSetupGrid->Cell(c, row);
+    return cells;
+}
+
+const QStringList kDefaultStep {"1", "Cs-Rs", "Freq(kHz)", "1.000", "Level(V)", "1.00", "Primary", "SEQ", "", "pF",
+                                "0.00000", "0.00000", "", "", "", "", "OFF", "OFF"};
+
+QStringList Numbered(QStringList row, int step)
+{
+    row[0] = QString::number(step);
+    return row;
+}
+
+void Key(TLCRForm* w, Qt::Key key) { QTest::keyClick(w->ListSetupGrid, key); }
+
+// Opens the cell's editor as a double click would, and returns it.
+QWidget* OpenEditor(TLCRForm* w, int col, int row)
+{
+    w->ListSetupGrid->setFocus();
+    w->ListSetupGrid->SetCurrentCell(col, row);
+    w->ListSetupGrid->edit(w->ListSetupTable->index(row - 1, col));
+    return QApplication::focusWidget();
+}
+
+// Types into the cell's editor and ends with Enter.
+void TypeIntoCell(TLCRForm* w, int col, int row, const QString& text)
+{
+    auto* editor = qobject_cast<QLineEdit*>(OpenEditor(w, col, row));
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+// Chooses an item of the cell's list editor, as the operator does.
+void Choose(TLCRForm* w, int col, int row, const QString& item)
+{
+    auto* box = qobject_cast<QComboBox*>(OpenEditor(w, col, row));
+    QVERIFY(box);
+    const int index = box->findText(item);
+    QVERIFY(index >= 0);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+bool TabControlsEnabled(const TLCRForm* w)
+{
+    bool all = true;
+    for (QWidget* c : std::initializer_list<QWidget*> {w->ListSetupGroup, w->ListSetupOpenBtn, w->ListSetupSaveBtn,
+                                                       w->ListSetupNewBtn, w->SetSweepBtn, w->ListSetupInsertBtn,
+                                                       w->ListSetupCopyBtn, w->ListSetupMeasDispBtn})
+        all = all && c->isEnabled();
+    return all;
+}
+
+void FillSteps(TLCRForm* w, int count)
+{
+    w->ListSetupTable->InsertGridRow(1);
+    w->ListSetupTable->InsertSteps(2, count - 1);
+    for (int r = 2; r <= count; ++r)
+        w->ListSetupTable->WriteDefaultStep(r);
+    w->ListSetupTable->Renumber();
+}
+
+QString ShotDir() { return qEnvironmentVariable("TAVRION_SCREENSHOT_DIR"); }
+bool Keep(QWidget* widget, const QString& name)
+{
+    const QString dir = ShotDir();
+    return dir.isEmpty() || widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+} // namespace
+
+class ListSetupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!ShotDir().isEmpty())
+            QDir().mkpath(ShotDir());
+    }
+
+    void insertOnEmptyTable()
+    {
+        FormFixture f;
+        OpenTab(f);
+        // Empty: nothing may be edited.
+        QVERIFY(!(f->ListSetupTable->flags(f->ListSetupTable->index(0, 1)) & Qt::ItemIsEditable));
+        Key(f.form.get(), Qt::Key_Insert);
+        QCOMPARE(f->StepCount, 1);
+        QCOMPARE(f->ListSetupGrid->RowCount(), 2);
+        QCOMPARE(RowOf(f.form.get(), 1), kDefaultStep);
+        QVERIFY(f->ListSetupTable->flags(f->ListSetupTable->index(0, 1)) & Qt::ItemIsEditable);
+        QVERIFY(f.boxes.boxes.empty());
+    }
+
+    void insertAboveMovesNominal()
+    {
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 1);
+        f->ListSetupTable->StepNominal[1] = 12345;
+        f->ListSetupTable->StepNomUnit[1] = 2;
+        f->ListSetupGrid->SetCurrentCell(1, 1);
+        Key(f.form.get(), Qt::Key_Insert);
+        QCOMPARE(f->StepCount, 2);
+        QCOMPARE(f->ListSetupTable->StepNominal[2], 12345);
+        QCOMPARE(f->ListSetupTable->StepNomUnit[2], 2);
+        QCOMPARE(f->ListSetupTable->StepNominal[1], 0);
+    }
+
+    void deleteOnlyStepEmptiesIt()
+    {
+        FormFixture f;
+        OpenTab(f);
+        Key(f.form.get(), Qt::Key_Insert);
+        f->ListSetupGrid->SetCurrentCell(3, 1);
+        Key(f.form.get(), Qt::Key_Delete);
+        QCOMPARE(f->ListSetupGrid->RowCount(), 2);
+        QCOMPARE(f->StepCount, 1);
+        QVERIFY(f->ListSetupTable->IsEmpty());
+        QCOMPARE(RowOf(f.form.get(), 1), QStringList(QList<QString>(18)));
+        QCOMPARE(f->ListSetupGrid->CurrentCol(), 0);
+        QCOMPARE(f->ListSetupGrid->CurrentRow(), 1);
+    }
+
+    void deleteMiddleStep()
+    {
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 5);
+        f->ListSetupTable->StepNominal[4] = 40000;
+        f->ListSetupTable->StepNominal[5] = 50000;
+        f->ListSetupGrid->SetCurrentCell(2, 3);
+        Key(f.form.get(), Qt::Key_Delete);
+        QCOMPARE(f->StepCount, 4);
+        QCOMPARE(f->ListSetupGrid->Cell(0, 4), QStringLiteral("4"));
+        QCOMPARE(f->ListSetupTable->StepNominal[3], 40000);
+        QCOMPARE(f->ListSetupTable->StepNominal[4], 50000);
+        QCOMPARE(f->ListSetupTable->StepNominal[5], 0);
+    }
+
+    void step1001Refused()
+    {
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 1000);
+        f->ListSetupTable->StepNominal[1000] = 777;
+        f->ListSetupGrid->SetCurrentCell(1, 500);
+        Key(f.form.get(), Qt::Key_Insert);
+        QCOMPARE(f.boxes.Texts(), QStringList {" 1 <= Step <= 1000 !"});
+        QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Warning"));
+        QCOMPARE(f->ListSetupGrid->RowCount(), 1001);
+        QCOMPARE(f->ListSetupTable->StepNominal[1000], 777);
+        QCOMPARE(RowOf(f.form.get(), 500), Numbered(kDefaultStep, 500));
+    }
+
+    void enterPastLastCellAppends()
+    {
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 1);
+        f->ListSetupGrid->SetCurrentCell(16, 1);
+        Key(f.form.get(), Qt::Key_Return);
+        QCOMPARE(f->ListSetupGrid->CurrentCol(), 17);
+        QCOMPARE(f->StepCount, 1);
+        Key(f.form.get(), Qt::Key_Return);
+        QCOMPARE(f->StepCount, 2);
+        QCOMPARE(RowOf(f.form.get(), 2), Numbered(kDefaultStep, 2));
+        QCOMPARE(f->ListSetupGrid->CurrentRow(), 2);
+        QCOMPARE(f->ListSetupGrid->CurrentCol(), 0);
+    }
+
+    void editedNumberRewritten_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("frequency 100 shows one decimal") << 3 << "100" << "100.0";
+        QTest::newRow("frequency 9.9996 rounds to 10.000") << 3 << "9.9996" << "10.000";
+        QTest::newRow("level 20.004 is 20.00") << 5 << "20.004" << "20.00";
+        QTest::newRow("primary pF 999.99") << 10 << "999.99" << "999.990";
+        QTest::newRow("emptied limit is 0") << 11 << "" << "0.00000";
+    }
+
+    void editedNumberRewritten()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 2);
+        TypeIntoCell(f.form.get(), col, 1, typed.isEmpty() ? QStringLiteral("1") : typed);
+        if (typed.isEmpty()) {
+            // Backspace in the editor, then a move to another cell.
+            auto* editor = qobject_cast<QLineEdit*>(OpenEditor(f.form.get(), col, 1));
+            QVERIFY(editor);
+            QTest::keyClick(editor, Qt::Key_Backspace);
+            f->ListSetupGrid->SetCurrentCell(col, 2);
+        }
+        QCOMPARE(f->ListSetupGrid->Cell(col, 1), written);
+        QVERIFY(f.boxes.boxes.empty());
+        QVERIFY(!f->ValidationFailed);
+    }
+
+    void refusedCellShownAgain()
+    {
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 2);
+        TypeIntoCell(f.form.get(), 3, 1, QStringLiteral("500"));
+        const QString error = QStringLiteral("Step1 ''Freq_Level'' over  range! 0.01 kHz <= Freq_Value <= 300 kHz !");
+        QCOMPARE(f.boxes.Texts(), QStringList {error});
+        QCOMPARE(f->ListSetupGrid->Cell(3, 1), QString());
+        QCOMPARE(f->ListSetupGrid->CurrentCol(), 3);
+        QCOMPARE(f->ListSetupGrid->CurrentRow(), 1);
+        QVERIFY(f->ValidationFailed);
+        // The latch blocks the buttons it names.
+        f->ListSetupNewBtn->click();
+        f->ListSetupInsertBtn->click();
+        f->SetSweepBtn->click();
+        QCOMPARE(f->StepCount, 2);
+        QVERIFY(f->ListSweepPan->isHidden());
+        // A move to another cell without a new edit shows the error again.
+        f->ListSetupGrid->SetCurrentCell(5, 2);
+        QCOMPARE(f.boxes.Texts(), (QStringList {error, error}));
+        QCOMPARE(f->ListSetupGrid->CurrentCol(), 3);
+        QCOMPARE(f->ListSetupGrid->CurrentRow(), 1);
+        // A valid value typed into the refused cell drops the error.
+        TypeIntoCell(f.form.get(), 3, 1, QStringLiteral("250"));
+        QVERIFY(!f->ValidationFailed);
+        QCOMPARE(f->ListSetupGrid->Cell(3, 1), QStringLiteral("250.0"));
+        QCOMPARE(f.boxes.boxes.size(), size_t(2));
+        f->ListSetupGrid->SetCurrentCell(5, 2);
+        QCOMPARE(f.boxes.boxes.size(), size_t(2));
+        f->ListSetupNewBtn->click();
+        QVERIFY(f->ListSetupTable->IsEmpty());
+    }
+
+    void typingIntoTheGridOpensTheEditor()
+    {
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 2);
+        f->ListSetupGrid->SetCurrentCell(3, 1);
+        QTest::keyClicks(f->ListSetupGrid, QStringLiteral("5"));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("0.5x"));
+        QCOMPARE(editor->text(), QStringLiteral("50.5"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(f->ListSetupGrid->Cell(3, 1), QStringLiteral("50.50"));
+        QCOMPARE(f->ListSetupGrid->CurrentCol(), 4);
+        // A cell that may not be edited opens nothing.
+        f->ListSetupGrid->SetCurrentCell(2, 1);
+        QTest::keyClicks(f->ListSetupGrid, QStringLiteral("7"));
+        QCOMPARE(QApplication::focusWidget(), f->ListSetupGrid);
+        QCOMPARE(f->ListSetupGrid->Cell(2, 1), QStringLiteral("Freq(kHz)"));
+    }
+
+    void leavingTheGridChecksTheCell()
+    {
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 1);
+        auto* editor = qobject_cast<QLineEdit*>(OpenEditor(f.form.get(), 5, 1));
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("25"));
+        f->LCRPanel->setFocus();
+        QCOMPARE(f.boxes.Texts(),
+                 QStringList {"Step1 ''Level(V)_Value'' over  range! 0.01 V <= Level(V)_Value <= 20 V !"});
+        QCOMPARE(f->ListSetupGrid->Cell(5, 1), QString());
+        QVERIFY(f->ListSetupGrid->hasFocus());
+        QVERIFY(f->ValidationFailed);
+    }
+
+    void textThatIsNoNumberRefused()
+    {
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 1);
+        TypeIntoCell(f.form.get(), 10, 1, QStringLiteral("1-2"));
+        QCOMPARE(f.boxes.Texts(),
+                 QStringList {"Step1 ''Primary Lower'' over  range! -1000 pF < Primary Lower < 1000 pF !"});
+        QCOMPARE(f->ListSetupGrid->Cell(10, 1), QString());
+        QCOMPARE(f->ListSetupGrid->Cell(10, 0), QString());
+        QVERIFY(f->ValidationFailed);
+    }
+
+    void functionChoiceReformatsRow()
+    {
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 1);
+        f->ListSetupTable->StepNominal[1] = 5000;
+        Choose(f.form.get(), 1, 1, QStringLiteral("DCR"));
+        QCOMPARE(RowOf(f.form.get(), 1),
+                 (QStringList {"1", "DCR", "", "", "", "", "Primary", "SEQ", "", " ohm", "0.00000", "0.00000", "", "",
+                               "", "", "OFF", "OFF"}));
+        QCOMPARE(f->ListSetupTable->StepNominal[1], 0);
+        QVERIFY(f->SetNominalPan->isHidden());
+        // The focus left the grid.
+        QVERIFY(!f->ListSetupGrid->hasFocus());
+        QVERIFY(!f->ListSetupGrid->isAncestorOf(QApplication::focusWidget()));
+        // Choosing the item the cell already shows changes nothing.
+        f->ListSetupTable->SetCell(10, 1, QStringLiteral("5.00000"));
+        Choose(f.form.get(), 1, 1, QStringLiteral("DCR"));
+        QCOMPARE(f->ListSetupGrid->Cell(10, 1), QStringLiteral("5.00000"));
+        // A DCR row offers no level or monitor editing.
+        QVERIFY(!(f->ListSetupTable->flags(f->ListSetupTable->index(0, 16)) & Qt::ItemIsEditable));
+    }
+
+    void monitorAbsOpensNominalDialog()
+    {
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 2);
+        Choose(f.form.get(), 16, 2, QStringLiteral("ABS"));
+        QVERIFY(!f->SetNominalPan->isHidden());
+        QCOMPARE(f->ListSetupNomSetpLab->text(), QStringLiteral("2 :"));
+        QCOMPARE(f->ListSetupStepNomEdit->text(), QStringLiteral("0.00000"));
+        QCOMPARE(f->ListSetupStepNomUnitBox->currentText(), QStringLiteral("pF"));
+        QCOMPARE(f->ListSetupStepNomUnitBox->count(), 4);
+        QVERIFY(!TabControlsEnabled(f.form.get()));
+        QVERIFY(!f->ListSetupMeasDispBtn->isEnabled());
+
+        // Out of range: refused, the dialog stays.
+        f->ListSetupStepNomEdit->setText(QStringLiteral("1000"));
+        f->ListSetupStepNomOkBtn->click();
+        QCOMPARE(f.boxes.Texts(), QStringList {" ''Nominal'' over  range! , -1000 pF <  Nominal  < 1000 pF !"});
+        QVERIFY(!f->SetNominalPan->isHidden());
+        QVERIFY(!f->ValidationFailed);
+
+        f->ListSetupStepNomEdit->setText(QStringLiteral("0.5"));
+        f->ListSetupStepNomUnitBox->setCurrentIndex(1);
+        f->ListSetupStepNomOkBtn->click();
+        QVERIFY(f->SetNominalPan->isHidden());
+        QVERIFY(TabControlsEnabled(f.form.get()));
+        QCOMPARE(f->ListSetupTable->StepNominal[2], 5000);
+        QCOMPARE(f->ListSetupTable->StepNomUnit[2], 1);
+        QCOMPARE(f->ListSetupGrid->Cell(16, 2), QStringLiteral("ABS"));
+
+        // Opened again it shows the stored nominal; Cancel keeps it.
+        Choose(f.form.get(), 17, 2, QStringLiteral("REL"));
+        QCOMPARE(f->ListSetupStepNomEdit->text(), QStringLiteral("0.50000"));
+        QCOMPARE(f->ListSetupStepNomUnitBox->currentText(), QStringLiteral("nF"));
+        f->ListSetupStepNomEdit->setText(QStringLiteral("7"));
+        f->ListSetupStepNomCancelBtn->click();
+        QVERIFY(f->SetNominalPan->isHidden());
+        QCOMPARE(f->ListSetupTable->StepNominal[2], 5000);
+        QVERIFY(TabControlsEnabled(f.form.get()));
+    }
+
+    void nominalKeyFilter()
+    {
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 1);
+        Choose(f.form.get(), 16, 1, QStringLiteral("REL"));
+        f->ListSetupStepNomEdit->setFocus();
+        f->ListSetupStepNomEdit->clear();
+        QTest::keyClicks(f->ListSetupStepNomEdit, QStringLiteral("-1a,2.5"));
+        QTest::keyClick(f->ListSetupStepNomEdit, Qt::Key_Backspace);
+        QCOMPARE(f->ListSetupStepNomEdit->text(), QStringLiteral("-12.5"));
+        // Enter checks and rewrites it.
+        QTest::keyClick(f->ListSetupStepNomEdit, Qt::Key_Return);
+        QCOMPARE(f->ListSetupStepNomEdit->text(), QStringLiteral("-12.5000"));
+    }
+
+    void addStepsThroughButton()
+    {
+        FormFixture f;
+        OpenTab(f);
+        f.boxes.Queue(true, QStringLiteral("0"));
+        f.boxes.Queue(true); // the two warnings
+        f.boxes.Queue(true);
+        f.boxes.Queue(true, QStringLiteral("25"));
+        f->ListSetupInsertBtn->click();
+        QCOMPARE(f.boxes.Texts(), (QStringList {"Please key in Step", "Wrong 1 <= key in step <=100 !",
+                                                " 1 <= Step Count <= 1000 ", "Please key in Step"}));
+        QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Add Step"));
+        QCOMPARE(f->StepCount, 25);
+        QCOMPARE(RowOf(f.form.get(), 25), Numbered(kDefaultStep, 25));
+        QCOMPARE(f->ListSetupGrid->CurrentRow(), 1);
+        QCOMPARE(f->ListSetupGrid->CurrentCol(), 0);
+        // F2 adds too; an empty answer changes nothing.
+        f.boxes.Clear();
+        f.boxes.Queue(true, QString());
+        Key(f.form.get(), Qt::Key_F2);
+        QCOMPARE(f.boxes.Texts(), QStringList {"Please key in Step"});
+        QCOMPARE(f->StepCount, 25);
+    }
+
+    void copyStepsThroughButton()
+    {
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 6);
+        f->ListSetupTable->SetCell(1, 3, QStringLiteral("Ls-Q"));
+        f->ListSetupTable->SetCell(16, 3, QStringLiteral("ABS"));
+        f->ListSetupTable->StepNominal[3] = 30000;
+        f->ListSetupTable->StepNominal[6] = 60000;
+        f->ListSetupCopyBtn->click();
+        QVERIFY(!f->CopyStepPanel->isHidden());
+        QVERIFY(!TabControlsEnabled(f.form.get()));
+
+        f->CopyStart->setText(QStringLiteral("4"));
+        f->CopyEnd->setText(QStringLiteral("2"));
+        f->CopyOkBtn->click();
+        QCOMPARE(f.boxes.Texts(), QStringList {"Illegal start step number !"});
+        QVERIFY(!f->CopyStepPanel->isHidden());
+
+        f->CopyStart->setText(QStringLiteral("2"));
+        f->CopyEnd->setText(QStringLiteral("3"));
+        f->CopyDes->setText(QStringLiteral("5"));
+        f->CopyDesType->SetItemIndex(1);
+        f->CopyOkBtn->click();
+        QVERIFY(f->CopyStepPanel->isHidden());
+        QVERIFY(TabControlsEnabled(f.form.get()));
+        QCOMPARE(f->StepCount, 8);
+        QCOMPARE(f->ListSetupGrid->Cell(1, 7), QStringLiteral("Ls-Q"));
+        QCOMPARE(f->ListSetupGrid->Cell(0, 7), QStringLiteral("7"));
+        QCOMPARE(f->ListSetupTable->StepNominal[7], 30000);
+        QCOMPARE(f->ListSetupTable->StepNominal[8], 60000);
+    }
+
+    void copyDialogOnEmptyTable()
+    {
+        FormFixture f;
+        OpenTab(f);
+        f->ListSetupCopyBtn->click();
+        QVERIFY(f->CopyStepPanel->isHidden());
+        Key(f.form.get(), Qt::Key_F3);
+        QVERIFY(!f->CopyStepPanel->isHidden());
+        f->CopyCancelBtn->click();
+        QVERIFY(f->CopyStepPanel->isHidden());
+        QVERIFY(TabControlsEnabled(f.form.get()));
+    }
+
+    void setSweepGeneratesSteps()
+    {
+        FormFixture f;
+        OpenTab(f);
+        f->SetSweepBtn->click();
+        QVERIFY(!f->ListSweepPan->isHidden());
+        QVERIFY(f->SweepDesEdit->isReadOnly());
+        QVERIFY(!TabControlsEnabled(f.form.get()));
+        f->SweepStartEdit->setText(QStringLiteral("1"));
+        f->SweepEndEdit->setText(QStringLiteral("5"));
+        f->SweepPointEdit->setText(QStringLiteral("5"));
+        f->SweepOkBtn->click();
+        QVERIFY(f.boxes.boxes.empty());
+        QVERIFY(f->ListSweepPan->isHidden());
+        QVERIFY(TabControlsEnabled(f.form.get()));
+        QCOMPARE(f->StepCount, 5);
+        QStringList freqs;
+        for (int r = 1; r <= 5; ++r)
+            freqs << f->ListSetupGrid->Cell(3, r);
+        QCOMPARE(freqs, (QStringList {"1.000", "2.000", "3.000", "4.000", "5.000"}));
+        QCOMPARE(RowOf(f.form.get(), 1),
+                 (QStringList {"1", "Cs-Rs", "Freq(kHz)", "1.000", "Level(V)", "1.00", "OFF", "", "", "", "", "", "",
+                               "", "", "", "OFF", "OFF"}));
+    }
+
+    void setSweepChecksFields()
+    {
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 10);
+        f->SetSweepBtn->click();
+        QVERIFY(!f->SweepDesEdit->isReadOnly());
+        f->SweepStartEdit->setText(QStringLiteral("350"));
+        f->SweepEndEdit->setText(QStringLiteral("400"));
+        f->SweepOkBtn->click();
+        QCOMPARE(f.boxes.Texts(), QStringList {" ''Start'' over  range! 0.01 kHz <= Start <= 300 kHz !"});
+        QVERIFY(!f->ListSweepPan->isHidden());
+        QVERIFY(!f->ValidationFailed);
+        // A level sweep; the Point rule counts the existing steps.
+        f->SweepTypeGroup->SetItemIndex(1);
+        QCOMPARE(f->SweepStartEdit->text(), QStringLiteral("0.01"));
+        QCOMPARE(f->SweepEndEdit->text(), QStringLiteral("2"));
+        QVERIFY(f->SweepFreqEdit->isEnabled());
+        QVERIFY(!f->SweepLevelEdit->isEnabled());
+        // Enter checks a field without touching the latch.
+        f.boxes.Clear();
+        f->SweepEndEdit->setFocus();
+        f->SweepEndEdit->setText(QStringLiteral("3"));
+        QTest::keyClick(f->SweepEndEdit, Qt::Key_Return);
+        QCOMPARE(f.boxes.Texts(), QStringList {" ''End'' over  range! 0.01 V <= End <= 2 V !"});
+        QVERIFY(!f->ValidationFailed);
+        f->SweepEndEdit->setText(QStringLiteral("2"));
+        f->SweepLevelTypeBox->setCurrentIndex(1);
+        emit f->SweepLevelTypeBox->activated(1);
+        QCOMPARE(f->SweepLevelEdit->text(), QStringLiteral("0.1"));
+        f->SweepLevelTypeBox->setCurrentIndex(0);
+        f->SweepLevelEdit->setText(QStringLiteral("1.00"));
+        f->SweepPointEdit->setText(QStringLiteral("991"));
+        f.boxes.Clear();
+        f->SweepOkBtn->click();
+        QCOMPARE(f.boxes.Texts(), QStringList {"1 <= ''ListSstup'' Step Count <= 1000 !"});
+        // Monitors at ABS bring the nominal inputs with the function's units.
+        f->SweepPointEdit->setText(QStringLiteral("3"));
+        f->SweepFunBox->setCurrentIndex(f->SweepFunBox->findText(QStringLiteral("Ls-Q")));
+        f->SweepMon1Box->setCurrentIndex(6);
+        emit f->SweepMon1Box->activated(6);
+        QVERIFY(!f->SweepNomEdit->isHidden());
+        QCOMPARE(f->SweepNomUnitBox->itemText(2), QStringLiteral(" H"));
+        QCOMPARE(f->SweepOkBtn->pos(), QPoint(348, 328));
+        f->SweepDesEdit->setText(QStringLiteral("3"));
+        f->SweepNomEdit->setText(QStringLiteral("2.5"));
+        f.boxes.Clear();
+        f->SweepCancelBtn->click();
+        QCOMPARE(f.boxes.Texts(), QStringList());
+        QVERIFY(f->ListSweepPan->isHidden());
+        QCOMPARE(f->StepCount, 10);
+        QCOMPARE(f->SweepNomEdit->text(), QStringLiteral("2.50000"));
+        f->SetSweepBtn->click();
+        f->SweepOkBtn->click();
+        QCOMPARE(f->StepCount, 13);
+        QCOMPARE(f->ListSetupGrid->Cell(5, 3), QStringLiteral("0.01"));
+        QCOMPARE(f->ListSetupGrid->Cell(5, 5), QStringLiteral("2.00"));
+        QCOMPARE(f->ListSetupGrid->Cell(1, 4), QStringLiteral("Ls-Q"));
+        QCOMPARE(f->ListSetupTable->StepNominal[4], 25000);
+        QCOMPARE(RowOf(f.form.get(), 6), Numbered(kDefaultStep, 6));
+    }
+
+    void pictures()
+    {
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 12);
+        f->ListSetupTable->SetCell(6, 2, QStringLiteral("Both"));
+        f->ListSetupTable->SetCell(13, 2, QStringLiteral(" ohm"));
+        f->ListSetupTable->SetCell(14, 2, QStringLiteral("0.00000"));
+        f->ListSetupTable->SetCell(15, 2, QStringLiteral("100.000"));
+        f->ListSetupGrid->SetCurrentCell(3, 2);
+        QTest::qWait(20);
+        const QImage tab = f->ListSetupTab->grab().toImage();
+        // Black cells, the header's green, and red limit texts.
+        const QPoint cell = f->ListSetupGrid->viewport()->mapTo(f->ListSetupTab, QPoint(5, 60));
+        QCOMPARE(tab.pixelColor(cell), QColor(Qt::black));
+        const QPoint header = f->ListSetupGrid->horizontalHeader()->mapTo(f->ListSetupTab, QPoint(3, 3));
+        QCOMPARE(tab.pixelColor(header), QColor(192, 220, 192));
+        bool red = false;
+        const int x0 = f->ListSetupGrid->viewport()
+                           ->mapTo(f->ListSetupTab, QPoint(f->ListSetupGrid->columnViewportPosition(10), 0))
+                           .x();
+        for (int y = cell.y(); y < cell.y() + 60 && !red; ++y)
+            for (int x = x0; x < x0 + 60 && !red; ++x)
+                red = tab.pixelColor(x, y).red() > 200 && tab.pixelColor(x, y).green() < 60;
+        QVERIFY(red);
+        QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup")));
+        Choose(f.form.get(), 16, 3, QStringLiteral("ABS"));
+        QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup-nominal")));
+        f->ListSetupStepNomCancelBtn->click();
+        f->ListSetupCopyBtn->click();
+        QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup-copy")));
+        f->CopyCancelBtn->click();
+        f->SetSweepBtn->click();
+        QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup-sweep")));
+        f->SweepMon2Box->setCurrentIndex(7);
+        emit f->SweepMon2Box->activated(7);
+        QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup-sweep-nominal")));
+    }
+};
+
+QTEST_MAIN(ListSetupTest)
+#include "tst_listsetup.moc"
