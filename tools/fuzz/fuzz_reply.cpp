@@ -39,14 +39,6 @@ bool IsDisplayNumber(const QString& number)
 }
 
 // Slots 0 and 1 take seven digits, the monitors six, as the decoder converts them.
-void FitEverySlot(const QString& converted, int digits, int function, int mon1, int mon2)
-{
-    for (int slot = digits == 7 ? 0 : 2; slot < (digits == 7 ? 2 : 4); ++slot) {
-        const int monitor = slot == 2 ? mon1 : slot == 3 ? mon2 : 0;
-        const UnitFit fit = FitResultToUnit(slot, function, monitor, converted);
-        Require(!fit.text.isEmpty() && IsDisplayNumber(fit.displayNumber));
-    }
-}
 
 int PrefixExponent(QChar letter)
 {
@@ -85,6 +77,51 @@ bool IsWellFormedField(const QString& field)
     return b[i + 2] >= '0' && b[i + 2] <= '9' && b[i + 3] >= '0' && b[i + 3] <= '9';
 }
 
+// The value a text shows: its number (after the blank of a positive value),
+// a blank and the prefix letter or a second blank, then anything (the unit).
+// half: half a unit of the last decimal shown, in the base unit.
+struct Shown {
+    bool ok = false;
+    double value = 0;
+    double half = 0;
+};
+
+Shown ShownValue(const QString& text)
+{
+    Shown s;
+    qsizetype i = text.startsWith(QLatin1Char(' ')) ? 1 : 0;
+    const qsizetype start = i;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        ++i;
+    while (i < text.size() && (text[i].isDigit() || text[i] == QLatin1Char('.')))
+        ++i;
+    if (i + 1 >= text.size() || text[i] != QLatin1Char(' '))
+        return s;
+    const QString number = text.mid(start, i - start);
+    double v = 0;
+    if (!TryStrToFloat(number, &v))
+        return s;
+    const qsizetype point = number.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : static_cast<int>(number.size() - point - 1);
+    const double scale = std::pow(10.0, PrefixExponent(text[i + 1]));
+    s.ok = true;
+    s.value = v * scale;
+    s.half = 0.5 * std::pow(10.0, -decimals) * scale;
+    return s;
+}
+
+bool Close(double a, double b, double allowed)
+{
+    return std::fabs(a - b) <= allowed * (1 + 1e-9) + std::fabs(b) * 1e-12;
+}
+
+// Of a well-formed field, the instrument's own shape: one digit before the point.
+bool IsNormalisedField(const QString& field)
+{
+    const qsizetype digit = field.startsWith(QLatin1Char('+')) || field.startsWith(QLatin1Char('-')) ? 1 : 0;
+    return field.size() > digit + 1 && (field[digit + 1] == QLatin1Char('.') || field[digit + 1] == QLatin1Char('e'));
+}
+
 // A well-formed field is shown as its own value, rounded to the decimals shown.
 void CheckValueKept(const QString& field, const QString& text)
 {
@@ -94,15 +131,19 @@ void CheckValueKept(const QString& field, const QString& text)
     if (!TryStrToFloat(field, &value) || !std::isfinite(value))
         return;
     Require(text.size() >= 3 && text[text.size() - 2] == QLatin1Char(' '));
-    const QString number = text.left(text.size() - 2);
-    double shown = 0;
-    Require(TryStrToFloat(number, &shown));
-    const qsizetype point = number.indexOf(QLatin1Char('.'));
-    const int decimals = point < 0 ? 0 : static_cast<int>(number.size() - point - 1);
-    const int exponent = PrefixExponent(text.back());
-    const double scale = std::pow(10.0, exponent);
-    const double allowed = 0.5 * std::pow(10.0, -decimals) * scale * (1 + 1e-9) + std::fabs(value) * 1e-12;
-    Require(std::fabs(shown * scale - value) <= allowed);
+    const Shown shown = ShownValue(text);
+    Require(shown.ok && Close(shown.value, value, shown.half));
+}
+
+// Fitting to the display unit moves the prefix and rounds again, but keeps the
+// value (a value too large for the display becomes "OVERLOAD").
+void CheckFitKeepsValue(const QString& converted, const UnitFit& fit)
+{
+    if (fit.text.startsWith(QLatin1String("OVERLOAD")) || converted.startsWith(QLatin1String("OVERLOAD")))
+        return;
+    const Shown before = ShownValue(converted);
+    const Shown after = ShownValue(fit.text);
+    Require(before.ok && after.ok && Close(after.value, before.value, after.half));
 }
 
 // ReplyValueToText as the decoder calls it: a field that is no number raises
@@ -118,7 +159,16 @@ void ConvertField(const QString& field, int function, int mon1, int mon2)
             continue;
         }
         CheckValueKept(field, text);
-        FitEverySlot(text, digits, function, mon1, mon2);
+        const bool normalised = IsWellFormedField(field) && IsNormalisedField(field);
+        // Slots 0 and 1 take seven digits, the monitors six, as the decoder converts them.
+        for (int slot = digits == 7 ? 0 : 2; slot < (digits == 7 ? 2 : 4); ++slot) {
+            const int monitor = slot == 2 ? mon1 : slot == 3 ? mon2 : 0;
+            const UnitFit fit = FitResultToUnit(slot, function, monitor, text);
+            Require(!fit.text.isEmpty() && IsDisplayNumber(fit.displayNumber));
+            // A longer number than the instrument sends is cut to the display's width.
+            if (normalised)
+                CheckFitKeepsValue(text, fit);
+        }
     }
 }
 
