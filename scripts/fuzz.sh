@@ -2,6 +2,7 @@
 # Builds a libFuzzer target from tools/fuzz/fuzz_<target>.cpp with ASan and
 # UBSan and runs it for the given seconds from its seed corpus.
 #   scripts/fuzz.sh listsetup 600
+#   scripts/fuzz.sh reply 600
 # Findings (crash-*, leak-*, timeout-*) land in build-fuzz/<target>/.
 set -eu
 cd "$(dirname "$0")/.."
@@ -15,6 +16,10 @@ listsetup)
     SOURCES="listtest/core/ListSetupFile.cpp listtest/core/StepNominal.cpp listtest/core/StepTable.cpp
              common/CellTable.cpp common/Lookups.cpp common/MeasText.cpp platform/core/Convert.cpp
              readout/core/FileText.cpp"
+    ;;
+reply)
+    SOURCES="readout/core/ReplyLength.cpp readout/core/ReplyParse.cpp readout/core/UnitFit.cpp
+             common/MeasText.cpp common/Lookups.cpp platform/core/Convert.cpp"
     ;;
 *)
     echo "unknown target: $TARGET" >&2
