@@ -9,9 +9,11 @@
 #include "platform/RadioGroup.h"
 #include "readout/core/FileText.h"
 #include "sweepgraph/SweepChart.h"
+#include "sweepgraph/SweepReport.h"
 #include "sweepgraph/core/SweepResultTable.h"
 
 #include <QChartView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -19,7 +21,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTabWidget>
+#include <cmath>
 #include <QtTest>
 
 namespace {
@@ -434,6 +441,102 @@ private slots:
         f->boxes.Clear();
         w()->SweepGraphStartBtn->click();
         QCOMPARE(f->boxes.Texts(), QStringList {" ''Sweep Parameter'' has not been Set !"});
+    }
+    void enterChecksWithoutTheLatchAndKeysAreFiltered()
+    {
+        w()->SweepParaBtn->click();
+        w()->SweepGraphPointEdit->setText(QStringLiteral("0"));
+        QTest::keyClick(w()->SweepGraphPointEdit, Qt::Key_Return);
+        QCOMPARE(f->boxes.Texts(), QStringList {" ''Point'' over  range!  1 <= Point <= 1000 !"});
+        QVERIFY(!w()->ValidationFailed);
+        w()->SweepGraphMon1Box->setCurrentIndex(6); // ABS
+        w()->SweepGraphMon1BoxChange();
+        w()->SweepGraphNomEdit->clear();
+        QTest::keyClicks(w()->SweepGraphNomEdit, QStringLiteral("1a2.-5"));
+        QCOMPARE(w()->SweepGraphNomEdit->text(), QStringLiteral("12.-5"));
+        QTest::keyClick(w()->SweepGraphNomEdit, Qt::Key_Backspace);
+        QCOMPARE(w()->SweepGraphNomEdit->text(), QStringLiteral("12.-5"));
+        w()->SweepGraphNomEdit->setText(QStringLiteral("5"));
+        QTest::keyClick(w()->SweepGraphNomEdit, Qt::Key_Enter);
+        QCOMPARE(w()->SweepGraphNomEdit->text(), QStringLiteral("5.00000"));
+        w()->GraphLowerLimitEdit[2]->clear();
+        QTest::keyClicks(w()->GraphLowerLimitEdit[2], QStringLiteral("+1x.5 "));
+        QCOMPARE(w()->GraphLowerLimitEdit[2]->text(), QStringLiteral("+1.5"));
+    }
+
+    void leavingAFieldChecksIt()
+    {
+        w()->show();
+        QVERIFY(QTest::qWaitForWindowActive(w()));
+        w()->SweepParaBtn->click();
+        w()->SweepGraphStartEdit->setFocus();
+        QCOMPARE(QApplication::focusWidget(), w()->SweepGraphStartEdit);
+        w()->SweepGraphStartEdit->setText(QStringLiteral("400"));
+        w()->SweepGraphPointEdit->setFocus();
+        QCOMPARE(f->boxes.Texts(), QStringList {" '' Start '' over  range! Start <= End !"});
+        QVERIFY(w()->ValidationFailed);
+        QCOMPARE(QApplication::focusWidget(), w()->SweepGraphStartEdit);
+        w()->SweepGraphStartEdit->setText(QStringLiteral("5"));
+        w()->SweepGraphPointEdit->setFocus();
+        QVERIFY(!w()->ValidationFailed);
+        QCOMPARE(f->boxes.Texts().size(), 1);
+    }
+
+    void previewGoesThroughTheReportSeam()
+    {
+        SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
+        RunToEnd();
+        int previews = 0;
+        SweepReport::SetPreviewRunner([&](QPrintPreviewDialog&, QPrinter& printer) {
+            ++previews;
+            QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+        });
+        w()->SweepGraphPreviewBtn->click();
+        SweepReport::SetPreviewRunner({});
+        QCOMPARE(previews, 1);
+    }
+
+    // A compared run on the screen, saved as a picture when TAVRION_SCREENSHOT_DIR names a folder.
+    void screenOfAComparedRun()
+    {
+        w()->resize(1101, 621);
+        w()->show();
+        w()->SetTabShown(w()->SweepGraphTab, true);
+        w()->LCRPag->setCurrentWidget(w()->SweepGraphTab);
+        SetUp(QStringLiteral("1"), QStringLiteral("300"), QStringLiteral("60"));
+        double scale = 1;
+        auto reading = [&](int p) {
+            return QString::asprintf("%+.5e,%+.5e,%+.5e,%+.5e", scale * (400 + 300 * std::exp(-p / 15.0)) * 1e-12,
+                                     scale * (40 + p), 1e6 / (p + 5), 1.0);
+        };
+        const QMetaObject::Connection follow = connect(w()->StepTimer, &QTimer::timeout, this,
+                [&] { f->sim->Set(QStringLiteral("FETC:IMP"), reading(w()->CurrentPoint)); });
+        f->sim->Set(QStringLiteral("FETC:IMP"), reading(1));
+        RunToEnd();
+        // As the operator does it: "Compare" chosen after the first run, whose redraw
+        // shows the comparison traces from then on.
+        w()->GraphParaBtn->click();
+        w()->SetSweepGraphCompare->SetItemIndex(0);
+        w()->SweepGraphOkBtn->click();
+        QVERIFY(w()->SweepGraph->Active(4));
+        scale = 1.2;
+        f->sim->Set(QStringLiteral("FETC:IMP"), reading(1));
+        RunToEnd();
+        disconnect(follow);
+        for (int s = 0; s < 8; ++s)
+            QCOMPARE(w()->SweepGraph->PointCount(s), 60);
+        QVERIFY(w()->SweepGraph->HighestY(4) > w()->SweepGraph->HighestY(0));
+        FormFixture::Pump(100);
+        const QImage shot = w()->grab().toImage();
+        QSet<QRgb> colours;
+        const QRect chart(w()->SweepGraphChartView->mapTo(w(), QPoint(0, 0)), w()->SweepGraphChartView->size());
+        for (int y = chart.top(); y < chart.bottom(); y += 2)
+            for (int x = chart.left(); x < chart.right(); x += 2)
+                colours.insert(shot.pixel(x, y));
+        QVERIFY(colours.size() >= 6);
+        const QString dir = qEnvironmentVariable("TAVRION_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            QVERIFY(shot.save(dir + QStringLiteral("/12-sweep-graph.png")));
     }
 };
 
