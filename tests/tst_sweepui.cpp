@@ -250,6 +250,38 @@ private slots:
         QCOMPARE(w()->SweepGraph->PointCount(4), 10);
     }
 
+    void alcTriggersPointOneThreeTimesAndDecodesTheThird()
+    {
+        SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("2"));
+        w()->ALCOn = 1;
+        f->sim->ClearLines();
+        RunToEnd();
+        QStringList lines = kPoint1;
+        lines << "TRIG" << "TRIG" << "FREQ 100.0k;:FREQ?" << "TRIG";
+        QCOMPARE(Sent(*f->sim), lines);
+        QCOMPARE(w()->ALCTrigCount, 2);
+        QCOMPARE(w()->SweepGraph->PointCount(0), 2);
+        QCOMPARE(w()->SweepValuesA[0][2], QStringLiteral(" 1.23456 nF"));
+    }
+
+    void commaDecimalsGoOutWithPoints()
+    {
+        w()->DecimalComma = true;
+        w()->SweepParaBtn->click();
+        w()->SweepGraphLevelEdit->setText(QStringLiteral("1,5"));
+        w()->SweepGraphStartEdit->setText(QStringLiteral("1,5"));
+        w()->SweepGraphEndEdit->setText(QStringLiteral("2"));
+        w()->SweepGraphPointEdit->setText(QStringLiteral("2"));
+        w()->SweepGraphOkBtn->click();
+        QCOMPARE(f->boxes.Texts(), QStringList());
+        f->sim->ClearLines();
+        RunToEnd();
+        const QStringList lines = Sent(*f->sim);
+        QVERIFY2(lines.contains(QStringLiteral("FREQ 1.500k;:FREQ?")), qPrintable(lines.join('|')));
+        QVERIFY2(lines.contains(QStringLiteral("LEV:VOLT 1.5;:VOLT?")), qPrintable(lines.join('|')));
+        QCOMPARE(f->sim->Count(QStringLiteral("LEV:VOLT 1.5;:VOLT?")), 1);
+    }
+
     void terminateStopsAfterTheReplyUnderWay()
     {
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
