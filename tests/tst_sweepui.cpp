@@ -282,6 +282,22 @@ private slots:
         QCOMPARE(f->sim->Count(QStringLiteral("LEV:VOLT 1.5;:VOLT?")), 1);
     }
 
+    void levelSweepInMilliampereSendsOnlyTheLevel()
+    {
+        w()->SweepParaBtn->click();
+        w()->SweepGraphTypeGroup->SetItemIndex(2);
+        w()->SweepGraphPointEdit->setText(QStringLiteral("3"));
+        w()->SweepGraphOkBtn->click();
+        QCOMPARE(w()->SweepResultGrid->Cell(3, 0), QStringLiteral("Level(mA)"));
+        f->sim->ClearLines();
+        RunToEnd();
+        QCOMPARE(Sent(*f->sim), (QStringList {"FUNC Cs-Rs;:FUNC?", "FUNC:MON1 OFF;:FUNC:MON1?",
+                                              "FUNC:MON2 OFF;:FUNC:MON2?", "FREQ 1.000k;:FREQ?",
+                                              "LEV:CURR 0.10m;:LEV:CURR?", "TRIG", "LEV:CURR 10.05m;:LEV:CURR?",
+                                              "TRIG", "LEV:CURR 20.00m;:LEV:CURR?", "TRIG"}));
+        QCOMPARE(w()->SweepGraph->PointCount(0), 3);
+    }
+
     void terminateStopsAfterTheReplyUnderWay()
     {
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
