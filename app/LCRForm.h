@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 #include "link/core/InstrumentCore.h"
+#include "sweepgraph/SweepTypes.h"
 #include <array>
 #include <cstdint>
 #include <cstdio>

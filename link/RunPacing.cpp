@@ -4,6 +4,7 @@
 #include "platform/core/Convert.h"
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
+#include "sweepgraph/core/SweepRun.h"
 
 #include <QLineEdit>
 
@@ -15,16 +16,11 @@ void TLCRForm::AfterRunReply()
 {
     LCRTimer->stop();
     if (SweepMode) {
-        PlotSweepPoint(CurrentPoint);
-        if (CurrentPoint == SweepPointCount) {
-            StoreSweepResults();
+        const SweepCycle::ReplyStep step = SweepCycle::AfterReply(*Core, SetSweepGraphCompare->ItemIndex() == 0);
+        PlotSweepPoint(step.point);
+        if (step.next == SweepAfterReply::EndRun) {
             SweepResultGrid->SetSelectionColour(kRunEndColour);
-            TestRunning = false;
-            TestIdle = true;
             SetSweepRunState(QStringLiteral("OK"));
-        } else {
-            ++CurrentPoint;
-            StepTimer->start();
         }
     } else {
         const int steps = ListSetupGrid->RowCount() - 1;
@@ -66,8 +62,7 @@ void TLCRForm::StepTimerTimer()
             TestRunning = false;
             SetListRunState(QStringLiteral("Step"));
         }
-    } else if (TestRunning) {
-        RunSweepPoint(CurrentPoint);
-        LCRTimer->start();
+    } else {
+        ContinueSweepRun();
     }
 }

@@ -1,50 +1,70 @@
-// The sweep chart's display settings and their defaults.
+// The "Graph Parameter" tab: its start values, the compare choice, the colour
+// swatches, and what Ok and Cancel do on it. The rules are in GraphSettings.
 #include "app/LCRForm.h"
+#include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
+#include "sweepgraph/SweepChart.h"
 
-#include <QChart>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 
-namespace {
-// Trace colours as red in the lowest byte, green, then blue.
-constexpr uint32_t kDefaultColours[8] = {16711680, 32768, 255, 8388736, 16711935, 128, 65535, 4227327};
-
-QColor ToColour(uint32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
-
-void Paint(QLabel* label, const QColor& colour)
+void TLCRForm::PaintSwatch(QLabel* label, uint32_t colour)
 {
     QPalette p = label->palette();
-    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Window, SweepChart::ToColour(colour));
     label->setPalette(p);
 }
-} // namespace
+
+GraphSettings TLCRForm::GraphSettingsOfForm() const
+{
+    GraphSettings s;
+    s.axisScale = SetSweepGraphAxisScale->ItemIndex() == 1 ? AxisScale::Logarithmic : AxisScale::Linearity;
+    s.compare = SetSweepGraphCompare->ItemIndex() == 0 ? CompareChoice::Compare : CompareChoice::NoCompare;
+    s.yLeft = SetYAxisLeftGraphRadio->ItemIndex();
+    std::copy(std::begin(GraphColors), std::end(GraphColors), s.colors.begin());
+    for (int k = 1; k <= 8; ++k) {
+        GraphTrace& t = s.traces[k - 1];
+        t.lower = GraphLowerLimitEdit[k]->text();
+        t.upper = GraphUpperLimitEdit[k]->text();
+        t.lowerUnit = GraphLowerUnitLab[k]->text();
+        t.upperUnit = GraphUpperUnitLab[k]->text();
+        t.shown = GraphCheck[k]->isChecked();
+    }
+    s.compareRowsEnabled = GraphCheck[5]->isEnabled();
+    return s;
+}
+
+void TLCRForm::WriteGraphSettings(const GraphSettings& s)
+{
+    SweepGraphWidgetsBusy = true;
+    SetSweepGraphAxisScale->SetItemIndex(static_cast<int>(s.axisScale));
+    SetSweepGraphCompare->SetItemIndex(static_cast<int>(s.compare));
+    SetYAxisLeftGraphRadio->SetItemIndex(s.yLeft);
+    SweepGraphWidgetsBusy = false;
+    for (int k = 1; k <= 8; ++k) {
+        GraphColors[k - 1] = s.colors[k - 1];
+        PaintSwatch(SetGraphColor[k], s.colors[k - 1]);
+        const GraphTrace& t = s.traces[k - 1];
+        GraphLowerLimitEdit[k]->setText(t.lower);
+        GraphUpperLimitEdit[k]->setText(t.upper);
+        GraphLowerUnitLab[k]->setText(t.lowerUnit);
+        GraphUpperUnitLab[k]->setText(t.upperUnit);
+        GraphCheck[k]->setChecked(t.shown);
+    }
+    SetCompareRowsEnabled(s.compareRowsEnabled);
+}
 
 void TLCRForm::ResetGraphParameters()
 {
-    SetSweepGraphAxisScale->SetItemIndex(0);
-    SetSweepGraphCompare->SetItemIndex(1);
-    SetYAxisLeftGraphRadio->SetItemIndex(0);
-    for (int k = 0; k < 8; ++k)
-        GraphColors[k] = kDefaultColours[k];
+    const GraphSettings s = DefaultGraphSettings();
+    WriteGraphSettings(s);
     for (int k = 1; k <= 8; ++k) {
-        Paint(GraphTypeStatus[k], ToColour(GraphColors[k - 1]));
-        GraphCheck[k]->setChecked(k <= 4);
-        for (QLineSeries* s : {SweepSeries[k - 1], ReportSeries[k - 1]}) {
-            s->clear();
-            s->setColor(ToColour(GraphColors[k - 1]));
-            s->setVisible(k <= 4);
-        }
-        Paint(SetGraphColor[k], ToColour(GraphColors[k - 1]));
-        GraphLowerLimitEdit[k]->setText(QStringLiteral("0.000"));
-        const bool valueTrace = k == 1 || k == 2 || k == 5 || k == 6;
-        GraphUpperLimitEdit[k]->setText(valueTrace ? QStringLiteral("999.999") : QStringLiteral("0.000"));
+        PaintSwatch(GraphTypeStatus[k], s.colors[k - 1]);
+        SweepGraph->AttachTo(k - 1, SweepChart::Axis::Left);
+        SweepGraph->Clear(k - 1);
+        SweepGraph->SetActive(k - 1, k <= 4);
     }
-    for (int k = 5; k <= 8; ++k)
-        GraphCheck[k]->setChecked(false);
-    SetCompareRowsEnabled(false);
 }
 
 void TLCRForm::SetCompareRowsEnabled(bool on)
@@ -60,4 +80,58 @@ void TLCRForm::SetCompareRowsEnabled(bool on)
     for (const char* name : captions)
         if (auto* l = FindControl<QLabel>(QString::fromLatin1(name)))
             l->setEnabled(on);
+}
+
+void TLCRForm::SetSweepGraphCompareClick()
+{
+    if (SweepGraphWidgetsBusy)
+        return;
+    GraphSettings s = GraphSettingsOfForm();
+    ApplyCompareChoice(s, s.compare, CompareStored);
+    for (int k = 5; k <= 8; ++k)
+        GraphCheck[k]->setChecked(s.traces[k - 1].shown);
+    SetCompareRowsEnabled(s.compareRowsEnabled);
+}
+
+void TLCRForm::SetGraphColorMouseDown(int trace)
+{
+    if (trace < 1 || trace > 8 || !SetGraphColor[trace]->isEnabled())
+        return;
+    const std::optional<QColor> chosen = Dialogs::PickColour(SweepChart::ToColour(LastPickedColour));
+    if (!chosen || !chosen->isValid())
+        return;
+    LastPickedColour = ColorValue(chosen->red(), chosen->green(), chosen->blue());
+    GraphColors[trace - 1] = LastPickedColour;
+    PaintSwatch(SetGraphColor[trace], LastPickedColour);
+}
+
+void TLCRForm::GraphParameterOkBranch()
+{
+    const GraphSettings s = GraphSettingsOfForm();
+    const GraphOk ok = GraphParameterOk(s, CompareStored, *SweepResultTable_, SweepPointCount, SweepValuesB);
+    if (ok.dropCompareRun) {
+        SweepRun = 2;
+        ResetSweepGraphSeries();
+        SweepRun = 1;
+    }
+    SweepGraph->SetLogarithmic(ok.logarithmic);
+    if (!ok.warning.isEmpty()) {
+        Dialogs::Warning(ok.warning);
+        return;
+    }
+    if (ok.replot)
+        PlotSweepGraph();
+}
+
+void TLCRForm::GraphParameterCancelBranch()
+{
+    GraphSettings s = GraphSettingsOfForm();
+    GraphParameterCancel(s, CompareStored);
+    // The rule has already applied the choice; the radio group only shows it.
+    SweepGraphWidgetsBusy = true;
+    SetSweepGraphCompare->SetItemIndex(static_cast<int>(s.compare));
+    SweepGraphWidgetsBusy = false;
+    for (int k = 5; k <= 8; ++k)
+        GraphCheck[k]->setChecked(s.traces[k - 1].shown);
+    SetCompareRowsEnabled(s.compareRowsEnabled);
 }

@@ -385,9 +385,10 @@ void SweepChart::SyncReport()
             QAbstractAxis* target = axis == Axis::Left ? report_.left
                 : axis == Axis::Right                  ? report_.right
                                                        : report_.bottom;
-            target->setRange(a.shownMin, a.shownMax);
+            // The new tick step first: the old one over the new range could mean millions of ticks.
             if (auto* value = qobject_cast<QValueAxis*>(target))
                 NiceTicks(value, a.shownMin, a.shownMax);
+            target->setRange(a.shownMin, a.shownMax);
         }
     }
 }
@@ -576,9 +577,10 @@ void SweepChart::ShowRange(Axis axis, double min, double max, bool fromData)
     a.shownMin = min;
     a.shownMax = max;
     QAbstractAxis* target = axis == Axis::Left ? screen_.left : axis == Axis::Right ? screen_.right : screen_.bottom;
-    target->setRange(min, max);
+    // The new tick step first: the old one over the new range could mean millions of ticks.
     if (auto* value = qobject_cast<QValueAxis*>(target))
         NiceTicks(value, min, max);
+    target->setRange(min, max);
     report_.rangesStale = true;
 }
 

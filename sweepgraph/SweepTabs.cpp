@@ -5,15 +5,15 @@
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
+#include "sweepgraph/FieldEvents.h"
+#include "sweepgraph/SweepChart.h"
 
-#include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -43,23 +43,10 @@ void TLCRForm::BuildSweepTabs()
     SweepGraphResultPage->addTab(graphPage, QStringLiteral("Graph"));
     SweepGraphResultPage->addTab(resultPage, QStringLiteral("Result"));
 
-    SweepGraphChart = new QChart;
-    SweepGraphChart->setObjectName(QStringLiteral("SweepGraphChart"));
-    SweepGraphChart->legend()->hide();
-    SweepGraphChartView = new QChartView(SweepGraphChart, graphPage);
-    SweepGraphChartView->setObjectName(QStringLiteral("SweepGraphChartView"));
+    SweepGraph = new SweepChart(graphPage, this);
+    SweepGraphChartView = SweepGraph->View();
+    SweepGraphChartView->setObjectName(QStringLiteral("SweepGraphChart"));
     SweepGraphChartView->setGeometry(0, 0, 820, 500);
-    ReportChart = new QChart;
-    ReportChart->setObjectName(QStringLiteral("ReportChart"));
-    auto* reportView = new QChartView(ReportChart, GraphReportTab);
-    reportView->setObjectName(QStringLiteral("ReportChartView"));
-    reportView->setGeometry(0, 0, 820, 500);
-    for (int k = 0; k < 8; ++k) {
-        SweepSeries[k] = new QLineSeries;
-        SweepGraphChart->addSeries(SweepSeries[k]);
-        ReportSeries[k] = new QLineSeries;
-        ReportChart->addSeries(ReportSeries[k]);
-    }
     for (int k = 1; k <= 8; ++k) {
         GraphTypeStatus[k] = new QLabel(QString::fromLatin1(kTraceCaptions[k]), graphPage);
         GraphTypeStatus[k]->setObjectName(QStringLiteral("GraphTypeStatus%1").arg(k));
@@ -75,8 +62,8 @@ void TLCRForm::BuildSweepTabs()
     for (int c = 0; c < 8; ++c)
         SweepResultGrid->SetCell(c, 0, QString::fromLatin1(header[c]));
 
-    SweepParaBtn = Button(SweepGraphPan, QStringLiteral("SweepParaBtn"), QStringLiteral("Sweep Para"), 960, 20);
-    GraphParaBtn = Button(SweepGraphPan, QStringLiteral("GraphParaBtn"), QStringLiteral("Graph Para"), 960, 60);
+    SweepParaBtn = Button(SweepGraphPan, QStringLiteral("SweepParaBtn"), QStringLiteral("Sweep Parameter"), 960, 20);
+    GraphParaBtn = Button(SweepGraphPan, QStringLiteral("GraphParaBtn"), QStringLiteral("Graph Parameter"), 960, 60);
     SweepGraphStartBtn = Button(SweepGraphPan, QStringLiteral("SweepGraphStartBtn"), QStringLiteral("Start"), 960, 110);
     SweepGraphTerminateBtn
         = Button(SweepGraphPan, QStringLiteral("SweepGraphTerminateBtn"), QStringLiteral("Terminate"), 960, 150);
@@ -85,9 +72,9 @@ void TLCRForm::BuildSweepTabs()
     SweepGraphSaveGraphBtn
         = Button(SweepGraphPan, QStringLiteral("SweepGraphSaveGraphBtn"), QStringLiteral("Save Graph"), 960, 240);
     SweepGraphPreviewBtn
-        = Button(SweepGraphPan, QStringLiteral("SweepGraphPreviewBtn"), QStringLiteral("Preview"), 960, 280);
+        = Button(SweepGraphPan, QStringLiteral("SweepGraphPreviewBtn"), QStringLiteral("Graph Preview "), 960, 280);
     SweepGraphRemoveBtn
-        = Button(SweepGraphPan, QStringLiteral("SweepGraphRemoveBtn"), QStringLiteral("Remove"), 960, 320);
+        = Button(SweepGraphPan, QStringLiteral("SweepGraphRemoveBtn"), QStringLiteral("Remove All"), 960, 320);
     SweepGraphMeasDispBtn
         = Button(SweepGraphPan, QStringLiteral("SweepGraphMeasDispBtn"), QStringLiteral("Main View "), 960, 500);
 
@@ -131,6 +118,16 @@ void TLCRForm::BuildSweepTabs()
     SweepGraphEndEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphEndEdit"), 210, 150);
     Caption(SweepParaTab, QStringLiteral("SweepGraphPointLab"), QStringLiteral("Point"), 310, 150, 50);
     SweepGraphPointEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphPointEdit"), 360, 150);
+    SweepGraphPointEdit->setMaxLength(4);
+    SweepGraphNomLab = Caption(SweepParaTab, QStringLiteral("SweepGraphNomLab"), QStringLiteral("Nominal"), 10, 200, 60);
+    SweepGraphNomEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphNomEdit"), 70, 200);
+    SweepGraphNomEdit->setText(QStringLiteral("10.000"));
+    SweepGraphNomUnitLap
+        = Caption(SweepParaTab, QStringLiteral("SweepGraphNomUnitLap"), QStringLiteral("Unit"), 170, 200, 40);
+    SweepGraphNomUnitBox = Box(SweepParaTab, QStringLiteral("SweepGraphNomUnitBox"), NominalUnitList(QString()), 210, 200);
+    for (QWidget* w : std::initializer_list<QWidget*> {SweepGraphNomLab, SweepGraphNomEdit, SweepGraphNomUnitLap,
+                                                       SweepGraphNomUnitBox})
+        w->hide();
 
     Caption(GraphParaTab, QStringLiteral("GraphColorHeadLab"), QStringLiteral("Color"), 190, 4, 50);
     Caption(GraphParaTab, QStringLiteral("GraphLowerHeadLab"), QStringLiteral("Lower Limit"), 250, 4, 90);
@@ -166,5 +163,55 @@ void TLCRForm::BuildSweepTabs()
             QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8") },
         9, GraphParaTab);
     SetYAxisLeftGraphRadio->setGeometry(10, 296, 560, 50);
+    SweepGraphOkBtn = Button(SweepGraphParaPanel, QStringLiteral("SweepGraphOkBtn"), QStringLiteral("Ok"), 360, 380, 100, 30);
+    SweepGraphCancelBtn
+        = Button(SweepGraphParaPanel, QStringLiteral("SweepGraphCancelBtn"), QStringLiteral("Cancel"), 480, 380, 100, 30);
+    SweepGraphParaPage->setGeometry(8, 20, 584, 356);
+    SweepGraphParaPanel->setGeometry(200, 20, 600, 420);
     SweepGraphParaPanel->hide();
+    WireSweepTabs();
+}
+
+void TLCRForm::WireSweepTabs()
+{
+    connect(SweepGraphStartBtn, &QPushButton::clicked, this, [this] { SweepGraphStartBtnClick(); });
+    connect(SweepGraphTerminateBtn, &QPushButton::clicked, this, [this] { SweepGraphTerminateBtnClick(); });
+    connect(SweepGraphSaveBtn, &QPushButton::clicked, this, [this] { SweepGraphSaveBtnClick(); });
+    connect(SweepGraphSaveGraphBtn, &QPushButton::clicked, this, [this] { SweepGraphSaveGraphBtnClick(); });
+    connect(SweepGraphPreviewBtn, &QPushButton::clicked, this, [this] { SweepGraphPreviewBtnClick(); });
+    connect(SweepGraphRemoveBtn, &QPushButton::clicked, this, [this] { SweepGraphRemoveBtnClick(); });
+    connect(SweepParaBtn, &QPushButton::clicked, this, [this] { SweepParaBtnClick(); });
+    connect(GraphParaBtn, &QPushButton::clicked, this, [this] { GraphParaBtnClick(); });
+    connect(SweepGraphOkBtn, &QPushButton::clicked, this, [this] { SweepGraphOkBtnClick(); });
+    connect(SweepGraphCancelBtn, &QPushButton::clicked, this, [this] { SweepGraphCancelBtnClick(); });
+    // Buttons that never take the focus: Ok and Cancel run the field checks themselves.
+    for (QPushButton* b : {SweepParaBtn, GraphParaBtn, SweepGraphStartBtn, SweepGraphTerminateBtn, SweepGraphSaveBtn,
+                           SweepGraphSaveGraphBtn, SweepGraphPreviewBtn, SweepGraphRemoveBtn, SweepGraphMeasDispBtn,
+                           SweepGraphOkBtn, SweepGraphCancelBtn})
+        b->setFocusPolicy(Qt::NoFocus);
+    SweepGraphTypeGroup->OnClick([this] { SweepGraphTypeGroupClick(); });
+    SetSweepGraphCompare->OnClick([this] { SetSweepGraphCompareClick(); });
+    connect(SweepGraphFunBox, &QComboBox::activated, this, [this] { SweepGraphFunBoxChange(); });
+    for (QComboBox* box : {SweepGraphMon1Box, SweepGraphMon2Box})
+        connect(box, &QComboBox::activated, this, [this] { SweepGraphMon1BoxChange(); });
+    connect(SweepGraphLevelTypeBox, &QComboBox::activated, this,
+            [this] { SweepLevelTypeBoxChange(SweepDialog::SweepGraph); });
+    connect(SweepGraphFreqTypeBox, &QComboBox::activated, this,
+            [this] { SweepFreqTypeBoxChange(SweepDialog::SweepGraph); });
+    const std::pair<QLineEdit*, SweepField> fields[] = {
+        {SweepGraphFreqEdit, SweepField::Freq},   {SweepGraphLevelEdit, SweepField::Level},
+        {SweepGraphNomEdit, SweepField::Nominal}, {SweepGraphStartEdit, SweepField::Start},
+        {SweepGraphEndEdit, SweepField::End},     {SweepGraphPointEdit, SweepField::Point},
+    };
+    for (const auto& [edit, field] : fields) {
+        const SweepField which = field;
+        FieldEvents::Watch(edit, [this, which] { CheckSweepGraphField(which, CheckVersion::Leave); },
+                           [this, which] { CheckSweepGraphField(which, CheckVersion::Enter); });
+    }
+    FieldEvents::FilterKeys(SweepGraphNomEdit, NominalKeyAccepted);
+    for (int k = 1; k <= 8; ++k) {
+        FieldEvents::FilterKeys(GraphLowerLimitEdit[k], GraphLimitKeyAccepted);
+        FieldEvents::FilterKeys(GraphUpperLimitEdit[k], GraphLimitKeyAccepted);
+        FieldEvents::OnPress(SetGraphColor[k], [this, k] { SetGraphColorMouseDown(k); });
+    }
 }

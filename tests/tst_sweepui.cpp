@@ -1,0 +1,592 @@
+// The "Sweep Graph" tab in the window against the simulated instrument: the
+// parameter panel's Ok and Cancel through its widgets, a 10-point run through
+// Start with the lines, rows, stores and chart points, a comparison run,
+// Terminate, the graph tab's Ok and Cancel, Save, Save Graph and Remove All.
+#include "sim/FormFixture.h"
+#include "sim/TestHelpers.h"
+
+#include "platform/Grid.h"
+#include "platform/RadioGroup.h"
+#include "readout/core/FileText.h"
+#include "sweepgraph/SweepChart.h"
+#include "sweepgraph/SweepReport.h"
+#include "sweepgraph/core/SweepResultTable.h"
+
+#include <QChartView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cmath>
+#include <QtTest>
+
+namespace {
+const QStringList kPoint1 {
+    "FUNC Cs-Rs;:FUNC?", "FUNC:MON1 Z;:FUNC:MON1?", "FUNC:MON2 OFF;:FUNC:MON2?", "FREQ 1.000k;:FREQ?",
+    "LEV:VOLT 1.00;:VOLT?", "TRIG",
+};
+const QStringList kFreqs {"1.000", "12.00", "23.00", "34.00", "45.00", "56.00", "67.00", "78.00", "89.00", "100.0"};
+
+QStringList TenPointLines()
+{
+    QStringList lines = kPoint1;
+    for (int p = 1; p < 10; ++p)
+        lines << "FREQ " + kFreqs[p] + "k;:FREQ?" << "TRIG";
+    return lines;
+}
+} // namespace
+
+class SweepUiTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FormFixture> f;
+    TLCRForm* w() { return f->form.get(); }
+
+    // The panel filled and confirmed as the operator does it.
+    void SetUp(const QString& start, const QString& end, const QString& points)
+    {
+        w()->SweepParaBtn->click();
+        QVERIFY(!w()->SweepGraphParaPanel->isHidden());
+        w()->SweepGraphMon1Box->setCurrentIndex(w()->SweepGraphMon1Box->findText(QStringLiteral("Z")));
+        w()->SweepGraphMon1BoxChange();
+        w()->SweepGraphStartEdit->setText(start);
+        w()->SweepGraphEndEdit->setText(end);
+        w()->SweepGraphPointEdit->setText(points);
+        w()->SweepGraphOkBtn->click();
+        QVERIFY(w()->SweepGraphParaPanel->isHidden());
+    }
+
+    void RunToEnd()
+    {
+        w()->SweepGraphStartBtn->click();
+        QVERIFY(w()->TestRunning);
+        QVERIFY(FormFixture::PumpUntil([this] { return !w()->TestRunning && !w()->StepTimer->isActive(); }, 10000));
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<FormFixture>();
+        QVERIFY(f->OpenPort(5));
+        w()->ModelName = QStringLiteral("KRT-3190");
+        w()->CurrentPage = Page::SweepGraph;
+        w()->LCRTimer->setInterval(5);
+        w()->AvgCount = 1;
+    }
+    void cleanup() { f.reset(); }
+
+    void panelOkRefusesAndThenSetsUp()
+    {
+        w()->SweepParaBtn->click();
+        QVERIFY(!w()->SweepGraphStartBtn->isEnabled());
+        QVERIFY(!w()->SweepGraphChartView->isEnabled());
+        w()->SweepGraphPointEdit->setText(QStringLiteral("1001"));
+        w()->SweepGraphOkBtn->click();
+        QCOMPARE(f->boxes.Texts(), QStringList {" ''Point'' over  range!  1 <= Point <= 1000 !"});
+        QVERIFY(!w()->SweepGraphParaPanel->isHidden());
+        QVERIFY(!w()->ValidationFailed);
+        // A leave check that refused sets the latch; Ok then only clears it.
+        w()->CheckSweepGraphField(SweepField::Point, CheckVersion::Leave);
+        QVERIFY(w()->ValidationFailed);
+        f->boxes.Clear();
+        w()->SweepGraphPointEdit->setText(QStringLiteral("10"));
+        w()->SweepGraphOkBtn->click();
+        QVERIFY(!w()->ValidationFailed);
+        QVERIFY(!w()->SweepGraphParaPanel->isHidden());
+        QCOMPARE(f->boxes.Texts(), QStringList());
+        w()->SweepGraphStartEdit->setText(QStringLiteral("1"));
+        w()->SweepGraphEndEdit->setText(QStringLiteral("100"));
+        w()->SweepGraphOkBtn->click();
+        QVERIFY(w()->SweepGraphParaPanel->isHidden());
+        QVERIFY(w()->SweepGraphStartBtn->isEnabled() && !w()->SweepGraphTerminateBtn->isEnabled());
+        QCOMPARE(w()->SweepResultGrid->RowCount(), 11);
+        QCOMPARE(w()->SweepPointCount, 10);
+        for (int r = 1; r <= 10; ++r) {
+            QCOMPARE(w()->SweepResultGrid->Cell(1, r), QStringLiteral("Cs-Rs"));
+            QCOMPARE(w()->SweepResultGrid->Cell(2, r), kFreqs[r - 1]);
+            QCOMPARE(w()->SweepResultGrid->Cell(3, r), QStringLiteral("1.00"));
+        }
+        QCOMPARE(w()->GraphLowerUnitLab[1]->text(), QStringLiteral("pF"));
+        QCOMPARE(w()->GraphUpperLimitEdit[1]->text(), QStringLiteral("999.999"));
+    }
+
+    void panelCancelKeepsTheTableAndTheTexts()
+    {
+        SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
+        w()->SweepParaBtn->click();
+        w()->SweepGraphPointEdit->setText(QStringLiteral("3"));
+        w()->SweepGraphEndEdit->setText(QStringLiteral("0.5"));
+        w()->SweepGraphCancelBtn->click();
+        // The checks run in the panel's order: Start before End.
+        QCOMPARE(f->boxes.Texts(), QStringList {" '' Start '' over  range! Start <= End !"});
+        QVERIFY(!w()->SweepGraphParaPanel->isHidden());
+        QCOMPARE(w()->focusWidget(), w()->SweepGraphStartEdit);
+        w()->SweepGraphEndEdit->setText(QStringLiteral("50"));
+        w()->SweepGraphCancelBtn->click();
+        QVERIFY(w()->SweepGraphParaPanel->isHidden());
+        QCOMPARE(w()->SweepResultGrid->RowCount(), 11);
+        QCOMPARE(w()->SweepGraphPointEdit->text(), QStringLiteral("3"));
+    }
+
+    void hiddenNominalIsNotChecked()
+    {
+        w()->SweepParaBtn->click();
+        w()->SweepGraphNomEdit->setText(QStringLiteral("5000"));
+        w()->SweepGraphOkBtn->click();
+        QCOMPARE(f->boxes.Texts(), QStringList());
+        QVERIFY(w()->SweepGraphParaPanel->isHidden());
+    }
+
+    void nominalShownForAbsAndRel()
+    {
+        w()->SweepParaBtn->click();
+        QVERIFY(w()->SweepGraphNomEdit->isHidden());
+        w()->SweepGraphMon2Box->setCurrentIndex(7); // REL
+        w()->SweepGraphMon1BoxChange();
+        QVERIFY(!w()->SweepGraphNomEdit->isHidden() && !w()->SweepGraphNomUnitBox->isHidden());
+        w()->SweepGraphFunBox->setCurrentIndex(w()->SweepGraphFunBox->findText(QStringLiteral("Ls-Q")));
+        w()->SweepGraphFunBoxChange();
+        QStringList units;
+        for (int i = 0; i < w()->SweepGraphNomUnitBox->count(); ++i)
+            units << w()->SweepGraphNomUnitBox->itemText(i);
+        QCOMPARE(units, (QStringList {"uH", "mH", " H", "kH"}));
+        QCOMPARE(w()->SweepGraphFunBox->count(), 15);
+        QCOMPARE(w()->SweepGraphFunBox->findText(QStringLiteral("DCR")), -1);
+        w()->SweepGraphMon2Box->setCurrentIndex(1); // Z
+        w()->SweepGraphMon1BoxChange();
+        QVERIFY(w()->SweepGraphNomEdit->isHidden());
+    }
+
+    void sweepTypeLevel()
+    {
+        w()->SweepGraphTypeGroup->SetItemIndex(2);
+        QCOMPARE(w()->SweepGraphStartEdit->text(), QStringLiteral("0.1"));
+        QCOMPARE(w()->SweepGraphEndEdit->text(), QStringLiteral("20"));
+        QCOMPARE(w()->SweepGraphLevelTypeBox->currentIndex(), 1);
+        QVERIFY(w()->SweepGraphFreqEdit->isEnabled() && !w()->SweepGraphLevelEdit->isEnabled());
+        w()->SweepGraphTypeGroup->SetItemIndex(0);
+        QCOMPARE(w()->SweepGraphEndEdit->text(), QStringLiteral("300"));
+        QVERIFY(!w()->SweepGraphFreqEdit->isEnabled() && w()->SweepGraphLevelEdit->isEnabled());
+    }
+
+    void startWithoutSetUpWarns()
+    {
+        w()->SweepGraphStartBtn->click();
+        QCOMPARE(f->boxes.Texts(), QStringList {" ''Sweep Parameter'' has not been Set !"});
+        QVERIFY(!w()->TestRunning);
+    }
+
+    void tenPointRun()
+    {
+        SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
+        f->sim->ClearLines();
+        w()->SweepGraphStartBtn->click();
+        QVERIFY(!w()->SweepGraphStartBtn->isEnabled() && w()->SweepGraphTerminateBtn->isEnabled());
+        QVERIFY(!w()->SweepParaBtn->isEnabled() && !w()->SweepGraphSaveBtn->isEnabled());
+        QVERIFY(FormFixture::PumpUntil([this] { return !w()->TestRunning; }, 10000));
+        QCOMPARE(Sent(*f->sim), TenPointLines());
+        QVERIFY(w()->TestIdle);
+        QVERIFY(w()->SweepGraphStartBtn->isEnabled() && !w()->SweepGraphTerminateBtn->isEnabled());
+        QCOMPARE(w()->SweepResultGrid->SelectionColour(), QColor(0, 255, 255));
+        for (int r = 1; r <= 10; ++r) {
+            QCOMPARE(w()->SweepResultGrid->Cell(4, r), QStringLiteral(" 1.23456 nF"));
+            for (int t = 0; t < 4; ++t)
+                QCOMPARE(w()->SweepValuesA[t][r], w()->SweepResultGrid->Cell(4 + t, r));
+            QCOMPARE(w()->SweepValuesB[0][r], QString());
+        }
+        for (int s = 0; s < 8; ++s)
+            QCOMPARE(w()->SweepGraph->PointCount(s), s < 4 ? 10 : 0);
+        QCOMPARE(w()->SweepGraph->PointColour(0, 9), w()->GraphColors[0]);
+        QCOMPARE(w()->SweepGraph->HighestY(0), 1.23456);
+        QCOMPARE(w()->GraphUpperLimitEdit[1]->text(), QStringLiteral("1.23456"));
+        QCOMPARE(w()->GraphLowerUnitLab[1]->text(), QStringLiteral("nF"));
+        QCOMPARE(w()->GraphUpperUnitLab[5]->text(), QStringLiteral("nF"));
+    }
+
+    void compareRunGoesBelowAndToTheSecondSeries()
+    {
+        SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
+        w()->GraphParaBtn->click();
+        w()->SetSweepGraphCompare->SetItemIndex(0);
+        QVERIFY(w()->GraphCheck[5]->isEnabled() && w()->GraphCheck[5]->isChecked());
+        w()->SweepGraphOkBtn->click();
+        QCOMPARE(f->boxes.Texts(), QStringList());
+        RunToEnd();
+        QCOMPARE(w()->SweepRun, 1);
+        QCOMPARE(w()->SweepResultGrid->RowCount(), 11);
+        f->sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+2.00000e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
+        f->sim->ClearLines();
+        RunToEnd();
+        QCOMPARE(Sent(*f->sim), TenPointLines());
+        QCOMPARE(w()->SweepRun, 2);
+        QVERIFY(w()->CompareStored);
+        QCOMPARE(w()->SweepResultGrid->RowCount(), 21);
+        for (int p = 1; p <= 10; ++p) {
+            QCOMPARE(w()->SweepResultGrid->Cell(2, 10 + p), kFreqs[p - 1]);
+            QCOMPARE(w()->SweepResultGrid->Cell(4, p), QStringLiteral(" 1.23456 nF"));
+            QCOMPARE(w()->SweepResultGrid->Cell(4, 10 + p), QStringLiteral(" 2.00000 nF"));
+            QCOMPARE(w()->SweepValuesB[0][p], QStringLiteral(" 2.00000 nF"));
+        }
+        for (int s = 0; s < 8; ++s)
+            QCOMPARE(w()->SweepGraph->PointCount(s), 10);
+        QCOMPARE(w()->SweepGraph->HighestY(4), 2.0);
+        QCOMPARE(w()->SweepGraph->PointColour(4, 0), w()->GraphColors[4]);
+        // The third Start measures the first run again, in its own rows.
+        f->sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+3.00000e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
+        RunToEnd();
+        QCOMPARE(w()->SweepRun, 1);
+        QCOMPARE(w()->SweepResultGrid->Cell(4, 1), QStringLiteral(" 3.00000 nF"));
+        QCOMPARE(w()->SweepResultGrid->Cell(4, 11), QStringLiteral(" 2.00000 nF"));
+        QCOMPARE(w()->SweepGraph->HighestY(0), 3.0);
+        QCOMPARE(w()->SweepGraph->PointCount(4), 10);
+    }
+
+    void alcTriggersPointOneThreeTimesAndDecodesTheThird()
+    {
+        SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("2"));
+        w()->ALCOn = 1;
+        f->sim->ClearLines();
+        RunToEnd();
+        QStringList lines = kPoint1;
+        lines << "TRIG" << "TRIG" << "FREQ 100.0k;:FREQ?" << "TRIG";
+        QCOMPARE(Sent(*f->sim), lines);
+        QCOMPARE(w()->ALCTrigCount, 2);
+        QCOMPARE(w()->SweepGraph->PointCount(0), 2);
+        QCOMPARE(w()->SweepValuesA[0][2], QStringLiteral(" 1.23456 nF"));
+    }
+
+    void commaDecimalsGoOutWithPoints()
+    {
+        w()->DecimalComma = true;
+        w()->SweepParaBtn->click();
+        w()->SweepGraphLevelEdit->setText(QStringLiteral("1,5"));
+        w()->SweepGraphStartEdit->setText(QStringLiteral("1,5"));
+        w()->SweepGraphEndEdit->setText(QStringLiteral("2"));
+        w()->SweepGraphPointEdit->setText(QStringLiteral("2"));
+        w()->SweepGraphOkBtn->click();
+        QCOMPARE(f->boxes.Texts(), QStringList());
+        f->sim->ClearLines();
+        RunToEnd();
+        const QStringList lines = Sent(*f->sim);
+        QVERIFY2(lines.contains(QStringLiteral("FREQ 1.500k;:FREQ?")), qPrintable(lines.join('|')));
+        QVERIFY2(lines.contains(QStringLiteral("LEV:VOLT 1.5;:VOLT?")), qPrintable(lines.join('|')));
+        QCOMPARE(f->sim->Count(QStringLiteral("LEV:VOLT 1.5;:VOLT?")), 1);
+    }
+
+    void levelSweepInMilliampereSendsOnlyTheLevel()
+    {
+        w()->SweepParaBtn->click();
+        w()->SweepGraphTypeGroup->SetItemIndex(2);
+        w()->SweepGraphPointEdit->setText(QStringLiteral("3"));
+        w()->SweepGraphOkBtn->click();
+        QCOMPARE(w()->SweepResultGrid->Cell(3, 0), QStringLiteral("Level(mA)"));
+        f->sim->ClearLines();
+        RunToEnd();
+        QCOMPARE(Sent(*f->sim), (QStringList {"FUNC Cs-Rs;:FUNC?", "FUNC:MON1 OFF;:FUNC:MON1?",
+                                              "FUNC:MON2 OFF;:FUNC:MON2?", "FREQ 1.000k;:FREQ?",
+                                              "LEV:CURR 0.10m;:LEV:CURR?", "TRIG", "LEV:CURR 10.05m;:LEV:CURR?",
+                                              "TRIG", "LEV:CURR 20.00m;:LEV:CURR?", "TRIG"}));
+        QCOMPARE(w()->SweepGraph->PointCount(0), 3);
+    }
+
+    void terminateStopsAfterTheReplyUnderWay()
+    {
+        SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
+        f->sim->ClearLines();
+        w()->SweepGraphStartBtn->click();
+        w()->SweepGraphTerminateBtn->click();
+        QVERIFY(!w()->TestRunning && w()->TestIdle);
+        QVERIFY(w()->SweepGraphStartBtn->isEnabled() && !w()->SweepGraphTerminateBtn->isEnabled());
+        QVERIFY(FormFixture::PumpUntil([this] { return w()->CurrentPoint == 2; }, 5000));
+        FormFixture::Pump(100);
+        QCOMPARE(Sent(*f->sim), kPoint1);
+        QCOMPARE(w()->SweepResultGrid->Cell(4, 1), QStringLiteral(" 1.23456 nF"));
+        QCOMPARE(w()->SweepResultGrid->Cell(4, 2), QString());
+        QCOMPARE(w()->SweepGraph->PointCount(0), 1);
+        QCOMPARE(w()->SweepValuesA[0][1], QString());
+        QVERIFY(!w()->LCRTimer->isActive() && !w()->StepTimer->isActive());
+    }
+
+    void graphOkWithYLeftAndTraceBoxes()
+    {
+        SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
+        RunToEnd();
+        w()->GraphParaBtn->click();
+        w()->SetYAxisLeftGraphRadio->SetItemIndex(3);
+        w()->GraphLowerLimitEdit[3]->setText(QStringLiteral("10"));
+        w()->GraphUpperLimitEdit[3]->setText(QStringLiteral("50"));
+        w()->GraphCheck[2]->setChecked(false);
+        w()->SweepGraphOkBtn->click();
+        QVERIFY(w()->SweepGraphParaPanel->isHidden());
+        QVERIFY(!w()->SweepGraph->Automatic(SweepChart::Axis::Left));
+        QCOMPARE(w()->SweepGraph->Minimum(SweepChart::Axis::Left), 10.0);
+        QCOMPARE(w()->SweepGraph->Maximum(SweepChart::Axis::Left), 50.0);
+        QCOMPARE(w()->SweepGraph->PointCount(0), 10);
+        QCOMPARE(w()->SweepGraph->PointCount(1), 0);
+        QVERIFY(!w()->SweepGraph->Active(1) && w()->SweepGraph->Active(0));
+        // Limits that cannot make a range: a warning, and the axis stays automatic.
+        w()->GraphParaBtn->click();
+        w()->SetYAxisLeftGraphRadio->SetItemIndex(1);
+        w()->GraphLowerLimitEdit[1]->setText(QStringLiteral("50"));
+        w()->GraphUpperLimitEdit[1]->setText(QStringLiteral("10"));
+        w()->SweepGraphOkBtn->click();
+        QCOMPARE(f->boxes.Texts(), QStringList {" ''Graph Limit 1'' over  range! Lower Limit <= Upper Limit !"});
+        QVERIFY(w()->SweepGraph->Automatic(SweepChart::Axis::Left));
+        QCOMPARE(w()->SweepGraph->PointCount(0), 10);
+        // Logarithmic applies even with the warning about an empty table.
+        w()->SweepResultTable_->SetRowCount(2);
+        w()->SweepResultTable_->ClearRow(1, 0, 7);
+        f->boxes.Clear();
+        w()->GraphParaBtn->click();
+        w()->SetSweepGraphAxisScale->SetItemIndex(1);
+        w()->SweepGraphOkBtn->click();
+        QCOMPARE(f->boxes.Texts(), QStringList {" ''Sweep Result'' has not been measure value !"});
+        QVERIFY(w()->SweepGraph->Logarithmic());
+    }
+
+    void graphCancelPutsTheCompareChoiceBack()
+    {
+        SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("3"));
+        w()->SetSweepGraphCompare->SetItemIndex(0);
+        RunToEnd();
+        RunToEnd();
+        QVERIFY(w()->CompareStored);
+        w()->GraphParaBtn->click();
+        w()->SetSweepGraphCompare->SetItemIndex(1);
+        QVERIFY(!w()->GraphCheck[5]->isEnabled());
+        w()->SweepGraphCancelBtn->click();
+        QCOMPARE(w()->SetSweepGraphCompare->ItemIndex(), 0);
+        QVERIFY(w()->CompareStored);
+        QVERIFY(w()->GraphCheck[5]->isEnabled());
+        // "No Compare" with Ok drops the comparison run.
+        w()->GraphParaBtn->click();
+        w()->SetSweepGraphCompare->SetItemIndex(1);
+        w()->SweepGraphOkBtn->click();
+        QVERIFY(!w()->CompareStored);
+        QCOMPARE(w()->SweepResultGrid->RowCount(), 4);
+        QCOMPARE(w()->SweepValuesB[0][1], QString());
+        for (int s = 4; s < 8; ++s)
+            QCOMPARE(w()->SweepGraph->PointCount(s), 0);
+        QCOMPARE(w()->SweepGraph->PointCount(0), 3);
+    }
+
+    void colourSwatchSetsItsTraceOnly()
+    {
+        QList<QColor> opened;
+        bool accept = true;
+        Dialogs::SetAnswerer([&](const Dialogs::Request& r) {
+            opened << r.colour;
+            Dialogs::Answer a;
+            a.accepted = accept;
+            a.colour = QColor(1, 2, 3);
+            return a;
+        });
+        w()->GraphParaBtn->click();
+        uint32_t before[8];
+        std::copy(std::begin(w()->GraphColors), std::end(w()->GraphColors), before);
+        QTest::mouseClick(w()->SetGraphColor[3], Qt::LeftButton);
+        QCOMPARE(w()->GraphColors[2], ColorValue(1, 2, 3));
+        for (int k = 0; k < 8; ++k)
+            if (k != 2)
+                QCOMPARE(w()->GraphColors[k], before[k]);
+        QCOMPARE(w()->SetGraphColor[3]->palette().color(QPalette::Window), QColor(1, 2, 3));
+        // A disabled compare swatch takes no press; a cancelled dialog changes nothing.
+        QTest::mouseClick(w()->SetGraphColor[6], Qt::LeftButton);
+        accept = false;
+        QTest::mouseClick(w()->SetGraphColor[1], Qt::LeftButton);
+        QCOMPARE(w()->GraphColors[0], before[0]);
+        QCOMPARE(opened, (QList<QColor> {QColor(0, 0, 0), QColor(1, 2, 3)}));
+        Dialogs::SetAnswerer({});
+    }
+
+    void saveWritesTheFileThroughTheButton()
+    {
+        SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("2"));
+        RunToEnd();
+        w()->FileClockOverride = QDateTime(QDate(2026, 12, 22), QTime(1, 2, 3)).toMSecsSinceEpoch();
+        QDir().mkpath(w()->SweepGraphResultDir);
+        const QString chosen = w()->SweepGraphResultDir + QStringLiteral("/sweep.txt");
+        const QString written = w()->SweepGraphResultDir + QStringLiteral("/sweep_SweepGraphResult.txt");
+        f->boxes.Queue(true, chosen);
+        w()->SweepGraphSaveBtn->click();
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        FileText::HeaderInfo info {QDateTime::fromMSecsSinceEpoch(w()->FileClockOverride),
+                                   QDir::toNativeSeparators(written), w()->VersionText, w()->VersionDateText,
+                                   w()->ExeDateTime, w()->SerialNo};
+        QByteArray expected = FileText::FileHeaderBlock(FileText::HeaderVariant::ListFile, info);
+        const QString r1 = w()->SweepResultGrid->Cell(6, 1).trimmed();
+        const QByteArray mon = r1.section(QLatin1Char(' '), 0, 0).toLatin1();
+        const QByteArray monUnit = r1.section(QLatin1Char(' '), 1).trimmed().toLatin1();
+        expected += "**********Sweep_Graph_Result**********\r\n";
+        expected += QString::asprintf("%6s %9s %12s %12s %10s %6s %10s %6s %16s %6s %16s %6s\r\n", "Step", "Function",
+                                      "Freq(kHz)", "Level(V)", "Primary", "Unit", "Second", "Unit", "Monitor(1)_Z",
+                                      "Unit", "Monitor(2)_OFF", "Unit")
+                        .toLatin1();
+        for (const char* step : {"1", "2"})
+            expected += QString::asprintf("%6s %9s %12s %12s %10s %6s %10s %6s %16s %6s %16s %6s\r\n", step, "Cs-Rs",
+                                          step[0] == '1' ? "1.000" : "100.0", "1.00", "1.23456", "nF", "0.00235",
+                                          "ohm", mon.constData(), monUnit.constData(), "(null)", "(null)")
+                            .toLatin1();
+        expected += "**********END**********\r\n";
+        QCOMPARE(bytes, expected);
+        // Once more onto the same name: one question; Cancel leaves the file alone.
+        f->boxes.Clear();
+        f->boxes.Queue(true, chosen);
+        f->boxes.Queue(false);
+        w()->FileClockOverride += 60000;
+        w()->SweepGraphSaveBtn->click();
+        QCOMPARE(f->boxes.Count(QStringLiteral("Overwrite the exists file !")), 1);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), expected);
+    }
+
+    void saveGraphWritesABitmap()
+    {
+        SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
+        RunToEnd();
+        QDir().mkpath(w()->SweepGraphResultDir);
+        const QString path = w()->SweepGraphResultDir + QStringLiteral("/chart");
+        f->boxes.Queue(true, path);
+        w()->SweepGraphSaveGraphBtn->click();
+        QImage image(path + QStringLiteral(".bmp"));
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.size(), w()->SweepGraphChartView->size());
+        f->boxes.Clear();
+        f->boxes.Queue(true, w()->SweepGraphResultDir + QStringLiteral("/gone/chart.bmp"));
+        w()->SweepGraphSaveGraphBtn->click();
+        QCOMPARE(f->boxes.boxes.size(), size_t(2));
+        QCOMPARE(f->boxes.boxes[1].kind, Dialogs::Kind::Warning);
+    }
+
+    void removeAllEmptiesTableStoresAndChart()
+    {
+        SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
+        RunToEnd();
+        f->boxes.Queue(false);
+        w()->SweepGraphRemoveBtn->click();
+        QCOMPARE(w()->SweepResultGrid->RowCount(), 11);
+        f->boxes.Clear();
+        w()->SweepGraphRemoveBtn->click();
+        QCOMPARE(f->boxes.Texts(), QStringList {"Sure you remove all ''Sweep Result'' ?"});
+        QCOMPARE(w()->SweepResultGrid->RowCount(), 2);
+        QCOMPARE(w()->SweepResultGrid->Cell(1, 1), QString());
+        QCOMPARE(w()->SweepValuesA[0][1], QString());
+        for (int s = 0; s < 8; ++s)
+            QCOMPARE(w()->SweepGraph->PointCount(s), 0);
+        QCOMPARE(w()->SweepRun, 1);
+        f->boxes.Clear();
+        w()->SweepGraphStartBtn->click();
+        QCOMPARE(f->boxes.Texts(), QStringList {" ''Sweep Parameter'' has not been Set !"});
+    }
+    void enterChecksWithoutTheLatchAndKeysAreFiltered()
+    {
+        w()->SweepParaBtn->click();
+        w()->SweepGraphPointEdit->setText(QStringLiteral("0"));
+        QTest::keyClick(w()->SweepGraphPointEdit, Qt::Key_Return);
+        QCOMPARE(f->boxes.Texts(), QStringList {" ''Point'' over  range!  1 <= Point <= 1000 !"});
+        QVERIFY(!w()->ValidationFailed);
+        w()->SweepGraphMon1Box->setCurrentIndex(6); // ABS
+        w()->SweepGraphMon1BoxChange();
+        w()->SweepGraphNomEdit->clear();
+        QTest::keyClicks(w()->SweepGraphNomEdit, QStringLiteral("1a2.-5"));
+        QCOMPARE(w()->SweepGraphNomEdit->text(), QStringLiteral("12.-5"));
+        QTest::keyClick(w()->SweepGraphNomEdit, Qt::Key_Backspace);
+        QCOMPARE(w()->SweepGraphNomEdit->text(), QStringLiteral("12.-5"));
+        w()->SweepGraphNomEdit->setText(QStringLiteral("5"));
+        QTest::keyClick(w()->SweepGraphNomEdit, Qt::Key_Enter);
+        QCOMPARE(w()->SweepGraphNomEdit->text(), QStringLiteral("5.00000"));
+        w()->GraphLowerLimitEdit[2]->clear();
+        QTest::keyClicks(w()->GraphLowerLimitEdit[2], QStringLiteral("+1x.5 "));
+        QCOMPARE(w()->GraphLowerLimitEdit[2]->text(), QStringLiteral("+1.5"));
+    }
+
+    void leavingAFieldChecksIt()
+    {
+        w()->show();
+        QVERIFY(QTest::qWaitForWindowActive(w()));
+        w()->SweepParaBtn->click();
+        w()->SweepGraphStartEdit->setFocus();
+        QCOMPARE(QApplication::focusWidget(), w()->SweepGraphStartEdit);
+        w()->SweepGraphStartEdit->setText(QStringLiteral("400"));
+        w()->SweepGraphPointEdit->setFocus();
+        QCOMPARE(f->boxes.Texts(), QStringList {" '' Start '' over  range! Start <= End !"});
+        QVERIFY(w()->ValidationFailed);
+        QCOMPARE(QApplication::focusWidget(), w()->SweepGraphStartEdit);
+        w()->SweepGraphStartEdit->setText(QStringLiteral("5"));
+        w()->SweepGraphPointEdit->setFocus();
+        QVERIFY(!w()->ValidationFailed);
+        QCOMPARE(f->boxes.Texts().size(), 1);
+    }
+
+    void previewGoesThroughTheReportSeam()
+    {
+        SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
+        RunToEnd();
+        int previews = 0;
+        SweepReport::SetPreviewRunner([&](QPrintPreviewDialog&, QPrinter& printer) {
+            ++previews;
+            QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+        });
+        w()->SweepGraphPreviewBtn->click();
+        SweepReport::SetPreviewRunner({});
+        QCOMPARE(previews, 1);
+    }
+
+    // A compared run on the screen, saved as a picture when TAVRION_SCREENSHOT_DIR names a folder.
+    void screenOfAComparedRun()
+    {
+        w()->resize(1101, 621);
+        w()->show();
+        w()->SetTabShown(w()->SweepGraphTab, true);
+        w()->LCRPag->setCurrentWidget(w()->SweepGraphTab);
+        SetUp(QStringLiteral("1"), QStringLiteral("300"), QStringLiteral("60"));
+        double scale = 1;
+        auto reading = [&](int p) {
+            return QString::asprintf("%+.5e,%+.5e,%+.5e,%+.5e", scale * (400 + 300 * std::exp(-p / 15.0)) * 1e-12,
+                                     scale * (40 + p), 1e6 / (p + 5), 1.0);
+        };
+        const QMetaObject::Connection follow = connect(w()->StepTimer, &QTimer::timeout, this,
+                [&] { f->sim->Set(QStringLiteral("FETC:IMP"), reading(w()->CurrentPoint)); });
+        f->sim->Set(QStringLiteral("FETC:IMP"), reading(1));
+        RunToEnd();
+        // As the operator does it: "Compare" chosen after the first run, whose redraw
+        // shows the comparison traces from then on.
+        w()->GraphParaBtn->click();
+        w()->SetSweepGraphCompare->SetItemIndex(0);
+        w()->SweepGraphOkBtn->click();
+        QVERIFY(w()->SweepGraph->Active(4));
+        scale = 1.2;
+        f->sim->Set(QStringLiteral("FETC:IMP"), reading(1));
+        RunToEnd();
+        disconnect(follow);
+        for (int s = 0; s < 8; ++s)
+            QCOMPARE(w()->SweepGraph->PointCount(s), 60);
+        QVERIFY(w()->SweepGraph->HighestY(4) > w()->SweepGraph->HighestY(0));
+        FormFixture::Pump(100);
+        const QImage shot = w()->grab().toImage();
+        QSet<QRgb> colours;
+        const QRect chart(w()->SweepGraphChartView->mapTo(w(), QPoint(0, 0)), w()->SweepGraphChartView->size());
+        for (int y = chart.top(); y < chart.bottom(); y += 2)
+            for (int x = chart.left(); x < chart.right(); x += 2)
+                colours.insert(shot.pixel(x, y));
+        QVERIFY(colours.size() >= 6);
+        const QString dir = qEnvironmentVariable("TAVRION_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            QVERIFY(shot.save(dir + QStringLiteral("/12-sweep-graph.png")));
+    }
+};
+
+QTEST_MAIN(SweepUiTest)
+#include "tst_sweepui.moc"
