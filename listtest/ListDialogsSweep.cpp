@@ -163,21 +163,6 @@ void TLCRForm::SweepTypeGroupClick()
     Lcd::SetFontColour(SweepLevelTypeLab, choice.levelFieldEnabled ? black : grey);
 }
 
-void TLCRForm::SweepFreqTypeBoxChange()
-{
-    // Only "Freq(kHz)" is offered: nothing follows from a choice.
-    if (const std::optional<QString> text
-        = FreqTypeChangeText(SweepDialog::ListSweep, SweepFreqTypeBox->currentIndex()))
-        SweepFreqEdit->setText(*text);
-}
-
-void TLCRForm::SweepLevelTypeBoxChange()
-{
-    if (const std::optional<QString> text
-        = LevelTypeChangeText(SweepDialog::ListSweep, SweepLevelTypeBox->currentIndex()))
-        SweepLevelEdit->setText(*text);
-}
-
 void TLCRForm::SweepFunBoxChange()
 {
     if (NominalInputShown(SweepMon1Box->currentText(), SweepMon2Box->currentText()))
@@ -200,11 +185,3 @@ void TLCRForm::SweepMon1BoxChange()
     ListSweepPan->setFocus();
 }
 
-void TLCRForm::FillNomUnitBox(const QString& function, const QString& target)
-{
-    if (target != QLatin1String("ListSweep"))
-        return;
-    SweepNomUnitBox->clear();
-    SweepNomUnitBox->addItems(NominalUnitList(function));
-    SweepNomUnitBox->setCurrentIndex(0);
-}

@@ -349,8 +349,10 @@ void TLCRForm::BuildListSetupTab()
     OnFieldEnter(ListSetupStepNomEdit, Handler(this, &TLCRForm::ListSetupStepNomEditKeyDown));
 
     SweepTypeGroup->OnClick(Handler(this, &TLCRForm::SweepTypeGroupClick));
-    connect(SweepFreqTypeBox, &QComboBox::activated, this, Handler(this, &TLCRForm::SweepFreqTypeBoxChange));
-    connect(SweepLevelTypeBox, &QComboBox::activated, this, Handler(this, &TLCRForm::SweepLevelTypeBoxChange));
+    connect(SweepFreqTypeBox, &QComboBox::activated, this,
+            [this] { RunHandler([&] { SweepFreqTypeBoxChange(SweepDialog::ListSweep); }); });
+    connect(SweepLevelTypeBox, &QComboBox::activated, this,
+            [this] { RunHandler([&] { SweepLevelTypeBoxChange(SweepDialog::ListSweep); }); });
     connect(SweepFunBox, &QComboBox::activated, this, Handler(this, &TLCRForm::SweepFunBoxChange));
     connect(SweepMon1Box, &QComboBox::activated, this, Handler(this, &TLCRForm::SweepMon1BoxChange));
     connect(SweepMon2Box, &QComboBox::activated, this, Handler(this, &TLCRForm::SweepMon1BoxChange));
