@@ -1,6 +1,7 @@
 // A list or sweep run carried from one step or point to the next: the
 // receive handler ends a step, the step timer starts the next one.
 #include "app/LCRForm.h"
+#include "listtest/core/ListRun.h"
 #include "platform/core/Convert.h"
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
@@ -26,24 +27,8 @@ void TLCRForm::AfterRunReply()
             ++CurrentPoint;
             StepTimer->start();
         }
-    } else {
-        const int steps = ListSetupGrid->RowCount() - 1;
-        const int loops = StrToInt(MeasListSetupLoopEdit->text());
-        if (CurrentStep == steps) {
-            if (CurrentLoop == loops) {
-                ListMeasGrid->SetSelectionColour(kRunEndColour);
-                TestRunning = false;
-                TestIdle = true;
-                SetListRunState(QStringLiteral("OK"));
-            } else {
-                ++CurrentLoop;
-                CurrentStep = 1;
-                StepTimer->start();
-            }
-        } else if (CurrentStep < steps) {
-            ++CurrentStep;
-            StepTimer->start();
-        }
+    } else if (AfterListStepReply(*Core) == ListAfterReply::End) {
+        ListRunEnded();
     }
     NextFetch = 1;
 }
@@ -51,22 +36,22 @@ void TLCRForm::AfterRunReply()
 void TLCRForm::StepTimerTimer()
 {
     StepTimer->stop();
+    if (!SweepMode) {
+        switch (ListStepTick(*Core, TestModeGroup->ItemIndex() == 0)) {
+        case ListTickDone::RanStep: FollowResultRow(); break;
+        case ListTickDone::Paused: SetListRunState(QStringLiteral("Step")); break;
+        case ListTickDone::AlcTrigger:
+        case ListTickDone::Nothing: break;
+        }
+        return;
+    }
     if (ALCOn == 1 && ALCTrigCount < 2) {
         SendCommand(QStringLiteral("TRIG"));
         LCRTimer->start();
         ++ALCTrigCount;
         return;
     }
-    if (!SweepMode) {
-        ++ResultRow;
-        if (TestModeGroup->ItemIndex() == 0 && TestRunning) {
-            RunListStep(CurrentStep);
-            LCRTimer->start();
-        } else if (TestModeGroup->ItemIndex() == 1 && TestRunning) {
-            TestRunning = false;
-            SetListRunState(QStringLiteral("Step"));
-        }
-    } else if (TestRunning) {
+    if (TestRunning) {
         RunSweepPoint(CurrentPoint);
         LCRTimer->start();
     }
