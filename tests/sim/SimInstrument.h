@@ -83,6 +83,8 @@ private:
     void Run();
     void HandleLine(const QString& line);
     void HandleQuery(const QString& query);
+    // "TRIG": a measurement under the function set; it sends nothing.
+    void Trigger();
     QString Answer(const QString& query) const;
     QString FetchAnswer(const QString& reading) const;
     void Send(const QByteArray& bytes);
