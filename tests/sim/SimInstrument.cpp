@@ -68,7 +68,7 @@ constexpr Rule kRules[] = {
 };
 
 // What "TRIG" measures under each function (as the instrument names it): the
-// reading the next "FETC:IMP?" answers. A function not listed keeps the stored reading.
+// reading the next "FETC:IMP?" answers. A reading a test has set stays.
 struct Reading {
     const char* function;
     const char* reading;
@@ -252,6 +252,8 @@ void SimInstrument::HandleLine(const QString& line)
 void SimInstrument::Trigger()
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (readingSet_)
+        return;
     const QString function = state_.value(QStringLiteral("FUNC"));
     for (const Reading& r : kReadings) {
         if (function == QLatin1String(r.function))
@@ -383,6 +385,7 @@ bool SimInstrument::WaitForCount(int lines, int timeoutMs)
 void SimInstrument::Set(const QString& header, const QString& value)
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    readingSet_ = readingSet_ || header == QLatin1String("FETC:IMP");
     state_[header] = value;
 }
 

@@ -102,5 +102,6 @@ private:
     std::atomic<bool> hangUpRequested_ {false};
     std::atomic<int> replyDelayMs_ {0};
     std::atomic<qint64> lastSendNs_ {0};
+    bool readingSet_ = false; // a test set the reading: "TRIG" leaves it
     std::thread thread_;
 };
