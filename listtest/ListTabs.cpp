@@ -134,6 +134,8 @@ void TLCRForm::BuildListTabs()
     ListMeasResultRemoveBtn
         = Button(ListMeasPan, QStringLiteral("ListMeasResultRemoveBtn"), QStringLiteral("Remove All"), 960, 300);
     MeasDispBtn = Button(ListMeasPan, QStringLiteral("MeasDispBtn"), QStringLiteral("Main View "), 960, 420);
+    // Start checks the loop field itself; taking the focus would check it twice.
+    ListMeasStartBtn->setFocusPolicy(Qt::NoFocus);
     const std::pair<QPushButton*, const char*> buttonColours[] = { { ListMeasStartBtn, "rgb(0,255,0)" },
         { ListMeasTerminateBtn, "rgb(255,0,0)" }, { ListMeasResultSaveBtn, "rgb(255,255,0)" },
         { ListMeasResultRemoveBtn, "rgb(255,0,255)" }, { MeasDispBtn, "rgb(0,255,255)" } };

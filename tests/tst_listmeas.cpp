@@ -307,6 +307,58 @@ private slots:
         QCOMPARE(f->CurrentPage, int(Page::ListSetup));
     }
 
+    void theLoopFieldIsCheckedWhenLeft()
+    {
+        FormFixture f;
+        f->SetTabShown(f->ListMeasTab, true);
+        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+        f->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f->MeasListSetupLoopEdit->setFocus(Qt::TabFocusReason);
+        // Focused by Tab the text is selected: typing replaces it.
+        QTest::keyClicks(f->MeasListSetupLoopEdit, QStringLiteral("0"));
+        QCOMPARE(f->MeasListSetupLoopEdit->text(), QStringLiteral("0"));
+        QTest::keyClick(f->MeasListSetupLoopEdit, Qt::Key_Return);
+        QCOMPARE(f.boxes.Texts(), QStringList {QString::fromLatin1(kLoopWarning)});
+        QVERIFY(!f->ValidationFailed);
+        f->ListMeasGrid->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.boxes.Texts(), (QStringList {QString::fromLatin1(kLoopWarning), QString::fromLatin1(kLoopWarning)}));
+        QVERIFY(f->ValidationFailed);
+        QVERIFY(f->MeasListSetupLoopEdit->hasFocus());
+        // Letters never reach the field.
+        f->MeasListSetupLoopEdit->clear();
+        QTest::keyClicks(f->MeasListSetupLoopEdit, QStringLiteral("a12345"));
+        QCOMPARE(f->MeasListSetupLoopEdit->text(), QStringLiteral("1234"));
+    }
+
+    void mouseButtonsOfTheGrid()
+    {
+        FormFixture f;
+        WriteSteps(*f->ListSetupTable, {kCap});
+        for (int r = 1; r <= 3; ++r)
+            OpenResultRow(*f->ListMeasTable, *f->ListSetupTable, r, 1, 1);
+        f->SetTabShown(f->ListMeasTab, true);
+        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        StringGrid* grid = f->ListMeasGrid;
+        const QPoint cell = grid->visualRect(f->ListMeasTable->index(1, 11)).center();
+        QTest::mousePress(grid->viewport(), Qt::RightButton, {}, cell);
+        QVERIFY(f->RightButtonHeld);
+        QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, cell);
+        QVERIFY(!f->RightButtonHeld);
+        // The left button selects the row's result columns, the verdict left out.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        QCOMPARE(grid->CurrentRow(), 2);
+        const QModelIndexList selected = grid->selectionModel()->selectedIndexes();
+        QCOMPARE(selected.size(), 11);
+        for (const QModelIndex& i : selected) {
+            QCOMPARE(i.row(), 1);
+            QVERIFY(i.column() <= 10);
+        }
+    }
+
     // The grid follows the last of a million rows without touching the others.
     void aMillionRowsFollowTheLast()
     {
