@@ -2,11 +2,8 @@
 // receive handler ends a step, the step timer starts the next one.
 #include "app/LCRForm.h"
 #include "listtest/core/ListRun.h"
-#include "platform/core/Convert.h"
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
-
-#include <QLineEdit>
 
 namespace {
 const QColor kRunEndColour(0, 255, 255);
