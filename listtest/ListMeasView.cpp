@@ -1,7 +1,7 @@
-// The "List Meas" tab's result grid as a view on the result table: the verdict
-// cell's colour and hint, the mouse latch, and the tab's controls connected to
-// their handlers. The grid asks only for the rows it shows, so a table of a
-// million rows costs no more on screen than one of ten.
+// The "List Meas" tab's result grid as a view on the result table (the verdict
+// cell's colour and hint), and the tab's controls connected to their handlers.
+// The grid asks only for the rows it shows, so a table of a million rows costs
+// no more on screen than one of ten.
 #include "app/LCRForm.h"
 #include "listtest/core/ListJudge.h"
 #include "listtest/core/ListResultTable.h"
@@ -10,11 +10,9 @@
 #include "platform/Handler.h"
 
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -59,13 +57,11 @@ private:
     const StepTable& steps_;
 };
 
-// Events of a control handed to handlers: leaving it, a key, the mouse buttons.
+// Events of a control handed to handlers: leaving it and a key.
 class ControlEvents : public QObject {
 public:
     std::function<void()> exit;
     std::function<void(int key)> keyDown;
-    std::function<void(Qt::MouseButton)> mouseDown;
-    std::function<void(Qt::MouseButton)> mouseUp;
     using QObject::QObject;
 
 protected:
@@ -84,14 +80,6 @@ protected:
                 const int key = static_cast<QKeyEvent*>(event)->key();
                 RunHandler([&] { keyDown(key == Qt::Key_Return || key == Qt::Key_Enter ? 13 : key); });
             }
-            break;
-        case QEvent::MouseButtonPress:
-            if (mouseDown)
-                RunHandler([&] { mouseDown(static_cast<QMouseEvent*>(event)->button()); });
-            break;
-        case QEvent::MouseButtonRelease:
-            if (mouseUp)
-                RunHandler([&] { mouseUp(static_cast<QMouseEvent*>(event)->button()); });
             break;
         default:
             break;
@@ -113,17 +101,4 @@ void TLCRForm::WireListMeas()
     loop->exit = [this] { MeasListSetupLoopEditExit(); };
     loop->keyDown = [this](int key) { MeasListSetupLoopEditKeyDown(key); };
     MeasListSetupLoopEdit->installEventFilter(loop);
-
-    // The left button selects after the grid has moved its current cell.
-    auto* mouse = new ControlEvents(ListMeasGrid->viewport());
-    mouse->mouseDown = [this](Qt::MouseButton b) {
-        if (b == Qt::RightButton)
-            ListMeasGridMouseDown(b);
-    };
-    mouse->mouseUp = [this](Qt::MouseButton b) { ListMeasGridMouseUp(b); };
-    ListMeasGrid->viewport()->installEventFilter(mouse);
-    connect(ListMeasGrid, &QAbstractItemView::pressed, this, [this] {
-        if (QGuiApplication::mouseButtons() & Qt::LeftButton)
-            RunHandler([this] { ListMeasGridMouseDown(Qt::LeftButton); });
-    });
 }
