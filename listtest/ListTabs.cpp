@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 
 namespace {
@@ -144,7 +145,13 @@ void TLCRForm::BuildListTabs()
                                              " QPushButton:disabled { color: gray; }")
                                   .arg(QLatin1String(colour)));
     ListMeasPan->setStyleSheet(
-        QStringLiteral("QWidget#ListMeasPan { background: black; } QGroupBox, QRadioButton { color: white; }"));
+        QStringLiteral("QWidget#ListMeasPan { background: black; } QGroupBox { color: white; }"));
+    // White captions of the test modes; the radio dot keeps its own dark colour.
+    for (QRadioButton* item : TestModeGroup->findChildren<QRadioButton*>()) {
+        QPalette p = item->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        item->setPalette(p);
+    }
     ListMeasPan->setAttribute(Qt::WA_StyledBackground);
     WireListMeas();
 }
