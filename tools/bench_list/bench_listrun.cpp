@@ -4,7 +4,8 @@
 // for its lines (the command layer's pauses and settle times as the run asked
 // for them, one poll interval a step and the 10 ms step timer between steps),
 // and the ratio. Then fills the result table to a million rows through the
-// run's row-writing path and times the grid following the last row.
+// run's row-writing path, times the grid following the last row and the
+// table emptied again as a fresh Start empties it.
 //
 //   bench_listrun [steps]     (default 100)
 #include "sim/FormFixture.h"
@@ -137,5 +138,10 @@ int main(int argc, char** argv)
     std::printf("resident:              %.1f MB (%.1f MB more for the rows), peak %.1f MB\n", MemoryMb("VmRSS"),
                 MemoryMb("VmRSS") - rssBefore, MemoryMb("VmHWM"));
     std::printf("follow the last row:   %.1f ms (current row %d)\n", followMs, f->ListMeasGrid->CurrentRow());
+    // A fresh Start empties the table with the grid on it.
+    clock.start();
+    table.Clear();
+    QCoreApplication::processEvents();
+    std::printf("empty for a fresh run: %.1f ms\n", clock.nsecsElapsed() / 1e6);
     return 0;
 }
