@@ -175,19 +175,24 @@ private slots:
         QVERIFY(!f->StepTimer->isActive());
     }
 
-    // The loop count is read at Start: a field changed during the run changes nothing.
-    void loopCountIsHeldFromStart()
+    // One step for three loops: rows (1, 1), (2, 1), (3, 1), by the count held since Start.
+    void oneStepForThreeLoops()
     {
         ListRunFixture f;
         WriteSteps(*f->ListSetupTable, {kInd});
         QCOMPARE(f.Start(QStringLiteral("3")), ListStart::FreshRun);
+        QCOMPARE(f->Run.ListLoops, 3);
+        // Start again while running does nothing.
+        QCOMPARE(f.Start(QStringLiteral("3")), ListStart::Ignore);
+        QCOMPARE(f.sim->Count(QStringLiteral("TRIG")), 1);
         int steps = 1;
         while (f.Poll() != Reply::End) {
             ListStepTick(f.core, true);
             ++steps;
         }
         QCOMPARE(steps, 3);
-        QCOMPARE(f->ListMeasTable->Cell(ResultCol::Loop, 3), QStringLiteral("3"));
+        for (int r = 1; r <= 3; ++r)
+            QCOMPARE(f.Row(r), RowOf(r, 1, kIndRow));
         // Every loop's first step compares with the blank step: all its settings again.
         QCOMPARE(f.sim->Count(QStringLiteral("FUNC Lp-Q;:FUNC?")), 3);
     }
@@ -284,6 +289,25 @@ private slots:
                                                 "TRIG", "FETC:IMP?", "TRIG"}));
         for (int r = 1; r <= 3; ++r)
             QCOMPARE(f.Row(r), RowOf(1, r, kIndRow));
+    }
+
+    // In the "Step" mode every press resets the count: each step is triggered three times.
+    void alcInTheStepModeTriggersEveryStepThreeTimes()
+    {
+        ListRunFixture f;
+        f->CurrentSettings.ALCOn = 1;
+        WriteSteps(*f->ListSetupTable, {kInd, kInd});
+        for (const ListStart::Kind press : {ListStart::FreshRun, ListStart::NextStep}) {
+            QCOMPARE(f.Start(QStringLiteral("1")), press);
+            Reply r;
+            while ((r = f.Poll()) == Reply::Alc)
+                QCOMPARE(ListStepTick(f.core, false), ListTickDone::AlcTrigger);
+            if (r == Reply::Next)
+                QCOMPARE(ListStepTick(f.core, false), ListTickDone::Paused);
+        }
+        QVERIFY(f->Run.TestIdle);
+        QCOMPARE(f.sim->Count(QStringLiteral("TRIG")), 6);
+        QCOMPARE(f->ListMeasTable->RowCount(), 3);
     }
 
     // A step whose read-back never matches is sent five times and the step goes on.
