@@ -8,12 +8,16 @@
 #include "listtest/core/StepTable.h"
 #include "platform/Grid.h"
 #include "platform/Handler.h"
+#include "platform/RadioGroup.h"
 
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -88,6 +92,46 @@ protected:
     }
 };
 } // namespace
+
+void TLCRForm::FinishListMeasTab()
+{
+    // Fixed widths and one row height: the view never measures its rows, however many there are.
+    constexpr int kMeasWidths[12] = {35, 35, 64, 54, 54, 80, 76, 110, 110, 110, 110, 75};
+    QHeaderView* columns = ListMeasGrid->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Fixed);
+    for (int c = 0; c < 12; ++c)
+        columns->resizeSection(c, kMeasWidths[c]);
+    ListMeasGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListMeasGrid->setWordWrap(false);
+    ListMeasGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+
+    MeasListSetupLoopEdit->setMaxLength(4);
+    MeasListSetupLoopEdit->setAlignment(Qt::AlignCenter);
+    MeasListSetupLoopEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), MeasListSetupLoopEdit));
+    // Start checks the loop field itself; taking the focus would check it twice.
+    ListMeasStartBtn->setFocusPolicy(Qt::NoFocus);
+
+    // The panel is black; the buttons are coloured by name, the ones made after this as well.
+    QString style = QStringLiteral("QWidget#ListMeasPan { background: black; } QGroupBox { color: white; }");
+    const std::pair<const char*, const char*> buttonColours[] = {
+        {"ListMeasStartBtn", "rgb(0,255,0)"},        {"ListMeasTerminateBtn", "rgb(255,0,0)"},
+        {"ListMeasResultSaveBtn", "rgb(255,255,0)"}, {"ListMeasResultRemoveBtn", "rgb(255,0,255)"},
+        {"MeasDispBtn", "rgb(0,255,255)"}};
+    for (const auto& [name, colour] : buttonColours)
+        style += QStringLiteral(" QPushButton#%1 { background-color: %2; font-weight: bold; }"
+                                " QPushButton#%1:disabled { color: gray; }")
+                     .arg(QLatin1String(name), QLatin1String(colour));
+    ListMeasPan->setStyleSheet(style);
+    ListMeasPan->setAttribute(Qt::WA_StyledBackground);
+    // White captions of the test modes; the radio dot keeps its own dark colour.
+    for (QRadioButton* item : TestModeGroup->findChildren<QRadioButton*>()) {
+        QPalette p = item->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        item->setPalette(p);
+    }
+    WireListMeas();
+}
 
 void TLCRForm::WireListMeas()
 {

@@ -9,12 +9,9 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpressionValidator>
 
 namespace {
 using namespace Controls;
@@ -104,15 +101,6 @@ void TLCRForm::BuildListTabs()
     for (int c = 0; c < 12; ++c)
         ListMeasGrid->SetCell(c, 0, QString::fromLatin1(measHeader[c]));
     StyleResultGrid(ListMeasGrid);
-    // Fixed widths and one row height: the view never measures its rows, however many there are.
-    constexpr int kMeasWidths[12] = { 35, 35, 64, 54, 54, 80, 76, 110, 110, 110, 110, 75 };
-    QHeaderView* columns = ListMeasGrid->horizontalHeader();
-    columns->setSectionResizeMode(QHeaderView::Fixed);
-    for (int c = 0; c < 12; ++c)
-        columns->resizeSection(c, kMeasWidths[c]);
-    ListMeasGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ListMeasGrid->setWordWrap(false);
-    ListMeasGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     TestModeGroup = new RadioGroup(QStringLiteral("TestModeGroup"), QStringLiteral("Test Mode"),
         { QStringLiteral("Seq"), QStringLiteral("Step") }, 1, ListMeasPan);
     TestModeGroup->setGeometry(950, 10, 130, 70);
@@ -122,36 +110,14 @@ void TLCRForm::BuildListTabs()
     MeasLoopGroup->setGeometry(950, 90, 130, 60);
     MeasListSetupLoopEdit = Edit(MeasLoopGroup, QStringLiteral("MeasListSetupLoopEdit"), 10, 24, 100);
     MeasListSetupLoopEdit->setText(QStringLiteral("1"));
-    MeasListSetupLoopEdit->setMaxLength(4);
-    MeasListSetupLoopEdit->setAlignment(Qt::AlignCenter);
-    MeasListSetupLoopEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), MeasListSetupLoopEdit));
     ListMeasStartBtn = Button(ListMeasPan, QStringLiteral("ListMeasStartBtn"), QStringLiteral("Start"), 960, 170);
     ListMeasTerminateBtn
         = Button(ListMeasPan, QStringLiteral("ListMeasTerminateBtn"), QStringLiteral("Terminate"), 960, 210);
     ListMeasTerminateBtn->setEnabled(false);
+    FinishListMeasTab();
     ListMeasResultSaveBtn
         = Button(ListMeasPan, QStringLiteral("ListMeasResultSaveBtn"), QStringLiteral("Save"), 960, 260);
     ListMeasResultRemoveBtn
         = Button(ListMeasPan, QStringLiteral("ListMeasResultRemoveBtn"), QStringLiteral("Remove All"), 960, 300);
     MeasDispBtn = Button(ListMeasPan, QStringLiteral("MeasDispBtn"), QStringLiteral("Main View "), 960, 420);
-    // Start checks the loop field itself; taking the focus would check it twice.
-    ListMeasStartBtn->setFocusPolicy(Qt::NoFocus);
-    const std::pair<QPushButton*, const char*> buttonColours[] = { { ListMeasStartBtn, "rgb(0,255,0)" },
-        { ListMeasTerminateBtn, "rgb(255,0,0)" }, { ListMeasResultSaveBtn, "rgb(255,255,0)" },
-        { ListMeasResultRemoveBtn, "rgb(255,0,255)" }, { MeasDispBtn, "rgb(0,255,255)" } };
-    for (const auto& [button, colour] : buttonColours)
-        button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; font-weight: bold; }"
-                                             " QPushButton:disabled { color: gray; }")
-                                  .arg(QLatin1String(colour)));
-    ListMeasPan->setStyleSheet(
-        QStringLiteral("QWidget#ListMeasPan { background: black; } QGroupBox { color: white; }"));
-    // White captions of the test modes; the radio dot keeps its own dark colour.
-    for (QRadioButton* item : TestModeGroup->findChildren<QRadioButton*>()) {
-        QPalette p = item->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
-        item->setPalette(p);
-    }
-    ListMeasPan->setAttribute(Qt::WA_StyledBackground);
-    WireListMeas();
 }
