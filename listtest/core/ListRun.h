@@ -10,10 +10,9 @@
 class InstrumentCore;
 
 // Start: the decision of DecideListStart applied to the run state. A fresh run
-// empties the result table, sets the counters to 1 and holds the loop count
-// (RunState::ListLoops);
-// every accepted press resets the ALC count (ALC on) and gives the reply path
-// to the list. Nothing is sent: StartListStep follows.
+// empties the result table, sets the counters to 1 and holds the loop count in
+// RunState::ListLoops; every accepted press resets the ALC count (ALC on) and
+// gives the reply path to the list. Nothing is sent: StartListStep follows.
 ListStart AcceptListStart(InstrumentCore& core, const QString& loopText);
 // Runs the current step and switches polling on.
 void StartListStep(InstrumentCore& core);
