@@ -1,12 +1,10 @@
 // A list or sweep run carried from one step or point to the next: the
 // receive handler ends a step, the step timer starts the next one.
 #include "app/LCRForm.h"
-#include "platform/core/Convert.h"
+#include "listtest/core/ListRun.h"
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
 #include "sweepgraph/core/SweepRun.h"
-
-#include <QLineEdit>
 
 namespace {
 const QColor kRunEndColour(0, 255, 255);
@@ -22,24 +20,8 @@ void TLCRForm::AfterRunReply()
             SweepResultGrid->SetSelectionColour(kRunEndColour);
             SetSweepRunState(QStringLiteral("OK"));
         }
-    } else {
-        const int steps = ListSetupGrid->RowCount() - 1;
-        const int loops = StrToInt(MeasListSetupLoopEdit->text());
-        if (CurrentStep == steps) {
-            if (CurrentLoop == loops) {
-                ListMeasGrid->SetSelectionColour(kRunEndColour);
-                TestRunning = false;
-                TestIdle = true;
-                SetListRunState(QStringLiteral("OK"));
-            } else {
-                ++CurrentLoop;
-                CurrentStep = 1;
-                StepTimer->start();
-            }
-        } else if (CurrentStep < steps) {
-            ++CurrentStep;
-            StepTimer->start();
-        }
+    } else if (AfterListStepReply(*Core) == ListAfterReply::End) {
+        ListRunEnded();
     }
     NextFetch = 1;
 }
@@ -47,22 +29,20 @@ void TLCRForm::AfterRunReply()
 void TLCRForm::StepTimerTimer()
 {
     StepTimer->stop();
+    if (!SweepMode) {
+        switch (ListStepTick(*Core, TestModeGroup->ItemIndex() == 0)) {
+        case ListTickDone::RanStep: FollowResultRow(); break;
+        case ListTickDone::Paused: SetListRunState(QStringLiteral("Step")); break;
+        case ListTickDone::AlcTrigger:
+        case ListTickDone::Nothing: break;
+        }
+        return;
+    }
     if (ALCOn == 1 && ALCTrigCount < 2) {
         SendCommand(QStringLiteral("TRIG"));
         LCRTimer->start();
         ++ALCTrigCount;
         return;
     }
-    if (!SweepMode) {
-        ++ResultRow;
-        if (TestModeGroup->ItemIndex() == 0 && TestRunning) {
-            RunListStep(CurrentStep);
-            LCRTimer->start();
-        } else if (TestModeGroup->ItemIndex() == 1 && TestRunning) {
-            TestRunning = false;
-            SetListRunState(QStringLiteral("Step"));
-        }
-    } else {
-        ContinueSweepRun();
-    }
+    ContinueSweepRun();
 }

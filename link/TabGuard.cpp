@@ -1,5 +1,5 @@
-// The operator's change of tab: refused while a dialog of the tab is open,
-// else the page code follows the tab.
+// The operator's change of tab: refused while a dialog of the tab is open or
+// a run is going, else the page code follows the tab.
 #include "app/LCRForm.h"
 #include "platform/Dialogs.h"
 
@@ -42,6 +42,17 @@ void TLCRForm::LCRPagChange()
         SweepGraphResultPage->setCurrentIndex(0);
         LCRPag->setCurrentWidget(SweepGraphTab);
         return;
+    }
+    if (TestRunning) {
+        // A run owns its tab until it ends or is terminated.
+        QWidget* const running = CurrentPage == Page::ListMeas     ? ListMeasTab
+                                 : CurrentPage == Page::ListSetup  ? ListSetupTab
+                                 : CurrentPage == Page::SweepGraph ? SweepGraphTab
+                                                                   : nullptr;
+        if (running) {
+            LCRPag->setCurrentWidget(running);
+            return;
+        }
     }
     QWidget* shown = LCRPag->currentWidget();
     const bool idle = !TestRunning && TestIdle;

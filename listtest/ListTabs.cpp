@@ -54,6 +54,7 @@ void TLCRForm::BuildListTabs()
     ListMeasTerminateBtn
         = Button(ListMeasPan, QStringLiteral("ListMeasTerminateBtn"), QStringLiteral("Terminate"), 960, 210);
     ListMeasTerminateBtn->setEnabled(false);
+    FinishListMeasTab();
     ListMeasResultSaveBtn
         = Button(ListMeasPan, QStringLiteral("ListMeasResultSaveBtn"), QStringLiteral("Save"), 960, 260);
     ListMeasResultRemoveBtn

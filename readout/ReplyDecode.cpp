@@ -97,23 +97,26 @@ void TLCRForm::DecodeFetchReply(const QString& reply)
     const int* order = parsed.order;
     const int count = parsed.count;
 
-    const bool judged = who.judged;
+    // The list's result row takes the reading whole, then it is judged.
+    const bool listRow = runPage && !SweepMode;
+    QString rowTexts[4];
     for (int i = 0; i < count; ++i) {
         const int slot = order[i];
-        if (slot == 1 && dcr) {
-            if (judged)
-                JudgeListStep(CurrentStep);
-            return;
-        }
+        if (slot == 1 && dcr)
+            break;
         const int monitor = slot == 2 ? mon1 : slot == 3 ? mon2 : 0;
         const UnitFit fit = FitResultToUnit(slot, function, monitor, ResultText[slot]);
         ResultText[slot] = fit.text;
-        if (runPage)
+        if (listRow)
+            rowTexts[slot] = ResultText[slot];
+        else if (runPage)
             ShowSlotInRunRow(slot);
         else
             ShowSlotOnPanel(slot, function, monitor, fit.displayNumber, fit.picture);
         (this->*kStripEdits[slot])->setText(ResultText[slot]);
     }
+    if (listRow)
+        RecordListRow(rowTexts);
 }
 
 void TLCRForm::ShowSlotOnPanel(int slot, int function, int monitor, const QString& number, const QString& picture)
@@ -153,12 +156,6 @@ void TLCRForm::ShowSlotOnPanel(int slot, int function, int monitor, const QStrin
 
 void TLCRForm::ShowSlotInRunRow(int slot)
 {
-    if (!SweepMode) {
-        ListMeasGrid->SetCell(7 + slot, ResultRow, ResultText[slot]);
-        if (slot == 1 && Core->StepHasLimits())
-            JudgeListStep(CurrentStep);
-        return;
-    }
     int row = 0;
     if (SweepRun == 1)
         row = CurrentPoint;

@@ -43,6 +43,8 @@ struct RunState {
     int32_t SweepPointCount = 0;
     int32_t ALCTrigCount = 0;
     bool CompareStored = false;
+    int32_t ListLoops = 1;         // the list's loop count, read at Start and held for the run
+    bool ListReplyPending = false; // a list step was triggered and its row is not closed yet
 };
 
 // The sweep's function and monitors by name, as chosen on the sweep tab.

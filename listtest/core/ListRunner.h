@@ -3,6 +3,7 @@
 // opens with, the checks of Start, what follows a reply and a step-timer tick,
 // and which controls each run state enables. The poll cycle and the window
 // apply them; nothing here sends, waits or touches a widget.
+#include "common/SettingExchange.h"
 #include "listtest/core/ListResultTable.h"
 
 #include <QList>
@@ -11,13 +12,6 @@
 
 class StepTable;
 
-// One verified setting, as SetAndVerify takes it.
-struct SettingExchange {
-    QString setting;
-    QString query;
-    QString expected;
-    bool operator==(const SettingExchange&) const = default;
-};
 
 // Programming one step: the exchanges in order, then the settle wait when
 // `settle` is set, then kListTrigger.

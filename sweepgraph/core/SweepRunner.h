@@ -3,6 +3,7 @@
 // out the run, what a reply leads to, how a finished run is stored, and which
 // controls each run state enables. The window applies the results: it sends each
 // exchange through SetAndVerify, waits, sends "TRIG", and sets its widgets.
+#include "common/SettingExchange.h"
 #include "sweepgraph/core/SweepResultTable.h"
 #include "sweepgraph/core/SweepRunStore.h"
 
@@ -10,13 +11,6 @@
 #include <optional>
 #include <vector>
 
-// One verified setting as SetAndVerify takes it.
-struct SettingExchange {
-    QString setting;
-    QString query;
-    QString expected;
-    bool operator==(const SettingExchange&) const = default;
-};
 
 // The fields a point reads besides its row.
 struct SweepPointFields {

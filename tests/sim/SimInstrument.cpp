@@ -67,6 +67,22 @@ constexpr Rule kRules[] = {
     {"DISP:LINE", Form::Text, "NULL"},
 };
 
+// What "TRIG" measures under each function (as the instrument names it): the
+// reading the next "FETC:IMP?" answers. A reading a test has set stays.
+struct Reading {
+    const char* function;
+    const char* reading;
+};
+constexpr const char* kCapacitance = "+1.23456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00";
+constexpr const char* kInductance = "+2.20000e-03,+1.50000e+01,+1.59150e+05,+1.00000e+00";
+constexpr const char* kImpedance = "+4.70000e+03,+1.00000e-01,+1.59150e+05,+1.00000e+00";
+constexpr Reading kReadings[] = {
+    {"Cs-Rs", kCapacitance}, {"Cs-D", kCapacitance}, {"Cp-Rp", kCapacitance}, {"Cp-D", kCapacitance},
+    {"Lp-Rp", kInductance},  {"Lp-Q", kInductance},  {"Ls-Rs", kInductance},  {"Ls-Q", kInductance},
+    {"Rs-Q", kImpedance},    {"Rp-Q", kImpedance},   {"R-X", kImpedance},    {"Z-thr", kImpedance},
+    {"Z-thd", kImpedance},   {"Z-D", kImpedance},    {"Z-Q", kImpedance},    {"DCR", "+4.70000e+03"},
+};
+
 // Settings whose header differs from their query's: the value is stored under
 // the query's header. "APER" sets the speed with a word, the averaging with a number.
 struct Alias {
@@ -220,6 +236,8 @@ void SimInstrument::HandleLine(const QString& line)
             return;
         if (part.endsWith(QLatin1Char('?'))) {
             HandleQuery(part);
+        } else if (part == QLatin1String("TRIG")) {
+            Trigger();
         } else {
             const qsizetype blank = part.indexOf(QLatin1Char(' '));
             if (blank > 0) {
@@ -228,6 +246,18 @@ void SimInstrument::HandleLine(const QString& line)
                 state_[StoredHeader(part.left(blank), value)] = value;
             }
         }
+    }
+}
+
+void SimInstrument::Trigger()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (readingSet_)
+        return;
+    const QString function = state_.value(QStringLiteral("FUNC"));
+    for (const Reading& r : kReadings) {
+        if (function == QLatin1String(r.function))
+            state_[QStringLiteral("FETC:IMP")] = QString::fromLatin1(r.reading);
     }
 }
 
@@ -355,6 +385,7 @@ bool SimInstrument::WaitForCount(int lines, int timeoutMs)
 void SimInstrument::Set(const QString& header, const QString& value)
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    readingSet_ = readingSet_ || header == QLatin1String("FETC:IMP");
     state_[header] = value;
 }
 

@@ -83,6 +83,8 @@ private:
     void Run();
     void HandleLine(const QString& line);
     void HandleQuery(const QString& query);
+    // "TRIG": a measurement under the function set; it sends nothing.
+    void Trigger();
     QString Answer(const QString& query) const;
     QString FetchAnswer(const QString& reading) const;
     void Send(const QByteArray& bytes);
@@ -100,5 +102,6 @@ private:
     std::atomic<bool> hangUpRequested_ {false};
     std::atomic<int> replyDelayMs_ {0};
     std::atomic<qint64> lastSendNs_ {0};
+    bool readingSet_ = false; // a test set the reading: "TRIG" leaves it
     std::thread thread_;
 };

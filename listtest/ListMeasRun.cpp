@@ -1,0 +1,121 @@
+// The "List Meas" tab's run: Start, Terminate, the loop field's checks, the
+// enabled controls of each run state and the result row the grid follows. The
+// run itself is core code (listtest/core/ListRun.h); these handlers read the
+// controls, call it and show what it reports.
+#include "app/LCRForm.h"
+#include "listtest/core/ListResultTable.h"
+#include "listtest/core/ListRun.h"
+#include "platform/Dialogs.h"
+#include "platform/Grid.h"
+
+#include <QLineEdit>
+
+namespace {
+QColor SelectionColour(bool running) { return QColor(static_cast<QRgb>(ListSelectionRgb(running))); }
+} // namespace
+
+void TLCRForm::RunListStep(int step)
+{
+    ::RunListStep(*Core, step);
+    FollowResultRow();
+}
+
+void TLCRForm::FollowResultRow()
+{
+    ListMeasGrid->SelectCells(ResultCol::Loop, ResultRow, ResultCol::Monitor2, ResultRow);
+    ListMeasGrid->scrollTo(ListMeasTable->index(ResultRow - 1, 0));
+}
+
+void TLCRForm::ListMeasStartBtnClick()
+{
+    const ListStart start = AcceptListStart(*Core, MeasListSetupLoopEdit->text());
+    if (MeasListSetupLoopEdit->text() != start.loopText)
+        MeasListSetupLoopEdit->setText(start.loopText);
+    switch (start.kind) {
+    case ListStart::Ignore:
+        return;
+    case ListStart::Refuse:
+        Dialogs::Warning(start.warning);
+        if (start.warning == QLatin1String(kLoopWarning))
+            MeasListSetupLoopEdit->setFocus();
+        return;
+    case ListStart::FreshRun:
+        SetListRunState(QStringLiteral("Start"));
+        break;
+    case ListStart::NextStep:
+        break;
+    }
+    ListMeasGrid->SetSelectionColour(SelectionColour(true));
+    RunListStep(CurrentStep);
+    LCRTimer->start();
+    ListMeasGrid->setFocus();
+}
+
+void TLCRForm::ListMeasTerminateBtnClick()
+{
+    TerminateListRun(*Core);
+    ListMeasGrid->SetSelectionColour(SelectionColour(false));
+    SetListRunState(QStringLiteral("Terminate"));
+}
+
+void TLCRForm::ListRunEnded()
+{
+    ListMeasGrid->SetSelectionColour(SelectionColour(false));
+    SetListRunState(QStringLiteral("OK"));
+}
+
+void TLCRForm::SetListRunState(const QString& state)
+{
+    for (const ControlEnable& c : ListRunControls(state)) {
+        if (QWidget* w = findChild<QWidget*>(c.name))
+            w->setEnabled(c.enabled);
+    }
+    if (ListRunStateResets(state)) {
+        ResetListRun(*Core);
+        SetSweepRunState(QStringLiteral("Default"));
+    }
+}
+
+void TLCRForm::RecordListRow(const QString (&texts)[4])
+{
+    RecordListReply(*Core, texts[0], texts[1], texts[2], texts[3]);
+}
+
+void TLCRForm::JudgeListStep(int step)
+{
+    const int row = ResultRow;
+    RecordStepResult(*ListMeasTable, *ListSetupTable, row, step, ListMeasTable->Cell(ResultCol::Primary, row),
+                     ListMeasTable->Cell(ResultCol::Second, row), ListMeasTable->Cell(ResultCol::Monitor1, row),
+                     ListMeasTable->Cell(ResultCol::Monitor2, row));
+}
+
+void TLCRForm::MeasListSetupLoopEditExit()
+{
+    QLineEdit* edit = MeasListSetupLoopEdit;
+    if (edit->text().isEmpty()) {
+        edit->setText(QStringLiteral("1"));
+        return;
+    }
+    const LoopCheck check = CheckLoopText(edit->text());
+    ValidationFailed = !check.warning.isEmpty();
+    if (ValidationFailed) {
+        Dialogs::Warning(check.warning);
+        edit->setFocus();
+    }
+}
+
+void TLCRForm::MeasListSetupLoopEditKeyDown(int key)
+{
+    if (key != 13)
+        return;
+    QLineEdit* edit = MeasListSetupLoopEdit;
+    if (edit->text().isEmpty()) {
+        edit->setText(QStringLiteral("1"));
+        return;
+    }
+    const LoopCheck check = CheckLoopText(edit->text());
+    if (!check.warning.isEmpty()) {
+        Dialogs::Warning(check.warning);
+        edit->setFocus();
+    }
+}

@@ -1,0 +1,390 @@
+// The "List Meas" tab: Start and Terminate through their buttons against the
+// simulated instrument, the controls of each run state, the loop field's
+// checks, the verdict cell's colour and hint, the tab and close guards while a
+// run is going, and the grid at the end of a million rows.
+#include "sim/FormFixture.h"
+#include "sim/TestHelpers.h"
+
+#include "listtest/core/ListResultTable.h"
+#include "listtest/core/ListRunner.h"
+#include "listtest/core/StepTable.h"
+#include "platform/Grid.h"
+#include "platform/RadioGroup.h"
+
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QtTest>
+
+namespace {
+// A step as "function|freq|mon1|mon2|limitType|unit|low|high", at 1 kHz and 1 V.
+void WriteSteps(StepTable& t, const QStringList& steps)
+{
+    t.InsertGridRow(1);
+    for (int i = 1; i < steps.size(); ++i)
+        t.InsertGridRow(t.RowCount());
+    t.Renumber();
+    for (int i = 0; i < steps.size(); ++i) {
+        const QStringList f = steps[i].split(QLatin1Char('|'));
+        const int cols[] = {StepCol::Function,  StepCol::Freq,       StepCol::Mon1,       StepCol::Mon2,
+                            StepCol::LimitType, StepCol::PrimaryUnit, StepCol::PrimaryLow, StepCol::PrimaryHigh};
+        for (int c = 0; c < 8; ++c)
+            t.SetCell(cols[c], i + 1, f.value(c));
+    }
+}
+
+const QString kCap = QStringLiteral("Cs-Rs|1.000|OFF|OFF|Primary|nF|1.00000|2.00000");
+const QString kInd = QStringLiteral("Lp-Q|1.000|OFF|OFF|OFF|mH|0|0");
+
+const QStringList kCapLines {"FUNC Cs-Rs;:FUNC?", "FUNC:MON1 OFF;:FUNC:MON1?", "FUNC:MON2 OFF;:FUNC:MON2?",
+                             "FREQ 1.000k;:FREQ?", "LEV:VOLT 1.00;:VOLT?", "TRIG"};
+const QStringList kIndLines {"FUNC Lp-Q;:FUNC?", "TRIG"};
+
+const QColor kAqua(0, 255, 255);
+const QColor kRed(255, 0, 0);
+
+// The enabled state of the run's controls, in the order of the run-state table.
+QString Controls(FormFixture& f)
+{
+    QString s;
+    for (QWidget* w : {static_cast<QWidget*>(f->TestModeGroup), static_cast<QWidget*>(f->MeasLoopGroup),
+                       static_cast<QWidget*>(f->MeasDispBtn), static_cast<QWidget*>(f->ListMeasResultSaveBtn),
+                       static_cast<QWidget*>(f->ListMeasResultRemoveBtn), static_cast<QWidget*>(f->ListMeasStartBtn),
+                       static_cast<QWidget*>(f->ListMeasTerminateBtn), f->ListSetupPan, f->SweepGraphPan})
+        s += w->isEnabled() ? QLatin1Char('E') : QLatin1Char('-');
+    return s;
+}
+const QString kIdleControls = QStringLiteral("EEEEEE-EE");
+const QString kRunningControls = QStringLiteral("------E--");
+const QString kPausedControls = QStringLiteral("-----EE--");
+
+// On line, on "List Meas" entered from MEAS DISPLAY's title, as the operator gets there.
+void EnterListMeas(FormFixture& f)
+{
+    ConnectThroughPanel(f);
+    PlaceOnPanel(f.form.get(), Page::MeasDisplay, 0);
+    f->CompOn = 0;
+    f->AvgCount = 1;
+    f->SoftKeyPressed(3);
+    f.sim->ClearLines();
+    f.waits.clear();
+    f.boxes.Clear();
+}
+} // namespace
+
+class ListMeasTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void enteringTheTabLeavesTheRunIdle()
+    {
+        FormFixture f;
+        EnterListMeas(f);
+        QCOMPARE(f->CurrentPage, int(Page::ListMeas));
+        QCOMPARE(f->LCRPag->currentWidget(), f->ListMeasTab);
+        QVERIFY(!f->LCRTimer->isActive());
+        QCOMPARE(Controls(f), kIdleControls);
+        QVERIFY(f->TestIdle);
+        QVERIFY(!f->TestRunning);
+    }
+
+    void seqRunThroughTheStartButton()
+    {
+        FormFixture f;
+        EnterListMeas(f);
+        WriteSteps(*f->ListSetupTable, {kCap, kInd});
+        f->MeasListSetupLoopEdit->setText(QStringLiteral("2"));
+        f->ListMeasStartBtn->click();
+        // Programmed and triggered the first step, now polling for its reading.
+        QVERIFY(f->TestRunning);
+        QCOMPARE(Controls(f), kRunningControls);
+        QCOMPARE(f->ListMeasGrid->SelectionColour(), kRed);
+        QCOMPARE(f->ListMeasGrid->CurrentRow(), 1);
+        QVERIFY(f->LCRTimer->isActive());
+        QVERIFY(FormFixture::PumpUntil([&] { return !f->TestRunning; }, 5000));
+
+        const QStringList loop = kCapLines + kIndLines;
+        QCOMPARE(Sent(*f.sim), loop + loop);
+        const QList<int> loopPauses {50, 100, 50, 100, 50, 100, 50, 225, 100, 50, 100, 225, 100, 50, 100, 225, 100};
+        QCOMPARE(f.waits, loopPauses + loopPauses);
+        QCOMPARE(f->ListMeasGrid->RowCount(), 5);
+        const QStringList firstRow {"1", "1", "Cs-Rs", "OFF", "OFF", "1.000 kHz", "1.00 V", " 1.23456 nF",
+                                    " 0.00235  ohm", "", "", "PASS"};
+        for (int col = 0; col < 12; ++col)
+            QCOMPARE(f->ListMeasGrid->Cell(col, 1), firstRow[col]);
+        QCOMPARE(f->ListMeasGrid->Cell(0, 4), QStringLiteral("2"));
+        QCOMPARE(f->ListMeasGrid->Cell(1, 4), QStringLiteral("2"));
+        QCOMPARE(f->ListMeasGrid->Cell(7, 4), QStringLiteral(" 2.20000 mH"));
+        QCOMPARE(f->ListMeasGrid->Cell(11, 4), QString());
+
+        QVERIFY(f->TestIdle);
+        QVERIFY(f->ListTestOn);
+        QCOMPARE(Controls(f), kIdleControls);
+        QCOMPARE(f->ListMeasGrid->SelectionColour(), kAqua);
+        QCOMPARE(f->ListMeasGrid->CurrentRow(), 4);
+        QVERIFY(!f->LCRTimer->isActive());
+        QVERIFY(f.boxes.boxes.empty());
+    }
+
+    void stepRunThroughTheStartButton()
+    {
+        FormFixture f;
+        EnterListMeas(f);
+        WriteSteps(*f->ListSetupTable, {kCap, kInd});
+        f->TestModeGroup->SetItemIndex(1);
+        f->ListMeasStartBtn->click();
+        QVERIFY(FormFixture::PumpUntil([&] { return Controls(f) == kPausedControls; }, 3000));
+        QCOMPARE(f->ResultRow, 2);
+        QVERIFY(!f->TestRunning);
+        QVERIFY(!f->TestIdle);
+        QCOMPARE(Sent(*f.sim), kCapLines);
+
+        f.sim->ClearLines();
+        f->ListMeasStartBtn->click();
+        // Pressed again before the step's reading: nothing more is sent.
+        f->ListMeasStartBtn->click();
+        QCOMPARE(Sent(*f.sim), kIndLines);
+        QVERIFY(FormFixture::PumpUntil([&] { return f->TestIdle; }, 3000));
+        QCOMPARE(Sent(*f.sim), kIndLines);
+        QCOMPARE(Controls(f), kIdleControls);
+        QCOMPARE(f->ListMeasGrid->RowCount(), 3);
+        QCOMPARE(f->ListMeasGrid->Cell(7, 2), QStringLiteral(" 2.20000 mH"));
+        QCOMPARE(f->ListMeasGrid->SelectionColour(), kAqua);
+    }
+
+    void terminateWithAReplyUnderWay()
+    {
+        FormFixture f;
+        EnterListMeas(f);
+        WriteSteps(*f->ListSetupTable, {kCap, kInd});
+        f->ListMeasStartBtn->click();
+        f->ListMeasTerminateBtn->click();
+        QCOMPARE(Controls(f), kIdleControls);
+        QCOMPARE(f->ListMeasGrid->SelectionColour(), kAqua);
+        QVERIFY(!f->ListTestOn);
+        QVERIFY(FormFixture::PumpUntil([&] { return f->ResultRow == 2; }, 3000));
+        FormFixture::Pump(100);
+        // The reading under way was written and judged; no step followed.
+        QCOMPARE(f->ListMeasGrid->Cell(11, 1), QStringLiteral("PASS"));
+        QCOMPARE(Sent(*f.sim), kCapLines);
+        QCOMPARE(f->ListMeasGrid->RowCount(), 2);
+        QCOMPARE(Controls(f), kIdleControls);
+    }
+
+    void startRefusals_data()
+    {
+        QTest::addColumn<QString>("loops");
+        QTest::addColumn<QString>("freq");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("loop 0") << "0" << "1.000" << QString::fromLatin1(kLoopWarning);
+        QTest::newRow("loop 1001") << "1001" << "1.000" << QString::fromLatin1(kLoopWarning);
+        QTest::newRow("frequency no number") << "1" << "x" << " ''Step 2'' Frequency is not a number !";
+    }
+    void startRefusals()
+    {
+        QFETCH(QString, loops);
+        QFETCH(QString, freq);
+        QFETCH(QString, warning);
+        FormFixture f;
+        EnterListMeas(f);
+        WriteSteps(*f->ListSetupTable, {kCap, kInd});
+        f->ListSetupTable->SetCell(StepCol::Freq, 2, freq);
+        f->MeasListSetupLoopEdit->setText(loops);
+        f->ListMeasStartBtn->click();
+        QCOMPARE(f.boxes.Texts(), QStringList {warning});
+        QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Warning"));
+        QCOMPARE(Sent(*f.sim), QStringList());
+        QVERIFY(f->TestIdle);
+        QCOMPARE(Controls(f), kIdleControls);
+        QCOMPARE(f->MeasListSetupLoopEdit->text(), loops);
+    }
+
+    void anEmptyTableStartsNothing()
+    {
+        FormFixture f;
+        EnterListMeas(f);
+        f->ListMeasStartBtn->click();
+        QVERIFY(f.boxes.boxes.empty());
+        QCOMPARE(Sent(*f.sim), QStringList());
+        QVERIFY(!f->LCRTimer->isActive());
+    }
+
+    void loopField_data()
+    {
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("left empty: 1") << false << "" << "1" << false << true;
+        QTest::newRow("left at 0: warning") << false << "0" << "0" << true << true;
+        QTest::newRow("left at 1001: warning") << false << "1001" << "1001" << true << true;
+        QTest::newRow("left at 1000") << false << "1000" << "1000" << false << false;
+        QTest::newRow("Enter empty: 1") << true << "" << "1" << false << true;
+        QTest::newRow("Enter at 0: warning, latch kept") << true << "0" << "0" << true << true;
+        QTest::newRow("Enter at 5: latch kept") << true << "5" << "5" << false << true;
+    }
+    void loopField()
+    {
+        QFETCH(bool, enter);
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        QFETCH(bool, warned);
+        QFETCH(bool, failed);
+        FormFixture f;
+        f->ValidationFailed = true;
+        f->MeasListSetupLoopEdit->setText(text);
+        if (enter)
+            f->MeasListSetupLoopEditKeyDown(13);
+        else
+            f->MeasListSetupLoopEditExit();
+        QCOMPARE(f->MeasListSetupLoopEdit->text(), after);
+        QCOMPARE(f.boxes.Texts(), warned ? QStringList {QString::fromLatin1(kLoopWarning)} : QStringList());
+        QCOMPARE(f->ValidationFailed, failed);
+    }
+
+    void verdictCellColourAndHint()
+    {
+        FormFixture f;
+        WriteSteps(*f->ListSetupTable, {kCap, QStringLiteral("Cs-Rs|1.000|OFF|OFF|Both|nF|1|2")});
+        ListResultTable& t = *f->ListMeasTable;
+        const StepRunTexts texts {QStringLiteral("Cs-Rs"), QStringLiteral("OFF"), QStringLiteral("OFF"),
+                                  QStringLiteral("1.000 kHz"), QStringLiteral("1.00 V")};
+        const QStringList verdicts {"PASS", "P-L", "", "FAIL,PASS"};
+        for (int r = 1; r <= verdicts.size(); ++r) {
+            t.OpenRow(r, 1, QString::number(r == 4 ? 2 : 1), texts);
+            t.SetVerdict(r, verdicts[r - 1]);
+        }
+        f->SetTabShown(f->ListMeasTab, true);
+        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        StringGrid* grid = f->ListMeasGrid;
+        const QImage shot = grid->viewport()->grab().toImage();
+        const QColor expected[] = {QColor(0, 255, 0), kRed, Qt::black, kRed};
+        for (int r = 1; r <= 4; ++r) {
+            const QRect cell = grid->visualRect(t.index(r - 1, ResultCol::Verdict));
+            QCOMPARE(shot.pixelColor(cell.left() + 3, cell.top() + 3), expected[r - 1]);
+        }
+        // Column widths as the table is laid out, and the rows never measured.
+        const int widths[] = {35, 35, 64, 54, 54, 80, 76, 110, 110, 110, 110, 75};
+        for (int c = 0; c < 12; ++c)
+            QCOMPARE(grid->columnWidth(c), widths[c]);
+        QCOMPARE(grid->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+
+        // Rows 1, 2 and 4 (row 3 has no verdict and keeps the grid's own hint).
+        const QStringList hints {"Primary PASS !", "Primary Lower Over !", "", "Primary FAIL and Second PASS !"};
+        for (int r : {1, 2, 4}) {
+            const QPoint at = grid->visualRect(t.index(r - 1, ResultCol::Verdict)).center();
+            QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+            QVERIFY(QCoreApplication::sendEvent(grid->viewport(), &help));
+            QCOMPARE(QToolTip::text(), hints[r - 1]);
+        }
+        QToolTip::hideText();
+    }
+
+    void tabAndCloseAreHeldWhileRunning()
+    {
+        FormFixture f;
+        EnterListMeas(f);
+        f->TestRunning = true;
+        f->TestIdle = false;
+        f->ListTestOn = true;
+        f->LCRPag->setCurrentWidget(f->ListSetupTab);
+        f->LCRPagChange();
+        QCOMPARE(f->LCRPag->currentWidget(), f->ListMeasTab);
+        QCOMPARE(f->CurrentPage, int(Page::ListMeas));
+        QVERIFY(!f->FormCloseQuery());
+        QCOMPARE(f.boxes.Texts(), (QStringList {"Sure to quit ?", "''List Setup'' is testing !"}));
+        // Paused in the "Step" mode the run holds no tab.
+        f->TestRunning = false;
+        f->LCRPag->setCurrentWidget(f->ListSetupTab);
+        f->LCRPagChange();
+        QCOMPARE(f->CurrentPage, int(Page::ListSetup));
+    }
+
+    void theLoopFieldIsCheckedWhenLeft()
+    {
+        FormFixture f;
+        f->SetTabShown(f->ListMeasTab, true);
+        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+        f->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f->MeasListSetupLoopEdit->setFocus(Qt::TabFocusReason);
+        // Focused by Tab the text is selected: typing replaces it.
+        QTest::keyClicks(f->MeasListSetupLoopEdit, QStringLiteral("0"));
+        QCOMPARE(f->MeasListSetupLoopEdit->text(), QStringLiteral("0"));
+        QTest::keyClick(f->MeasListSetupLoopEdit, Qt::Key_Return);
+        QCOMPARE(f.boxes.Texts(), QStringList {QString::fromLatin1(kLoopWarning)});
+        QVERIFY(!f->ValidationFailed);
+        f->ListMeasGrid->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.boxes.Texts(), (QStringList {QString::fromLatin1(kLoopWarning), QString::fromLatin1(kLoopWarning)}));
+        QVERIFY(f->ValidationFailed);
+        QVERIFY(f->MeasListSetupLoopEdit->hasFocus());
+        // Letters never reach the field.
+        f->MeasListSetupLoopEdit->clear();
+        QTest::keyClicks(f->MeasListSetupLoopEdit, QStringLiteral("a12345"));
+        QCOMPARE(f->MeasListSetupLoopEdit->text(), QStringLiteral("1234"));
+    }
+
+    void mouseButtonsOfTheGrid()
+    {
+        FormFixture f;
+        WriteSteps(*f->ListSetupTable, {kCap});
+        for (int r = 1; r <= 3; ++r)
+            OpenResultRow(*f->ListMeasTable, *f->ListSetupTable, r, 1, 1);
+        f->SetTabShown(f->ListMeasTab, true);
+        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        StringGrid* grid = f->ListMeasGrid;
+        const QPoint cell = grid->visualRect(f->ListMeasTable->index(1, 11)).center();
+        QTest::mousePress(grid->viewport(), Qt::RightButton, {}, cell);
+        QVERIFY(f->RightButtonHeld);
+        QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, cell);
+        QVERIFY(!f->RightButtonHeld);
+        // The left button selects the row's result columns, the verdict left out.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        QCOMPARE(grid->CurrentRow(), 2);
+        const QModelIndexList selected = grid->selectionModel()->selectedIndexes();
+        QCOMPARE(selected.size(), 11);
+        for (const QModelIndex& i : selected) {
+            QCOMPARE(i.row(), 1);
+            QVERIFY(i.column() <= 10);
+        }
+    }
+
+    // The grid follows the last of a million rows without touching the others.
+    void aMillionRowsFollowTheLast()
+    {
+        FormFixture f;
+        WriteSteps(*f->ListSetupTable, {kCap});
+        f->SetTabShown(f->ListMeasTab, true);
+        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        ListResultTable& t = *f->ListMeasTable;
+        constexpr int kRows = 1000000;
+        for (int r = 1; r <= kRows; ++r)
+            OpenResultRow(t, *f->ListSetupTable, r, (r - 1) / 1000 + 1, 1);
+        f->ResultRow = kRows;
+        QElapsedTimer clock;
+        clock.start();
+        f->FollowResultRow();
+        QCoreApplication::processEvents();
+        qInfo("following row %d took %lld ms", kRows, static_cast<long long>(clock.elapsed()));
+        StringGrid* grid = f->ListMeasGrid;
+        QCOMPARE(grid->CurrentRow(), kRows);
+        const QModelIndex last = t.index(kRows - 1, 0);
+        QVERIFY(grid->viewport()->rect().contains(grid->visualRect(last)));
+        QCOMPARE(grid->Cell(0, kRows), QStringLiteral("1000"));
+    }
+};
+
+QTEST_MAIN(ListMeasTest)
+#include "tst_listmeas.moc"
