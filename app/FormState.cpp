@@ -56,8 +56,6 @@ void TLCRForm::InitFormState()
         trace.fill(QString());
     for (auto& trace : SweepValuesB)
         trace.fill(QString());
-    for (int i = 0; i <= 1000; ++i)
-        StepNominal[i] = StepNomUnit[i] = 0;
     for (QString& s : FirstPointPrefix)
         s.clear();
     for (QString& s : ResultText)
@@ -83,8 +81,7 @@ void TLCRForm::InitFormState()
     ListMeasGrid->SelectCells(0, 1, 10, 1);
     ListSetupGrid->SetRowCount(2);
     ListSetupGrid->ClearRow(1, 0, 17);
-    PendingCellRow = ErrorCellRow = ErrorCellCol = 0;
-    CellErrorPending = ValidationFailed = false;
+    ValidationFailed = false;
     // 9. The "Set List Sweep" and "Sweep Parameter" controls.
     SweepTypeGroup->SetItemIndex(0);
     Lcd::SetFontColour(SweepFreqTypeLab, QColor(128, 128, 128));

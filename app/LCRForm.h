@@ -147,14 +147,7 @@ public:
 
     // ---- List set-up and list run ----
     int32_t StepCount = 0;
-    int32_t PendingCellRow = 0;
-    int32_t ErrorCellRow = 0;
-    int32_t ErrorCellCol = 0;
-    bool CellErrorPending = false;
     bool ValidationFailed = false;
-    bool CellEdited[9] = {};
-    int32_t StepNominal[1001] = {};
-    int32_t StepNomUnit[1001] = {};
     bool& ListTestOn = Core->Run.ListTestOn;
     int32_t& CurrentStep = Core->Run.CurrentStep;
     int32_t& CurrentLoop = Core->Run.CurrentLoop;
