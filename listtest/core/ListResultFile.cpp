@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QIODevice>
+#include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace ListResultFile {
 
@@ -20,7 +22,14 @@ const QString kNull = QStringLiteral("(null)");
 // small enough that a run of a million rows never sits in memory.
 constexpr qsizetype kChunk = 1 << 16;
 
-QString WithoutLeadingBlanks(const QString& text)
+QByteArray Line(const std::array<QString, 18>& texts) { return ' ' + FileText::Row(kWidths, texts); }
+
+bool Put(QIODevice& out, const QByteArray& bytes) { return out.write(bytes) == bytes.size(); }
+
+// The result rows are appended field by field to the chunk being written, the
+// bytes those of Line: a million rows must not cost a dozen strings a row.
+
+QStringView SkipBlanks(QStringView text)
 {
     qsizetype i = 0;
     while (i < text.size() && text.at(i) == QLatin1Char(' '))
@@ -28,9 +37,53 @@ QString WithoutLeadingBlanks(const QString& text)
     return text.mid(i);
 }
 
-QByteArray Line(const std::array<QString, 18>& texts) { return ' ' + FileText::Row(kWidths, texts); }
+QString WithoutLeadingBlanks(const QString& text) { return text.mid(text.size() - SkipBlanks(text).size()); }
 
-bool Put(QIODevice& out, const QByteArray& bytes) { return out.write(bytes) == bytes.size(); }
+// A field after the record number: a blank, then the text right-aligned in its
+// width, in Latin-1 as QString::toLatin1 gives it ('?' for what it cannot hold).
+void AppendField(QByteArray& out, QStringView text, int field)
+{
+    out.append(' ');
+    if (text.size() < kWidths[field])
+        out.append(kWidths[field] - text.size(), ' ');
+    for (const QChar c : text)
+        out.append(c.unicode() > 0xFF ? '?' : static_cast<char>(c.unicode()));
+}
+
+void AppendCell(QByteArray& out, QStringView text, int field)
+{
+    AppendField(out, text.isEmpty() ? QStringView(kNull) : text, field);
+}
+
+// SplitValue without a copy: the number and the unit as views of `cell`.
+void AppendSplit(QByteArray& out, QStringView cell, int valueField, int unitField)
+{
+    const QStringView text = SkipBlanks(cell);
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    const QStringView value = blank < 0 ? text : text.left(blank);
+    AppendCell(out, value, valueField);
+    if (unitField >= 0)
+        AppendCell(out, blank < 0 ? QStringView() : text.mid(blank).trimmed(), unitField);
+}
+
+void AppendResultLine(QByteArray& out, const ListResultTable& results, int row)
+{
+    // The record number is written straight from its digits, after the line's leading blank.
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, row).ptr;
+    const qsizetype length = end - digits;
+    out.append(' ');
+    if (length < kWidths[0])
+        out.append(kWidths[0] - length, ' ');
+    out.append(digits, length);
+    for (int c = 0; c <= 4; ++c)
+        AppendCell(out, results.Cell(c, row), 1 + c);
+    AppendSplit(out, results.Cell(5, row), 6, -1); // the frequency's unit is not written
+    for (int c = 6; c <= 10; ++c)
+        AppendSplit(out, results.Cell(c, row), 7 + 2 * (c - 6), 8 + 2 * (c - 6));
+    AppendCell(out, SkipBlanks(results.Cell(11, row)), 17);
+    out.append(FileText::kLineEnd);
+}
 } // namespace
 
 QString SaveName(const QString& chosen)
@@ -66,21 +119,9 @@ QByteArray ResultHeader()
 
 QByteArray ResultLine(const ListResultTable& results, int row)
 {
-    std::array<QString, 18> f;
-    f[0] = QString::number(row);
-    for (int c = 0; c <= 4; ++c) {
-        const QString cell = results.Cell(c, row);
-        f[1 + c] = cell.isEmpty() ? kNull : cell;
-    }
-    f[6] = SplitValue(results.Cell(5, row)).value; // the frequency's unit is not written
-    for (int c = 6; c <= 10; ++c) {
-        const Parts p = SplitValue(results.Cell(c, row));
-        f[7 + 2 * (c - 6)] = p.value;
-        f[8 + 2 * (c - 6)] = p.unit;
-    }
-    const QString verdict = WithoutLeadingBlanks(results.Cell(11, row));
-    f[17] = verdict.isEmpty() ? kNull : verdict;
-    return Line(f);
+    QByteArray line;
+    AppendResultLine(line, results, row);
+    return line;
 }
 
 bool Write(QIODevice& out, const StepTable& steps, const ListResultTable& results,
@@ -88,12 +129,13 @@ bool Write(QIODevice& out, const StepTable& steps, const ListResultTable& result
 {
     QByteArray chunk = FileText::FileHeaderBlock(FileText::HeaderVariant::ListFile, header)
         + ListSetupFile::StepSection(steps) + ResultHeader();
+    chunk.reserve(std::max(chunk.size(), kChunk) + 512);
     for (int row = 1; row < results.RowCount(); ++row) {
-        chunk += ResultLine(results, row);
+        AppendResultLine(chunk, results, row);
         if (chunk.size() >= kChunk) {
             if (!Put(out, chunk))
                 return false;
-            chunk.clear();
+            chunk.truncate(0); // keeps the chunk's room for the next lines
         }
     }
     chunk += FileText::EndLine();
