@@ -15,6 +15,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // The fetch queries: never pause the poll timer, no pause after writing.
@@ -97,6 +98,15 @@ void InstrumentCore::SendCommand(const QString& command)
     }
 }
 
+bool InstrumentCore::WriteLine(const QByteArray& line)
+{
+    QString error;
+    if (LCRCom->WriteText(line, &error))
+        return true;
+    emit CommandError(error);
+    return false;
+}
+
 QString InstrumentCore::ReadReply()
 {
     RxBuffer.clear();
@@ -137,6 +147,50 @@ QString NormalizeReadBack(const InstrumentCore* c, const QString& query, const Q
         text = text.toUpper();
     return text;
 }
+
+// A nominal text as the program writes it ("1500.00k", "10.0000p", "2000.00") as a number.
+bool NominalTextValue(QString text, double* value)
+{
+    static constexpr struct { char letter; int exponent; } prefixes[] = {
+        {'f', -15}, {'p', -12}, {'n', -9}, {'u', -6}, {'m', -3}, {'k', 3}, {'M', 6}, {'G', 9}};
+    int exponent = 0;
+    for (const auto& p : prefixes) {
+        if (text.endsWith(QLatin1Char(p.letter))) {
+            exponent = p.exponent;
+            text.chop(1);
+            break;
+        }
+    }
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (ok)
+        *value = v * std::pow(10.0, exponent);
+    return ok;
+}
+
+// The instrument names a nominal in the prefix it likes ("+1.5000e+06" for
+// "1500.00k"): it agrees when its number lies within half a unit of its own
+// last digit of the value sent.
+bool NominalAgrees(const QString& reply, const QString& expected)
+{
+    double sent = 0;
+    if (!NominalTextValue(expected, &sent))
+        return false;
+    const qsizetype e = reply.lastIndexOf(QLatin1Char('e'));
+    if (e < 0)
+        return false;
+    bool mantissaOk = false;
+    bool exponentOk = false;
+    const QString mantissa = reply.left(e);
+    const double m = mantissa.toDouble(&mantissaOk);
+    const int exponent = reply.mid(e + 1).toInt(&exponentOk);
+    if (!mantissaOk || !exponentOk)
+        return false;
+    const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    const double halfUnit = 0.5 * std::pow(10.0, exponent - decimals);
+    return std::fabs(m * std::pow(10.0, exponent) - sent) <= halfUnit * (1 + 1e-9);
+}
 } // namespace
 
 void InstrumentCore::SetAndVerify(const QString& setting, const QString& query, const QString& expected)
@@ -176,16 +230,20 @@ void InstrumentCore::SetAndVerify(const QString& setting, const QString& query, 
         }
         if (!joined)
             SendCommand(query);
-        QString reply = NormalizeReadBack(this, query, ReadReply(), true);
+        QString raw = ReadReply();
+        QString reply = NormalizeReadBack(this, query, raw, true);
+        const bool nominal = query == QLatin1String("COMP:TOL:NOM?");
+        const auto agrees = [&] { return reply == expected || (nominal && NominalAgrees(raw, expected)); };
 
-        for (int resend = 0; reply != expected && resend < 4; ++resend) {
+        for (int resend = 0; !agrees() && resend < 4; ++resend) {
             SendCommand(line);
             if (query == QLatin1String("FREQ?"))
                 WaitSettleTime();
             Wait(BaudPick(kResendWait.slow, kResendWait.fast));
             if (!joined)
                 SendCommand(query);
-            reply = NormalizeReadBack(this, query, ReadReply(), false);
+            raw = ReadReply();
+            reply = NormalizeReadBack(this, query, raw, false);
         }
     } catch (const ConversionError& e) {
         // A read-back that is no number ends the exchange, but polling must go on.

@@ -62,6 +62,9 @@ public:
     QString ReadReply();
     void SetAndVerify(const QString& setting, const QString& query, const QString& expected);
     QString QueryReplyToText(const QString& reply, const QString& kind) const;
+    // A line that expects no reply, written as it stands: no discard, no pause,
+    // the poll left alone. A failed write is reported (CommandError) and gives false.
+    bool WriteLine(const QByteArray& line);
     // The settle wait before a trigger.
     void WaitSettleTime();
 
@@ -84,7 +87,7 @@ signals:
     void SendOffLine();
     // The line's DSR changed, or the device vanished.
     void LineChanged();
-    // A read-back that is no number ended a verified setting.
+    // A read-back that is no number ended a verified setting, or a write failed.
     void CommandError(const QString& message);
 
 private:
