@@ -5,6 +5,7 @@
 
 #include "common/Lookups.h"
 #include "common/QueryText.h"
+#include "link/core/PollGiveUp.h"
 #include "link/core/SettleWait.h"
 #include "listtest/core/ListResultTable.h"
 #include "listtest/core/StepTable.h"
@@ -60,6 +61,18 @@ InstrumentCore::InstrumentCore(QObject* parent) : QObject(parent), waiter_(Sleep
     LCRCom = new SerialLink(this);
     LCRCom->setObjectName(QStringLiteral("LCRCom"));
     connect(LCRCom, &SerialLink::DsrChanged, this, &InstrumentCore::LineChanged);
+    PollGiveUpTimer = new QTimer(this);
+    PollGiveUpTimer->setObjectName(QStringLiteral("PollGiveUpTimer"));
+    PollGiveUpTimer->setSingleShot(true);
+    PollGiveUpTimer->setTimerType(Qt::PreciseTimer);
+    connect(PollGiveUpTimer, &QTimer::timeout, this, &InstrumentCore::GiveUpPoll);
+    // Connected before any handler of the window: the count restarts as the bytes come.
+    connect(LCRCom, &SerialLink::RxChar, this, [this] {
+        if (!PollGiveUpTimer->isActive())
+            return;
+        pollLastByteMs_ = pollClock_.elapsed();
+        ArmPollGiveUp();
+    });
     ListSetupTable = new StepTable(this);
     ListMeasTable = new ListResultTable(this);
     SweepResultTable_ = new SweepResultTable(this);
@@ -255,6 +268,34 @@ void InstrumentCore::SetAndVerify(const QString& setting, const QString& query, 
         LCRTimer->start();
         PollReady = true;
     }
+}
+
+void InstrumentCore::WatchPollReply()
+{
+    watchedPoll_ = LastCommand;
+    pollClock_.start();
+    pollLastByteMs_ = -1;
+    ArmPollGiveUp();
+}
+
+bool InstrumentCore::WatchingPollReply() const { return PollGiveUpTimer->isActive(); }
+
+void InstrumentCore::ArmPollGiveUp()
+{
+    const qint64 deadline =
+        PollGiveUp::DeadlineMs(watchedPoll_, LCRCom->BaudRate(), LCRTimer->interval(), pollLastByteMs_);
+    PollGiveUpTimer->start(static_cast<int>(std::max<qint64>(0, deadline - pollClock_.elapsed())));
+}
+
+void InstrumentCore::GiveUpPoll()
+{
+    const bool panelPolled =
+        CurrentPage == Page::MeasDisplay || CurrentPage == Page::EnlargeDisplay || CurrentPage == Page::BinMeas;
+    if (PollReady || !panelPolled || Run.ListTestOn || Run.SweepTestOn)
+        return;
+    RxBuffer.clear();
+    PollReady = true;
+    emit PollGivenUp();
 }
 
 QString InstrumentCore::QueryReplyToText(const QString& reply, const QString& kind) const

@@ -7,6 +7,7 @@
 #include "link/core/RunState.h"
 #include "sweepgraph/core/SweepRunStore.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -26,6 +27,8 @@ public:
     SerialLink* LCRCom = nullptr;
     QTimer* LCRTimer = nullptr;
     QTimer* StepTimer = nullptr;
+    // Gives up the reply to the panel's poll once it has stopped coming in.
+    QTimer* PollGiveUpTimer = nullptr;
 
     // ---- Command layer state ----
     int32_t SelectedBaud = 0;
@@ -68,6 +71,12 @@ public:
     // The settle wait before a trigger.
     void WaitSettleTime();
 
+    // ---- The panel poll's give-up ----
+    // The poll in LastCommand has just gone out: wait for its reply. Every byte
+    // received restarts the count; see PollGiveUp for how long it is.
+    void WatchPollReply();
+    bool WatchingPollReply() const;
+
     // ---- Whose reading is this ----
     bool ReplyOnRunPage() const { return CurrentPage >= Page::ListMeas && CurrentPage <= Page::SweepGraph; }
     bool ReplyInListContext() const { return CurrentPage == Page::ListMeas || Run.ListTestOn; }
@@ -89,7 +98,16 @@ signals:
     void LineChanged();
     // A read-back that is no number ended a verified setting, or a write failed.
     void CommandError(const QString& message);
+    // The panel poll's reply stopped coming: the buffer is empty and
+    // PollReady set, so the poll can go out again at once.
+    void PollGivenUp();
 
 private:
+    void ArmPollGiveUp();
+    void GiveUpPoll();
+
     std::function<void(int ms)> waiter_;
+    QElapsedTimer pollClock_;     // since the watched poll went out
+    qint64 pollLastByteMs_ = -1;  // when its last byte arrived, -1 before the first
+    QString watchedPoll_;
 };

@@ -1,6 +1,8 @@
 #include "sim/SimInstrument.h"
 
 #include <QThread>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -249,12 +251,12 @@ void SimInstrument::HandleQuery(const QString& query)
         QThread::msleep(static_cast<unsigned long>(replyDelayMs_.load()));
     switch (o.action) {
     case Action::Answer:
-        Send(Answer(query).toLatin1() + '\n');
+        PutOnLine(query, Answer(query).toLatin1() + '\n');
         break;
     case Action::Silent:
         break;
     case Action::Reply:
-        Send(o.text.toLatin1() + '\n');
+        PutOnLine(query, o.text.toLatin1() + '\n');
         break;
     case Action::Partial:
     case Action::Raw:
@@ -293,9 +295,88 @@ QString SimInstrument::FetchAnswer(const QString& reading) const
 
 void SimInstrument::Send(const QByteArray& bytes)
 {
-    if (!hungUp_) {
+    if (hungUp_)
+        return;
+    const int baud = lineBaud_;
+    if (baud <= 0) {
         pty_.Write(bytes);
-        lastSendNs_ = clock_.nsecsElapsed();
+    } else {
+        // One character after the other, each when the line has carried the one before.
+        const auto start = std::chrono::steady_clock::now();
+        const auto perChar = std::chrono::nanoseconds(10'000'000'000LL / baud);
+        for (qsizetype i = 0; i < bytes.size() && !hungUp_; ++i) {
+            std::this_thread::sleep_until(start + perChar * i);
+            pty_.Write(bytes.mid(i, 1));
+        }
+    }
+    lastSendNs_ = clock_.nsecsElapsed();
+}
+
+// ---- Delivery: when and how much of a reply goes out ----
+
+void SimInstrument::Deliver(const QString& query, const Delivery& how, int times)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    deliveries_[query].push_back({how, times});
+}
+
+void SimInstrument::Faults(const QString& query, int droppedPercent, int cutPercent, quint32 seed)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    faults_[query] = {droppedPercent, cutPercent, seed ? seed : 1};
+}
+
+int SimInstrument::WholeReplies(const QString& query) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return whole_.value(query).count;
+}
+
+qint64 SimInstrument::LastWholeReplyNs(const QString& query) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return whole_.value(query).lastNs;
+}
+
+void SimInstrument::PutOnLine(const QString& query, QByteArray reply)
+{
+    Delivery how;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto d = deliveries_.find(query);
+        if (d != deliveries_.end() && !d->empty()) {
+            how = d->front().first;
+            if (--d->front().second <= 0)
+                d->pop_front();
+        } else if (auto f = faults_.find(query); f != faults_.end()) {
+            // A small xorshift: the same seed gives the same faults in every run.
+            quint32& x = f->state;
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            const int roll = static_cast<int>(x % 100);
+            if (roll < f->dropped)
+                how.keep = 0;
+            else if (roll < f->dropped + f->cut)
+                how.keep = static_cast<int>(reply.size() / 2);
+        }
+    }
+    if (how.delayMs > 0)
+        QThread::msleep(static_cast<unsigned long>(how.delayMs));
+    if (how.keep >= 0)
+        reply = reply.left(how.keep);
+    if (how.firstPart > 0 && how.firstPart < reply.size()) {
+        Send(reply.left(how.firstPart));
+        QThread::msleep(static_cast<unsigned long>(std::max(0, how.gapMs)));
+        Send(reply.mid(how.firstPart));
+    } else if (!reply.isEmpty()) {
+        Send(reply);
+    }
+    if (reply.endsWith('\n') && !hungUp_) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        WholeCount& w = whole_[query];
+        ++w.count;
+        w.lastNs = lastSendNs_;
     }
 }
 
