@@ -6,11 +6,55 @@
 
 #include "platform/core/SerialLink.h"
 
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 using Action = SimInstrument::Action;
 using Pauses = QList<int>;
+
+namespace {
+// Writes into `log` each paint of the watched widget, with the text it showed.
+class PaintLog : public QObject {
+public:
+    PaintLog(QLabel* label, QStringList& log) : QObject(label), label_(label), log_(log)
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == label_ && event->type() == QEvent::Paint)
+            log_ << QStringLiteral("paint ") + label_->text();
+        return false;
+    }
+
+private:
+    QLabel* label_;
+    QStringList& log_;
+};
+
+// A shown window on MEAS DISPLAY whose pauses go into `log` as well.
+void ShowAndLogPauses(FormFixture& f, QStringList& log)
+{
+    ConnectThroughPanel(f);
+    PlaceOnPanel(f.form.get(), Page::MeasDisplay, 1);
+    f->MeasDispPan->show();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    f->Core->SetWaiter([&f, &log](int ms) {
+        log << QStringLiteral("pause %1").arg(ms);
+        f.waits << ms;
+        f.sim->WaitTaken(f->LCRCom->BytesWritten(), 2000);
+    });
+}
+} // namespace
 
 class LinkFixTest : public QObject {
     Q_OBJECT
@@ -108,6 +152,62 @@ private slots:
         f.sim->HangUp();
         QVERIFY(!f->LCRCom->WriteText("TRIG\n", &error));
         QVERIFY2(error.startsWith(QStringLiteral("Write error (")), qPrintable(error));
+    }
+
+    // ---- Repaints before a pause ----
+    // With range AUTO the range read-back pauses right after each reading: the
+    // reading is painted first.
+    void aReadingIsPaintedBeforeTheRangeReadBackPauses()
+    {
+        FormFixture f;
+        QStringList log;
+        ShowAndLogPauses(f, log);
+        new PaintLog(f->MeasDispFunc1ValueSta, log);
+        f->TrigSource = 1;
+        f->MeasRange = 15;
+        f.sim->Set(QStringLiteral("COMP:STAT"), QStringLiteral("ON"));
+        f->MeasDispFunc1ValueSta->clear();
+        FormFixture::Pump(50);
+        log.clear();
+        f->LCRTimer->setInterval(200);
+        f->PollReady = true;
+        f->NextFetch = 1;
+        f->LCRTimer->start();
+        QVERIFY(FormFixture::PumpUntil([&] { return log.contains(QStringLiteral("pause 50")); }, 2000));
+        f->LCRTimer->stop();
+        const qsizetype paint = log.indexOf(QStringLiteral("paint  1.23456"));
+        QVERIFY2(paint >= 0 && paint < log.indexOf(QStringLiteral("pause 50")), qPrintable(log.join(QLatin1String(" | "))));
+    }
+
+    // Only paint events are delivered before a pause: a timer, a queued call,
+    // a key and received bytes wait until the handler has returned.
+    void nothingButPaintsRunsBeforeAPause()
+    {
+        FormFixture f;
+        QStringList log;
+        ShowAndLogPauses(f, log);
+        new PaintLog(f->MeasDispFunc1ValueSta, log);
+        FormFixture::Pump(50);
+        f->LastCommand = QStringLiteral("SYST:CODE?");
+        f->mReceive->clear();
+        bool timerRan = false;
+        bool queuedRan = false;
+        QTimer::singleShot(0, f.form.get(), [&] { timerRan = true; });
+        QMetaObject::invokeMethod(f.form.get(), [&] { queuedRan = true; }, Qt::QueuedConnection);
+        QCoreApplication::postEvent(f->mSend, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        f.sim->Inject("OFF\n");
+        QThread::msleep(30); // the bytes are in the port's queue
+        const QString sendText = f->mSend->text();
+        log.clear();
+        f->MeasDispFunc1ValueSta->setText(QStringLiteral("drawn"));
+        f->Wait(20);
+        QCOMPARE(log, (QStringList {QStringLiteral("paint drawn"), QStringLiteral("pause 20")}));
+        QVERIFY(!timerRan);
+        QVERIFY(!queuedRan);
+        QCOMPARE(f->mSend->text(), sendText);
+        QCOMPARE(f->mReceive->toPlainText(), QString());
+        QVERIFY(FormFixture::PumpUntil([&] { return timerRan && queuedRan && !f->mReceive->toPlainText().isEmpty(); }, 1000));
+        QCOMPARE(f->mReceive->toPlainText(), QStringLiteral("OFF\n"));
     }
 };
 

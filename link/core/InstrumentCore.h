@@ -56,7 +56,15 @@ public:
 
     // Every pause goes through here; SleepMs unless a test installs its own.
     void SetWaiter(std::function<void(int ms)> waiter);
-    void Wait(int ms) const { waiter_(ms); }
+    // Runs before every pause that blocks: the window lets what it has drawn
+    // reach the screen (paint events only, so that nothing runs inside a pause).
+    void SetBeforePause(std::function<void()> hook) { beforePause_ = std::move(hook); }
+    void Wait(int ms) const
+    {
+        if (ms > 0 && beforePause_)
+            beforePause_();
+        waiter_(ms);
+    }
     // The long value at 1200 baud, else the short one.
     int BaudPick(int slow, int fast) const { return SelectedBaud == 1 ? slow : fast; }
 
@@ -107,6 +115,7 @@ private:
     void GiveUpPoll();
 
     std::function<void(int ms)> waiter_;
+    std::function<void()> beforePause_;
     QElapsedTimer pollClock_;     // since the watched poll went out
     qint64 pollLastByteMs_ = -1;  // when its last byte arrived, -1 before the first
     QString watchedPoll_;
