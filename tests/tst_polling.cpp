@@ -72,8 +72,8 @@ private slots:
         // At 1200 baud the 67 characters take 559 ms on the line: each line
         // feed comes after the second that used to give the reply up.
         QTest::newRow("late, then whole at the line's pace") << 500 << 0 << 0;
-        QTest::newRow("late, in two parts 150 ms apart") << 400 << 30 << 150;
-        QTest::newRow("late, in two parts 180 ms apart") << 600 << 20 << 180;
+        QTest::newRow("late, in two parts 60 ms apart") << 500 << 30 << 60;
+        QTest::newRow("later, in two parts 70 ms apart") << 600 << 20 << 70;
     }
     void aSlowButCompleteReplyIsTaken()
     {
@@ -123,17 +123,18 @@ private slots:
                  qPrintable(QStringLiteral("asked again after %1 ms").arg(gap)));
     }
 
-    void aReplyCutShortIsGivenUpAfterAQuietInterval_data()
+    void aReplyCutShortIsGivenUpAfterAQuietHalfInterval_data()
     {
         QTest::addColumn<int>("baudIndex");
         QTest::addColumn<int>("intervalMs");
         QTest::addColumn<int>("giveUpMs");
-        // Half the reply: quiet for an interval after its last byte, but not
-        // before the whole could have crossed the line plus an interval.
-        QTest::newRow("115200 baud, FAST") << 5 << 100 << 106;
-        QTest::newRow("1200 baud, SLOW") << 1 << 200 << 759;
+        // Half the reply: quiet for half an interval after its last byte, but
+        // not before the whole could have crossed the line plus half an interval.
+        QTest::newRow("115200 baud, FAST") << 5 << 100 << 56;
+        QTest::newRow("115200 baud, SLOW") << 5 << 200 << 106;
+        QTest::newRow("1200 baud, SLOW") << 1 << 200 << 659;
     }
-    void aReplyCutShortIsGivenUpAfterAQuietInterval()
+    void aReplyCutShortIsGivenUpAfterAQuietHalfInterval()
     {
         QFETCH(int, baudIndex);
         QFETCH(int, intervalMs);

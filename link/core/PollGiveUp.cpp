@@ -27,7 +27,8 @@ qint64 DeadlineMs(const QString& query, int baud, int pollIntervalMs, qint64 las
     const int line = LineTimeMs(LongestReply(query), baud);
     if (lastByteMs < 0)
         return 2 * interval + line;
-    return std::max(lastByteMs + interval, qint64(line) + interval);
+    const int quiet = (interval + 1) / 2;
+    return std::max(lastByteMs + quiet, qint64(line) + quiet);
 }
 
 } // namespace PollGiveUp

@@ -13,7 +13,9 @@ int LongestReply(const QString& query);
 // When the reply to `query` is given up, in ms after the poll went out.
 // `lastByteMs` is when the last byte of it arrived, -1 while none has.
 // Nothing received: two poll intervals plus the longest reply's time on the
-// line. Bytes received: one poll interval of quiet after the last of them, and
-// never before the longest reply could have crossed the line plus one interval.
+// line. Bytes received: half a poll interval of quiet after the last of them
+// (a reply, once begun, comes without pause), and never before the longest
+// reply could have crossed the line plus half an interval. A reply cut short
+// is so asked for again in time for its reading to come before the next tick.
 qint64 DeadlineMs(const QString& query, int baud, int pollIntervalMs, qint64 lastByteMs);
 } // namespace PollGiveUp

@@ -293,23 +293,27 @@ QString SimInstrument::FetchAnswer(const QString& reading) const
     return answer;
 }
 
-void SimInstrument::Send(const QByteArray& bytes)
+void SimInstrument::Send(const QByteArray& bytes, const std::function<void()>& beforeLastByte)
 {
-    if (hungUp_)
+    if (hungUp_ || bytes.isEmpty())
         return;
     const int baud = lineBaud_;
-    if (baud <= 0) {
-        pty_.Write(bytes);
-    } else {
-        // One character after the other, each when the line has carried the one before.
-        const auto start = std::chrono::steady_clock::now();
-        const auto perChar = std::chrono::nanoseconds(10'000'000'000LL / baud);
-        for (qsizetype i = 0; i < bytes.size() && !hungUp_; ++i) {
-            std::this_thread::sleep_until(start + perChar * i);
-            pty_.Write(bytes.mid(i, 1));
-        }
+    const qsizetype last = bytes.size() - 1;
+    // One character after the other, each when the line has carried the one before.
+    const auto start = std::chrono::steady_clock::now();
+    const auto perChar = std::chrono::nanoseconds(baud > 0 ? 10'000'000'000LL / baud : 0);
+    for (qsizetype i = 0; baud > 0 && i < last && !hungUp_; ++i) {
+        std::this_thread::sleep_until(start + perChar * i);
+        pty_.Write(bytes.mid(i, 1));
     }
+    if (baud <= 0 && last > 0)
+        pty_.Write(bytes.left(last));
+    std::this_thread::sleep_until(start + perChar * last);
+    // Noted before the write: the program may have the byte before this thread runs again.
     lastSendNs_ = clock_.nsecsElapsed();
+    if (beforeLastByte)
+        beforeLastByte();
+    pty_.Write(bytes.mid(last));
 }
 
 // ---- Delivery: when and how much of a reply goes out ----
@@ -365,18 +369,20 @@ void SimInstrument::PutOnLine(const QString& query, QByteArray reply)
         QThread::msleep(static_cast<unsigned long>(how.delayMs));
     if (how.keep >= 0)
         reply = reply.left(how.keep);
-    if (how.firstPart > 0 && how.firstPart < reply.size()) {
-        Send(reply.left(how.firstPart));
-        QThread::msleep(static_cast<unsigned long>(std::max(0, how.gapMs)));
-        Send(reply.mid(how.firstPart));
-    } else if (!reply.isEmpty()) {
-        Send(reply);
-    }
-    if (reply.endsWith('\n') && !hungUp_) {
+    const auto noteWhole = [&] {
+        if (!reply.endsWith('\n'))
+            return;
         std::lock_guard<std::mutex> lock(mutex_);
         WholeCount& w = whole_[query];
         ++w.count;
         w.lastNs = lastSendNs_;
+    };
+    if (how.firstPart > 0 && how.firstPart < reply.size()) {
+        Send(reply.left(how.firstPart));
+        QThread::msleep(static_cast<unsigned long>(std::max(0, how.gapMs)));
+        Send(reply.mid(how.firstPart), noteWhole);
+    } else {
+        Send(reply, noteWhole);
     }
 }
 

@@ -104,7 +104,8 @@ private:
     void HandleQuery(const QString& query);
     QString Answer(const QString& query) const;
     QString FetchAnswer(const QString& reading) const;
-    void Send(const QByteArray& bytes);
+    // `beforeLastByte` runs just before the last byte is written.
+    void Send(const QByteArray& bytes, const std::function<void()>& beforeLastByte = {});
     void PutOnLine(const QString& query, QByteArray reply);
 
     PseudoTerminal pty_;
