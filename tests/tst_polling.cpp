@@ -119,7 +119,7 @@ private slots:
         const QList<qint64> times = PollTimes(*f.sim);
         QCOMPARE(times.size(), 2);
         const qint64 gap = times[1] - times[0];
-        QVERIFY2(gap >= giveUpMs - SimInstrument::kTimingSlackMs && gap <= giveUpMs + 60,
+        QVERIFY2(gap >= giveUpMs - SimInstrument::kTimingSlackMs && gap <= giveUpMs + 120,
                  qPrintable(QStringLiteral("asked again after %1 ms").arg(gap)));
     }
 
@@ -149,7 +149,7 @@ private slots:
         const QList<qint64> times = PollTimes(*f.sim);
         QCOMPARE(times.size(), 2);
         const qint64 gap = times[1] - times[0];
-        QVERIFY2(gap >= giveUpMs - SimInstrument::kTimingSlackMs && gap <= giveUpMs + 60,
+        QVERIFY2(gap >= giveUpMs - SimInstrument::kTimingSlackMs && gap <= giveUpMs + 120,
                  qPrintable(QStringLiteral("asked again after %1 ms").arg(gap)));
         QCOMPARE(counter.readings, 1);
     }

@@ -1,6 +1,7 @@
 // Poll benchmark against the simulated instrument. Prints readings per second,
-// the time from a reply's last byte to the end of its receive handler and to
-// the reading label being painted, and the CPU used.
+// the time from a reply's last byte to the end of its receive handler and (in
+// the faults run, whose reading cycle pauses for the range read-back) to the
+// reading label being painted, and the CPU used.
 //
 //   bench_poll [seconds]                   MEAS DISPLAY, INT trigger, FAST, answered at once (default 30 s)
 //   bench_poll faults [seconds] [baud]     the power-on defaults (SLOW, range AUTO, comparator on) at
@@ -158,8 +159,6 @@ int Fast(FormFixture& f, QApplication& app, int seconds)
         std::fprintf(stderr, "the simulated instrument was not identified\n");
         return 1;
     }
-    f->show();
-    f->MeasDispPan->show();
     f->CurrentPage = Page::MeasDisplay;
     f->PowerOn = true;
     f->MeasFunction = 1;
@@ -185,7 +184,6 @@ int Fast(FormFixture& f, QApplication& app, int seconds)
     std::printf("duration          %.1f s\n", elapsed);
     std::printf("readings          %d (%.2f per second)\n", watch.readings, watch.readings / elapsed);
     PrintTimes("reply to handled", watch.writtenUs);
-    PrintTimes("reply to paint", watch.paintedUs);
     std::printf("CPU               %.2f s = %.2f %% of one core (program and simulator)\n", cpu,
                 100.0 * cpu / elapsed);
     std::printf("boxes shown       %zu\n", f.boxes.boxes.size());
