@@ -8,6 +8,7 @@
 #include "platform/core/Process.h"
 #include "platform/core/SerialLink.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QStatusBar>
@@ -27,6 +28,14 @@ TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner)
     Process::RaisePriority();
     Process::FixNumberFormats();
     InitFormState();
+    // What the handlers have written is on screen before the command layer
+    // blocks: only the posted repaints of the windows are delivered, no timer,
+    // input or port event, so no handler runs inside a pause.
+    Core->SetBeforePause([] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                QCoreApplication::sendPostedEvents(w, QEvent::UpdateRequest);
+    });
     LoadPanelBitmaps();
     ReadInstalledExeDate();
     FillTerminalCommands();

@@ -64,6 +64,11 @@ void TLCRForm::WireLink()
     connect(LCRTimer, &QTimer::timeout, this, [this] { RunHandler([this] { LCRTimerTimer(); }); });
     connect(StepTimer, &QTimer::timeout, this, [this] { RunHandler([this] { StepTimerTimer(); }); });
     connect(ALCTimer, &QTimer::timeout, this, [this] { RunHandler([this] { ALCTimerTimer(); }); });
+    // A poll reply given up is asked for again at once, not a tick later.
+    connect(Core, &InstrumentCore::PollGivenUp, this, [this] {
+        if (LCRTimer->isActive())
+            RunHandler([this] { LCRTimerTimer(); });
+    });
 
     // Only the operator's choice of a tab runs the guard; tabs selected from
     // code (the soft keys, the guard itself) do not.

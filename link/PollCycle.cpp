@@ -10,13 +10,10 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <algorithm>
 
 namespace {
 // No reply line is longer than 67 characters.
 constexpr qsizetype kMaxRxBuffer = 4096;
-// A panel poll whose reply has not completed within this time is given up.
-constexpr int kPollGiveUpMs = 1000;
 
 constexpr const char* kFetchQueries[] = {"", "", "FETC:MON1?", "FETC:MON2?"};
 
@@ -43,15 +40,15 @@ void TLCRForm::LCRTimerTimer()
 
     if (IsPolledPanelPage(CurrentPage)) {
         if (!PollReady) {
-            // A reply cut short or never sent would stop the panel for good.
-            if (++PollWaitTicks * std::max(1, LCRTimer->interval()) < kPollGiveUpMs)
-                return;
-            RxBuffer.clear();
-            PollReady = true;
+            // The core gives a reply up once it stops coming; one it is not
+            // waiting for (left from a run or a page change) it waits for from now.
+            if (!Core->WatchingPollReply())
+                Core->WatchPollReply();
+            return;
         }
         PollReady = false;
-        PollWaitTicks = 0;
         SendCommand(query);
+        Core->WatchPollReply();
     } else if (ReplyOnRunPage() || ListTestOn || SweepTestOn) {
         SendCommand(query);
     }

@@ -2,7 +2,6 @@
 // to the port without read-back.
 #include "app/LCRForm.h"
 #include "panel/core/CompText.h"
-#include "platform/core/SerialLink.h"
 
 void TLCRForm::SendBinLimits(int row, const QString& family)
 {
@@ -35,6 +34,8 @@ void TLCRForm::SendBinLimits(int row, const QString& family)
     }
     const QString line = row == 10 ? QStringLiteral("COMP:SLIM %1,%2").arg(limits[0], limits[1])
                                    : QStringLiteral("COMP:TOL:BIN %1,%2,%3").arg(row).arg(limits[0], limits[1]);
-    LCRCom->WriteText(line.toLatin1() + '\n');
+    // A failed write is shown and ends the call before its pause.
+    if (!Core->WriteLine(line.toLatin1() + '\n'))
+        return;
     Wait(SelectedBaud == 1 ? 100 : 50);
 }

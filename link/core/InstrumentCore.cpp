@@ -5,6 +5,7 @@
 
 #include "common/Lookups.h"
 #include "common/QueryText.h"
+#include "link/core/PollGiveUp.h"
 #include "link/core/SettleWait.h"
 #include "listtest/core/ListResultTable.h"
 #include "listtest/core/StepTable.h"
@@ -15,6 +16,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // The fetch queries: never pause the poll timer, no pause after writing.
@@ -59,6 +61,18 @@ InstrumentCore::InstrumentCore(QObject* parent) : QObject(parent), waiter_(Sleep
     LCRCom = new SerialLink(this);
     LCRCom->setObjectName(QStringLiteral("LCRCom"));
     connect(LCRCom, &SerialLink::DsrChanged, this, &InstrumentCore::LineChanged);
+    PollGiveUpTimer = new QTimer(this);
+    PollGiveUpTimer->setObjectName(QStringLiteral("PollGiveUpTimer"));
+    PollGiveUpTimer->setSingleShot(true);
+    PollGiveUpTimer->setTimerType(Qt::PreciseTimer);
+    connect(PollGiveUpTimer, &QTimer::timeout, this, &InstrumentCore::GiveUpPoll);
+    // Connected before any handler of the window: the count restarts as the bytes come.
+    connect(LCRCom, &SerialLink::RxChar, this, [this] {
+        if (!PollGiveUpTimer->isActive())
+            return;
+        pollLastByteMs_ = pollClock_.elapsed();
+        ArmPollGiveUp();
+    });
     ListSetupTable = new StepTable(this);
     ListMeasTable = new ListResultTable(this);
     SweepResultTable_ = new SweepResultTable(this);
@@ -95,6 +109,15 @@ void InstrumentCore::SendCommand(const QString& command)
         LCRTimer->start();
         PollReady = true;
     }
+}
+
+bool InstrumentCore::WriteLine(const QByteArray& line)
+{
+    QString error;
+    if (LCRCom->WriteText(line, &error))
+        return true;
+    emit CommandError(error);
+    return false;
 }
 
 QString InstrumentCore::ReadReply()
@@ -137,6 +160,50 @@ QString NormalizeReadBack(const InstrumentCore* c, const QString& query, const Q
         text = text.toUpper();
     return text;
 }
+
+// A nominal text as the program writes it ("1500.00k", "10.0000p", "2000.00") as a number.
+bool NominalTextValue(QString text, double* value)
+{
+    static constexpr struct { char letter; int exponent; } prefixes[] = {
+        {'f', -15}, {'p', -12}, {'n', -9}, {'u', -6}, {'m', -3}, {'k', 3}, {'M', 6}, {'G', 9}};
+    int exponent = 0;
+    for (const auto& p : prefixes) {
+        if (text.endsWith(QLatin1Char(p.letter))) {
+            exponent = p.exponent;
+            text.chop(1);
+            break;
+        }
+    }
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (ok)
+        *value = v * std::pow(10.0, exponent);
+    return ok;
+}
+
+// The instrument names a nominal in the prefix it likes ("+1.5000e+06" for
+// "1500.00k"): it agrees when its number lies within half a unit of its own
+// last digit of the value sent.
+bool NominalAgrees(const QString& reply, const QString& expected)
+{
+    double sent = 0;
+    if (!NominalTextValue(expected, &sent))
+        return false;
+    const qsizetype e = reply.lastIndexOf(QLatin1Char('e'));
+    if (e < 0)
+        return false;
+    bool mantissaOk = false;
+    bool exponentOk = false;
+    const QString mantissa = reply.left(e);
+    const double m = mantissa.toDouble(&mantissaOk);
+    const int exponent = reply.mid(e + 1).toInt(&exponentOk);
+    if (!mantissaOk || !exponentOk)
+        return false;
+    const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    const double halfUnit = 0.5 * std::pow(10.0, exponent - decimals);
+    return std::fabs(m * std::pow(10.0, exponent) - sent) <= halfUnit * (1 + 1e-9);
+}
 } // namespace
 
 void InstrumentCore::SetAndVerify(const QString& setting, const QString& query, const QString& expected)
@@ -176,16 +243,20 @@ void InstrumentCore::SetAndVerify(const QString& setting, const QString& query, 
         }
         if (!joined)
             SendCommand(query);
-        QString reply = NormalizeReadBack(this, query, ReadReply(), true);
+        QString raw = ReadReply();
+        QString reply = NormalizeReadBack(this, query, raw, true);
+        const bool nominal = query == QLatin1String("COMP:TOL:NOM?");
+        const auto agrees = [&] { return reply == expected || (nominal && NominalAgrees(raw, expected)); };
 
-        for (int resend = 0; reply != expected && resend < 4; ++resend) {
+        for (int resend = 0; !agrees() && resend < 4; ++resend) {
             SendCommand(line);
             if (query == QLatin1String("FREQ?"))
                 WaitSettleTime();
             Wait(BaudPick(kResendWait.slow, kResendWait.fast));
             if (!joined)
                 SendCommand(query);
-            reply = NormalizeReadBack(this, query, ReadReply(), false);
+            raw = ReadReply();
+            reply = NormalizeReadBack(this, query, raw, false);
         }
     } catch (const ConversionError& e) {
         // A read-back that is no number ends the exchange, but polling must go on.
@@ -197,6 +268,34 @@ void InstrumentCore::SetAndVerify(const QString& setting, const QString& query, 
         LCRTimer->start();
         PollReady = true;
     }
+}
+
+void InstrumentCore::WatchPollReply()
+{
+    watchedPoll_ = LastCommand;
+    pollClock_.start();
+    pollLastByteMs_ = -1;
+    ArmPollGiveUp();
+}
+
+bool InstrumentCore::WatchingPollReply() const { return PollGiveUpTimer->isActive(); }
+
+void InstrumentCore::ArmPollGiveUp()
+{
+    const qint64 deadline =
+        PollGiveUp::DeadlineMs(watchedPoll_, LCRCom->BaudRate(), LCRTimer->interval(), pollLastByteMs_);
+    PollGiveUpTimer->start(static_cast<int>(std::max<qint64>(0, deadline - pollClock_.elapsed())));
+}
+
+void InstrumentCore::GiveUpPoll()
+{
+    const bool panelPolled =
+        CurrentPage == Page::MeasDisplay || CurrentPage == Page::EnlargeDisplay || CurrentPage == Page::BinMeas;
+    if (PollReady || !panelPolled || Run.ListTestOn || Run.SweepTestOn)
+        return;
+    RxBuffer.clear();
+    PollReady = true;
+    emit PollGivenUp();
 }
 
 QString InstrumentCore::QueryReplyToText(const QString& reply, const QString& kind) const

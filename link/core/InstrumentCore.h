@@ -7,6 +7,7 @@
 #include "link/core/RunState.h"
 #include "sweepgraph/core/SweepRunStore.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -26,6 +27,8 @@ public:
     SerialLink* LCRCom = nullptr;
     QTimer* LCRTimer = nullptr;
     QTimer* StepTimer = nullptr;
+    // Gives up the reply to the panel's poll once it has stopped coming in.
+    QTimer* PollGiveUpTimer = nullptr;
 
     // ---- Command layer state ----
     int32_t SelectedBaud = 0;
@@ -53,7 +56,15 @@ public:
 
     // Every pause goes through here; SleepMs unless a test installs its own.
     void SetWaiter(std::function<void(int ms)> waiter);
-    void Wait(int ms) const { waiter_(ms); }
+    // Runs before every pause that blocks: the window lets what it has drawn
+    // reach the screen (paint events only, so that nothing runs inside a pause).
+    void SetBeforePause(std::function<void()> hook) { beforePause_ = std::move(hook); }
+    void Wait(int ms) const
+    {
+        if (ms > 0 && beforePause_)
+            beforePause_();
+        waiter_(ms);
+    }
     // The long value at 1200 baud, else the short one.
     int BaudPick(int slow, int fast) const { return SelectedBaud == 1 ? slow : fast; }
 
@@ -62,8 +73,17 @@ public:
     QString ReadReply();
     void SetAndVerify(const QString& setting, const QString& query, const QString& expected);
     QString QueryReplyToText(const QString& reply, const QString& kind) const;
+    // A line that expects no reply, written as it stands: no discard, no pause,
+    // the poll left alone. A failed write is reported (CommandError) and gives false.
+    bool WriteLine(const QByteArray& line);
     // The settle wait before a trigger.
     void WaitSettleTime();
+
+    // ---- The panel poll's give-up ----
+    // The poll in LastCommand has just gone out: wait for its reply. Every byte
+    // received restarts the count; see PollGiveUp for how long it is.
+    void WatchPollReply();
+    bool WatchingPollReply() const;
 
     // ---- Whose reading is this ----
     bool ReplyOnRunPage() const { return CurrentPage >= Page::ListMeas && CurrentPage <= Page::SweepGraph; }
@@ -84,9 +104,19 @@ signals:
     void SendOffLine();
     // The line's DSR changed, or the device vanished.
     void LineChanged();
-    // A read-back that is no number ended a verified setting.
+    // A read-back that is no number ended a verified setting, or a write failed.
     void CommandError(const QString& message);
+    // The panel poll's reply stopped coming: the buffer is empty and
+    // PollReady set, so the poll can go out again at once.
+    void PollGivenUp();
 
 private:
+    void ArmPollGiveUp();
+    void GiveUpPoll();
+
     std::function<void(int ms)> waiter_;
+    std::function<void()> beforePause_;
+    QElapsedTimer pollClock_;     // since the watched poll went out
+    qint64 pollLastByteMs_ = -1;  // when its last byte arrived, -1 before the first
+    QString watchedPoll_;
 };

@@ -85,16 +85,34 @@ QByteArray SerialLink::ReadText()
     return data;
 }
 
-void SerialLink::WriteText(const QByteArray& text)
+bool SerialLink::WriteText(const QByteArray& text, QString* error)
 {
     if (!port_->isOpen() || text.isEmpty())
-        return;
-    written_ += port_->write(text);
-    // Written out at once: the program sleeps right after a command and expects
-    // the instrument to be working on it meanwhile.
-    const QSignalBlocker quiet(port_);
-    while (port_->bytesToWrite() > 0 && port_->waitForBytesWritten(1000)) {
+        return true;
+    port_->clearError();
+    const qint64 queued = port_->write(text);
+    if (queued > 0)
+        written_ += queued;
+    {
+        // Written out at once: the program sleeps right after a command and
+        // expects the instrument to be working on it meanwhile.
+        const QSignalBlocker quiet(port_);
+        while (queued > 0 && port_->bytesToWrite() > 0 && port_->waitForBytesWritten(1000)) {
+        }
     }
+    const QSerialPort::SerialPortError e = port_->error();
+    if (queued == static_cast<qint64>(text.size()) && (e == QSerialPort::NoError || e == QSerialPort::TimeoutError)) {
+        port_->clearError();
+        return true;
+    }
+    if (error)
+        *error = QStringLiteral("Write error (%1), %2").arg(static_cast<int>(e)).arg(port_->errorString());
+    // A device that is gone is a lost line as well; said once, after the write's own report.
+    if (e == QSerialPort::ResourceError)
+        QTimer::singleShot(0, this, [this] { LoseLine(); });
+    else
+        port_->clearError();
+    return false;
 }
 
 void SerialLink::OnReadyRead()

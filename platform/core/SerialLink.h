@@ -31,7 +31,9 @@ public:
     // queue; never blocks and fires no RxChar for what it takes.
     QByteArray ReadText();
     // Writes the whole text before returning (the caller sleeps right after).
-    void WriteText(const QByteArray& text);
+    // False when the port failed the write; `error` then reads
+    // "Write error (<code>), <cause>". A closed port writes nothing and fails nothing.
+    bool WriteText(const QByteArray& text, QString* error = nullptr);
     // Bytes written since the link was made, for tests that wait on the far end.
     qint64 BytesWritten() const { return written_; }
 

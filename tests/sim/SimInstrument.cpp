@@ -1,6 +1,8 @@
 #include "sim/SimInstrument.h"
 
 #include <QThread>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -279,12 +281,12 @@ void SimInstrument::HandleQuery(const QString& query)
         QThread::msleep(static_cast<unsigned long>(replyDelayMs_.load()));
     switch (o.action) {
     case Action::Answer:
-        Send(Answer(query).toLatin1() + '\n');
+        PutOnLine(query, Answer(query).toLatin1() + '\n');
         break;
     case Action::Silent:
         break;
     case Action::Reply:
-        Send(o.text.toLatin1() + '\n');
+        PutOnLine(query, o.text.toLatin1() + '\n');
         break;
     case Action::Partial:
     case Action::Raw:
@@ -321,11 +323,96 @@ QString SimInstrument::FetchAnswer(const QString& reading) const
     return answer;
 }
 
-void SimInstrument::Send(const QByteArray& bytes)
+void SimInstrument::Send(const QByteArray& bytes, const std::function<void()>& beforeLastByte)
 {
-    if (!hungUp_) {
-        pty_.Write(bytes);
-        lastSendNs_ = clock_.nsecsElapsed();
+    if (hungUp_ || bytes.isEmpty())
+        return;
+    const int baud = lineBaud_;
+    const qsizetype last = bytes.size() - 1;
+    // One character after the other, each when the line has carried the one before.
+    const auto start = std::chrono::steady_clock::now();
+    const auto perChar = std::chrono::nanoseconds(baud > 0 ? 10'000'000'000LL / baud : 0);
+    for (qsizetype i = 0; baud > 0 && i < last && !hungUp_; ++i) {
+        std::this_thread::sleep_until(start + perChar * i);
+        pty_.Write(bytes.mid(i, 1));
+    }
+    if (baud <= 0 && last > 0)
+        pty_.Write(bytes.left(last));
+    std::this_thread::sleep_until(start + perChar * last);
+    // Noted before the write: the program may have the byte before this thread runs again.
+    lastSendNs_ = clock_.nsecsElapsed();
+    if (beforeLastByte)
+        beforeLastByte();
+    pty_.Write(bytes.mid(last));
+}
+
+// ---- Delivery: when and how much of a reply goes out ----
+
+void SimInstrument::Deliver(const QString& query, const Delivery& how, int times)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    deliveries_[query].push_back({how, times});
+}
+
+void SimInstrument::Faults(const QString& query, int droppedPercent, int cutPercent, quint32 seed)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    faults_[query] = {droppedPercent, cutPercent, seed ? seed : 1};
+}
+
+int SimInstrument::WholeReplies(const QString& query) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return whole_.value(query).count;
+}
+
+qint64 SimInstrument::LastWholeReplyNs(const QString& query) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return whole_.value(query).lastNs;
+}
+
+void SimInstrument::PutOnLine(const QString& query, QByteArray reply)
+{
+    Delivery how;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto d = deliveries_.find(query);
+        if (d != deliveries_.end() && !d->empty()) {
+            how = d->front().first;
+            if (--d->front().second <= 0)
+                d->pop_front();
+        } else if (auto f = faults_.find(query); f != faults_.end()) {
+            // A small xorshift: the same seed gives the same faults in every run.
+            quint32& x = f->state;
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            const int roll = static_cast<int>(x % 100);
+            if (roll < f->dropped)
+                how.keep = 0;
+            else if (roll < f->dropped + f->cut)
+                how.keep = static_cast<int>(reply.size() / 2);
+        }
+    }
+    if (how.delayMs > 0)
+        QThread::msleep(static_cast<unsigned long>(how.delayMs));
+    if (how.keep >= 0)
+        reply = reply.left(how.keep);
+    const auto noteWhole = [&] {
+        if (!reply.endsWith('\n'))
+            return;
+        std::lock_guard<std::mutex> lock(mutex_);
+        WholeCount& w = whole_[query];
+        ++w.count;
+        w.lastNs = lastSendNs_;
+    };
+    if (how.firstPart > 0 && how.firstPart < reply.size()) {
+        Send(reply.left(how.firstPart));
+        QThread::msleep(static_cast<unsigned long>(std::max(0, how.gapMs)));
+        Send(reply.mid(how.firstPart), noteWhole);
+    } else {
+        Send(reply, noteWhole);
     }
 }
 

@@ -74,6 +74,25 @@ public:
     void HangUp();
     bool HungUp() const { return hungUp_; }
 
+    // ---- Delivery: when and how much of a reply goes out ----
+    // One row of a test's table: how one reply is put on the line.
+    struct Delivery {
+        int delayMs = 0;   // before the first byte
+        int firstPart = 0; // > 0: the reply goes out in two parts, this many bytes first
+        int gapMs = 0;     // between the two parts
+        int keep = -1;     // >= 0: only this many bytes go out (cut short; 0 loses the reply)
+    };
+    // The next `times` replies to `query` go out as `how` says.
+    void Deliver(const QString& query, const Delivery& how, int times = 1);
+    // From now on, of the replies to `query`, `droppedPercent` are lost and
+    // `cutPercent` cut short halfway (no line feed), drawn from a seeded sequence.
+    void Faults(const QString& query, int droppedPercent, int cutPercent, quint32 seed = 1);
+    // Bytes go out at the pace of a line at `baud` (ten bits a character); 0 as fast as they can.
+    void SetLineBaud(int baud) { lineBaud_ = baud; }
+    // Replies to `query` that went out whole, and when the last of them ended (ns).
+    int WholeReplies(const QString& query) const;
+    qint64 LastWholeReplyNs(const QString& query) const;
+
 private:
     struct Override {
         Action action;
@@ -87,7 +106,9 @@ private:
     void Trigger();
     QString Answer(const QString& query) const;
     QString FetchAnswer(const QString& reading) const;
-    void Send(const QByteArray& bytes);
+    // `beforeLastByte` runs just before the last byte is written.
+    void Send(const QByteArray& bytes, const std::function<void()>& beforeLastByte = {});
+    void PutOnLine(const QString& query, QByteArray reply);
 
     PseudoTerminal pty_;
     QElapsedTimer clock_;
@@ -104,4 +125,19 @@ private:
     std::atomic<qint64> lastSendNs_ {0};
     bool readingSet_ = false; // a test set the reading: "TRIG" leaves it
     std::thread thread_;
+
+    // Delivery (see above)
+    struct FaultRates {
+        int dropped;
+        int cut;
+        quint32 state;
+    };
+    struct WholeCount {
+        int count = 0;
+        qint64 lastNs = 0;
+    };
+    QMap<QString, std::deque<std::pair<Delivery, int>>> deliveries_;
+    QMap<QString, FaultRates> faults_;
+    QMap<QString, WholeCount> whole_;
+    std::atomic<int> lineBaud_ {0};
 };
