@@ -8,9 +8,9 @@
 
 namespace {
 // A step as "function|freqType|freq|levelType|level|mon1|mon2|nominal|unit".
-void WriteStep(StepTable& t, int row, const QString& spec)
+void WriteStep(StepTable& t, int row, const QString& cells)
 {
-    const QStringList f = spec.split(QLatin1Char('|'));
+    const QStringList f = cells.split(QLatin1Char('|'));
     const int cols[] = {StepCol::Function, StepCol::FreqType, StepCol::Freq, StepCol::LevelType, StepCol::Level,
                         StepCol::Mon1, StepCol::Mon2};
     for (int i = 0; i < 7; ++i)
