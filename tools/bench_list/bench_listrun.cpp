@@ -16,6 +16,7 @@
 #include "listtest/core/StepTable.h"
 #include "platform/Grid.h"
 #include "platform/core/Sleep.h"
+#include "ProcessMemory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,21 +29,6 @@
 #include <cstring>
 
 namespace {
-double MemoryMb(const char* field)
-{
-    std::FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
-    const std::size_t n = std::strlen(field);
-    char line[256];
-    double mb = -1;
-    while (std::fgets(line, sizeof line, f)) {
-        if (std::strncmp(line, field, n) == 0 && line[n] == ':')
-            mb = std::atof(line + n + 1) / 1024.0;
-    }
-    std::fclose(f);
-    return mb;
-}
 
 // Every tenth step at 1 kHz (a settle time of 225 ms at MED), the others at
 // 300 kHz (none): the first of each kind sends its frequency, the rest nothing.

@@ -13,6 +13,7 @@
 #include "listtest/core/ListRunner.h"
 #include "listtest/core/StepAddCopy.h"
 #include "listtest/core/StepTable.h"
+#include "ProcessMemory.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -27,22 +28,6 @@
 #include <cstring>
 
 namespace {
-// "VmRSS" or "VmHWM" of this process in MB; -1 when it cannot be read.
-double MemoryMb(const char* field)
-{
-    std::FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
-    const std::size_t n = std::strlen(field);
-    char line[256];
-    double mb = -1;
-    while (std::fgets(line, sizeof line, f)) {
-        if (std::strncmp(line, field, n) == 0 && line[n] == ':')
-            mb = std::atof(line + n + 1) / 1024.0; // the kernel counts in kB
-    }
-    std::fclose(f);
-    return mb;
-}
 
 // Sets the peak resident size back to the present one; false where the
 // kernel does not allow it.
