@@ -28,7 +28,6 @@
 #include <cstring>
 
 namespace {
-
 // Sets the peak resident size back to the present one; false where the
 // kernel does not allow it.
 bool ResetPeak()
