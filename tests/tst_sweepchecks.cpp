@@ -20,24 +20,6 @@ constexpr CheckVersion Enter = CheckVersion::Enter;
 const QString k20kHz = QStringLiteral("KRT-3120");
 const QString k200kHz = QStringLiteral("KRT-3170");
 
-QString& Text(SweepPanelFields& f, SweepField field)
-{
-    switch (field) {
-    case SweepField::Freq:
-        return f.freq;
-    case SweepField::Level:
-        return f.level;
-    case SweepField::Nominal:
-        return f.nominal;
-    case SweepField::Start:
-        return f.start;
-    case SweepField::End:
-        return f.end;
-    case SweepField::Point:
-        break;
-    }
-    return f.point;
-}
 } // namespace
 
 class SweepChecksTest : public QObject {
@@ -186,7 +168,7 @@ private slots:
         f.function = function;
         f.nominalUnitIndex = unitIndex;
         f.nominalUnit = NominalUnitList(function).value(unitIndex);
-        Text(f, field) = text;
+        FieldText(field, f) = text;
         if (field == SweepField::Start)
             f.end = other;
         if (field == SweepField::End)
@@ -195,7 +177,7 @@ private slots:
         QCOMPARE(check.outcome, outcome);
         QCOMPARE(check.message, message);
         QCOMPARE(check.focus, field);
-        QCOMPARE(Text(f, field), written);
+        QCOMPARE(FieldText(field, f), written);
 
         bool latch = outcome == Ok;
         ApplyCheckToLatch(check, version, latch);

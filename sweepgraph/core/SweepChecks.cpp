@@ -85,25 +85,6 @@ FieldCheck Refused(SweepField field, const QString& message)
     return {FieldCheck::Outcome::Refused, field, message};
 }
 
-QString& TextOf(SweepField field, SweepPanelFields& f)
-{
-    switch (field) {
-    case SweepField::Freq:
-        return f.freq;
-    case SweepField::Level:
-        return f.level;
-    case SweepField::Nominal:
-        return f.nominal;
-    case SweepField::Start:
-        return f.start;
-    case SweepField::End:
-        return f.end;
-    case SweepField::Point:
-        break;
-    }
-    return f.point;
-}
-
 FieldCheck CheckNominal(SweepPanelFields& f)
 {
     QString text = NormalizeNumberText(f.nominal, f.decimalComma);
@@ -176,7 +157,7 @@ FieldCheck CheckStartOrEnd(SweepField field, SweepPanelFields& f, CheckVersion v
 FieldCheck CheckValue(SweepField field, SweepPanelFields& f, CheckVersion version)
 {
     const RangeRow& row = RowOf(field, KindOf(field, f));
-    QString& text = TextOf(field, f);
+    QString& text = FieldText(field, f);
     const QString normal = NormalizeNumberText(text, f.decimalComma);
     if (normal.isEmpty()) {
         text = QString::fromLatin1(row.defaultText);
@@ -296,4 +277,23 @@ bool NominalKeyAccepted(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= '0' && u <= '9') || u == '-' || u == '.';
+}
+
+QString& FieldText(SweepField field, SweepPanelFields& f)
+{
+    switch (field) {
+    case SweepField::Freq:
+        return f.freq;
+    case SweepField::Level:
+        return f.level;
+    case SweepField::Nominal:
+        return f.nominal;
+    case SweepField::Start:
+        return f.start;
+    case SweepField::End:
+        return f.end;
+    case SweepField::Point:
+        break;
+    }
+    return f.point;
 }

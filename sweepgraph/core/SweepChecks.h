@@ -31,6 +31,9 @@ struct SweepPanelFields {
     bool decimalComma = false;
 };
 
+// The text of one field of the panel.
+QString& FieldText(SweepField field, SweepPanelFields& fields);
+
 struct FieldCheck {
     enum class Outcome { Accepted, Refused, Defaulted };
     Outcome outcome = Outcome::Accepted;
