@@ -182,6 +182,7 @@ void SweepChart::BuildPane(Pane& pane, bool report)
     for (int s = 0; s < kSeriesCount; ++s) {
         auto* line = new QLineSeries;
         line->setName(QString::fromLatin1(kSeriesTitles[s]));
+        line->setObjectName(QStringLiteral("Series%1").arg(s + (report ? 9 : 1)));
         QPen pen(Qt::black, report ? kReportWidth : kScreenWidths[s]);
         pen.setJoinStyle(Qt::RoundJoin);
         pen.setCapStyle(Qt::RoundCap);
