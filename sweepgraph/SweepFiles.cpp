@@ -18,7 +18,7 @@ bool FileExists(const QString& path) { return QFileInfo::exists(path); }
 void TLCRForm::SweepGraphSaveBtnClick()
 {
     const QString chosen = Dialogs::SaveFileName(QStringLiteral("Save Sweep Graph Result Data"), SweepGraphResultDir,
-                                                 QStringLiteral("Text(*.txt)"));
+                                                 QStringLiteral("Text(*.txt)|*.txt"));
     if (chosen.isEmpty()) {
         SweepGraphPan->setFocus();
         return;
@@ -42,7 +42,7 @@ void TLCRForm::SweepGraphSaveBtnClick()
 void TLCRForm::SweepGraphSaveGraphBtnClick()
 {
     QString path = Dialogs::SaveFileName(QStringLiteral("Save Sweep Graph *.bmp"), SweepGraphResultDir,
-                                         QStringLiteral("(*.bmp)"));
+                                         QStringLiteral("(*.bmp)|*.bmp"));
     if (path.isEmpty()) {
         SweepGraphPan->setFocus();
         return;

@@ -97,26 +97,28 @@ void TLCRForm::BuildSweepTabs()
         { QStringLiteral("Freq(kHz)"), QStringLiteral("Leve(V)"), QStringLiteral("Level(mA)") }, 1, SweepParaTab);
     SweepGraphTypeGroup->setGeometry(10, 10, 130, 100);
     SweepGraphFreqTypeLab
-        = Caption(SweepParaTab, QStringLiteral("SweepGraphFreqTypeLab"), QStringLiteral("Freq"), 160, 10, 60);
+        = Caption(SweepParaTab, QStringLiteral("SweepGraphFreqTypeLab"), QStringLiteral("Freq Type"), 150, 10, 70);
     SweepGraphFreqTypeBox
         = Box(SweepParaTab, QStringLiteral("SweepGraphFreqTypeBox"), { QStringLiteral("Freq(kHz)") }, 220, 10);
-    SweepGraphFreqEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphFreqEdit"), 340, 10);
+    Caption(SweepParaTab, QStringLiteral("SweepGraphFreqLab"), QStringLiteral("Freq Value"), 335, 10, 65);
+    SweepGraphFreqEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphFreqEdit"), 400, 10);
     SweepGraphLevelTypeLab
-        = Caption(SweepParaTab, QStringLiteral("SweepGraphLevelTypeLab"), QStringLiteral("Level"), 160, 40, 60);
+        = Caption(SweepParaTab, QStringLiteral("SweepGraphLevelTypeLab"), QStringLiteral("Level Type"), 150, 40, 70);
     SweepGraphLevelTypeBox = Box(SweepParaTab, QStringLiteral("SweepGraphLevelTypeBox"),
         { QStringLiteral("Level(V)"), QStringLiteral("Level(mA)") }, 220, 40);
-    SweepGraphLevelEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphLevelEdit"), 340, 40);
-    Caption(SweepParaTab, QStringLiteral("SweepGraphFunLab"), QStringLiteral("Function"), 160, 70, 60);
+    Caption(SweepParaTab, QStringLiteral("SweepGraphLevelLab"), QStringLiteral("Level Value"), 335, 40, 65);
+    SweepGraphLevelEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphLevelEdit"), 400, 40);
+    Caption(SweepParaTab, QStringLiteral("SweepGraphFunLab"), QStringLiteral("Function"), 150, 70, 70);
     SweepGraphFunBox = Box(SweepParaTab, QStringLiteral("SweepGraphFunBox"), Names::FunctionsWithoutDcr(), 220, 70);
-    Caption(SweepParaTab, QStringLiteral("SweepGraphMon1BoxLab"), QStringLiteral("Mon1"), 160, 100, 60);
+    Caption(SweepParaTab, QStringLiteral("SweepGraphMon1BoxLab"), QStringLiteral("Monitor(1)"), 150, 100, 70);
     SweepGraphMon1Box = Box(SweepParaTab, QStringLiteral("SweepGraphMon1Box"), Names::Monitors(), 220, 100);
-    Caption(SweepParaTab, QStringLiteral("SweepGraphMon2BoxLab"), QStringLiteral("Mon2"), 340, 100, 50);
-    SweepGraphMon2Box = Box(SweepParaTab, QStringLiteral("SweepGraphMon2Box"), Names::Monitors(), 390, 100);
-    Caption(SweepParaTab, QStringLiteral("SweepGraphStartLab"), QStringLiteral("Start"), 10, 150, 60);
+    Caption(SweepParaTab, QStringLiteral("SweepGraphMon2BoxLab"), QStringLiteral("Monitor(2)"), 335, 100, 65);
+    SweepGraphMon2Box = Box(SweepParaTab, QStringLiteral("SweepGraphMon2Box"), Names::Monitors(), 400, 100);
+    Caption(SweepParaTab, QStringLiteral("SweepGraphStartLab"), QStringLiteral("Start "), 10, 150, 60);
     SweepGraphStartEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphStartEdit"), 70, 150);
-    Caption(SweepParaTab, QStringLiteral("SweepGraphEndLab"), QStringLiteral("End"), 170, 150, 40);
+    Caption(SweepParaTab, QStringLiteral("SweepGraphEndLab"), QStringLiteral("End "), 170, 150, 40);
     SweepGraphEndEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphEndEdit"), 210, 150);
-    Caption(SweepParaTab, QStringLiteral("SweepGraphPointLab"), QStringLiteral("Point"), 310, 150, 50);
+    Caption(SweepParaTab, QStringLiteral("SweepGraphPointLab"), QStringLiteral("Point "), 310, 150, 50);
     SweepGraphPointEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphPointEdit"), 360, 150);
     SweepGraphPointEdit->setMaxLength(4);
     SweepGraphNomLab = Caption(SweepParaTab, QStringLiteral("SweepGraphNomLab"), QStringLiteral("Nominal"), 10, 200, 60);
