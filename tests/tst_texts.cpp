@@ -181,6 +181,31 @@ private slots:
             {"SetSweepGraphAxisScale", "Axis Scale/Linearity|Logarithmic"},
             {"SetSweepGraphCompare", "Compare Graph/Compare|No Compare"},
             {"SetYAxisLeftGraphRadio", "Y Left/Auto|1|2|3|4|5|6|7|8"},
+            // The fields as the start leaves them (no instrument identified yet).
+            {"SweepFreqEdit", "1.00"},
+            {"SweepLevelEdit", "1.00"},
+            {"SweepStartEdit", "1.00"},
+            {"SweepEndEdit", "200"},
+            {"SweepGraphFreqEdit", "1.00"},
+            {"SweepGraphLevelEdit", "1.00"},
+            {"SweepGraphStartEdit", "1.00"},
+            {"SweepGraphEndEdit", "200"},
+            {"GraphLowerLimitEdit1", "0.000"},
+            {"GraphLowerLimitEdit2", "0.000"},
+            {"GraphLowerLimitEdit3", "0.000"},
+            {"GraphLowerLimitEdit4", "0.000"},
+            {"GraphLowerLimitEdit5", "0.000"},
+            {"GraphLowerLimitEdit6", "0.000"},
+            {"GraphLowerLimitEdit7", "0.000"},
+            {"GraphLowerLimitEdit8", "0.000"},
+            {"GraphUpperLimitEdit1", "999.999"},
+            {"GraphUpperLimitEdit2", "999.999"},
+            {"GraphUpperLimitEdit3", "0.000"},
+            {"GraphUpperLimitEdit4", "0.000"},
+            {"GraphUpperLimitEdit5", "999.999"},
+            {"GraphUpperLimitEdit6", "999.999"},
+            {"GraphUpperLimitEdit7", "0.000"},
+            {"GraphUpperLimitEdit8", "0.000"},
         };
         for (const Row& r : kRows)
             QTest::newRow(r.name) << QString::fromLatin1(r.name) << QString::fromLatin1(r.text);
@@ -264,6 +289,9 @@ private slots:
             << QStringLiteral("ListMeasGrid")
             << QStringLiteral("Loop|Step|Function|Mon(1)|Mon(2)|Freq_Value|Level_Value|Primary|Second|Monitor(1)|"
                               "Monitor(2)|CMP(P / S)");
+        QTest::newRow("sweep result table")
+            << QStringLiteral("SweepResultGrid")
+            << QStringLiteral("Step|Function|Freq(kHz)|Level(V)|Primary|Second|Monitor(1)_OFF|Monitor(2)_OFF");
     }
     void header()
     {
