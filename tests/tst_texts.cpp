@@ -305,6 +305,39 @@ private slots:
         QCOMPARE(row.join(QLatin1Char('|')), cells);
     }
 
+    // The nominal unit lists by function family, blanks inside " H" and " ohm" included.
+    void nominalUnits_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("units");
+        QTest::newRow("capacitance, list sweep") << QStringLiteral("Cs-D") << QStringLiteral("ListSweep")
+                                                 << QStringLiteral("SweepNomUnitBox") << QStringLiteral("pF|nF|uF|mF");
+        QTest::newRow("inductance, list sweep") << QStringLiteral("Lp-Q") << QStringLiteral("ListSweep")
+                                                << QStringLiteral("SweepNomUnitBox") << QStringLiteral("uH|mH| H|kH");
+        QTest::newRow("impedance, list sweep") << QStringLiteral("Z_theta_d") << QStringLiteral("ListSweep")
+                                               << QStringLiteral("SweepNomUnitBox") << QStringLiteral(" ohm|kohm|Mohm");
+        QTest::newRow("inductance, sweep graph") << QStringLiteral("Ls-Q") << QStringLiteral("SweepGraph")
+                                                 << QStringLiteral("SweepGraphNomUnitBox")
+                                                 << QStringLiteral("uH|mH| H|kH");
+        QTest::newRow("resistance, sweep graph") << QStringLiteral("R-X") << QStringLiteral("SweepGraph")
+                                                 << QStringLiteral("SweepGraphNomUnitBox")
+                                                 << QStringLiteral(" ohm|kohm|Mohm");
+    }
+    void nominalUnits()
+    {
+        QFETCH(QString, function);
+        QFETCH(QString, target);
+        QFETCH(QString, box);
+        QFETCH(QString, units);
+        f->form->FillNomUnitBox(function, target);
+        auto* b = f->form->findChild<QComboBox*>(box);
+        QVERIFY(b);
+        QCOMPARE(Shown(b), units);
+        QCOMPARE(b->currentIndex(), 0);
+    }
+
     // The file dialogs' titles and filters. Runs last: it takes over the box
     // answers, cancelling every dialog.
     void fileDialog_data()
