@@ -21,6 +21,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         static const char* const kNames[] = {
+            // The main panel that takes the focus back from the list dialogs.
+            "LCRPanel",
             // The "List Setup" tab and its step table.
             "ListSetupTab", "ListSetupPan", "ListSetupGroup", "ListSetupGrid", "ListSetupOpenBtn", "ListSetupSaveBtn",
             "ListSetupNewBtn", "SetSweepBtn", "ListSetupInsertBtn", "ListSetupCopyBtn", "ListSetupMeasDispBtn",
