@@ -7,9 +7,10 @@
 #include "sim/FormFixture.h"
 #include "sim/TestHelpers.h"
 
+#include "listtest/core/ListResultTable.h"
 #include "listtest/core/StepTable.h"
-#include "platform/Pictures.h"
 #include "platform/Grid.h"
+#include "platform/Pictures.h"
 #include "platform/RadioGroup.h"
 #include "platform/core/SerialLink.h"
 #include "sweepgraph/SweepChart.h"
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -259,6 +261,12 @@ private slots:
         }
         QCOMPARE(w->ListMeasGrid->SelectionColour(), QColor(0, 255, 255));
         QCOMPARE(w->ListMeasGrid->CurrentRow(), 6);
+        // The verdict over the limit explains itself under the mouse.
+        const QPoint at = w->ListMeasGrid->visualRect(w->ListMeasTable->index(2, 11)).center();
+        QHelpEvent help(QEvent::ToolTip, at, w->ListMeasGrid->viewport()->mapToGlobal(at));
+        QVERIFY(QCoreApplication::sendEvent(w->ListMeasGrid->viewport(), &help));
+        QCOMPARE(QToolTip::text(), QStringLiteral("Primary Upper Over !"));
+        QToolTip::hideText();
         QCOMPARE(f.boxes.Texts(), QStringList());
 
         // The result file: named after the kind, the list and six result lines.
@@ -367,7 +375,7 @@ private slots:
         w->SweepGraphOkBtn->click();
         QVERIFY(w->SweepGraphParaPanel->isHidden());
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+2.00000e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
-        f.sim->ClearLines();
+        QCOMPARE(Take(f), QStringList());
         w->SweepGraphStartBtn->click();
         QVERIFY(FormFixture::PumpUntil([&] { return RunEnded(w); }, 5000));
         QCOMPARE(Take(f), kSweepRun);
