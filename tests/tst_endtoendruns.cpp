@@ -92,7 +92,7 @@ void ClickRadio(RadioGroup* group, const QString& text)
 {
     for (QRadioButton* b : group->findChildren<QRadioButton*>())
         if (b->text() == text)
-            QTest::mouseClick(b, Qt::LeftButton);
+            b->click();
 }
 
 void ClickTab(TLCRForm* w, QWidget* tab)
