@@ -306,13 +306,18 @@ private slots:
         QCOMPARE(result.size(), run + 9);
         QCOMPARE(result.last(), QStringList {"**********END**********"});
 
-        // ---- Back to the panel: its settings go out again and it polls ----
+        // ---- Back to the panel: its settings go out again and its display reads again ----
+        f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+4.70000e-09,+1.20000e-03,+0.00000e+00,+0.00000e+00"));
         w->MeasDispBtn->click();
         QCOMPARE(w->CurrentPage, int(Page::MeasDisplay));
         QCOMPARE(w->LCRPag->currentIndex(), 0);
+        QVERIFY(w->MeasDispPan->isVisibleTo(w->MainPanel));
         QCOMPARE(Take(f), kBackToPanel);
         QVERIFY(w->LCRTimer->isActive());
-        QVERIFY(FormFixture::PumpUntil([&] { return f.sim->Count(QStringLiteral("FETC:IMP?")) > 0; }, 3000));
+        QVERIFY(FormFixture::PumpUntil([&] { return w->MeasDispFunc1ValueSta->text() == QStringLiteral(" 4.70000"); },
+                                       3000));
+        f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+1.23456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
+        f.sim->ClearLines();
         QCOMPARE(w->CursorField, 0);
         QCOMPARE(Picture(w->ViewIma[4]), QStringLiteral("ViewSweepGraph.bmp"));
 
