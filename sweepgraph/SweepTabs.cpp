@@ -100,20 +100,20 @@ void TLCRForm::BuildSweepTabs()
         = Caption(SweepParaTab, QStringLiteral("SweepGraphFreqTypeLab"), QStringLiteral("Freq Type"), 150, 10, 70);
     SweepGraphFreqTypeBox
         = Box(SweepParaTab, QStringLiteral("SweepGraphFreqTypeBox"), { QStringLiteral("Freq(kHz)") }, 220, 10);
-    Caption(SweepParaTab, QStringLiteral("SweepGraphFreqLab"), QStringLiteral("Freq Value"), 335, 10, 65);
-    SweepGraphFreqEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphFreqEdit"), 400, 10);
+    Caption(SweepParaTab, QStringLiteral("SweepGraphFreqLab"), QStringLiteral("Freq Value"), 335, 10, 75);
+    SweepGraphFreqEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphFreqEdit"), 410, 10);
     SweepGraphLevelTypeLab
         = Caption(SweepParaTab, QStringLiteral("SweepGraphLevelTypeLab"), QStringLiteral("Level Type"), 150, 40, 70);
     SweepGraphLevelTypeBox = Box(SweepParaTab, QStringLiteral("SweepGraphLevelTypeBox"),
         { QStringLiteral("Level(V)"), QStringLiteral("Level(mA)") }, 220, 40);
-    Caption(SweepParaTab, QStringLiteral("SweepGraphLevelLab"), QStringLiteral("Level Value"), 335, 40, 65);
-    SweepGraphLevelEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphLevelEdit"), 400, 40);
+    Caption(SweepParaTab, QStringLiteral("SweepGraphLevelLab"), QStringLiteral("Level Value"), 335, 40, 75);
+    SweepGraphLevelEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphLevelEdit"), 410, 40);
     Caption(SweepParaTab, QStringLiteral("SweepGraphFunLab"), QStringLiteral("Function"), 150, 70, 70);
     SweepGraphFunBox = Box(SweepParaTab, QStringLiteral("SweepGraphFunBox"), Names::FunctionsWithoutDcr(), 220, 70);
     Caption(SweepParaTab, QStringLiteral("SweepGraphMon1BoxLab"), QStringLiteral("Monitor(1)"), 150, 100, 70);
     SweepGraphMon1Box = Box(SweepParaTab, QStringLiteral("SweepGraphMon1Box"), Names::Monitors(), 220, 100);
-    Caption(SweepParaTab, QStringLiteral("SweepGraphMon2BoxLab"), QStringLiteral("Monitor(2)"), 335, 100, 65);
-    SweepGraphMon2Box = Box(SweepParaTab, QStringLiteral("SweepGraphMon2Box"), Names::Monitors(), 400, 100);
+    Caption(SweepParaTab, QStringLiteral("SweepGraphMon2BoxLab"), QStringLiteral("Monitor(2)"), 335, 100, 75);
+    SweepGraphMon2Box = Box(SweepParaTab, QStringLiteral("SweepGraphMon2Box"), Names::Monitors(), 410, 100);
     Caption(SweepParaTab, QStringLiteral("SweepGraphStartLab"), QStringLiteral("Start "), 10, 150, 60);
     SweepGraphStartEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphStartEdit"), 70, 150);
     Caption(SweepParaTab, QStringLiteral("SweepGraphEndLab"), QStringLiteral("End "), 170, 150, 40);

@@ -544,7 +544,8 @@ private slots:
         QCOMPARE(previews, 1);
     }
 
-    // A compared run on the screen, saved as a picture when TAVRION_SCREENSHOT_DIR names a folder.
+    // A compared run on the screen and the parameter panel over it, saved as pictures when
+    // TAVRION_SCREENSHOT_DIR names a folder.
     void screenOfAComparedRun()
     {
         w()->resize(1101, 621);
@@ -585,6 +586,12 @@ private slots:
         const QString dir = qEnvironmentVariable("TAVRION_SCREENSHOT_DIR");
         if (!dir.isEmpty())
             QVERIFY(shot.save(dir + QStringLiteral("/12-sweep-graph.png")));
+        // The parameter panel over the finished run.
+        w()->SweepParaBtn->click();
+        QVERIFY(!w()->SweepGraphParaPanel->isHidden());
+        FormFixture::Pump(50);
+        if (!dir.isEmpty())
+            QVERIFY(w()->grab().toImage().save(dir + QStringLiteral("/13-sweep-parameter.png")));
     }
 };
 
