@@ -128,3 +128,25 @@ bool IsNumberText(const QString& text)
     }
     return true;
 }
+
+namespace {
+struct PrefixRow {
+    char prefix;
+    int power;
+};
+// The decoder also writes femto and giga: they get their powers rather than
+// being taken for unprefixed values.
+constexpr PrefixRow kPrefixPowers[] = {
+    {' ', 0}, {'k', 1}, {'M', 2}, {'G', 3}, {'m', -1}, {'u', -2}, {'n', -3}, {'p', -4}, {'f', -5},
+};
+} // namespace
+
+int PrefixPower(const QString& prefix)
+{
+    if (prefix.size() != 1)
+        return 0;
+    for (const PrefixRow& row : kPrefixPowers)
+        if (prefix.at(0) == QLatin1Char(row.prefix))
+            return row.power;
+    return 0;
+}

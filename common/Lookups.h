@@ -20,3 +20,7 @@ int MonitorNameToCode(const QString& name);
 
 // Only digits, '+', '-', '.' and lower-case 'e' (the empty text included).
 bool IsNumberText(const QString& text);
+
+// Power of 1000 of a prefix: " " 0, "k" 1, "M" 2, "G" 3, "m" -1, "u" -2, "n" -3,
+// "p" -4, "f" -5; the empty text and any other 0.
+int PrefixPower(const QString& prefix);

@@ -164,16 +164,10 @@ QString NormalizeReadBack(const InstrumentCore* c, const QString& query, const Q
 // A nominal text as the program writes it ("1500.00k", "10.0000p", "2000.00") as a number.
 bool NominalTextValue(QString text, double* value)
 {
-    static constexpr struct { char letter; int exponent; } prefixes[] = {
-        {'f', -15}, {'p', -12}, {'n', -9}, {'u', -6}, {'m', -3}, {'k', 3}, {'M', 6}, {'G', 9}};
-    int exponent = 0;
-    for (const auto& p : prefixes) {
-        if (text.endsWith(QLatin1Char(p.letter))) {
-            exponent = p.exponent;
-            text.chop(1);
-            break;
-        }
-    }
+    const int power = text.isEmpty() ? 0 : PrefixPower(text.right(1));
+    if (power != 0)
+        text.chop(1);
+    const int exponent = 3 * power;
     bool ok = false;
     const double v = text.toDouble(&ok);
     if (ok)

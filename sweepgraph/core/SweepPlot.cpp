@@ -7,16 +7,6 @@
 #include <cmath>
 
 namespace {
-struct PrefixRow {
-    char prefix;
-    int power;
-};
-// The decoder also writes femto and giga: they get their powers rather than
-// being taken for unprefixed values.
-constexpr PrefixRow kPrefixPowers[] = {
-    {' ', 0}, {'k', 1}, {'M', 2}, {'G', 3}, {'m', -1}, {'u', -2}, {'n', -3}, {'p', -4}, {'f', -5},
-};
-
 double Power1000(int n)
 {
     double f = 1;
@@ -46,16 +36,6 @@ bool IsOff(const QString& monitor) { return monitor == QLatin1String("OFF"); }
 // The first table row of the run slot being shown.
 int FirstRowOfSlot(const SweepPlotContext& ctx) { return !ctx.compare || ctx.sweepRun == 1 ? 1 : ctx.pointCount + 1; }
 } // namespace
-
-int PrefixPower(const QString& prefix)
-{
-    if (prefix.size() != 1)
-        return 0;
-    for (const PrefixRow& row : kPrefixPowers)
-        if (prefix.at(0) == QLatin1Char(row.prefix))
-            return row.power;
-    return 0;
-}
 
 MeasTextParts SplitMeasText(const QString& text)
 {

@@ -4,6 +4,7 @@
 // sweep type, the series and colour of a point, the limit texts and the automatic
 // axis ranges, which the chart does not compute itself. No chart in here: the
 // window adds the points and sets the ranges.
+#include "common/Lookups.h"
 #include "sweepgraph/core/GraphSettings.h"
 #include "sweepgraph/core/SweepResultTable.h"
 #include "sweepgraph/core/SweepRunStore.h"
@@ -26,10 +27,6 @@ struct SweepPlotContext {
     int sweepRun = 1;
     int pointCount = 1;                    // N
 };
-
-// Power of 1000 of a prefix: " " 0, "k" 1, "M" 2, "G" 3, "m" -1, "u" -2, "n" -3,
-// "p" -4, "f" -5; the empty text and any other 0.
-int PrefixPower(const QString& prefix);
 
 // A value text taken apart at its own blanks: the number, the prefix letter (or
 // blank) after the separating blank, and the unit after the prefix. A zero reads
