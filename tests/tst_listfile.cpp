@@ -1,7 +1,9 @@
 // The list set-up file: exact bytes, the round trip, the name rules, the save
-// procedure's one question, and broken files that keep the table and warn.
+// procedure's one question, a disk that fills up, and broken files that keep
+// the table and warn.
 #include "listtest/core/ListSetupFile.h"
 #include "listtest/core/StepTable.h"
+#include "sim/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -361,8 +363,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("r_ListSetup.txt"));
         WriteBytes(path, "old");
-        const auto out = ListSetupFile::SaveWithQuestion(path, [](const QString&) { return true; },
-                                                         [](QIODevice& d) { return d.write("half") && false; });
+        const auto out = SafeSave::Save(path, [](const QString&) { return true; },
+                                        [](QIODevice& d) { return d.write("half") && false; });
         QVERIFY(!out.written);
         QCOMPARE(out.warning, "The file can not be written !\n" + QDir::toNativeSeparators(path));
         QCOMPARE(ReadBytes(path), QByteArray("old"));
@@ -372,6 +374,27 @@ private slots:
         const auto missing = ListSetupFile::Save(gone, t, Header(QString()), [](const QString&) { return true; });
         QVERIFY(!missing.written);
         QVERIFY(missing.warning.startsWith(QStringLiteral("The file can not be written !\n")));
+    }
+
+    // The last bytes reach the disk only when the file is closed; when they do
+    // not, the old file stays and the operator is told.
+    void aDiskThatFillsUpKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("r_ListSetup.txt"));
+        const QByteArray old = QByteArray("old set-up\r\n").repeated(300);
+        WriteBytes(path, old);
+        StepTable t;
+        FillThree(t);
+        const qint64 size = ListSetupFile::FileBytes(t, Header(QDir::toNativeSeparators(path))).size();
+        QVERIFY(size > 1000);
+        const std::optional<QString> warning = WithFileSizeLimit(size - 100, [&] {
+            return ListSetupFile::Save(path, t, Header(QString()), [](const QString&) { return true; }).warning;
+        });
+        QVERIFY(warning);
+        QCOMPARE(*warning, "The file can not be written !\n" + QDir::toNativeSeparators(path));
+        QCOMPARE(ReadBytes(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"r_ListSetup.txt"});
     }
 
     void brokenFiles_data()

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace ListSetupFile {
@@ -256,32 +255,12 @@ QString OpenChosen(const QString& path, StepTable& table)
     return Open(path, table);
 }
 
-QString WriteFile(const QString& path, const std::function<bool(QIODevice&)>& produce)
-{
-    QSaveFile file(path);
-    const QString failed = QStringLiteral("The file can not be written !\n") + Native(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed;
-    if (!produce(file)) {
-        file.cancelWriting();
-        return failed;
-    }
-    return file.commit() ? QString() : failed;
-}
-
-SaveOutcome SaveWithQuestion(const QString& finalPath, const Ask& ask, const std::function<bool(QIODevice&)>& produce)
-{
-    if (QFile::exists(finalPath) && !ask(QString::fromLatin1(kOverwriteQuestion)))
-        return {};
-    const QString warning = WriteFile(finalPath, produce);
-    return {warning.isEmpty(), warning};
-}
-
-SaveOutcome Save(const QString& chosen, const StepTable& table, FileText::HeaderInfo header, const Ask& ask)
+SafeSave::Outcome Save(const QString& chosen, const StepTable& table, FileText::HeaderInfo header,
+                       const SafeSave::Ask& ask)
 {
     const QString finalPath = SaveName(chosen);
     header.path = Native(finalPath);
-    return SaveWithQuestion(finalPath, ask, [&](QIODevice& out) {
+    return SafeSave::Save(finalPath, ask, [&](QIODevice& out) {
         const QByteArray bytes = FileBytes(table, header);
         return out.write(bytes) == bytes.size();
     });
