@@ -1,6 +1,6 @@
 // The list set-up file: exact bytes, the round trip, the name rules, the save
-// procedure's one question, a disk that fills up, and broken files that keep
-// the table and warn.
+// procedure's one question, a disk that fills up, and broken files (or no file
+// at all) that keep the table and warn.
 #include "listtest/core/ListSetupFile.h"
 #include "listtest/core/StepTable.h"
 #include "sim/FileSizeLimit.h"
@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 const QString kData = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/data/");
@@ -395,6 +399,33 @@ private slots:
         QCOMPARE(*warning, "The file can not be written !\n" + QDir::toNativeSeparators(path));
         QCOMPARE(ReadBytes(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"r_ListSetup.txt"});
+    }
+
+    // A named pipe would hold the program until someone writes into it.
+    void aNamedPipeIsNotOpened()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pipe_ListSetup.txt"));
+        const QByteArray name = QFile::encodeName(path);
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        // Each end's open waits for the other: should the reader open the pipe
+        // after all, this writer lets it go on; else the test's own reader below
+        // lets the writer go.
+        std::thread writer([&name] {
+            const int fd = ::open(name.constData(), O_WRONLY);
+            if (fd >= 0)
+                ::close(fd);
+        });
+        StepTable t;
+        FillSentinel(t);
+        const QStringList before = Cells(t);
+        const QString warning = ListSetupFile::Open(path, t);
+        const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+        writer.join();
+        ::close(reader);
+        QCOMPARE(warning, "The list setup file can not be opened !\n" + QDir::toNativeSeparators(path));
+        QCOMPARE(Cells(t), before);
+        QCOMPARE(t.StepNominal[1], 1234);
     }
 
     void brokenFiles_data()

@@ -3,6 +3,7 @@
 #include "listtest/core/StepNominal.h"
 #include "listtest/core/StepTable.h"
 #include "platform/core/Convert.h"
+#include "platform/core/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -208,8 +209,8 @@ Parsed Parse(const QByteArray& bytes, const QString& path)
 
 Parsed Read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return Refused(QStringLiteral("The list setup file can not be opened !\n") + Native(path));
     const QByteArray bytes = file.read(kMaxReadBytes);
     if (file.error() != QFileDevice::NoError)
