@@ -446,7 +446,25 @@ private slots:
                                      << "''1-2'' is not a number !\n<path> , line 11";
         QTest::newRow("missing file") << QByteArray() << "missing_ListSetup.txt" << -1
                                       << "The list setup file can not be opened !\n<path>";
-        QTest::newRow("END right after the header") << QByteArray() << "header_only_ListSetup.txt" << 0 << "";
+        QTest::newRow("END right after the header")
+            << QByteArray() << "header_only_ListSetup.txt" << -1
+            << "No step follows the table header ; no step is loaded !\n<path> , line 10";
+        QByteArray cutHeader = Section(0, false);
+        cutHeader.truncate(cutHeader.indexOf("Monitor(1)"));
+        QTest::newRow("cut inside the table header")
+            << cutHeader << "cut_ListSetup.txt" << -1
+            << "The file ends inside the table header ; no step is loaded !\n<path> , line 9";
+        QByteArray noise = Section(0, false).left(Section(0, false).indexOf("  Step"));
+        for (int i = 0; i < 3000; ++i)
+            noise += char((i * 7919 + 13) % 251 + 1);
+        QTest::newRow("random bytes after the marker")
+            << noise << "noise_ListSetup.txt" << -1
+            << "No step follows the table header ; no step is loaded !\n<path> , line 12";
+        QTest::newRow("cut inside step 1") << Section(0, false) + "     1     Cs-Rs  Freq(kHz)" << "cut_ListSetup.txt"
+                                           << -1 << "The file ends inside step 1 ; no step is loaded !\n<path> , line 10";
+        QTest::newRow("no step and no END")
+            << Section(0, false) << "cut_ListSetup.txt" << -1
+            << "The file ends without ''**********END**********'' ; 0 steps are loaded !\n<path> , line 9";
         QTest::newRow("1200 steps") << Section(1200, true) << "big_ListSetup.txt" << 1000
                                     << "More than 1000 steps in the file ; the steps after step 1000 are left out !\n"
                                        "<path> , line 1010";

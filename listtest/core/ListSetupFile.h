@@ -1,7 +1,8 @@
 #pragma once
 // The list set-up file: the step table as fixed-width, blank-separated fields
 // after the header block, and back. A file is read and checked whole before
-// the table is touched, so a broken file never leaves half a table behind.
+// the table is touched, so a broken file never leaves half a table behind, and
+// one that yields no step leaves the table as it was.
 #include "platform/core/SafeSave.h"
 #include "readout/core/FileText.h"
 
@@ -48,7 +49,8 @@ struct Parsed {
     QString warning;         // "" when the file was read whole without a fault
 };
 
-// Takes a file's bytes apart; `path` only names the file in the warning.
+// Takes a file's bytes apart; `path` only names the file in the warning. A file
+// that yields no step is not loadable.
 Parsed Parse(const QByteArray& bytes, const QString& path);
 // Reads and parses the file at `path`.
 Parsed Read(const QString& path);
