@@ -53,7 +53,8 @@ protected:
             return false;
         if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
             ++fileDialogs;
-            QMetaObject::invokeMethod(this, [this, d = QPointer<QFileDialog>(dialog)] { Type(d); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, d = QPointer<QFileDialog>(dialog)] { Type(d); }, Qt::QueuedConnection);
         } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
             dialogBoxes << box->text();
             QMetaObject::invokeMethod(this, [b = QPointer<QMessageBox>(box)] { Answer(b); }, Qt::QueuedConnection);

@@ -460,8 +460,9 @@ private slots:
         QTest::newRow("random bytes after the marker")
             << noise << "noise_ListSetup.txt" << -1
             << "No step follows the table header ; no step is loaded !\n<path> , line 12";
-        QTest::newRow("cut inside step 1") << Section(0, false) + "     1     Cs-Rs  Freq(kHz)" << "cut_ListSetup.txt"
-                                           << -1 << "The file ends inside step 1 ; no step is loaded !\n<path> , line 10";
+        QTest::newRow("cut inside step 1")
+            << Section(0, false) + "     1     Cs-Rs  Freq(kHz)" << "cut_ListSetup.txt" << -1
+            << "The file ends inside step 1 ; no step is loaded !\n<path> , line 10";
         QTest::newRow("no step and no END")
             << Section(0, false) << "cut_ListSetup.txt" << -1
             << "The file ends without ''**********END**********'' ; 0 steps are loaded !\n<path> , line 9";
