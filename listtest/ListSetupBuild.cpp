@@ -150,8 +150,14 @@ void TLCRForm::BuildListSetupTab()
         "QTableView { background: black; color: rgb(0,255,0); font-size: 11px; font-weight: bold;"
         " gridline-color: rgb(166,202,240);"
         " selection-background-color: rgb(0,255,255); selection-color: black; }"
-        " QHeaderView::section { background: rgb(192,220,192); color: black; font-size: 11px; font-weight: bold;"
+        " QHeaderView::section { background: rgb(192,220,192); color: black;"
         " border: 1px solid rgb(128,128,128); }"));
+    // The header's face is its own font, not the style sheet's, so that what measures
+    // the captions measures what is drawn.
+    QFont captions = ListSetupGrid->horizontalHeader()->font();
+    captions.setPixelSize(11);
+    captions.setBold(true);
+    ListSetupGrid->horizontalHeader()->setFont(captions);
     ListSetupGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                                    | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     ListSetupGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,8 +60,12 @@ void TLCRForm::BuildSweepTabs()
     SweepResultGrid->setGeometry(0, 0, 920, 500);
     const char* header[8]
         = { "Step", "Function", "Freq(kHz)", "Level(V)", "Primary", "Second", "Monitor(1)_OFF", "Monitor(2)_OFF" };
-    for (int c = 0; c < 8; ++c)
+    // Wide enough for the longest monitor caption, "Monitor(2)_Theta_d".
+    constexpr int kResultWidths[8] = {50, 80, 90, 90, 125, 125, 150, 150};
+    for (int c = 0; c < 8; ++c) {
         SweepResultGrid->SetCell(c, 0, QString::fromLatin1(header[c]));
+        SweepResultGrid->horizontalHeader()->resizeSection(c, kResultWidths[c]);
+    }
 
     SweepParaBtn = Button(SweepGraphPan, QStringLiteral("SweepParaBtn"), QStringLiteral("Sweep Parameter"), 960, 20);
     GraphParaBtn = Button(SweepGraphPan, QStringLiteral("GraphParaBtn"), QStringLiteral("Graph Parameter"), 960, 60);
@@ -165,11 +170,13 @@ void TLCRForm::BuildSweepTabs()
             QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8") },
         9, GraphParaTab);
     SetYAxisLeftGraphRadio->setGeometry(10, 296, 560, 50);
-    SweepGraphOkBtn = Button(SweepGraphParaPanel, QStringLiteral("SweepGraphOkBtn"), QStringLiteral("Ok"), 360, 380, 100, 30);
-    SweepGraphCancelBtn
-        = Button(SweepGraphParaPanel, QStringLiteral("SweepGraphCancelBtn"), QStringLiteral("Cancel"), 480, 380, 100, 30);
-    SweepGraphParaPage->setGeometry(8, 20, 584, 356);
-    SweepGraphParaPanel->setGeometry(200, 20, 600, 420);
+    // The pages keep room under "Y Left" for its radio items; Ok and Cancel stand below them.
+    SweepGraphOkBtn
+        = Button(SweepGraphParaPanel, QStringLiteral("SweepGraphOkBtn"), QStringLiteral("Ok"), 360, 424, 100, 30);
+    SweepGraphCancelBtn = Button(SweepGraphParaPanel, QStringLiteral("SweepGraphCancelBtn"), QStringLiteral("Cancel"),
+                                 480, 424, 100, 30);
+    SweepGraphParaPage->setGeometry(8, 20, 584, 396);
+    SweepGraphParaPanel->setGeometry(200, 20, 600, 464);
     SweepGraphParaPanel->hide();
     WireSweepTabs();
 }

@@ -4,6 +4,7 @@
 // row and opening the step nominal dialog, "Add Step", "Copy Step", "Set
 // Sweep", and pictures of the tab and its pop-up panels.
 #include "sim/FormFixture.h"
+#include "sim/ScreenCheck.h"
 
 #include "listtest/ListSetupState.h"
 #include "listtest/core/StepTable.h"
@@ -590,17 +591,22 @@ private slots:
             for (int x = x0; x < x0 + 60 && !red; ++x)
                 red = tab.pixelColor(x, y).red() > 200 && tab.pixelColor(x, y).green() < 60;
         QVERIFY(red);
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup")));
         Choose(f.form.get(), 16, 3, QStringLiteral("ABS"));
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup-nominal")));
         f->ListSetupStepNomCancelBtn->click();
         f->ListSetupCopyBtn->click();
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup-copy")));
         f->CopyCancelBtn->click();
         f->SetSweepBtn->click();
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup-sweep")));
         f->SweepMon2Box->setCurrentIndex(7);
         emit f->SweepMon2Box->activated(7);
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup-sweep-nominal")));
     }
 };

@@ -3,8 +3,10 @@
 // Start with the lines, rows, stores and chart points, a comparison run,
 // Terminate, the graph tab's Ok and Cancel, Save, Save Graph and Remove All.
 #include "sim/FormFixture.h"
+#include "sim/ScreenCheck.h"
 #include "sim/TestHelpers.h"
 
+#include "common/Names.h"
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
 #include "readout/core/FileText.h"
@@ -25,6 +27,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <cmath>
 #include <QtTest>
@@ -544,6 +547,29 @@ private slots:
         QCOMPARE(previews, 1);
     }
 
+    // Each "Y Left" item lies whole on the "Graph Parameter" tab: a click at its
+    // centre reaches it and chooses it.
+    void yLeftItemsTakeAClick()
+    {
+        w()->resize(1101, 621);
+        w()->show();
+        w()->SetTabShown(w()->SweepGraphTab, true);
+        w()->LCRPag->setCurrentWidget(w()->SweepGraphTab);
+        w()->GraphParaBtn->click();
+        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        const QList<QRadioButton*> items = w()->SetYAxisLeftGraphRadio->findChildren<QRadioButton*>();
+        QCOMPARE(items.size(), 9);
+        // From "8" back to "Auto", so that every click changes the choice.
+        for (int i = 8; i >= 0; --i) {
+            QCOMPARE(items[i]->text(), w()->SetYAxisLeftGraphRadio->ItemText(i));
+            const QPoint centre = items[i]->mapTo(w(), items[i]->rect().center());
+            QWidget* hit = w()->childAt(centre);
+            QCOMPARE(hit, static_cast<QWidget*>(items[i]));
+            QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(w(), centre));
+            QCOMPARE(w()->SetYAxisLeftGraphRadio->ItemIndex(), i);
+        }
+    }
+
     // A compared run on the screen and the parameter panel over it, saved as pictures when
     // TAVRION_SCREENSHOT_DIR names a folder.
     void screenOfAComparedRun()
@@ -583,15 +609,34 @@ private slots:
             for (int x = chart.left(); x < chart.right(); x += 2)
                 colours.insert(shot.pixel(x, y));
         QVERIFY(colours.size() >= 6);
+        VERIFY_WHOLE(w());
         const QString dir = qEnvironmentVariable("TAVRION_SCREENSHOT_DIR");
         if (!dir.isEmpty())
             QVERIFY(shot.save(dir + QStringLiteral("/12-sweep-graph.png")));
-        // The parameter panel over the finished run.
+        auto keep = [&](const char* name) {
+            FormFixture::Pump(50);
+            VERIFY_WHOLE(w());
+            if (!dir.isEmpty())
+                QVERIFY(w()->grab().toImage().save(dir + QLatin1Char('/') + QLatin1String(name)));
+        };
+        // The parameter panel over the finished run, on each of its tabs.
         w()->SweepParaBtn->click();
         QVERIFY(!w()->SweepGraphParaPanel->isHidden());
-        FormFixture::Pump(50);
-        if (!dir.isEmpty())
-            QVERIFY(w()->grab().toImage().save(dir + QStringLiteral("/13-sweep-parameter.png")));
+        keep("13-sweep-parameter.png");
+        w()->SweepGraphCancelBtn->click();
+        w()->GraphParaBtn->click();
+        QCOMPARE(w()->SweepGraphParaPage->currentWidget(), w()->GraphParaTab);
+        keep("14-graph-parameter.png");
+        w()->SweepGraphCancelBtn->click();
+        QVERIFY(w()->SweepGraphParaPanel->isHidden());
+        w()->SweepGraphResultPage->setCurrentIndex(1);
+        keep("15-sweep-result.png");
+        // The monitor headers fit whichever monitor names them.
+        for (const QString& monitor : Names::Monitors()) {
+            w()->SweepResultGrid->SetCell(6, 0, QStringLiteral("Monitor(1)_") + monitor);
+            w()->SweepResultGrid->SetCell(7, 0, QStringLiteral("Monitor(2)_") + monitor);
+            VERIFY_WHOLE(w()->SweepResultGrid);
+        }
     }
 };
 
