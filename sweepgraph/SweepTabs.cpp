@@ -44,14 +44,19 @@ void TLCRForm::BuildSweepTabs()
     SweepGraphResultPage->addTab(graphPage, QStringLiteral("Graph"));
     SweepGraphResultPage->addTab(resultPage, QStringLiteral("Result"));
 
+    // The legend panels stand on black at the chart's left, as on the chart itself.
+    QPalette black = graphPage->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    graphPage->setPalette(black);
+    graphPage->setAutoFillBackground(true);
     SweepGraph = new SweepChart(graphPage, this);
     SweepGraphChartView = SweepGraph->View();
     SweepGraphChartView->setObjectName(QStringLiteral("SweepGraphChart"));
-    SweepGraphChartView->setGeometry(0, 0, 820, 500);
+    SweepGraphChartView->setGeometry(106, 0, 814, 500);
     for (int k = 1; k <= 8; ++k) {
         GraphTypeStatus[k] = new QLabel(QString::fromLatin1(kTraceCaptions[k]), graphPage);
         GraphTypeStatus[k]->setObjectName(QStringLiteral("GraphTypeStatus%1").arg(k));
-        GraphTypeStatus[k]->setGeometry(828, 10 + (k - 1) * 28, 94, 24);
+        GraphTypeStatus[k]->setGeometry(6, 10 + (k - 1) * 28, 94, 24);
         GraphTypeStatus[k]->setAlignment(Qt::AlignCenter);
         GraphTypeStatus[k]->setAutoFillBackground(true);
     }

@@ -12,6 +12,7 @@
 #include "readout/core/FileText.h"
 #include "sweepgraph/SweepChart.h"
 #include "sweepgraph/SweepReport.h"
+#include "sweepgraph/core/GraphSettings.h"
 #include "sweepgraph/core/SweepResultTable.h"
 
 #include <QChartView>
@@ -568,6 +569,43 @@ private slots:
             QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(w(), centre));
             QCOMPARE(w()->SetYAxisLeftGraphRadio->ItemIndex(), i);
         }
+    }
+
+    // The legend panels take their traces' colours with a caption that reads on
+    // each: white on blue, green, purple and maroon, black on the light ones.
+    void legendCaptionsRead()
+    {
+        const QColor black(Qt::black);
+        const QColor white(Qt::white);
+        const QColor captions[8] = {white, white, black, white, black, white, black, black};
+        for (int k = 1; k <= 8; ++k) {
+            const QPalette p = w()->GraphTypeStatus[k]->palette();
+            QCOMPARE(p.color(QPalette::Window), SweepChart::ToColour(DefaultGraphColors()[k - 1]));
+            QCOMPARE(p.color(QPalette::WindowText), captions[k - 1]);
+            QCOMPARE(p.color(QPalette::Disabled, QPalette::WindowText), captions[k - 1]);
+        }
+        // A colour chosen for a trace brings its own caption colour at the next redraw.
+        SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
+        RunToEnd();
+        w()->GraphColors[0] = ColorValue(255, 255, 0);
+        w()->GraphColors[2] = ColorValue(0, 0, 128);
+        w()->GraphParaBtn->click();
+        w()->SweepGraphOkBtn->click();
+        QCOMPARE(w()->GraphTypeStatus[1]->palette().color(QPalette::Window), QColor(255, 255, 0));
+        QCOMPARE(w()->GraphTypeStatus[1]->palette().color(QPalette::WindowText), black);
+        QCOMPARE(w()->GraphTypeStatus[3]->palette().color(QPalette::Window), QColor(0, 0, 128));
+        QCOMPARE(w()->GraphTypeStatus[3]->palette().color(QPalette::WindowText), white);
+        // They stand on black, as the chart does.
+        w()->resize(1101, 621);
+        w()->show();
+        w()->SetTabShown(w()->SweepGraphTab, true);
+        w()->LCRPag->setCurrentWidget(w()->SweepGraphTab);
+        FormFixture::Pump(50);
+        QWidget* page = w()->GraphTypeStatus[1]->parentWidget();
+        const QImage shot = page->grab().toImage();
+        const QRect legend = w()->GraphTypeStatus[1]->geometry();
+        QCOMPARE(shot.pixelColor(legend.left() - 3, legend.center().y()), black);
+        QCOMPARE(shot.pixelColor(legend.center().x(), legend.bottom() + 3), black);
     }
 
     // A compared run on the screen and the parameter panel over it, saved as pictures when
