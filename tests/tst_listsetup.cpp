@@ -392,6 +392,62 @@ private slots:
         QVERIFY(TabControlsEnabled(f.form.get()));
     }
 
+    // The nominal of a step is edited by picking its monitor's ABS or REL again.
+    void rechoosingAbsOrRelOpensTheDialogAgain_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("monitor");
+        QTest::newRow("Mon1 ABS") << 16 << "ABS";
+        QTest::newRow("Mon1 REL") << 16 << "REL";
+        QTest::newRow("Mon2 ABS") << 17 << "ABS";
+        QTest::newRow("Mon2 REL") << 17 << "REL";
+    }
+    void rechoosingAbsOrRelOpensTheDialogAgain()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, monitor);
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 2);
+        Choose(f.form.get(), col, 2, monitor);
+        QVERIFY(!f->SetNominalPan->isHidden());
+        f->ListSetupStepNomEdit->setText(QStringLiteral("0.5"));
+        f->ListSetupStepNomUnitBox->setCurrentIndex(1);
+        f->ListSetupStepNomOkBtn->click();
+        QVERIFY(f->SetNominalPan->isHidden());
+        QCOMPARE(f->ListSetupGrid->Cell(col, 2), monitor);
+
+        // The list opens on the item the cell shows; Enter in it picks that item again.
+        auto* box = qobject_cast<QComboBox*>(OpenEditor(f.form.get(), col, 2));
+        QVERIFY(box);
+        QCOMPARE(box->currentText(), monitor);
+        box->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QVERIFY(!f->SetNominalPan->isHidden());
+        QCOMPARE(f->ListSetupNomSetpLab->text(), QStringLiteral("2 :"));
+        QCOMPARE(f->ListSetupStepNomEdit->text(), QStringLiteral("0.50000"));
+        QCOMPARE(f->ListSetupStepNomUnitBox->currentText(), QStringLiteral("nF"));
+        QVERIFY(!TabControlsEnabled(f.form.get()));
+        f->ListSetupStepNomEdit->setText(QStringLiteral("2"));
+        f->ListSetupStepNomOkBtn->click();
+        QVERIFY(f->SetNominalPan->isHidden());
+        QCOMPARE(f->ListSetupTable->StepNominal[2], 20000);
+        QCOMPARE(f->ListSetupTable->StepNomUnit[2], 1);
+        QCOMPARE(f->ListSetupGrid->Cell(col, 2), monitor);
+        QVERIFY(f.boxes.boxes.empty());
+
+        // Another column's shown item is still no choice: the limit stays.
+        f->ListSetupTable->SetCell(10, 2, QStringLiteral("5.00000"));
+        box = qobject_cast<QComboBox*>(OpenEditor(f.form.get(), 6, 2));
+        QVERIFY(box);
+        box->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QCOMPARE(f->ListSetupGrid->Cell(10, 2), QStringLiteral("5.00000"));
+        QVERIFY(f->SetNominalPan->isHidden());
+    }
+
     void nominalKeyFilter()
     {
         FormFixture f;
