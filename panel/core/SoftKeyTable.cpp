@@ -1,7 +1,7 @@
 #include "panel/core/SoftKeyTable.h"
 #include "common/Families.h"
 
-#include "link/core/Identity.h"
+#include "common/Identity.h"
 
 #include <iterator>
 #include <span>
