@@ -14,11 +14,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
-TLCRForm* LCRForm = nullptr;
-
 TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner)
 {
-    LCRForm = this;
     ALCTimer = new QTimer(this);
     ALCTimer->setObjectName(QStringLiteral("ALCTimer"));
     ALCTimer->setInterval(1000);
@@ -41,11 +38,7 @@ TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner)
     FillTerminalCommands();
 }
 
-TLCRForm::~TLCRForm()
-{
-    if (LCRForm == this)
-        LCRForm = nullptr;
-}
+TLCRForm::~TLCRForm() = default;
 
 void TLCRForm::SetStatusText(const QString& text) { StatusTextLab->setText(text); }
 
