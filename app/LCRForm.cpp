@@ -36,6 +36,7 @@ TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner)
     LoadPanelBitmaps();
     ReadInstalledExeDate();
     FillTerminalCommands();
+    aboutBox_ = new TAboutBox(this);
 }
 
 TLCRForm::~TLCRForm() = default;
@@ -137,6 +138,5 @@ void TLCRForm::closeEvent(QCloseEvent* event)
 
 void TLCRForm::About1Click()
 {
-    if (AboutBox)
-        AboutBox->exec();
+    aboutBox_->exec();
 }

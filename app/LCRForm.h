@@ -33,6 +33,7 @@ class RadioGroup;
 class SerialLink;
 class StringGrid;
 class StepTable;
+class TAboutBox;
 class ListResultTable;
 class SweepResultTable;
 
