@@ -22,8 +22,6 @@ TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner)
     BuildMainWindow();
 
     DecimalComma = Process::UserLocaleUsesDecimalComma();
-    Process::RaisePriority();
-    Process::FixNumberFormats();
     InitFormState();
     // What the handlers have written is on screen before the command layer
     // blocks: only the posted repaints of the windows are delivered, no timer,

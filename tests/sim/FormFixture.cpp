@@ -3,6 +3,7 @@
 #include "sim/CoreFixture.h"
 
 #include "platform/Pictures.h"
+#include "platform/core/Process.h"
 #include "platform/core/SerialLink.h"
 
 #include <QCoreApplication>
@@ -75,6 +76,7 @@ FormFixture::FormFixture(int comPort) : port(comPort)
     root = std::make_unique<TestRoot>();
     sim = std::make_unique<SimInstrument>();
     qputenv(qPrintable(QStringLiteral("TAVRION_COM%1").arg(comPort)), sim->Device().toLocal8Bit());
+    Process::SetUp(); // as main() does before it builds the window
     form = std::make_unique<TLCRForm>();
     about = form->AboutWindow();
 }
