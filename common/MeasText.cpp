@@ -1,5 +1,6 @@
 #include "common/MeasText.h"
 
+#include "common/Lookups.h"
 #include "platform/core/Convert.h"
 
 #include <array>
@@ -39,14 +40,6 @@ constexpr std::array<PrefixRow, 9> kPrefixes { {
 
 constexpr int kHighestExponent = 12; // above it the instrument reports an overload
 constexpr int kLowestPrefixExponent = -15;
-
-double Pow10(int n)
-{
-    double p = 1.0;
-    for (int i = 0; i < n; ++i)
-        p *= 10.0;
-    return p;
-}
 } // namespace
 
 QString FormatDecimals(double value, int decimals)

@@ -273,6 +273,26 @@ private slots:
         QCOMPARE(IsNumberText(text), accepted);
     }
 
+    void powers_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<double>("pow10");
+        QTest::addColumn<double>("power1000");
+        QTest::newRow("below zero") << -2 << 1.0 << 1.0;
+        QTest::newRow("zero") << 0 << 1.0 << 1.0;
+        QTest::newRow("one") << 1 << 10.0 << 1000.0;
+        QTest::newRow("three") << 3 << 1000.0 << 1e9;
+        QTest::newRow("giga to femto") << 8 << 1e8 << 1e24;
+    }
+    void powers()
+    {
+        QFETCH(int, n);
+        QFETCH(double, pow10);
+        QFETCH(double, power1000);
+        QCOMPARE(Pow10(n), pow10);
+        QCOMPARE(Power1000(n), power1000);
+    }
+
     void queryReplyToText_data()
     {
         QTest::addColumn<QString>("reply");

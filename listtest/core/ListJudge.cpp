@@ -16,15 +16,6 @@ double NumberOrZero(const QString& text)
     return TryStrToFloat(text, &v) ? v : 0.0;
 }
 
-// 1000^n as a whole number.
-double Thousands(int n)
-{
-    double p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 1000;
-    return p;
-}
-
 struct ValueRule {
     bool primary;
     const char* part;
@@ -63,11 +54,11 @@ QString JudgeValue(const ValueRule& rule, int code, const QString& valueText, co
         const int i = UnitIndexOfPrefix(code, stepLetter, part);
         const int j = UnitIndexOfPrefix(code, value.unit.left(1), part);
         if (i > j) {
-            low *= Thousands(i - j);
-            high *= Thousands(i - j);
+            low *= Power1000(i - j);
+            high *= Power1000(i - j);
         } else if (i < j) {
-            low /= Thousands(j - i);
-            high /= Thousands(j - i);
+            low /= Power1000(j - i);
+            high /= Power1000(j - i);
         }
     }
 

@@ -7,14 +7,6 @@
 #include <cmath>
 
 namespace {
-double Power1000(int n)
-{
-    double f = 1;
-    for (int i = 0; i < n; ++i)
-        f *= 1000;
-    return f;
-}
-
 // v given in powers `from` of 1000, expressed in powers `to`.
 double Rescale(double v, int to, int from)
 {
