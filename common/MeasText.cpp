@@ -151,3 +151,15 @@ QString ReplyValueToText(const QString& field, int digits)
     }
     return FormatFixed(mantissa, digits) + EngPrefix(exponent);
 }
+
+MeasTextParts SplitMeasText(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    const QStringView value = text.mid(i);
+    const qsizetype blank = value.indexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return {value, QStringView()};
+    return {value.left(blank), value.mid(blank + 1)};
+}

@@ -273,6 +273,40 @@ private slots:
         QCOMPARE(IsNumberText(text), accepted);
     }
 
+    void splitMeasText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("prefixedUnit");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("pico farad") << " 1.23456 pF" << "1.23456" << "pF" << "p" << "pF";
+        QTest::newRow("ohm without prefix") << " 1.23456  ohm" << "1.23456" << " ohm" << " " << "ohm";
+        QTest::newRow("henry without prefix") << " 1.50000  H" << "1.50000" << " H" << " " << "H";
+        QTest::newRow("kilo-ohm") << "-1.50000 kohm" << "-1.50000" << "kohm" << "k" << "kohm";
+        QTest::newRow("zero is one character shorter") << "0.00000 nF" << "0.00000" << "nF" << "n" << "nF";
+        QTest::newRow("monitor zero") << "0.0000 mA" << "0.0000" << "mA" << "m" << "mA";
+        QTest::newRow("D has no unit") << " 0.12345   " << "0.12345" << "  " << " " << "";
+        QTest::newRow("overload with unit") << "OVERLOAD  F" << "OVERLOAD" << " F" << " " << "F";
+        QTest::newRow("lone overload") << "OVERLOAD" << "OVERLOAD" << "" << "" << "";
+        QTest::newRow("number only") << "-1.5" << "-1.5" << "" << "" << "";
+        QTest::newRow("blanks") << "   " << "" << "" << "" << "";
+        QTest::newRow("empty") << "" << "" << "" << "" << "";
+    }
+    void splitMeasText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, number);
+        QFETCH(QString, prefixedUnit);
+        QFETCH(QString, prefix);
+        QFETCH(QString, unit);
+        const MeasTextParts p = SplitMeasText(text);
+        QCOMPARE(p.number.toString(), number);
+        QCOMPARE(p.prefixedUnit.toString(), prefixedUnit);
+        QCOMPARE(p.Prefix().toString(), prefix);
+        QCOMPARE(p.Unit().toString(), unit);
+    }
+
     void powers_data()
     {
         QTest::addColumn<int>("n");
