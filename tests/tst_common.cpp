@@ -1,5 +1,6 @@
 // The pure text routines: value texts, name and prefix lookups, edit-text
 // normalisation and the display texts of numeric read-backs.
+#include "common/Codes.h"
 #include "common/Lookups.h"
 #include "common/MeasText.h"
 #include "common/QueryText.h"
@@ -325,6 +326,30 @@ private slots:
         QFETCH(double, power1000);
         QCOMPARE(Pow10(n), pow10);
         QCOMPARE(Power1000(n), power1000);
+    }
+
+    void perFieldPage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("off") << Page::Off << 0;
+        QTest::newRow("MEAS DISPLAY") << Page::MeasDisplay << 1;
+        QTest::newRow("MEAS SETUP") << Page::MeasSetup << 2;
+        QTest::newRow("ENLARGE DISPLAY") << Page::EnlargeDisplay << 0;
+        QTest::newRow("BIN MEAS") << Page::BinMeas << 3;
+        QTest::newRow("BIN SETUP") << Page::BinSetup << 4;
+        QTest::newRow("BIN COUNT") << Page::BinCount << 5;
+        QTest::newRow("List Meas") << Page::ListMeas << 0;
+        QTest::newRow("List Setup") << Page::ListSetup << 0;
+        QTest::newRow("Sweep Graph") << Page::SweepGraph << 0;
+        QTest::newRow("no page") << 42 << 0;
+    }
+    void perFieldPage()
+    {
+        QFETCH(int, page);
+        QFETCH(int, entry);
+        constexpr PerFieldPage<int> kEntries {1, 2, 3, 4, 5};
+        QCOMPARE(kEntries.Of(page), entry);
     }
 
     void queryReplyToText_data()
