@@ -33,6 +33,7 @@ class RadioGroup;
 class SerialLink;
 class StringGrid;
 class StepTable;
+class TAboutBox;
 class ListResultTable;
 class SweepResultTable;
 
@@ -45,25 +46,6 @@ public:
     // timers, the run state and the tables. The fields below that name its
     // state are the same objects under the names the handlers use.
     InstrumentCore* const Core = new InstrumentCore(this);
-
-    // ---- File streams ----
-    FILE* ListSetupStream = nullptr;
-    FILE* ListMeasStream = nullptr;
-    FILE* SweepResultStream = nullptr;
-
-    // ---- Scratch lookups ----
-    PictureBox* FoundViewIma = nullptr;
-    QLabel* FoundBinSetupBinLab = nullptr;
-    QLabel* FoundBinSetupLowLab = nullptr;
-    PictureBox* FoundBinSetupLowUnitIma = nullptr;
-    QLabel* FoundBinSetupUpLab = nullptr;
-    PictureBox* FoundBinSetupUpUnitIma = nullptr;
-    QLabel* FoundBinCountBinLab = nullptr;
-    QLabel* FoundBinCountLowLab = nullptr;
-    PictureBox* FoundBinCountLowUnitIma = nullptr;
-    QLabel* FoundBinCountUpLab = nullptr;
-    PictureBox* FoundBinCountUpUnitIma = nullptr;
-    QLabel* FoundBinCountResultLab = nullptr;
 
     // ---- Folders and version texts ----
     QString GraphViewDir;
@@ -146,7 +128,6 @@ public:
     int32_t BinCounts[12] = {};
 
     // ---- List set-up and list run ----
-    int32_t StepCount = 0;
     bool ValidationFailed = false;
     bool& ListTestOn = Core->Run.ListTestOn;
     int32_t& CurrentStep = Core->Run.CurrentStep;
@@ -214,6 +195,3 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
 };
-
-// The one main window, reached by the free functions of every subsystem.
-extern TLCRForm* LCRForm;

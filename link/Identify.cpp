@@ -1,6 +1,6 @@
 // Identification of the instrument on a freshly opened port.
 #include "app/LCRForm.h"
-#include "link/core/Identity.h"
+#include "common/Identity.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 
