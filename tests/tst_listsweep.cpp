@@ -253,6 +253,51 @@ private slots:
         QCOMPARE(Column(t, 3), QStringList(10, "12.35"));
     }
 
+    // The generator follows the sweep graph's rule: a step rounded up that would
+    // carry the steps past End gives way to the unrounded one.
+    void stepsStayInsideStartAndEnd_data()
+    {
+        QTest::addColumn<int>("sweepType");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QStringList>("someRows"); // "row=text"
+        QTest::newRow("100 to 300 kHz in 801") << 0 << "100" << "300" << 801
+                                               << QStringList {"2=100.3", "800=299.8", "801=300.0"};
+        QTest::newRow("0.01 to 2 V in 399") << 1 << "0.01" << "2" << 399 << QStringList {"3=0.02", "399=2.00"};
+        QTest::newRow("0.1 to 20 mA in 797") << 2 << "0.1" << "20" << 797 << QStringList {"5=0.20", "797=20.00"};
+        QTest::newRow("0.01 to 2 kHz in 100 keeps its rounded step")
+            << 0 << "0.01" << "2" << 100 << QStringList {"2=0.030", "99=1.970", "100=2.000"};
+    }
+    void stepsStayInsideStartAndEnd()
+    {
+        QFETCH(int, sweepType);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(int, points);
+        QFETCH(QStringList, someRows);
+        StepTable t;
+        ListSweep::SweepDialog d = Freq("", "", "");
+        d.sweepType = sweepType;
+        d.start = start;
+        d.end = end;
+        d.point = QString::number(points);
+        QVERIFY(ListSweep::GenerateListSweep(t, d, false));
+        const QStringList values = Column(t, sweepType == 0 ? 3 : 5);
+        QCOMPARE(values.size(), points);
+        double before = start.toDouble();
+        for (int r = 0; r < points; ++r) {
+            const double v = values[r].toDouble();
+            QVERIFY2(v >= start.toDouble() && v <= end.toDouble() && v >= before,
+                     qPrintable(QStringLiteral("step %1 reads %2").arg(r + 1).arg(values[r])));
+            before = v;
+        }
+        for (const QString& row : someRows) {
+            const QStringList parts = row.split(QLatin1Char('='));
+            QCOMPARE(values[parts[0].toInt() - 1], parts[1]);
+        }
+    }
+
     void oneAndTwoPoints()
     {
         StepTable t;

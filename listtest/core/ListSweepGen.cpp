@@ -2,6 +2,7 @@
 
 #include "common/Lookups.h"
 #include "common/MeasText.h"
+#include "common/SweepStep.h"
 #include "link/core/Identity.h"
 #include "listtest/core/CellChecks.h"
 #include "listtest/core/RowFormat.h"
@@ -238,7 +239,7 @@ bool GenerateListSweep(StepTable& t, const SweepDialog& d, bool comma)
     double step = 0;
     if (n > 2) {
         const int decimals = freqSweep ? FreqDecimals(s) : 2;
-        step = CellChecks::RoundedTo((e - s) / (n - 1), decimals, 5);
+        step = SweepStepInUse(s, e, n, CellChecks::RoundedTo((e - s) / (n - 1), decimals, 5));
     }
     const QString zero = QStringLiteral("0.00000");
     for (int r = first, k = 0; r <= last; ++r, ++k) {

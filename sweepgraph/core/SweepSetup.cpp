@@ -2,6 +2,7 @@
 
 #include "common/Lookups.h"
 #include "common/MeasText.h"
+#include "common/SweepStep.h"
 #include "platform/core/Convert.h"
 
 #include <cmath>
@@ -141,11 +142,12 @@ bool SetupSweepGraph(const SweepParameters& p, bool decimalComma, SweepResultTab
     table.SetCell(6, 0, QStringLiteral("Monitor(1)_") + p.mon1);
     table.SetCell(7, 0, QStringLiteral("Monitor(2)_") + p.mon2);
 
-    // The step is rounded before use, so the last interval takes up what rounding lost.
+    // The step is rounded before use, so the last interval takes up what rounding lost,
+    // unless the rounded step would carry the points past the end.
     double step = 0;
     if (n > 2) {
         const int decimals = !frequencySweep ? 2 : start < 10 ? 3 : start < 100 ? 2 : 1;
-        step = StrToFloat(FormatPrecision((end - start) / (n - 1), 5, decimals));
+        step = SweepStepInUse(start, end, n, StrToFloat(FormatPrecision((end - start) / (n - 1), 5, decimals)));
     }
     const QString level = NormalizeNumberText(p.levelText, decimalComma);
     const QString freq = FormatFrequencyPoint(fixedFreq);
