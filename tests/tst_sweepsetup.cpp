@@ -178,6 +178,36 @@ private slots:
         QVERIFY(levels > 150);
     }
 
+    // The fixed level as its two-decimal field shows it; a current is verified against this text.
+    void fixedLevelAsItsFieldShowsIt_data()
+    {
+        QTest::addColumn<int>("levelType");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("15 mA") << 1 << "15" << "15.00";
+        QTest::newRow("0.5 mA") << 1 << "0.5" << "0.50";
+        QTest::newRow("1 V") << 0 << "1" << "1.00";
+        QTest::newRow("1.234 V") << 0 << "1.234" << "1.23";
+        QTest::newRow("1.50 V stays") << 0 << "1.50" << "1.50";
+    }
+    void fixedLevelAsItsFieldShowsIt()
+    {
+        QFETCH(int, levelType);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        SweepParameters p;
+        p.levelType = levelType;
+        p.levelText = typed;
+        p.startText = QStringLiteral("1");
+        p.endText = QStringLiteral("100");
+        p.pointText = QStringLiteral("3");
+        SweepResultTable t;
+        std::array<GraphTrace, kGraphTraces> traces {};
+        SweepRunStore a {}, b {};
+        QVERIFY(SetupSweepGraph(p, false, t, traces, a, b));
+        QCOMPARE(Column(t, 3), QStringList(3, shown));
+    }
+
     void commaDecimalsAreReadAsPoints()
     {
         SweepParameters p;
@@ -190,7 +220,7 @@ private slots:
         SweepRunStore a {}, b {};
         QVERIFY(SetupSweepGraph(p, true, t, traces, a, b));
         QCOMPARE(Column(t, 2), (QStringList {"1.500", "2.000", "2.500"}));
-        QCOMPARE(Column(t, 3), QStringList(3, "1.5"));
+        QCOMPARE(Column(t, 3), QStringList(3, "1.50"));
     }
 
     void noNumberChangesNothing()

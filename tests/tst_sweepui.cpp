@@ -278,8 +278,8 @@ private slots:
         RunToEnd();
         const QStringList lines = Sent(*f->sim);
         QVERIFY2(lines.contains(QStringLiteral("FREQ 1.500k;:FREQ?")), qPrintable(lines.join('|')));
-        QVERIFY2(lines.contains(QStringLiteral("LEV:VOLT 1.5;:VOLT?")), qPrintable(lines.join('|')));
-        QCOMPARE(f->sim->Count(QStringLiteral("LEV:VOLT 1.5;:VOLT?")), 1);
+        QVERIFY2(lines.contains(QStringLiteral("LEV:VOLT 1.50;:VOLT?")), qPrintable(lines.join('|')));
+        QCOMPARE(f->sim->Count(QStringLiteral("LEV:VOLT 1.50;:VOLT?")), 1);
     }
 
     void levelSweepInMilliampereSendsOnlyTheLevel()
@@ -296,6 +296,26 @@ private slots:
                                               "LEV:CURR 0.10m;:LEV:CURR?", "TRIG", "LEV:CURR 10.05m;:LEV:CURR?",
                                               "TRIG", "LEV:CURR 20.00m;:LEV:CURR?", "TRIG"}));
         QCOMPARE(w()->SweepGraph->PointCount(0), 3);
+    }
+
+    // Typed as "15", the fixed current goes out as its field shows it and is
+    // verified at once: one setting line, not one and four resends.
+    void fixedCurrentLevelIsSentOnce()
+    {
+        w()->SweepParaBtn->click();
+        w()->SweepGraphLevelTypeBox->setCurrentIndex(1); // Level(mA)
+        w()->SweepGraphLevelEdit->setText(QStringLiteral("15"));
+        w()->SweepGraphStartEdit->setText(QStringLiteral("1"));
+        w()->SweepGraphEndEdit->setText(QStringLiteral("100"));
+        w()->SweepGraphPointEdit->setText(QStringLiteral("2"));
+        w()->SweepGraphOkBtn->click();
+        QCOMPARE(f->boxes.Texts(), QStringList());
+        f->sim->ClearLines();
+        RunToEnd();
+        QCOMPARE(Sent(*f->sim), (QStringList {"FUNC Cs-Rs;:FUNC?", "FUNC:MON1 OFF;:FUNC:MON1?",
+                                              "FUNC:MON2 OFF;:FUNC:MON2?", "FREQ 1.000k;:FREQ?",
+                                              "LEV:CURR 15.00m;:LEV:CURR?", "TRIG", "FREQ 100.0k;:FREQ?", "TRIG"}));
+        QCOMPARE(w()->SweepResultGrid->Cell(3, 1), QStringLiteral("15.00"));
     }
 
     void terminateStopsAfterTheReplyUnderWay()

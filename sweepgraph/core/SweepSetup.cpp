@@ -126,9 +126,11 @@ bool SetupSweepGraph(const SweepParameters& p, bool decimalComma, SweepResultTab
     double start = 0;
     double end = 0;
     double fixedFreq = 0;
+    double fixedLevel = 0;
     if (!TryStrToInt(p.pointText, &n) || n < 1 || n > 1000 || !ReadNumber(p.startText, decimalComma, &start)
         || !ReadNumber(p.endText, decimalComma, &end)
-        || (!frequencySweep && !ReadNumber(p.freqText, decimalComma, &fixedFreq)))
+        || !(frequencySweep ? ReadNumber(p.levelText, decimalComma, &fixedLevel)
+                            : ReadNumber(p.freqText, decimalComma, &fixedFreq)))
         return false;
 
     ClearRunStore(storeA);
@@ -149,7 +151,9 @@ bool SetupSweepGraph(const SweepParameters& p, bool decimalComma, SweepResultTab
         const int decimals = !frequencySweep ? 2 : start < 10 ? 3 : start < 100 ? 2 : 1;
         step = SweepStepInUse(start, end, n, StrToFloat(FormatPrecision((end - start) / (n - 1), 5, decimals)));
     }
-    const QString level = NormalizeNumberText(p.levelText, decimalComma);
+    // The level as its two-decimal field shows it: the current's read-back is
+    // compared with this text ("15" would never match "15.00").
+    const QString level = FormatPrecision(fixedLevel, 5, 2);
     const QString freq = FormatFrequencyPoint(fixedFreq);
     for (int j = 1; j <= n; ++j) {
         const double v = j == 1 ? start : (j == n ? end : start + (j - 1) * step);
