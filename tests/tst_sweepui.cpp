@@ -318,6 +318,47 @@ private slots:
         QCOMPARE(w()->SweepResultGrid->Cell(3, 1), QStringLiteral("15.00"));
     }
 
+    // A fixed field the sweep type disables is not read, so a value that its
+    // present type refuses does not keep the panel from closing.
+    void disabledFixedFieldIsNotChecked_data()
+    {
+        QTest::addColumn<int>("levelType");   // set before the sweep type is chosen
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("freq");
+        QTest::addColumn<int>("sweepType");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("levelColumn"); // row 1 after Ok
+        QTest::newRow("15 mA, then Leve(V), Ok") << 1 << "15" << "1.000" << 1 << true << "0.01";
+        QTest::newRow("15 mA, then Leve(V), Cancel") << 1 << "15" << "1.000" << 1 << false << "";
+        QTest::newRow("fixed frequency 250 in a frequency sweep") << 0 << "1.00" << "250" << 0 << true << "1.00";
+    }
+    void disabledFixedFieldIsNotChecked()
+    {
+        QFETCH(int, levelType);
+        QFETCH(QString, level);
+        QFETCH(QString, freq);
+        QFETCH(int, sweepType);
+        QFETCH(bool, ok);
+        QFETCH(QString, levelColumn);
+        w()->SweepParaBtn->click();
+        w()->SweepGraphLevelTypeBox->setCurrentIndex(levelType);
+        w()->SweepGraphLevelEdit->setText(level);
+        w()->SweepGraphFreqEdit->setText(freq);
+        w()->SweepGraphTypeGroup->SetItemIndex(sweepType);
+        w()->SweepGraphPointEdit->setText(QStringLiteral("2"));
+        (ok ? w()->SweepGraphOkBtn : w()->SweepGraphCancelBtn)->click();
+        QCOMPARE(f->boxes.Texts(), QStringList());
+        QVERIFY(w()->SweepGraphParaPanel->isHidden());
+        QVERIFY(!w()->ValidationFailed);
+        QCOMPARE(w()->SweepResultGrid->Cell(3, 1), levelColumn);
+        // The field in use is still checked.
+        w()->SweepParaBtn->click();
+        (sweepType == 0 ? w()->SweepGraphLevelEdit : w()->SweepGraphFreqEdit)->setText(QStringLiteral("300"));
+        w()->SweepGraphOkBtn->click();
+        QCOMPARE(f->boxes.Texts().size(), 1);
+        QVERIFY(!w()->SweepGraphParaPanel->isHidden());
+    }
+
     void terminateStopsAfterTheReplyUnderWay()
     {
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
