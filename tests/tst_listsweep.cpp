@@ -216,6 +216,42 @@ private slots:
         QCOMPARE(p.failedField, Field::Level);
     }
 
+    // A table whose step 1 is blank keeps its other rows: the Point check counts
+    // them as the generator does, so Ok never closes on a sweep that cannot be placed.
+    void pointCountsAsTheGeneratorDoes_data()
+    {
+        QTest::addColumn<int>("existing");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<int>("largest"); // the largest N that fits
+        QTest::newRow("ten steps") << 10 << false << 990;
+        QTest::newRow("ten rows, step 1 blank") << 10 << true << 991;
+        QTest::newRow("the empty table") << 1 << true << 1000;
+    }
+    void pointCountsAsTheGeneratorDoes()
+    {
+        QFETCH(int, existing);
+        QFETCH(bool, empty);
+        QFETCH(int, largest);
+        const ListSweep::Context c {k100, false, existing, empty};
+        for (int n : {largest, largest + 1}) {
+            StepTable t;
+            FillTen(t);
+            t.SetRowCount(existing + 1);
+            if (empty)
+                t.SetCell(0, 1, QString());
+            QCOMPARE(ListSweep::TableEmpty(t), empty);
+            ListSweep::SweepDialog d = Freq("1", "5", "");
+            d.point = QString::number(n);
+            bool latch = false;
+            const ListSweep::Press p = ListSweep::ButtonPressed(true, d, c, latch);
+            const bool fits = n == largest;
+            QCOMPARE(p.close, fits);
+            QCOMPARE(p.warning, fits ? QString() : QStringLiteral("1 <= ''ListSstup'' Step Count <= 1000 !"));
+            QCOMPARE(ListSweep::GenerateListSweep(t, d, false), fits);
+            QCOMPARE(ListSweep::StepCountAfter(existing, empty, n), fits ? 1000LL : 1001LL);
+        }
+    }
+
     void frequencySweepIntoAnEmptyTable()
     {
         StepTable t;
