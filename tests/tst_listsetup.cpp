@@ -692,6 +692,33 @@ private slots:
         QCOMPARE(RowOf(f.form.get(), 6), Numbered(kDefaultStep, 6));
     }
 
+    // Step 1 without a number counts as empty: its row is replaced, the nine
+    // steps below it stay, and the Point check counts them as the generator does.
+    void setSweepCountsTheStepsThatStay()
+    {
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 10);
+        f->ListSetupTable->SetCell(0, 1, QString());
+        f->SetSweepBtn->click();
+        QVERIFY(f->SweepDesEdit->isReadOnly());
+        f->SweepStartEdit->setText(QStringLiteral("1"));
+        f->SweepEndEdit->setText(QStringLiteral("5"));
+        f->SweepPointEdit->setText(QStringLiteral("992"));
+        f->SweepOkBtn->click();
+        QCOMPARE(f.boxes.Texts(), QStringList {"1 <= ''ListSstup'' Step Count <= 1000 !"});
+        QVERIFY(!f->ListSweepPan->isHidden());
+        QCOMPARE(f->ListSetupTable->RowCount(), 11);
+        f.boxes.Clear();
+        f->SweepPointEdit->setText(QStringLiteral("991"));
+        f->SweepOkBtn->click();
+        QCOMPARE(f.boxes.Texts(), QStringList());
+        QVERIFY(f->ListSweepPan->isHidden());
+        QCOMPARE(f->ListSetupTable->StepCount(), 1000);
+        QCOMPARE(f->ListSetupGrid->Cell(3, 991), QStringLiteral("5.000"));
+        QCOMPARE(f->ListSetupGrid->Cell(0, 1000), QStringLiteral("1000"));
+    }
+
     void pictures()
     {
         FormFixture f;
