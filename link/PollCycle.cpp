@@ -49,7 +49,7 @@ void TLCRForm::LCRTimerTimer()
         PollReady = false;
         SendCommand(query);
         Core->WatchPollReply();
-    } else if (ReplyOnRunPage() || ListTestOn || SweepTestOn) {
+    } else if (ReplyToRun()) {
         SendCommand(query);
     }
 }
@@ -103,7 +103,7 @@ void TLCRForm::LCRComRxChar(int count)
     RxBuffer.clear();
 
     if (kind == 1) {
-        if (ReplyOnRunPage()) {
+        if (ReplyToRun()) {
             if (ALCOn == 1 && ALCTrigCount < 2) {
                 LCRTimer->stop();
                 StepTimer->start();

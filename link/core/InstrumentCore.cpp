@@ -297,7 +297,7 @@ QString InstrumentCore::QueryReplyToText(const QString& reply, const QString& ki
     NominalContext ctx;
     if (Run.SweepMode)
         ctx.functionCode = FunctionNameToCode(Sweep.function);
-    else if (ReplyOnRunPage())
+    else if (ReplyToRun())
         ctx.functionCode = FunctionNameToCode(StepFunctionText());
     else
         ctx.functionCode = CurrentSettings.MeasFunction;
@@ -310,7 +310,7 @@ void InstrumentCore::WaitSettleTime()
 {
     int freq = CurrentSettings.TestFreq;
     int speed = CurrentSettings.MeasSpeed;
-    if (ReplyOnRunPage()) {
+    if (ReplyToRun()) {
         // Runs measure at MED speed; the frequency is the step's or the point's.
         speed = 2;
         // The "List Setup" tab outside a run reads the step table as well.
@@ -329,7 +329,7 @@ QString InstrumentCore::StepFunctionText() const { return ListSetupTable->Cell(1
 
 bool InstrumentCore::ReplyInDcrContext() const
 {
-    if (!ReplyOnRunPage() && CurrentSettings.MeasFunction == Function::Dcr)
+    if (!ReplyToRun() && CurrentSettings.MeasFunction == Function::Dcr)
         return true;
     if (ReplyInListContext() && StepFunctionText() == QLatin1String("DCR"))
         return true;
@@ -338,7 +338,7 @@ bool InstrumentCore::ReplyInDcrContext() const
 
 bool InstrumentCore::ReplyIsFullReading() const
 {
-    if (!ReplyOnRunPage() && CurrentSettings.MeasFunction != Function::Dcr)
+    if (!ReplyToRun() && CurrentSettings.MeasFunction != Function::Dcr)
         return true;
     if (ReplyInListContext() && StepFunctionText() != QLatin1String("DCR"))
         return true;
@@ -358,21 +358,21 @@ int InstrumentCore::RunFunctionCode() const
 ReadingContext InstrumentCore::WhoseReading() const
 {
     ReadingContext r;
-    r.runPage = ReplyOnRunPage();
+    r.run = ReplyToRun();
     r.list = ReplyInListContext();
     r.sweep = ReplyInSweepContext();
-    r.owner = !r.runPage ? ReadingOwner::Panel
-              : r.list   ? ReadingOwner::List
-              : r.sweep  ? ReadingOwner::Sweep
-                         : ReadingOwner::Nobody;
+    r.owner = !r.run    ? ReadingOwner::Panel
+              : r.list  ? ReadingOwner::List
+              : r.sweep ? ReadingOwner::Sweep
+                        : ReadingOwner::Nobody;
     r.dcr = ReplyInDcrContext();
     r.full = ReplyIsFullReading();
     const bool panelDcr = CurrentSettings.MeasFunction == Function::Dcr;
-    r.impMonitors = (!r.runPage && CurrentPage != Page::BinMeas && !panelDcr)
+    r.impMonitors = (!r.run && CurrentPage != Page::BinMeas && !panelDcr)
                     || (r.list && StepFunctionText() != QLatin1String("DCR"))
                     || (r.sweep && Sweep.function != QLatin1String("DCR"));
-    r.function = r.runPage ? RunFunctionCode() : CurrentSettings.MeasFunction;
-    if (CurrentPage == Page::BinMeas || r.runPage) {
+    r.function = r.run ? RunFunctionCode() : CurrentSettings.MeasFunction;
+    if (CurrentPage == Page::BinMeas || r.run) {
         r.mon1 = MonitorNameToCode(Run.SweepMode ? Sweep.mon1 : ListSetupTable->Cell(16, Run.CurrentStep));
         r.mon2 = MonitorNameToCode(Run.SweepMode ? Sweep.mon2 : ListSetupTable->Cell(17, Run.CurrentStep));
     } else {

@@ -86,7 +86,12 @@ public:
     bool WatchingPollReply() const;
 
     // ---- Whose reading is this ----
-    bool ReplyOnRunPage() const { return CurrentPage >= Page::ListMeas && CurrentPage <= Page::SweepGraph; }
+    // A run's reply: its tab is shown, or a run's mode is on. The run keeps its
+    // replies also where a lost line has put the page code to Off beneath its tab.
+    bool ReplyToRun() const
+    {
+        return (CurrentPage >= Page::ListMeas && CurrentPage <= Page::SweepGraph) || Run.ListTestOn || Run.SweepTestOn;
+    }
     bool ReplyInListContext() const { return CurrentPage == Page::ListMeas || Run.ListTestOn; }
     bool ReplyInSweepContext() const { return CurrentPage == Page::SweepGraph || Run.SweepTestOn; }
     bool ReplyInDcrContext() const;
