@@ -50,7 +50,12 @@ void TLCRForm::LCRTimerTimer()
         SendCommand(query);
         Core->WatchPollReply();
     } else if (ReplyToRun()) {
+        // One poll out at a time, as on the panel: a reply still on its way is
+        // not cut off by the next query; the core gives it up once it stops coming.
+        if (Core->WatchingPollReply())
+            return;
         SendCommand(query);
+        Core->WatchPollReply();
     }
 }
 
@@ -75,6 +80,7 @@ void TLCRForm::LCRComRxChar(int count)
     const int kind = FetchKindOf(LastCommand);
     if (kind == 0)
         return;
+    Core->EndPollWatch();
 
     const LengthCheck check = CheckReplyLength(LastCommand, RxBuffer, {CompOn == 1, ReplyInDcrContext()});
     if (check.verdict == LengthVerdict::Drop) {

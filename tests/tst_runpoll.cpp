@@ -1,6 +1,7 @@
 // The poll of a list or sweep run through the window against the simulated
 // instrument: a run started after a lost line and a reconnect measures (the
-// page code is Off beneath the tab).
+// page code is Off beneath the tab), and a run whose instrument falls silent
+// is asked again, then ends as by Terminate with one warning, Start usable.
 #include "sim/FormFixture.h"
 #include "sim/TestHelpers.h"
 
@@ -16,6 +17,7 @@
 namespace {
 using Action = SimInstrument::Action;
 const QString kPoll = QStringLiteral("FETC:IMP?");
+const QString kNoReply = QStringLiteral("''KRT-3190'' No Reply !  The run is terminated !");
 const QString kOffLine = QStringLiteral("''KRT-3190'' ComPort Off_Line !");
 
 enum class Run { List, Sweep };
@@ -133,6 +135,43 @@ private slots:
         f->LCRPag->setCurrentWidget(f->ListSetupTab);
         QCOMPARE(f->LCRPag->currentWidget(), f->ListMeasTab);
         f->ListMeasTerminateBtn->click();
+    }
+
+    void aRunWhoseInstrumentFallsSilentSaysSoOnce_data() { runs_data(); }
+    void aRunWhoseInstrumentFallsSilentSaysSoOnce()
+    {
+        QFETCH(Run, run);
+        FormFixture f;
+        EnterRunTab(f, run);
+        // The first reading comes, then nothing more.
+        f.sim->Script(kPoll, Action::Answer);
+        f.sim->Always(kPoll, Action::Silent);
+        StartBtn(f, run)->click();
+        QVERIFY(FormFixture::PumpUntil([&] { return !f.boxes.boxes.empty(); }, 6000));
+        QCOMPARE(f.boxes.Texts(), QStringList {kNoReply});
+        QCOMPARE(f.boxes.boxes[0].kind, Dialogs::Kind::Warning);
+        QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Warning"));
+        // Asked again and again before it gave up; now idle as after Terminate.
+        const int polls = f.sim->Count(kPoll);
+        QVERIFY2(polls >= 1 + 5, qPrintable(QString::number(polls)));
+        QVERIFY(RunEnded(f));
+        QVERIFY(!f->LCRTimer->isActive());
+        QVERIFY(StartBtn(f, run)->isEnabled());
+        QVERIFY(!TerminateBtn(f, run)->isEnabled());
+        QCOMPARE(Primary(f, run, 1), QStringLiteral(" 1.23456 nF"));
+        QCOMPARE(Primary(f, run, 2), QString());
+        FormFixture::Pump(300);
+        QCOMPARE(f.sim->Count(kPoll), polls);
+        QCOMPARE(f.boxes.boxes.size(), size_t(1));
+
+        // The instrument answers again: Start runs the whole list or sweep.
+        f.sim->Always(kPoll, Action::Answer);
+        f.sim->ClearLines();
+        StartBtn(f, run)->click();
+        QVERIFY(FormFixture::PumpUntil([&] { return RunEnded(f); }, 5000));
+        QCOMPARE(Primary(f, run, 3), QStringLiteral(" 1.23456 nF"));
+        QCOMPARE(f.sim->Count(kPoll), 3);
+        QCOMPARE(f.boxes.boxes.size(), size_t(1));
     }
 };
 

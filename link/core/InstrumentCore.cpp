@@ -42,6 +42,12 @@ constexpr Pause kSettingPause {200, 100};
 constexpr Pause kLongSettle {800, 400};
 constexpr Pause kResendWait {400, 200};
 
+// A run gives its instrument up when its poll has been asked five times (once
+// and four times again, as a setting is resent) and two seconds have passed
+// without a word: a busy moment of the line or the machine is no lost instrument.
+constexpr int kRunPollAsks = 5;
+constexpr int kRunSilenceMs = 2000;
+
 int ToFreqValue(const QString& text, bool hertz)
 {
     const double v = StrToFloat(text);
@@ -100,6 +106,9 @@ void InstrumentCore::SendCommand(const QString& command)
     LastCommand.clear();
     (void)LCRCom->ReadText();
     LastCommand = command;
+    // A new exchange (a step's trigger, a setting) counts the run's polls afresh.
+    if (!poll)
+        runPollsUnanswered_ = 0;
     LCRCom->WriteText(command.toLatin1() + '\n');
     if (!poll) {
         const Pause p = IsQuery(command) ? kQueryPause : kSettingPause;
@@ -274,6 +283,12 @@ void InstrumentCore::WatchPollReply()
 
 bool InstrumentCore::WatchingPollReply() const { return PollGiveUpTimer->isActive(); }
 
+void InstrumentCore::EndPollWatch()
+{
+    PollGiveUpTimer->stop();
+    runPollsUnanswered_ = 0;
+}
+
 void InstrumentCore::ArmPollGiveUp()
 {
     const qint64 deadline =
@@ -283,9 +298,25 @@ void InstrumentCore::ArmPollGiveUp()
 
 void InstrumentCore::GiveUpPoll()
 {
+    if (ReplyToRun()) {
+        // Nobody polls once the timer is off (a lost line, the end of a run).
+        if (!LCRTimer->isActive())
+            return;
+        RxBuffer.clear();
+        if (runPollsUnanswered_++ == 0)
+            runSilence_.start();
+        if (runPollsUnanswered_ >= kRunPollAsks && runSilence_.elapsed() >= kRunSilenceMs) {
+            runPollsUnanswered_ = 0;
+            LCRTimer->stop();
+            emit RunNotAnswering();
+            return;
+        }
+        emit PollGivenUp();
+        return;
+    }
     const bool panelPolled =
         CurrentPage == Page::MeasDisplay || CurrentPage == Page::EnlargeDisplay || CurrentPage == Page::BinMeas;
-    if (PollReady || !panelPolled || Run.ListTestOn || Run.SweepTestOn)
+    if (PollReady || !panelPolled)
         return;
     RxBuffer.clear();
     PollReady = true;
