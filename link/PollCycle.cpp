@@ -49,8 +49,13 @@ void TLCRForm::LCRTimerTimer()
         PollReady = false;
         SendCommand(query);
         Core->WatchPollReply();
-    } else if (ReplyOnRunPage() || ListTestOn || SweepTestOn) {
+    } else if (ReplyToRun()) {
+        // One poll out at a time, as on the panel: a reply still on its way is
+        // not cut off by the next query; the core gives it up once it stops coming.
+        if (Core->WatchingPollReply())
+            return;
         SendCommand(query);
+        Core->WatchPollReply();
     }
 }
 
@@ -75,6 +80,7 @@ void TLCRForm::LCRComRxChar(int count)
     const int kind = FetchKindOf(LastCommand);
     if (kind == 0)
         return;
+    Core->EndPollWatch();
 
     const LengthCheck check = CheckReplyLength(LastCommand, RxBuffer, {CompOn == 1, ReplyInDcrContext()});
     if (check.verdict == LengthVerdict::Drop) {
@@ -103,7 +109,7 @@ void TLCRForm::LCRComRxChar(int count)
     RxBuffer.clear();
 
     if (kind == 1) {
-        if (ReplyOnRunPage()) {
+        if (ReplyToRun()) {
             if (ALCOn == 1 && ALCTrigCount < 2) {
                 LCRTimer->stop();
                 StepTimer->start();

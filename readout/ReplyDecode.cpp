@@ -65,12 +65,12 @@ void WriteLabel(QLabel* label, const QString& text, int size)
 
 void TLCRForm::DecodeFetchReply(const QString& reply)
 {
-    const bool runPage = ReplyOnRunPage();
+    const bool run = ReplyToRun();
     // With ALC on, the first two triggers of a run only let the level settle.
-    if (runPage && ALCOn == 1 && ALCTrigCount < 2)
+    if (run && ALCOn == 1 && ALCTrigCount < 2)
         return;
 
-    if (!runPage && TrigSource != 1 && AutoLCZ == 1)
+    if (!run && TrigSource != 1 && AutoLCZ == 1)
         ReadBackFunction();
     const ReadingContext who = Core->WhoseReading();
     const int function = who.function;
@@ -98,7 +98,7 @@ void TLCRForm::DecodeFetchReply(const QString& reply)
     const int count = parsed.count;
 
     // The list's result row takes the reading whole, then it is judged.
-    const bool listRow = runPage && !SweepMode;
+    const bool listRow = run && !SweepMode;
     QString rowTexts[4];
     for (int i = 0; i < count; ++i) {
         const int slot = order[i];
@@ -109,7 +109,7 @@ void TLCRForm::DecodeFetchReply(const QString& reply)
         ResultText[slot] = fit.text;
         if (listRow)
             rowTexts[slot] = ResultText[slot];
-        else if (runPage)
+        else if (run)
             ShowSlotInRunRow(slot);
         else
             ShowSlotOnPanel(slot, function, monitor, fit.displayNumber, fit.picture);
