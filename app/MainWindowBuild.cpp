@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 void TLCRForm::BuildMainWindow()
 {
@@ -50,6 +51,16 @@ void TLCRForm::BuildMainWindow()
     panel_->Build();
     BuildListTabs();
     BuildSweepTabs();
+    // Each panel fills its sheet: the room under the tab bar depends on the font,
+    // and a panel taller than its sheet would lose its lowest row.
+    const std::pair<QWidget*, QWidget*> sheets[] = {
+        {MainViewTab, MainPanel}, {ListSetupTab, ListSetupPan}, {ListMeasTab, ListMeasPan}, {SweepGraphTab, SweepGraphPan},
+    };
+    for (const auto& [tab, panel] : sheets) {
+        auto* fill = new QVBoxLayout(tab);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(panel);
+    }
     BuildServiceStrip();
     BuildLinkControls();
 

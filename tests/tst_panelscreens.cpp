@@ -6,6 +6,7 @@
 // names a folder (scripts/screenshots.sh sets it).
 #include "sim/FormFixture.h"
 #include "sim/PanelAccess.h"
+#include "sim/ScreenCheck.h"
 
 #include "platform/Pictures.h"
 
@@ -78,6 +79,7 @@ private slots:
             const QImage titleImage = title->grab().toImage();
             QVERIFY2(Colours(titleImage, 2) == 2, name);
             QVERIFY2(Colours(page->grab().toImage(), 4) >= 4, name);
+            VERIFY_WHOLE(f.form.get());
             QVERIFY2(Keep(f->grab(), QString::fromLatin1(name)), name);
         };
         shot("1-meas-display", Ctl<QWidget>(f, "MeasDispPan"), Ctl<QLabel>(f, "MeasDispLab"), "MEAS DISPLAY");
@@ -121,11 +123,13 @@ private slots:
         f->Setting1Click();
         FormFixture::Pump(50);
         QVERIFY(f->ComPortPanel->isVisible());
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f->grab(), QStringLiteral("9-setting")));
         f->ComCancelBtnClick();
         f.about->show();
         FormFixture::Pump(50);
         QVERIFY(Colours(f.about->grab().toImage(), 4) >= 4);
+        VERIFY_WHOLE(f.about.get());
         QVERIFY(Keep(f.about->grab(), QStringLiteral("10-about")));
         f.about->hide();
         f->SetTabShown(f->ListMeasTab, true);
@@ -134,6 +138,7 @@ private slots:
         f->ListMeasGridKeyDown(Qt::Key_O);
         f->RightButtonHeld = false;
         FormFixture::Pump(50);
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f->grab(), QStringLiteral("11-list-meas-terminal")));
     }
 };
