@@ -3,7 +3,7 @@
 #include "panel/FrontPanel.h"
 #include "link/core/InstrumentCore.h"
 #include "platform/LcdStyle.h"
-#include "readout/CompResult.h"
+#include "panel/CompResult.h"
 
 #include <QLabel>
 

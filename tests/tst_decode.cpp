@@ -6,7 +6,7 @@
 #include "platform/LcdStyle.h"
 #include "platform/Grid.h"
 #include "platform/Pictures.h"
-#include "readout/CompResult.h"
+#include "panel/CompResult.h"
 #include "readout/core/ReplyLength.h"
 
 #include <QComboBox>
