@@ -34,6 +34,7 @@ class RadioGroup;
 class SerialLink;
 class StringGrid;
 class StepTable;
+class TAboutBox;
 class ListResultTable;
 class SweepResultTable;
 
@@ -49,25 +50,6 @@ public:
 
     // The front panel view, built into MainPanel.
     FrontPanel* Panel() const { return panel_; }
-
-    // ---- File streams ----
-    FILE* ListSetupStream = nullptr;
-    FILE* ListMeasStream = nullptr;
-    FILE* SweepResultStream = nullptr;
-
-    // ---- Scratch lookups ----
-    PictureBox* FoundViewIma = nullptr;
-    QLabel* FoundBinSetupBinLab = nullptr;
-    QLabel* FoundBinSetupLowLab = nullptr;
-    PictureBox* FoundBinSetupLowUnitIma = nullptr;
-    QLabel* FoundBinSetupUpLab = nullptr;
-    PictureBox* FoundBinSetupUpUnitIma = nullptr;
-    QLabel* FoundBinCountBinLab = nullptr;
-    QLabel* FoundBinCountLowLab = nullptr;
-    PictureBox* FoundBinCountLowUnitIma = nullptr;
-    QLabel* FoundBinCountUpLab = nullptr;
-    PictureBox* FoundBinCountUpUnitIma = nullptr;
-    QLabel* FoundBinCountResultLab = nullptr;
 
     // ---- Folders and version texts ----
     QString GraphViewDir;
@@ -123,7 +105,6 @@ public:
     int32_t ALCErrorTicks = 0;
 
     // ---- List set-up and list run ----
-    int32_t StepCount = 0;
     bool ValidationFailed = false;
     bool& ListTestOn = Core->Run.ListTestOn;
     int32_t& CurrentStep = Core->Run.CurrentStep;
@@ -188,6 +169,3 @@ private:
     // The panel's calls into the window and the other views.
     void WirePanelHooks();
 };
-
-// The one main window, reached by the free functions of every subsystem.
-extern TLCRForm* LCRForm;

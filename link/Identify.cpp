@@ -1,7 +1,7 @@
 // Identification of the instrument on a freshly opened port.
 #include "app/LCRForm.h"
 #include "panel/FrontPanel.h"
-#include "link/core/Identity.h"
+#include "common/Identity.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 

@@ -2,7 +2,7 @@
 // LevelValue, shown on MEAS DISPLAY, MEAS SETUP and BIN MEAS, and sent.
 #include "panel/FrontPanel.h"
 #include "link/core/InstrumentCore.h"
-#include "link/core/Identity.h"
+#include "common/Identity.h"
 #include "common/MeasText.h"
 
 #include <QLabel>

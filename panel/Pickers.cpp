@@ -8,8 +8,8 @@
 void FrontPanel::ShowSoftKeys(const SoftKeys::Pictures& pictures)
 {
     for (int n = 1; n <= 5; ++n) {
-        if (PictureBox* ima = FindControl<PictureBox>(QStringLiteral("View%1Ima").arg(n)))
-            ima->LoadFromFile(pictureDir_ + pictures[n - 1]);
+        if (PictureBox* picture = FindControl<PictureBox>(QStringLiteral("View%1Ima").arg(n)))
+            picture->LoadFromFile(pictureDir_ + pictures[n - 1]);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
-#include "link/core/Identity.h"
+#include "common/Identity.h"
 #include "platform/Grid.h"
 #include "platform/Pictures.h"
 #include "platform/RadioGroup.h"

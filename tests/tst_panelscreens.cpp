@@ -129,7 +129,7 @@ private slots:
         f.about->show();
         FormFixture::Pump(50);
         QVERIFY(Colours(f.about->grab().toImage(), 4) >= 4);
-        VERIFY_WHOLE(f.about.get());
+        VERIFY_WHOLE(f.about);
         QVERIFY(Keep(f.about->grab(), QStringLiteral("10-about")));
         f.about->hide();
         f->SetTabShown(f->ListMeasTab, true);

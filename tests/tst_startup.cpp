@@ -107,7 +107,6 @@ private slots:
         bool raised = false;
         try {
             TLCRForm form;
-            TAboutBox about(&form);
         } catch (const PictureError& e) {
             raised = QString::fromStdString(e.what()).contains(file);
         }
