@@ -1,6 +1,7 @@
 // The main window's frame: menu, page control with its tab sheets, status line,
 // and the wiring of controls to their handlers.
 #include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
 #include "platform/Handler.h"
 
 #include <QLabel>
@@ -46,7 +47,8 @@ void TLCRForm::BuildMainWindow()
     MainPanel->setObjectName(QStringLiteral("MainPanel"));
     MainPanel->setGeometry(0, 0, 1095, 560);
 
-    BuildPanel();
+    panel_ = new FrontPanel(MainPanel, Core);
+    panel_->Build();
     BuildListTabs();
     BuildSweepTabs();
     // Each panel fills its sheet: the room under the tab bar depends on the font,
@@ -65,5 +67,49 @@ void TLCRForm::BuildMainWindow()
     connect(About1, &QAction::triggered, this, [this] { RunHandler([this] { About1Click(); }); });
     WireTerminal();
     WireLink();
-    WirePanel();
+    WirePanelHooks();
+    panel_->Wire();
+}
+
+void TLCRForm::WirePanelHooks()
+{
+    PanelHooks hooks;
+    hooks.linkOnline = [this] { return LinkOnline; };
+    hooks.modelName = [this] { return ModelName; };
+    hooks.enterRunTab = [this](int page) {
+        SetTabShown(MainViewTab, false);
+        SetTabShown(ListMeasTab, page != 9);
+        SetTabShown(ListSetupTab, page != 9);
+        SetTabShown(SweepGraphTab, page == 9);
+        LCRTimer->stop();
+        LCRPag->setCurrentWidget(page == 8 ? ListSetupTab : page == 7 ? ListMeasTab : SweepGraphTab);
+        CurrentPage = page;
+        SwitchMeasMode();
+        SetListRunState(QStringLiteral("Default"));
+    };
+    hooks.liveLogSwitched = [this](bool on) {
+        if (on) {
+            LogRecordCount = 0;
+            LogFileName.clear();
+            CreateLiveLog();
+        } else {
+            StopLiveLog();
+        }
+        SetLogLabelColors();
+    };
+    hooks.readBackFunction = [this] { ReadBackFunction(); };
+    hooks.armSingleShot = [this] { SingleShotPoll = true; };
+    hooks.stopAlcBlink = [this] {
+        ALCErrorTicks = 1;
+        ALCTimer->stop();
+    };
+    hooks.startAlcBlink = [this] {
+        if (!ALCTimer->isActive())
+            ALCTimer->start();
+    };
+    hooks.clearReadingTexts = [this] {
+        for (int i = 0; i < 4; ++i)
+            ResultText[i].clear();
+    };
+    panel_->SetHooks(std::move(hooks));
 }

@@ -2,6 +2,7 @@
 // handler collects the reply line, checks its length, decodes it and decides
 // what comes next.
 #include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
 #include "platform/core/Convert.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
@@ -82,7 +83,7 @@ void TLCRForm::LCRComRxChar(int count)
         return;
     Core->EndPollWatch();
 
-    const LengthCheck check = CheckReplyLength(LastCommand, RxBuffer, {CompOn == 1, ReplyInDcrContext()});
+    const LengthCheck check = CheckReplyLength(LastCommand, RxBuffer, {panel_->CompOn(), ReplyInDcrContext()});
     if (check.verdict == LengthVerdict::Drop) {
         BadReply = true;
         NextFetch = kind;
@@ -151,19 +152,18 @@ void TLCRForm::EndReadingCycle(bool alcCheck)
 void TLCRForm::CheckALC()
 {
     if (ALCOn != 1) {
-        ALCErrorLab->hide();
+        panel_->ShowAlcFailure(false);
         return;
     }
     SendCommand(QStringLiteral("DISP:LINE?"));
     if (ReadReply() != QLatin1String("NULL")) {
-        ALCErrorLab->setText(QStringLiteral("Failed !  ALC can,t regulate ! "));
-        ALCErrorLab->show();
+        panel_->ShowAlcFailure(true);
         if (TrigSource != 1 && !ALCTimer->isActive()) {
             ALCErrorTicks = 1;
             ALCTimer->start();
         }
     } else {
-        ALCErrorLab->hide();
+        panel_->ShowAlcFailure(false);
         ALCTimer->stop();
         ALCErrorTicks = 1;
     }
@@ -173,6 +173,6 @@ void TLCRForm::ALCTimerTimer()
 {
     if (++ALCErrorTicks >= 6) {
         ALCTimer->stop();
-        ALCErrorLab->hide();
+        panel_->ShowAlcFailure(false);
     }
 }

@@ -15,6 +15,7 @@
 //                                          20) at each of SLOW, MED and FAST; the complete replies sent and
 //                                          those not shown
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
 #include "platform/RadioGroup.h"
@@ -41,7 +42,7 @@ const QString kPoll = QStringLiteral("FETC:IMP?");
 // the reply's last byte.
 class ReadingWatch : public QObject {
 public:
-    ReadingWatch(FormFixture& f) : f_(f), label_(f->MeasDispFunc1ValueSta)
+    ReadingWatch(FormFixture& f) : f_(f), label_(Ctl<QLabel>(f, "MeasDispFunc1ValueSta"))
     {
         label_->clear();
         label_->installEventFilter(this);
@@ -114,7 +115,7 @@ int Faults(FormFixture& f, int seconds, int baud)
         return 1;
     }
     f.sim->SetLineBaud(baud);
-    f->PowerBtnClick();
+    f->Panel()->PowerBtnClick();
     f.RealWaits();
     Run(1);
 
@@ -221,7 +222,7 @@ int Fast(FormFixture& f, QApplication& app, int seconds)
         return 1;
     }
     f->CurrentPage = Page::MeasDisplay;
-    f->PowerOn = true;
+    EditPanel(f)->PowerOn = true;
     f->MeasFunction = 1;
     f->Mon1Param = 1;
     f->Mon2Param = 2;
