@@ -1,5 +1,6 @@
 // Identification of the instrument on a freshly opened port.
 #include "app/LCRForm.h"
+#include "listtest/ListSetupView.h"
 #include "panel/FrontPanel.h"
 #include "common/Identity.h"
 #include "platform/Dialogs.h"
@@ -57,7 +58,7 @@ int TLCRForm::IdentifyInstrument()
     FWVersion = id.firmware;
     for (const SystemSetting& s : kSystemSettings)
         SetAndVerify(QString::fromLatin1(s.setting), QString::fromLatin1(s.query), QString::fromLatin1(s.expected));
-    SweepEndEdit->setText(maxFreq);
+    listSetup_->ShowSweepEnd(maxFreq);
     SweepGraphEndEdit->setText(maxFreq);
     panel_->ShowFreqSpan(QStringLiteral("  10 Hz - ") + maxFreq + QStringLiteral(" kHz"));
     return 1;
