@@ -38,7 +38,6 @@ TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner)
     });
     LoadPanelBitmaps();
     ReadInstalledExeDate();
-    FillTerminalCommands();
 }
 
 TLCRForm::~TLCRForm()

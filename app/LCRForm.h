@@ -31,6 +31,7 @@ class BitmapKey;
 class PictureBox;
 class RadioGroup;
 class SerialLink;
+class ServiceTerminal;
 class StringGrid;
 class StepTable;
 class ListResultTable;
@@ -200,7 +201,6 @@ public:
     // ---- Subsystem members ----
 #include "app/AppMembers.inc"
 #include "link/LinkMembers.inc"
-#include "link/TerminalMembers.inc"
 #include "readout/ReadoutMembers.inc"
 #include "readout/LogMembers.inc"
 #include "panel/PanelMembers.inc"
@@ -211,8 +211,15 @@ public:
 #include "listtest/ListEditMembers.inc"
 #include "sweepgraph/SweepMembers.inc"
 
+    // ---- The views ----
+    // The service terminal's gesture: the strip shown or hidden, the window sized to it.
+    void ShowServiceTerminal(bool shown);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    ServiceTerminal* terminal_ = nullptr;
 };
 
 // The one main window, reached by the free functions of every subsystem.

@@ -1,12 +1,21 @@
 // The main window's frame: menu, page control with its tab sheets, status line,
 // and the wiring of controls to their handlers.
 #include "app/LCRForm.h"
+#include "link/ServiceTerminal.h"
 #include "platform/Handler.h"
 
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+// The window is 1101 wide, 621 high without the service strip and 818 with it.
+constexpr int kWindowWidth = 1101;
+constexpr int kHeightHidden = 621;
+constexpr int kHeightShown = 818;
+} // namespace
 
 void TLCRForm::BuildMainWindow()
 {
@@ -48,11 +57,33 @@ void TLCRForm::BuildMainWindow()
     BuildPanel();
     BuildListTabs();
     BuildSweepTabs();
-    BuildServiceStrip();
+    BuildClientPanel();
     BuildLinkControls();
 
     connect(About1, &QAction::triggered, this, [this] { RunHandler([this] { About1Click(); }); });
-    WireTerminal();
+    WireListMeasGrid();
     WireLink();
     WirePanel();
+}
+
+void TLCRForm::BuildClientPanel()
+{
+    // The strip lies outside the page control, so it stays whatever tab is shown:
+    // the client panel holds the page control and, below it, the strip.
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("LCRPanel"));
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QWidget* pages = takeCentralWidget();
+    column->addWidget(pages, 1);
+    terminal_ = new ServiceTerminal(*Core, panel);
+    column->addWidget(terminal_, 0);
+    setCentralWidget(panel);
+}
+
+void TLCRForm::ShowServiceTerminal(bool shown)
+{
+    terminal_->setVisible(shown);
+    setFixedSize(kWindowWidth, shown ? kHeightShown : kHeightHidden);
 }

@@ -132,7 +132,7 @@ void TLCRForm::ListSetupGridComboChange(int col, int row, const QString& selecti
     if (col == StepCol::Mon1 || col == StepCol::Mon2)
         SetNominalPan->hide();
     // Leaving the grid closes the list and runs the cell check.
-    LCRPanel->setFocus();
+    centralWidget()->setFocus();
 }
 
 void TLCRForm::ListSetupNewBtnClick()
@@ -142,7 +142,7 @@ void TLCRForm::ListSetupNewBtnClick()
     ListSetupTable->NewTable();
     StepCount = ListSetupTable->StepCount();
     ValidationFailed = false;
-    LCRPanel->setFocus();
+    centralWidget()->setFocus();
 }
 
 QColor TLCRForm::ListSetupGridGetCellColor(int col, int) const

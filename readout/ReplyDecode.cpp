@@ -3,6 +3,7 @@
 #include "app/LCRForm.h"
 #include "common/Lookups.h"
 #include "common/MeasText.h"
+#include "link/ServiceTerminal.h"
 #include "platform/LcdStyle.h"
 #include "platform/Grid.h"
 #include "platform/Pictures.h"
@@ -11,7 +12,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace {
 // Where each slot of a reading is shown on the three display pages, with the
@@ -52,9 +52,6 @@ bool SecondaryHasUnit(int functionCode)
             return true;
     return false;
 }
-
-QLineEdit* TLCRForm::*const kStripEdits[] = {&TLCRForm::PrimaryEdit, &TLCRForm::SecondEdit, &TLCRForm::Mon1Edit,
-                                              &TLCRForm::Mon2Edit};
 
 void WriteLabel(QLabel* label, const QString& text, int size) 
 {
@@ -113,7 +110,7 @@ void TLCRForm::DecodeFetchReply(const QString& reply)
             ShowSlotInRunRow(slot);
         else
             ShowSlotOnPanel(slot, function, monitor, fit.displayNumber, fit.picture);
-        (this->*kStripEdits[slot])->setText(ResultText[slot]);
+        terminal_->ShowValue(slot, ResultText[slot]);
     }
     if (listRow)
         RecordListRow(rowTexts);

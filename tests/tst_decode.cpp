@@ -222,10 +222,10 @@ private slots:
         QCOMPARE(f->MeasDispMon1ValueSta->text(), QStringLiteral(" 159.15"));
         QCOMPARE(f->EnlaDispMon1UnitIma->FileName(), f->GraphViewDir + QStringLiteral("MonUnitohm_K.bmp"));
         QVERIFY2(f->MeasDispMon2UnitIma->isHidden(), "Q has no unit picture");
-        QCOMPARE(f->PrimaryEdit->text(), f->ResultText[0]);
-        QCOMPARE(f->SecondEdit->text(), f->ResultText[1]);
-        QCOMPARE(f->Mon1Edit->text(), f->ResultText[2]);
-        QCOMPARE(f->Mon2Edit->text(), f->ResultText[3]);
+        QCOMPARE(f.Find<QLineEdit>("PrimaryEdit")->text(), f->ResultText[0]);
+        QCOMPARE(f.Find<QLineEdit>("SecondEdit")->text(), f->ResultText[1]);
+        QCOMPARE(f.Find<QLineEdit>("Mon1Edit")->text(), f->ResultText[2]);
+        QCOMPARE(f.Find<QLineEdit>("Mon2Edit")->text(), f->ResultText[3]);
     }
 
     void secondaryWithoutUnitHidesItsPictures()
@@ -340,7 +340,7 @@ private slots:
             primary = QStringLiteral(" 1.00000 n"); // converted, not yet fitted to its unit
         QCOMPARE(f->ResultText[0], primary);
         QCOMPARE(f->MeasDispFunc1ValueSta->text(), QStringLiteral("before"));
-        QCOMPARE(f->PrimaryEdit->text(), QString());
+        QCOMPARE(f.Find<QLineEdit>("PrimaryEdit")->text(), QString());
     }
 
     void monitorOneOffIsNeitherReadNorValidated()
@@ -406,7 +406,7 @@ private slots:
         QCOMPARE(f->ListMeasGrid->Cell(7, 1), QStringLiteral(" 4.70000 mH"));
         QCOMPARE(f->ListMeasGrid->Cell(9, 1), QStringLiteral(" 12.000  ohm"));
         QCOMPARE(f->ListMeasGrid->Cell(10, 1), QString());
-        QCOMPARE(f->PrimaryEdit->text(), QStringLiteral(" 4.70000 mH"));
+        QCOMPARE(f.Find<QLineEdit>("PrimaryEdit")->text(), QStringLiteral(" 4.70000 mH"));
         QVERIFY2(f->MeasDispFunc1ValueSta->text() != QStringLiteral(" 4.70000"), "the panel is not written");
     }
 

@@ -237,7 +237,7 @@ private slots:
         FormFixture f;
         ConnectThroughPanel(f);
         StartPolling(f);
-        QVERIFY(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == kReading; }, 2000));
+        QVERIFY(FormFixture::PumpUntil([&] { return f.Find<QLineEdit>("PrimaryEdit")->text() == kReading; }, 2000));
         QCOMPARE(f->MeasDispFunc1ValueSta->text(), QStringLiteral(" 1.23456"));
         QVERIFY(f.boxes.boxes.empty());
     }
@@ -265,12 +265,12 @@ private slots:
         FormFixture f;
         ConnectThroughPanel(f);
         StartPolling(f);
-        QVERIFY(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == kReading; }, 2000));
+        QVERIFY(FormFixture::PumpUntil([&] { return f.Find<QLineEdit>("PrimaryEdit")->text() == kReading; }, 2000));
         f.sim->Script(QStringLiteral("FETC:IMP?"), Action(action), QStringLiteral("+1.23456e-09,+2.3"));
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+4.70000e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
         QElapsedTimer t;
         t.start();
-        QVERIFY2(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == QStringLiteral(" 4.70000 nF"); }, 2500),
+        QVERIFY2(FormFixture::PumpUntil([&] { return f.Find<QLineEdit>("PrimaryEdit")->text() == QStringLiteral(" 4.70000 nF"); }, 2500),
             "readings resume");
         QVERIFY2(t.elapsed() < 1600, qPrintable(QString::number(t.elapsed())));
         QVERIFY(f.boxes.boxes.empty());
@@ -282,7 +282,7 @@ private slots:
         ConnectThroughPanel(f);
         f->LastCommand = QStringLiteral("SYST:CODE?");
         f.sim->Inject("OFF\n");
-        QVERIFY(FormFixture::PumpUntil([&] { return f->mReceive->toPlainText() == QStringLiteral("OFF\n"); }, 1000));
+        QVERIFY(FormFixture::PumpUntil([&] { return f.Find<QPlainTextEdit>("mReceive")->toPlainText() == QStringLiteral("OFF\n"); }, 1000));
         QCOMPARE(f->RxBuffer, QStringLiteral("OFF\n")); // not a poll reply: kept for the terminal
         f->RxBuffer.clear();
         const QByteArray noise(2000, 'x');
@@ -306,11 +306,11 @@ private slots:
         FormFixture::Pump(40);
         f.sim->Inject("0000e+00,+0.00000e+00,");
         FormFixture::Pump(40);
-        QCOMPARE(f->PrimaryEdit->text(), QString());
+        QCOMPARE(f.Find<QLineEdit>("PrimaryEdit")->text(), QString());
         QVERIFY(!f->PollReady);
         f.sim->Inject("+0.00000e+00\n");
         QVERIFY(FormFixture::PumpUntil([&] { return f->PollReady; }, 1000));
-        QCOMPARE(f->PrimaryEdit->text(), QStringLiteral(" 1.00000 nF"));
+        QCOMPARE(f.Find<QLineEdit>("PrimaryEdit")->text(), QStringLiteral(" 1.00000 nF"));
         QCOMPARE(f->RxBuffer, QString());
     }
 
@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(f.boxes.boxes[0].kind, Dialogs::Kind::Error);
         QVERIFY(f.sim->Count(QStringLiteral("FETC:IMP?")) >= 8);
         f.sim->Always(QStringLiteral("FETC:IMP?"), Action::Answer);
-        QVERIFY(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == kReading; }, 1000));
+        QVERIFY(FormFixture::PumpUntil([&] { return f.Find<QLineEdit>("PrimaryEdit")->text() == kReading; }, 1000));
         QCOMPARE(f.boxes.boxes.size(), size_t(1));
     }
 
@@ -338,7 +338,7 @@ private slots:
         StartPolling(f);
         FormFixture::Pump(500);
         QVERIFY(f.sim->Count(QStringLiteral("FETC:IMP?")) >= 3);
-        QCOMPARE(f->PrimaryEdit->text(), QString());
+        QCOMPARE(f.Find<QLineEdit>("PrimaryEdit")->text(), QString());
         QCOMPARE(f->NextFetch, 1);
         QVERIFY(f.boxes.boxes.empty());
     }
@@ -349,7 +349,7 @@ private slots:
         FormFixture f;
         ConnectThroughPanel(f);
         StartPolling(f);
-        QVERIFY(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == kReading; }, 2000));
+        QVERIFY(FormFixture::PumpUntil([&] { return f.Find<QLineEdit>("PrimaryEdit")->text() == kReading; }, 2000));
         // Events go on while the warning is open, as in a modal box.
         f.boxes.whileOpen = [](const Dialogs::Request&) { FormFixture::Pump(300); };
         f.sim->HangUp();

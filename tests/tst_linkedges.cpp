@@ -114,8 +114,8 @@ private slots:
         FormFixture::Pump(100);
         QCOMPARE(f.sim->Texts(), queries);
         QCOMPARE(f->NextFetch, 1);
-        QCOMPARE(f->Mon1Edit->text().isEmpty(), mon1 == 0);
-        QCOMPARE(f->Mon2Edit->text().isEmpty(), mon2 == 0);
+        QCOMPARE(f.Find<QLineEdit>("Mon1Edit")->text().isEmpty(), mon1 == 0);
+        QCOMPARE(f.Find<QLineEdit>("Mon2Edit")->text().isEmpty(), mon2 == 0);
     }
 
     // The core reports a write on a closed port; the window shows the warning,

@@ -307,7 +307,7 @@ private slots:
         QVERIFY(editor);
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("25"));
-        f->LCRPanel->setFocus();
+        f.Find("LCRPanel")->setFocus();
         QCOMPARE(f.boxes.Texts(),
                  QStringList {"Step1 ''Level(V)_Value'' over  range! 0.01 V <= Level(V)_Value <= 20 V !"});
         QCOMPARE(f->ListSetupGrid->Cell(5, 1), QString());
