@@ -38,6 +38,7 @@ TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner)
     });
     LoadPanelBitmaps();
     ReadInstalledExeDate();
+    aboutBox_ = new TAboutBox(this);
 }
 
 TLCRForm::~TLCRForm()
@@ -143,6 +144,5 @@ void TLCRForm::closeEvent(QCloseEvent* event)
 
 void TLCRForm::About1Click()
 {
-    if (AboutBox)
-        AboutBox->exec();
+    aboutBox_->exec();
 }

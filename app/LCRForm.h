@@ -33,6 +33,7 @@ class RadioGroup;
 class SerialLink;
 class ServiceTerminal;
 class StringGrid;
+class TAboutBox;
 class StepTable;
 class ListResultTable;
 class SweepResultTable;
@@ -220,6 +221,7 @@ protected:
 
 private:
     ServiceTerminal* terminal_ = nullptr;
+    TAboutBox* aboutBox_ = nullptr;
 };
 
 // The one main window, reached by the free functions of every subsystem.

@@ -1,5 +1,4 @@
-// Program entry: one running copy per user, the main window and the about box.
-#include "app/AboutBox.h"
+// Program entry: one running copy per user and the main window.
 #include "app/LCRForm.h"
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
@@ -21,8 +20,6 @@ int main(int argc, char* argv[])
     }
     try {
         TLCRForm form;
-        TAboutBox about(&form);
-        AboutBox = &about;
         QObject::connect(&instance, &SingleInstance::RaiseRequested, &form, [&form] {
             if (form.isMinimized())
                 form.showNormal();
@@ -35,7 +32,6 @@ int main(int argc, char* argv[])
         form.show();
         // The program ends with 0 however its message loop ended.
         app.exec();
-        AboutBox = nullptr;
         return 0;
     } catch (const std::exception& e) {
         Dialogs::ShowError(QString::fromStdString(e.what()));

@@ -8,6 +8,7 @@
 
 #include "platform/Pictures.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -122,11 +123,12 @@ private slots:
         QVERIFY(f->ComPortPanel->isVisible());
         QVERIFY(Keep(f->grab(), QStringLiteral("9-setting")));
         f->ComCancelBtnClick();
-        f.about->show();
+        auto* about = f.Find<QDialog>("AboutBox");
+        about->show();
         FormFixture::Pump(50);
-        QVERIFY(Colours(f.about->grab().toImage(), 4) >= 4);
-        QVERIFY(Keep(f.about->grab(), QStringLiteral("10-about")));
-        f.about->hide();
+        QVERIFY(Colours(about->grab().toImage(), 4) >= 4);
+        QVERIFY(Keep(about->grab(), QStringLiteral("10-about")));
+        about->hide();
         f->SetTabShown(f->ListMeasTab, true);
         f->LCRPag->setCurrentWidget(f->ListMeasTab);
         f->RightButtonHeld = true;

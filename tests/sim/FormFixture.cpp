@@ -76,14 +76,10 @@ FormFixture::FormFixture(int comPort) : port(comPort)
     sim = std::make_unique<SimInstrument>();
     qputenv(qPrintable(QStringLiteral("TAVRION_COM%1").arg(comPort)), sim->Device().toLocal8Bit());
     form = std::make_unique<TLCRForm>();
-    about = std::make_unique<TAboutBox>(form.get());
-    AboutBox = about.get();
 }
 
 FormFixture::~FormFixture()
 {
-    AboutBox = nullptr;
-    about.reset();
     if (form) {
         form->LCRTimer->stop();
         form->StepTimer->stop();
