@@ -29,6 +29,7 @@ class QChartView;
 class QLineSeries;
 class BitmapKey;
 class PictureBox;
+class PortPanel;
 class RadioGroup;
 class SerialLink;
 class ServiceTerminal;
@@ -221,6 +222,7 @@ protected:
 
 private:
     ServiceTerminal* terminal_ = nullptr;
+    PortPanel* portPanel_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
 };
 

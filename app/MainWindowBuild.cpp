@@ -1,6 +1,7 @@
 // The main window's frame: menu, page control with its tab sheets, status line,
 // and the wiring of controls to their handlers.
 #include "app/LCRForm.h"
+#include "link/PortPanel.h"
 #include "link/ServiceTerminal.h"
 #include "platform/Handler.h"
 
@@ -58,9 +59,13 @@ void TLCRForm::BuildMainWindow()
     BuildListTabs();
     BuildSweepTabs();
     BuildClientPanel();
-    BuildLinkControls();
+    portPanel_ = new PortPanel(this);
 
     connect(About1, &QAction::triggered, this, [this] { RunHandler([this] { About1Click(); }); });
+    connect(Setting1, &QAction::triggered, this, [this] { RunHandler([this] { Setting1Click(); }); });
+    connect(portPanel_, &PortPanel::Accepted, this,
+            [this](int portNumber, int baudIndex) { RunHandler([&] { OpenLink(portNumber, baudIndex); }); });
+    connect(portPanel_, &PortPanel::Cancelled, this, [this] { RunHandler([this] { PortPanelCancelled(); }); });
     WireListMeasGrid();
     WireLink();
     WirePanel();

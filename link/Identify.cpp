@@ -1,63 +1,37 @@
-// Identification of the instrument on a freshly opened port.
+// Identification of the instrument on a freshly opened port, as the window shows it.
 #include "app/LCRForm.h"
-#include "link/core/Identity.h"
+#include "link/core/IdentifyInstrument.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-constexpr int kTries = 5;
-// Waits after "*IDN?" (1200 baud, other rates): first try, later tries.
-constexpr int kFirstWait[2] = {300, 100};
-constexpr int kLaterWait[2] = {400, 200};
-
-struct SystemSetting {
-    const char* setting;
-    const char* query;
-    const char* expected;
-};
-
-constexpr SystemSetting kSystemSettings[] = {
-    {"SYST:SHAK OFF", "SYST:SHAK?", "OFF"},
-    {"SYST:CODE OFF", "SYST:CODE?", "OFF"},
-    {"SYST:RES fetch", "SYST:RES?", "FETCH"},
-};
-} // namespace
-
 int TLCRForm::IdentifyInstrument()
 {
-    const int rate = SelectedBaud == 1 ? 0 : 1;
-    QString reply;
-    for (int attempt = 0; attempt < kTries && reply.isEmpty(); ++attempt) {
-        SendCommand(QStringLiteral("*IDN?"));
-        Wait(attempt == 0 ? kFirstWait[rate] : kLaterWait[rate]);
-        reply = ReadReply();
-    }
-    if (reply.isEmpty()) {
+    // The model is on screen before the system options go out.
+    const Identify::Result id = Identify::Instrument(*Core, [this](const InstrumentIdentity& identity) {
+        ModelName = identity.model;
+        TypeLab->setText(ModelName);
+        SerialNo = identity.serial;
+        FWVersion = identity.firmware;
+    });
+    switch (id.outcome) {
+    case Identify::Outcome::NoReply:
         Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' ComPort Off_Line !"));
         LockCompIma->hide();
         SetStatusText(QStringLiteral(" ComPort Off_Line "));
         return 0;
-    }
-
-    const InstrumentIdentity id = ParseIdentity(reply);
-    const QString maxFreq = ModelMaxFreqText(id.model);
-    if (maxFreq.isEmpty()) {
+    case Identify::Outcome::UnknownModel:
         Dialogs::Warning(QStringLiteral("The ''Model''  error !"));
         LockCompIma->hide();
         SetStatusText(QStringLiteral(" The ''Model''  error ! "));
         return 0;
+    case Identify::Outcome::Identified:
+        break;
     }
-    ModelName = id.model;
-    TypeLab->setText(ModelName);
-    SerialNo = id.serial;
-    FWVersion = id.firmware;
-    for (const SystemSetting& s : kSystemSettings)
-        SetAndVerify(QString::fromLatin1(s.setting), QString::fromLatin1(s.query), QString::fromLatin1(s.expected));
-    SweepEndEdit->setText(maxFreq);
-    SweepGraphEndEdit->setText(maxFreq);
-    FreqTypeLab->setText(QStringLiteral("  10 Hz - ") + maxFreq + QStringLiteral(" kHz"));
+    SweepEndEdit->setText(id.maxFreqText);
+    SweepGraphEndEdit->setText(id.maxFreqText);
+    FreqTypeLab->setText(QStringLiteral("  10 Hz - ") + id.maxFreqText + QStringLiteral(" kHz"));
     return 1;
 }

@@ -1,23 +1,10 @@
-// The "Setting" panel: choosing the COM port and baud rate, opening the port
-// and bringing the link on line.
+// The link brought on line from the port panel: the port opened at the chosen
+// rate, the instrument identified, the working panels enabled.
 #include "app/LCRForm.h"
+#include "link/PortPanel.h"
+#include "link/core/PortOpen.h"
 #include "platform/Dialogs.h"
-#include "platform/RadioGroup.h"
 #include "platform/core/SerialLink.h"
-
-#include <QComboBox>
-
-namespace {
-struct BaudRow {
-    int baud;
-    const char* text;
-};
-
-// By BaudIndex 1..5.
-constexpr BaudRow kBaudTable[] = {
-    {1200, "1200"}, {9600, "9600"}, {38400, "38400"}, {57600, "57600"}, {115200, "115200"},
-};
-} // namespace
 
 void TLCRForm::SetWorkingPanelsEnabled(bool on)
 {
@@ -27,27 +14,25 @@ void TLCRForm::SetWorkingPanelsEnabled(bool on)
 
 void TLCRForm::Setting1Click()
 {
-    ComPortPanel->show();
-    ComPortPanel->raise();
+    portPanel_->Open();
     SetWorkingPanelsEnabled(false);
 }
 
-void TLCRForm::ComCancelBtnClick()
-{
-    ComPortPanel->hide();
-    SetWorkingPanelsEnabled(LinkOnline);
-}
+void TLCRForm::PortPanelCancelled() { SetWorkingPanelsEnabled(LinkOnline); }
 
-void TLCRForm::ComtOkBtnClick()
+void TLCRForm::OpenLink(int portNumber, int baudIndex)
 {
-    if (!LinkOnline)
-        LCRCom->Close();
-    SetBaudIndex(BaudRate->ItemIndex() + 1);
-    if (!OpenComPort(SetComPort->currentIndex() + 1)) {
-        ComPortPanel->hide();
-        return;
+    QString error;
+    const PortOpen::Outcome opened = PortOpen::Open(*Core, LinkOnline, portNumber, baudIndex, &error);
+    if (opened == PortOpen::Outcome::AlreadyOpen) {
+        Dialogs::ShowMessage(QStringLiteral("Com port have been opened!"));
+        SetWorkingPanelsEnabled(true);
+    } else if (opened == PortOpen::Outcome::Failed) {
+        Dialogs::ShowMessage(error);
     }
-    ComPortPanel->hide();
+    portPanel_->hide();
+    if (opened != PortOpen::Outcome::Opened)
+        return;
     if (IdentifyInstrument() == 0)
         return;
     LinkOnline = true;
@@ -55,35 +40,9 @@ void TLCRForm::ComtOkBtnClick()
     ShowLinkStatus();
 }
 
-void TLCRForm::SetBaudIndex(int index)
-{
-    if (index >= 1 && index <= 5)
-        LCRCom->SetBaudRate(kBaudTable[index - 1].baud);
-    SelectedBaud = index;
-}
-
-bool TLCRForm::OpenComPort(int portNumber)
-{
-    if (LCRCom->Active()) {
-        Dialogs::ShowMessage(QStringLiteral("Com port have been opened!"));
-        SetWorkingPanelsEnabled(true);
-        return false;
-    }
-    LCRCom->SetPortNumber(portNumber);
-    QString error;
-    if (!LCRCom->Open(&error)) {
-        Dialogs::ShowMessage(error);
-        return false;
-    }
-    return true;
-}
-
 void TLCRForm::ShowLinkStatus()
 {
-    const QString baud = SelectedBaud >= 1 && SelectedBaud <= 5
-                             ? QString::fromLatin1(kBaudTable[SelectedBaud - 1].text)
-                             : QString();
     SetStatusText(QStringLiteral(" Serial No: ") + SerialNo + QStringLiteral("  /  FW Version: ") + FWVersion
                   + QStringLiteral("  /  Com Port: ") + QString::number(LCRCom->PortNumber())
-                  + QStringLiteral("  /  Baud Rate: ") + baud);
+                  + QStringLiteral("  /  Baud Rate: ") + PortOpen::BaudRateText(SelectedBaud));
 }

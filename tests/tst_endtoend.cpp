@@ -23,10 +23,10 @@ private slots:
     {
         FormFixture f;
         f->Setting1Click();
-        QVERIFY(f->ComPortPanel->isVisible() || !f->ComPortPanel->isHidden());
-        f->SetComPort->setCurrentIndex(2);
-        f->BaudRate->SetItemIndex(4);
-        f->ComtOkBtn->click();
+        QVERIFY(!f.Find("ComPortPanel")->isHidden());
+        f.Find<QComboBox>("SetComPort")->setCurrentIndex(2);
+        f.Find<RadioGroup>("BaudRate")->SetItemIndex(4);
+        f.Find<QPushButton>("ComtOkBtn")->click();
         QVERIFY(f->LinkOnline);
         QCOMPARE(f->StatusText(), QStringLiteral(" Serial No: SN000001  /  FW Version: 1.02  /  Com Port: 3  /  "
                                                  "Baud Rate: 115200"));

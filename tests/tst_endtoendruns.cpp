@@ -163,10 +163,10 @@ private slots:
 
         // ---- On line through "Setting", the panel on ----
         w->Setting1->trigger();
-        QVERIFY(!w->ComPortPanel->isHidden());
-        w->SetComPort->setCurrentIndex(2);
-        w->BaudRate->SetItemIndex(4);
-        w->ComtOkBtn->click();
+        QVERIFY(!f.Find("ComPortPanel")->isHidden());
+        f.Find<QComboBox>("SetComPort")->setCurrentIndex(2);
+        f.Find<RadioGroup>("BaudRate")->SetItemIndex(4);
+        f.Find<QPushButton>("ComtOkBtn")->click();
         QVERIFY(w->LinkOnline);
         w->PowerBtn->click();
         QVERIFY(w->PowerOn);

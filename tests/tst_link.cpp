@@ -135,7 +135,7 @@ private slots:
         f.sim->SetIdentity(QStringLiteral("KRT3120,1.02,ABC123,"));
         ConnectThroughPanel(f);
         QVERIFY(f->LinkOnline);
-        QVERIFY(f->ComPortPanel->isHidden());
+        QVERIFY(f.Find("ComPortPanel")->isHidden());
         QVERIFY(f->MainPanel->isEnabled());
         QCOMPARE(f->ModelName, QStringLiteral("KRT-3120"));
         QCOMPARE(f->TypeLab->text(), QStringLiteral("KRT-3120"));
@@ -183,10 +183,10 @@ private slots:
     {
         FormFixture f;
         f->Setting1Click();
-        f->SetComPort->setCurrentIndex(2);
-        QTest::keyClick(f->SetComPort, Qt::Key_Return);
+        f.Find<QComboBox>("SetComPort")->setCurrentIndex(2);
+        QTest::keyClick(f.Find<QComboBox>("SetComPort"), Qt::Key_Return);
         QVERIFY(f->LinkOnline);
-        QVERIFY(f->ComPortPanel->isHidden());
+        QVERIFY(f.Find("ComPortPanel")->isHidden());
     }
 
     void okWhileOnLineKeepsTheOpenPort()
@@ -195,9 +195,9 @@ private slots:
         ConnectThroughPanel(f);
         const QString status = f->StatusText();
         f->Setting1Click();
-        f->SetComPort->setCurrentIndex(6);
-        f->BaudRate->SetItemIndex(1);
-        f->ComtOkBtn->click();
+        f.Find<QComboBox>("SetComPort")->setCurrentIndex(6);
+        f.Find<RadioGroup>("BaudRate")->SetItemIndex(1);
+        f.Find<QPushButton>("ComtOkBtn")->click();
         QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral("Com port have been opened!") });
         QCOMPARE(f.boxes.boxes[0].kind, Dialogs::Kind::Plain);
         QCOMPARE(f->LCRCom->PortNumber(), 3);
@@ -205,19 +205,19 @@ private slots:
         QCOMPARE(f->SelectedBaud, 2);
         QCOMPARE(f->StatusText(), status);
         QVERIFY(f->MainPanel->isEnabled());
-        QVERIFY(f->ComPortPanel->isHidden());
+        QVERIFY(f.Find("ComPortPanel")->isHidden());
     }
 
     void aPortThatCannotBeOpenedIsReported()
     {
         FormFixture f;
         f->Setting1Click();
-        f->SetComPort->setCurrentIndex(16);
-        f->ComtOkBtn->click();
+        f.Find<QComboBox>("SetComPort")->setCurrentIndex(16);
+        f.Find<QPushButton>("ComtOkBtn")->click();
         QCOMPARE(f.boxes.boxes.size(), size_t(1));
         QCOMPARE(f.boxes.boxes[0].kind, Dialogs::Kind::Plain);
         QVERIFY(!f.boxes.boxes[0].text.isEmpty());
-        QVERIFY(f->ComPortPanel->isHidden());
+        QVERIFY(f.Find("ComPortPanel")->isHidden());
         QVERIFY(!f->MainPanel->isEnabled());
     }
 
@@ -225,9 +225,9 @@ private slots:
     {
         FormFixture f;
         f->Setting1Click();
-        QVERIFY(!f->ComPortPanel->isHidden());
-        f->ComCancelBtn->click();
-        QVERIFY(f->ComPortPanel->isHidden());
+        QVERIFY(!f.Find("ComPortPanel")->isHidden());
+        f.Find<QPushButton>("ComCancelBtn")->click();
+        QVERIFY(f.Find("ComPortPanel")->isHidden());
         QVERIFY(!f->ListSetupPan->isEnabled());
     }
 

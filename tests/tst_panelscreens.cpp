@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QSet>
 #include <QtTest>
 
@@ -120,9 +121,9 @@ private slots:
         f->show();
         f->Setting1Click();
         FormFixture::Pump(50);
-        QVERIFY(f->ComPortPanel->isVisible());
+        QVERIFY(f.Find("ComPortPanel")->isVisible());
         QVERIFY(Keep(f->grab(), QStringLiteral("9-setting")));
-        f->ComCancelBtnClick();
+        f.Find<QPushButton>("ComCancelBtn")->click();
         auto* about = f.Find<QDialog>("AboutBox");
         about->show();
         FormFixture::Pump(50);

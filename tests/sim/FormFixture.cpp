@@ -2,6 +2,7 @@
 
 #include "sim/CoreFixture.h"
 
+#include "link/core/PortOpen.h"
 #include "platform/Pictures.h"
 #include "platform/core/SerialLink.h"
 
@@ -92,9 +93,7 @@ FormFixture::~FormFixture()
 
 bool FormFixture::OpenPort(int baudIndex)
 {
-    static constexpr int bauds[] = {1200, 9600, 38400, 57600, 115200};
-    form->SelectedBaud = baudIndex;
-    form->LCRCom->SetBaudRate(bauds[baudIndex - 1]);
+    PortOpen::SetBaudIndex(*form->Core, baudIndex);
     form->LCRCom->SetPortNumber(port);
     RecordWaits();
     QString error;

@@ -75,7 +75,7 @@ void ConnectThroughPanel(FormFixture& f, int baudItem)
 {
     f.RecordWaits();
     f->Setting1Click();
-    f->SetComPort->setCurrentIndex(2);
-    f->BaudRate->SetItemIndex(baudItem);
-    f->ComtOkBtn->click();
+    f.Find<QComboBox>("SetComPort")->setCurrentIndex(2);
+    f.Find<RadioGroup>("BaudRate")->SetItemIndex(baudItem);
+    f.Find<QPushButton>("ComtOkBtn")->click();
 }

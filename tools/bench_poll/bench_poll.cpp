@@ -152,9 +152,9 @@ int Faults(FormFixture& f, int seconds, int baud)
 int Fast(FormFixture& f, QApplication& app, int seconds)
 {
     f->Setting1Click();
-    f->SetComPort->setCurrentIndex(f.port - 1);
-    f->BaudRate->SetItemIndex(4);
-    f->ComtOkBtnClick();
+    f.Find<QComboBox>("SetComPort")->setCurrentIndex(f.port - 1);
+    f.Find<RadioGroup>("BaudRate")->SetItemIndex(4);
+    f.Find<QPushButton>("ComtOkBtn")->click();
     if (!f->LinkOnline) {
         std::fprintf(stderr, "the simulated instrument was not identified\n");
         return 1;
