@@ -58,6 +58,16 @@ void TLCRForm::BuildMainWindow()
     BuildPanel();
     BuildListTabs();
     BuildSweepTabs();
+    // Each panel fills its sheet: the room under the tab bar depends on the font,
+    // and a panel taller than its sheet would lose its lowest row.
+    const std::pair<QWidget*, QWidget*> sheets[] = {
+        {MainViewTab, MainPanel}, {ListSetupTab, ListSetupPan}, {ListMeasTab, ListMeasPan}, {SweepGraphTab, SweepGraphPan},
+    };
+    for (const auto& [tab, panel] : sheets) {
+        auto* fill = new QVBoxLayout(tab);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(panel);
+    }
     BuildClientPanel();
     portPanel_ = new PortPanel(this);
 

@@ -4,6 +4,7 @@
 // row and opening the step nominal dialog, "Add Step", "Copy Step", "Set
 // Sweep", and pictures of the tab and its pop-up panels.
 #include "sim/FormFixture.h"
+#include "sim/ScreenCheck.h"
 
 #include "listtest/ListSetupState.h"
 #include "listtest/core/StepTable.h"
@@ -590,17 +591,32 @@ private slots:
             for (int x = x0; x < x0 + 60 && !red; ++x)
                 red = tab.pixelColor(x, y).red() > 200 && tab.pixelColor(x, y).green() < 60;
         QVERIFY(red);
+        // The panel black round the table and the buttons, "Main View " aqua, the frame's caption white.
+        const auto at = [&](QWidget* w, QPoint p) { return tab.pixelColor(w->mapTo(f->ListSetupTab, p)); };
+        QCOMPARE(at(f->ListSetupPan, QPoint(850, 530)), QColor(Qt::black));
+        QCOMPARE(at(f->ListSetupPan, QPoint(4, 300)), QColor(Qt::black));
+        QCOMPARE(at(f->ListSetupMeasDispBtn, QPoint(6, 6)), QColor(0, 255, 255));
+        bool white = false;
+        for (int y = 0; y < 16 && !white; ++y)
+            for (int x = 0; x < 80 && !white; ++x)
+                white = at(f->ListSetupGroup, QPoint(x, y)) == QColor(Qt::white);
+        QVERIFY(white);
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup")));
         Choose(f.form.get(), 16, 3, QStringLiteral("ABS"));
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup-nominal")));
         f->ListSetupStepNomCancelBtn->click();
         f->ListSetupCopyBtn->click();
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup-copy")));
         f->CopyCancelBtn->click();
         f->SetSweepBtn->click();
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup-sweep")));
         f->SweepMon2Box->setCurrentIndex(7);
         emit f->SweepMon2Box->activated(7);
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup-sweep-nominal")));
     }
 };

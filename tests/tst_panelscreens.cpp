@@ -5,6 +5,7 @@
 // The pictures are saved for checking by eye only when TAVRION_SCREENSHOT_DIR
 // names a folder (scripts/screenshots.sh sets it).
 #include "sim/FormFixture.h"
+#include "sim/ScreenCheck.h"
 
 #include "platform/Pictures.h"
 
@@ -79,6 +80,7 @@ private slots:
             const QImage titleImage = title->grab().toImage();
             QVERIFY2(Colours(titleImage, 2) == 2, name);
             QVERIFY2(Colours(page->grab().toImage(), 4) >= 4, name);
+            VERIFY_WHOLE(f.form.get());
             QVERIFY2(Keep(f->grab(), QString::fromLatin1(name)), name);
         };
         shot("1-meas-display", f->MeasDispPan, f->MeasDispLab, "MEAS DISPLAY");
@@ -122,12 +124,14 @@ private slots:
         f->Setting1Click();
         FormFixture::Pump(50);
         QVERIFY(f.Find("ComPortPanel")->isVisible());
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f->grab(), QStringLiteral("9-setting")));
         f.Find<QPushButton>("ComCancelBtn")->click();
         auto* about = f.Find<QDialog>("AboutBox");
         about->show();
         FormFixture::Pump(50);
         QVERIFY(Colours(about->grab().toImage(), 4) >= 4);
+        VERIFY_WHOLE(about);
         QVERIFY(Keep(about->grab(), QStringLiteral("10-about")));
         about->hide();
         f->SetTabShown(f->ListMeasTab, true);
@@ -136,6 +140,7 @@ private slots:
         f->ListMeasGridKeyDown(Qt::Key_O);
         f->RightButtonHeld = false;
         FormFixture::Pump(50);
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f->grab(), QStringLiteral("11-list-meas-terminal")));
     }
 };
