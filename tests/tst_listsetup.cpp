@@ -278,6 +278,76 @@ private slots:
         QVERIFY(f->ListSetupTable->IsEmpty());
     }
 
+    // A refused cell left by a mouse click is the one selected and current, as
+    // after Enter; so is the cell of a pending error shown again by a click.
+    void refusedCellLeftByAClickIsSelectedAlone_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("typed, then a click on another cell") << false;
+        QTest::newRow("refused by Enter, then shown again by a click") << true;
+    }
+    void refusedCellLeftByAClickIsSelectedAlone()
+    {
+        QFETCH(bool, byEnter);
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 3);
+        StringGrid* grid = f->ListSetupGrid;
+        const auto click = [grid](int col, int row) {
+            const QRect cell = grid->visualRect(grid->Table()->index(row - 1, col));
+            QVERIFY(cell.isValid());
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        };
+        const auto selectedAlone = [grid](int col, int row) {
+            const QModelIndex cell = grid->Table()->index(row - 1, col);
+            return grid->selectionModel()->selectedIndexes() == QModelIndexList {cell}
+                && grid->currentIndex() == cell;
+        };
+        const QString error = QStringLiteral("Step1 ''Freq_Level'' over  range! 0.01 kHz <= Freq_Value <= 300 kHz !");
+        QStringList shown;
+        if (byEnter) {
+            TypeIntoCell(f.form.get(), 3, 1, QStringLiteral("0.004"));
+            shown << error;
+            QCOMPARE(f.boxes.Texts(), shown);
+            QVERIFY(selectedAlone(3, 1));
+        } else {
+            auto* editor = qobject_cast<QLineEdit*>(OpenEditor(f.form.get(), 3, 1));
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("0.004"));
+        }
+        click(5, 2);
+        shown << error;
+        QCOMPARE(f.boxes.Texts(), shown);
+        QCOMPARE(f->ListSetupGrid->Cell(3, 1), QString());
+        QVERIFY(selectedAlone(3, 1));
+        QVERIFY(f->ListSetupGrid->hasFocus());
+        QVERIFY(f->ValidationFailed);
+
+        // Each further click shows the error again and comes back to the cell.
+        for (const QPoint cell : {QPoint(10, 3), QPoint(11, 2)}) {
+            click(cell.x(), cell.y());
+            shown << error;
+            QCOMPARE(f.boxes.Texts(), shown);
+            QVERIFY(selectedAlone(3, 1));
+            QVERIFY(f->ListSetupGrid->hasFocus());
+        }
+        // So does a move that extends the selection by keys.
+        QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+        shown << error;
+        QCOMPARE(f.boxes.Texts(), shown);
+        QVERIFY(selectedAlone(3, 1));
+        QCOMPARE(f->ListSetupGrid->Cell(3, 1), QString());
+
+        // A click that starts no check keeps its own selection.
+        TypeIntoCell(f.form.get(), 3, 1, QStringLiteral("12"));
+        QVERIFY(!f->ValidationFailed);
+        click(5, 3);
+        QCOMPARE(f.boxes.Texts(), shown);
+        QVERIFY(selectedAlone(5, 3));
+        QCOMPARE(f->ListSetupGrid->Cell(3, 1), QStringLiteral("12.00"));
+    }
+
     void typingIntoTheGridOpensTheEditor()
     {
         FormFixture f;
@@ -391,6 +461,62 @@ private slots:
         QVERIFY(f->SetNominalPan->isHidden());
         QCOMPARE(f->ListSetupTable->StepNominal[2], 5000);
         QVERIFY(TabControlsEnabled(f.form.get()));
+    }
+
+    // The nominal of a step is edited by picking its monitor's ABS or REL again.
+    void rechoosingAbsOrRelOpensTheDialogAgain_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("monitor");
+        QTest::newRow("Mon1 ABS") << 16 << "ABS";
+        QTest::newRow("Mon1 REL") << 16 << "REL";
+        QTest::newRow("Mon2 ABS") << 17 << "ABS";
+        QTest::newRow("Mon2 REL") << 17 << "REL";
+    }
+    void rechoosingAbsOrRelOpensTheDialogAgain()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, monitor);
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 2);
+        Choose(f.form.get(), col, 2, monitor);
+        QVERIFY(!f->SetNominalPan->isHidden());
+        f->ListSetupStepNomEdit->setText(QStringLiteral("0.5"));
+        f->ListSetupStepNomUnitBox->setCurrentIndex(1);
+        f->ListSetupStepNomOkBtn->click();
+        QVERIFY(f->SetNominalPan->isHidden());
+        QCOMPARE(f->ListSetupGrid->Cell(col, 2), monitor);
+
+        // The list opens on the item the cell shows; Enter in it picks that item again.
+        auto* box = qobject_cast<QComboBox*>(OpenEditor(f.form.get(), col, 2));
+        QVERIFY(box);
+        QCOMPARE(box->currentText(), monitor);
+        box->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QVERIFY(!f->SetNominalPan->isHidden());
+        QCOMPARE(f->ListSetupNomSetpLab->text(), QStringLiteral("2 :"));
+        QCOMPARE(f->ListSetupStepNomEdit->text(), QStringLiteral("0.50000"));
+        QCOMPARE(f->ListSetupStepNomUnitBox->currentText(), QStringLiteral("nF"));
+        QVERIFY(!TabControlsEnabled(f.form.get()));
+        f->ListSetupStepNomEdit->setText(QStringLiteral("2"));
+        f->ListSetupStepNomOkBtn->click();
+        QVERIFY(f->SetNominalPan->isHidden());
+        QCOMPARE(f->ListSetupTable->StepNominal[2], 20000);
+        QCOMPARE(f->ListSetupTable->StepNomUnit[2], 1);
+        QCOMPARE(f->ListSetupGrid->Cell(col, 2), monitor);
+        QVERIFY(f.boxes.boxes.empty());
+
+        // Another column's shown item is still no choice: the limit stays.
+        f->ListSetupTable->SetCell(10, 2, QStringLiteral("5.00000"));
+        box = qobject_cast<QComboBox*>(OpenEditor(f.form.get(), 6, 2));
+        QVERIFY(box);
+        box->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QCOMPARE(f->ListSetupGrid->Cell(10, 2), QStringLiteral("5.00000"));
+        QVERIFY(f->SetNominalPan->isHidden());
     }
 
     void nominalKeyFilter()
