@@ -75,7 +75,6 @@ void TLCRForm::InitFormState()
     for (QWidget* tab : {ListMeasTab, ListSetupTab, SweepGraphTab, GraphReportTab})
         SetTabShown(tab, false);
     // 8. List tables.
-    StepCount = 1;
     ListMeasGrid->SetRowCount(2);
     ListMeasGrid->SetSelectionColour(QColor(0, 255, 255));
     ListMeasGrid->SelectCells(0, 1, 10, 1);

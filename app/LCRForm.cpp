@@ -14,19 +14,14 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
-TLCRForm* LCRForm = nullptr;
-
 TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner)
 {
-    LCRForm = this;
     ALCTimer = new QTimer(this);
     ALCTimer->setObjectName(QStringLiteral("ALCTimer"));
     ALCTimer->setInterval(1000);
     BuildMainWindow();
 
     DecimalComma = Process::UserLocaleUsesDecimalComma();
-    Process::RaisePriority();
-    Process::FixNumberFormats();
     InitFormState();
     // What the handlers have written is on screen before the command layer
     // blocks: only the posted repaints of the windows are delivered, no timer,
@@ -41,11 +36,7 @@ TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner)
     aboutBox_ = new TAboutBox(this);
 }
 
-TLCRForm::~TLCRForm()
-{
-    if (LCRForm == this)
-        LCRForm = nullptr;
-}
+TLCRForm::~TLCRForm() = default;
 
 void TLCRForm::SetStatusText(const QString& text) { StatusTextLab->setText(text); }
 

@@ -49,25 +49,6 @@ public:
     // state are the same objects under the names the handlers use.
     InstrumentCore* const Core = new InstrumentCore(this);
 
-    // ---- File streams ----
-    FILE* ListSetupStream = nullptr;
-    FILE* ListMeasStream = nullptr;
-    FILE* SweepResultStream = nullptr;
-
-    // ---- Scratch lookups ----
-    PictureBox* FoundViewIma = nullptr;
-    QLabel* FoundBinSetupBinLab = nullptr;
-    QLabel* FoundBinSetupLowLab = nullptr;
-    PictureBox* FoundBinSetupLowUnitIma = nullptr;
-    QLabel* FoundBinSetupUpLab = nullptr;
-    PictureBox* FoundBinSetupUpUnitIma = nullptr;
-    QLabel* FoundBinCountBinLab = nullptr;
-    QLabel* FoundBinCountLowLab = nullptr;
-    PictureBox* FoundBinCountLowUnitIma = nullptr;
-    QLabel* FoundBinCountUpLab = nullptr;
-    PictureBox* FoundBinCountUpUnitIma = nullptr;
-    QLabel* FoundBinCountResultLab = nullptr;
-
     // ---- Folders and version texts ----
     QString GraphViewDir;
     QString LiveMeasResultDir;
@@ -149,7 +130,6 @@ public:
     int32_t BinCounts[12] = {};
 
     // ---- List set-up and list run ----
-    int32_t StepCount = 0;
     bool ValidationFailed = false;
     bool& ListTestOn = Core->Run.ListTestOn;
     int32_t& CurrentStep = Core->Run.CurrentStep;
@@ -225,6 +205,3 @@ private:
     PortPanel* portPanel_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
 };
-
-// The one main window, reached by the free functions of every subsystem.
-extern TLCRForm* LCRForm;

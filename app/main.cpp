@@ -1,7 +1,8 @@
-// Program entry: one running copy per user and the main window.
+// Program entry: one running copy per user, and the main window.
 #include "app/LCRForm.h"
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
+#include "platform/core/Process.h"
 
 #include <QApplication>
 #include <exception>
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     try {
+        Process::SetUp();
         TLCRForm form;
         QObject::connect(&instance, &SingleInstance::RaiseRequested, &form, [&form] {
             if (form.isMinimized())

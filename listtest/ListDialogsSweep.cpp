@@ -100,7 +100,6 @@ void SweepButton(TLCRForm* f, bool ok)
     f->SetListSetupControlsEnabled(true);
     if (press.generate)
         ListSweep::GenerateListSweep(*f->ListSetupTable, dialog, f->DecimalComma);
-    f->StepCount = f->ListSetupTable->StepCount();
     f->ListSetupPan->setFocus();
 }
 } // namespace

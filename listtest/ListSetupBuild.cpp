@@ -357,9 +357,6 @@ void TLCRForm::BuildListSetupTab()
     });
     ListSetupGrid->OnCellChanged(Handler(this, &TLCRForm::ListSetupGridClick));
     ListSetupGrid->OnExit(Handler(this, &TLCRForm::ListSetupGridExit));
-    // The form's step count follows the table.
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(ListSetupTable, signal, this, [this] { StepCount = ListSetupTable->StepCount(); });
 
     const auto nominalKeys = [](QChar c) { return NominalKeyAccepted(c); };
     FilterTypedCharacters(ListSetupStepNomEdit, nominalKeys);

@@ -142,7 +142,6 @@ void TLCRForm::ListSetupNewBtnClick()
     if (ValidationFailed)
         return;
     ListSetupTable->NewTable();
-    StepCount = ListSetupTable->StepCount();
     ValidationFailed = false;
     centralWidget()->setFocus();
 }

@@ -1,7 +1,7 @@
 // Test frequency and level: preset index or value in, stored as FreqValue and
 // LevelValue, shown on MEAS DISPLAY, MEAS SETUP and BIN MEAS, and sent.
 #include "app/LCRForm.h"
-#include "link/core/Identity.h"
+#include "common/Identity.h"
 #include "common/MeasText.h"
 
 #include <QLabel>

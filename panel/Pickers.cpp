@@ -7,9 +7,8 @@
 void TLCRForm::ShowSoftKeys(const SoftKeys::Pictures& pictures)
 {
     for (int n = 1; n <= 5; ++n) {
-        FoundViewIma = FindControl<PictureBox>(QStringLiteral("View%1Ima").arg(n));
-        if (FoundViewIma)
-            FoundViewIma->LoadFromFile(GraphViewDir + pictures[n - 1]);
+        if (PictureBox* picture = FindControl<PictureBox>(QStringLiteral("View%1Ima").arg(n)))
+            picture->LoadFromFile(GraphViewDir + pictures[n - 1]);
     }
 }
 

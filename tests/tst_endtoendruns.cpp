@@ -188,10 +188,10 @@ private slots:
 
         w->ListSetupGrid->setFocus();
         QTest::keyClick(w->ListSetupGrid, Qt::Key_Insert);
-        QCOMPARE(w->StepCount, 1);
+        QCOMPARE(w->ListSetupTable->StepCount(), 1);
         f.boxes.Queue(true, QStringLiteral("2"));
         w->ListSetupInsertBtn->click();
-        QCOMPARE(w->StepCount, 3);
+        QCOMPARE(w->ListSetupTable->StepCount(), 3);
         // Step 1 judged in nF, step 2 an inductor without limits, step 3 at 10 kHz above its upper limit.
         QVERIFY(Choose(w, StepCol::PrimaryUnit, 1, QStringLiteral("nF")));
         QVERIFY(TypeIntoCell(w, StepCol::PrimaryLow, 1, QStringLiteral("1")));
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(w->ListSetupGrid->Cell(StepCol::Function, 1), QString());
         f.boxes.Queue(true, setupFile);
         w->ListSetupOpenBtn->click();
-        QCOMPARE(w->StepCount, 3);
+        QCOMPARE(w->ListSetupTable->StepCount(), 3);
         for (int r = 1; r <= 3; ++r)
             QCOMPARE(RowOf(w->ListSetupGrid, r, 18), steps[r - 1]);
         QCOMPARE(f.boxes.Texts(), (QStringList {"Please key in Step", "Save List Setup Data",

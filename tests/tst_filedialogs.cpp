@@ -220,7 +220,7 @@ private slots:
         if (warning.isEmpty()) {
             QCOMPARE(boxes.texts, QStringList());
             QCOMPARE(f->ListSetupTable->RowCount(), 4);
-            QCOMPARE(f->StepCount, 3);
+            QCOMPARE(f->ListSetupTable->StepCount(), 3);
         } else {
             warning.replace(QStringLiteral("<path>"), QDir::toNativeSeparators(folder.filePath(typed)));
             QCOMPARE(boxes.texts, QStringList {warning});

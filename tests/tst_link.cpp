@@ -4,7 +4,7 @@
 #include "sim/FormFixture.h"
 #include "sim/TestHelpers.h"
 
-#include "link/core/Identity.h"
+#include "common/Identity.h"
 #include "platform/Grid.h"
 #include "platform/Pictures.h"
 #include "platform/RadioGroup.h"

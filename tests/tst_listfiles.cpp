@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(answers.requests[0].initial, f->ListSetupDir);
         QCOMPARE(answers.requests[0].filter, QStringLiteral("Text(*.txt)|*.txt"));
         QCOMPARE(Cells(*f->ListSetupTable), saved);
-        QCOMPARE(f->StepCount, 2);
+        QCOMPARE(f->ListSetupTable->StepCount(), 2);
         QCOMPARE(f->ListSetupTable->StepNominal[1], 5000);
         QCOMPARE(f->ListSetupTable->StepNomUnit[1], 1);
         QCOMPARE(f->ListSetupTable->StepNominal[2], -100000);

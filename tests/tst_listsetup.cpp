@@ -127,7 +127,7 @@ private slots:
         // Empty: nothing may be edited.
         QVERIFY(!(f->ListSetupTable->flags(f->ListSetupTable->index(0, 1)) & Qt::ItemIsEditable));
         Key(f.form.get(), Qt::Key_Insert);
-        QCOMPARE(f->StepCount, 1);
+        QCOMPARE(f->ListSetupTable->StepCount(), 1);
         QCOMPARE(f->ListSetupGrid->RowCount(), 2);
         QCOMPARE(RowOf(f.form.get(), 1), kDefaultStep);
         QVERIFY(f->ListSetupTable->flags(f->ListSetupTable->index(0, 1)) & Qt::ItemIsEditable);
@@ -143,7 +143,7 @@ private slots:
         f->ListSetupTable->StepNomUnit[1] = 2;
         f->ListSetupGrid->SetCurrentCell(1, 1);
         Key(f.form.get(), Qt::Key_Insert);
-        QCOMPARE(f->StepCount, 2);
+        QCOMPARE(f->ListSetupTable->StepCount(), 2);
         QCOMPARE(f->ListSetupTable->StepNominal[2], 12345);
         QCOMPARE(f->ListSetupTable->StepNomUnit[2], 2);
         QCOMPARE(f->ListSetupTable->StepNominal[1], 0);
@@ -157,7 +157,7 @@ private slots:
         f->ListSetupGrid->SetCurrentCell(3, 1);
         Key(f.form.get(), Qt::Key_Delete);
         QCOMPARE(f->ListSetupGrid->RowCount(), 2);
-        QCOMPARE(f->StepCount, 1);
+        QCOMPARE(f->ListSetupTable->StepCount(), 1);
         QVERIFY(f->ListSetupTable->IsEmpty());
         QCOMPARE(RowOf(f.form.get(), 1), QStringList(QList<QString>(18)));
         QCOMPARE(f->ListSetupGrid->CurrentCol(), 0);
@@ -173,7 +173,7 @@ private slots:
         f->ListSetupTable->StepNominal[5] = 50000;
         f->ListSetupGrid->SetCurrentCell(2, 3);
         Key(f.form.get(), Qt::Key_Delete);
-        QCOMPARE(f->StepCount, 4);
+        QCOMPARE(f->ListSetupTable->StepCount(), 4);
         QCOMPARE(f->ListSetupGrid->Cell(0, 4), QStringLiteral("4"));
         QCOMPARE(f->ListSetupTable->StepNominal[3], 40000);
         QCOMPARE(f->ListSetupTable->StepNominal[4], 50000);
@@ -203,9 +203,9 @@ private slots:
         f->ListSetupGrid->SetCurrentCell(16, 1);
         Key(f.form.get(), Qt::Key_Return);
         QCOMPARE(f->ListSetupGrid->CurrentCol(), 17);
-        QCOMPARE(f->StepCount, 1);
+        QCOMPARE(f->ListSetupTable->StepCount(), 1);
         Key(f.form.get(), Qt::Key_Return);
-        QCOMPARE(f->StepCount, 2);
+        QCOMPARE(f->ListSetupTable->StepCount(), 2);
         QCOMPARE(RowOf(f.form.get(), 2), Numbered(kDefaultStep, 2));
         QCOMPARE(f->ListSetupGrid->CurrentRow(), 2);
         QCOMPARE(f->ListSetupGrid->CurrentCol(), 0);
@@ -260,7 +260,7 @@ private slots:
         f->ListSetupNewBtn->click();
         f->ListSetupInsertBtn->click();
         f->SetSweepBtn->click();
-        QCOMPARE(f->StepCount, 2);
+        QCOMPARE(f->ListSetupTable->StepCount(), 2);
         QVERIFY(f->ListSweepPan->isHidden());
         // A move to another cell without a new edit shows the error again.
         f->ListSetupGrid->SetCurrentCell(5, 2);
@@ -547,7 +547,7 @@ private slots:
         QCOMPARE(f.boxes.Texts(), (QStringList {"Please key in Step", "Wrong 1 <= key in step <=100 !",
                                                 " 1 <= Step Count <= 1000 ", "Please key in Step"}));
         QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Add Step"));
-        QCOMPARE(f->StepCount, 25);
+        QCOMPARE(f->ListSetupTable->StepCount(), 25);
         QCOMPARE(RowOf(f.form.get(), 25), Numbered(kDefaultStep, 25));
         QCOMPARE(f->ListSetupGrid->CurrentRow(), 1);
         QCOMPARE(f->ListSetupGrid->CurrentCol(), 0);
@@ -556,7 +556,7 @@ private slots:
         f.boxes.Queue(true, QString());
         Key(f.form.get(), Qt::Key_F2);
         QCOMPARE(f.boxes.Texts(), QStringList {"Please key in Step"});
-        QCOMPARE(f->StepCount, 25);
+        QCOMPARE(f->ListSetupTable->StepCount(), 25);
     }
 
     void copyStepsThroughButton()
@@ -585,7 +585,7 @@ private slots:
         f->CopyOkBtn->click();
         QVERIFY(f->CopyStepPanel->isHidden());
         QVERIFY(TabControlsEnabled(f.form.get()));
-        QCOMPARE(f->StepCount, 8);
+        QCOMPARE(f->ListSetupTable->StepCount(), 8);
         QCOMPARE(f->ListSetupGrid->Cell(1, 7), QStringLiteral("Ls-Q"));
         QCOMPARE(f->ListSetupGrid->Cell(0, 7), QStringLiteral("7"));
         QCOMPARE(f->ListSetupTable->StepNominal[7], 30000);
@@ -620,7 +620,7 @@ private slots:
         QVERIFY(f.boxes.boxes.empty());
         QVERIFY(f->ListSweepPan->isHidden());
         QVERIFY(TabControlsEnabled(f.form.get()));
-        QCOMPARE(f->StepCount, 5);
+        QCOMPARE(f->ListSetupTable->StepCount(), 5);
         QStringList freqs;
         for (int r = 1; r <= 5; ++r)
             freqs << f->ListSetupGrid->Cell(3, r);
@@ -680,11 +680,11 @@ private slots:
         f->SweepCancelBtn->click();
         QCOMPARE(f.boxes.Texts(), QStringList());
         QVERIFY(f->ListSweepPan->isHidden());
-        QCOMPARE(f->StepCount, 10);
+        QCOMPARE(f->ListSetupTable->StepCount(), 10);
         QCOMPARE(f->SweepNomEdit->text(), QStringLiteral("2.50000"));
         f->SetSweepBtn->click();
         f->SweepOkBtn->click();
-        QCOMPARE(f->StepCount, 13);
+        QCOMPARE(f->ListSetupTable->StepCount(), 13);
         QCOMPARE(f->ListSetupGrid->Cell(5, 3), QStringLiteral("0.01"));
         QCOMPARE(f->ListSetupGrid->Cell(5, 5), QStringLiteral("2.00"));
         QCOMPARE(f->ListSetupGrid->Cell(1, 4), QStringLiteral("Ls-Q"));

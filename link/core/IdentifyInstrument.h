@@ -2,7 +2,7 @@
 // Identification of the instrument on a freshly opened port: "*IDN?" until it
 // answers, then, for a model of the table, the three system options every
 // session relies on (no handshake, no error codes, results on fetch).
-#include "link/core/Identity.h"
+#include "common/Identity.h"
 
 #include <QString>
 #include <functional>

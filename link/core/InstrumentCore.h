@@ -4,7 +4,7 @@
 // tables of the list and sweep and the panel's setting words. It holds no
 // widget; the window shows what it reports.
 #include "common/Codes.h"
-#include "link/core/RunState.h"
+#include "common/RunState.h"
 #include "sweepgraph/core/SweepRunStore.h"
 
 #include <QElapsedTimer>

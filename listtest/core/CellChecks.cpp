@@ -1,8 +1,8 @@
 #include "listtest/core/CellChecks.h"
 
+#include "common/Identity.h"
 #include "common/Lookups.h"
 #include "common/MeasText.h"
-#include "link/core/Identity.h"
 #include "listtest/core/StepTable.h"
 #include "platform/core/Convert.h"
 

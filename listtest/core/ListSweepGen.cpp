@@ -1,8 +1,8 @@
 #include "listtest/core/ListSweepGen.h"
 
+#include "common/Identity.h"
 #include "common/Lookups.h"
 #include "common/MeasText.h"
-#include "link/core/Identity.h"
 #include "listtest/core/CellChecks.h"
 #include "listtest/core/RowFormat.h"
 #include "listtest/core/StepNominal.h"

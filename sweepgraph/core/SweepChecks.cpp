@@ -1,9 +1,9 @@
 #include "sweepgraph/core/SweepChecks.h"
 
+#include "common/Families.h"
+#include "common/Identity.h"
 #include "common/Lookups.h"
 #include "common/MeasText.h"
-#include "link/core/Identity.h"
-#include "common/Families.h"
 #include "platform/core/Convert.h"
 
 namespace {

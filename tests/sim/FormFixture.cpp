@@ -4,6 +4,7 @@
 
 #include "link/core/PortOpen.h"
 #include "platform/Pictures.h"
+#include "platform/core/Process.h"
 #include "platform/core/SerialLink.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,7 @@ FormFixture::FormFixture(int comPort) : port(comPort)
     root = std::make_unique<TestRoot>();
     sim = std::make_unique<SimInstrument>();
     qputenv(qPrintable(QStringLiteral("TAVRION_COM%1").arg(comPort)), sim->Device().toLocal8Bit());
+    Process::SetUp(); // as main() does before it builds the window
     form = std::make_unique<TLCRForm>();
 }
 

@@ -1,7 +1,7 @@
-#include "sweepgraph/core/SweepRun.h"
+#include "link/core/SweepRun.h"
 
+#include "common/RunState.h"
 #include "link/core/InstrumentCore.h"
-#include "link/core/RunState.h"
 
 #include <QTimer>
 
