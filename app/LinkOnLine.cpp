@@ -1,10 +1,15 @@
 // The link brought on line from the port panel: the port opened at the chosen
-// rate, the instrument identified, the working panels enabled.
+// rate, the instrument identified and shown, the working panels enabled.
 #include "app/LCRForm.h"
 #include "link/PortPanel.h"
+#include "link/core/IdentifyInstrument.h"
 #include "link/core/PortOpen.h"
 #include "platform/Dialogs.h"
+#include "platform/Pictures.h"
 #include "platform/core/SerialLink.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 void TLCRForm::SetWorkingPanelsEnabled(bool on)
 {
@@ -38,6 +43,35 @@ void TLCRForm::OpenLink(int portNumber, int baudIndex)
     LinkOnline = true;
     SetWorkingPanelsEnabled(true);
     ShowLinkStatus();
+}
+
+int TLCRForm::IdentifyInstrument()
+{
+    // The model is on screen before the system options go out.
+    const Identify::Result id = Identify::Instrument(*Core, [this](const InstrumentIdentity& identity) {
+        ModelName = identity.model;
+        TypeLab->setText(ModelName);
+        SerialNo = identity.serial;
+        FWVersion = identity.firmware;
+    });
+    switch (id.outcome) {
+    case Identify::Outcome::NoReply:
+        Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' ComPort Off_Line !"));
+        LockCompIma->hide();
+        SetStatusText(QStringLiteral(" ComPort Off_Line "));
+        return 0;
+    case Identify::Outcome::UnknownModel:
+        Dialogs::Warning(QStringLiteral("The ''Model''  error !"));
+        LockCompIma->hide();
+        SetStatusText(QStringLiteral(" The ''Model''  error ! "));
+        return 0;
+    case Identify::Outcome::Identified:
+        break;
+    }
+    SweepEndEdit->setText(id.maxFreqText);
+    SweepGraphEndEdit->setText(id.maxFreqText);
+    FreqTypeLab->setText(QStringLiteral("  10 Hz - ") + id.maxFreqText + QStringLiteral(" kHz"));
+    return 1;
 }
 
 void TLCRForm::ShowLinkStatus()
