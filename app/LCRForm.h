@@ -28,6 +28,7 @@ class QChart;
 class QChartView;
 class QLineSeries;
 class BitmapKey;
+class FrontPanel;
 class PictureBox;
 class PortPanel;
 class RadioGroup;
@@ -48,6 +49,9 @@ public:
     // timers, the run state and the tables. The fields below that name its
     // state are the same objects under the names the handlers use.
     InstrumentCore* const Core = new InstrumentCore(this);
+
+    // The front panel view, built into MainPanel.
+    FrontPanel* Panel() const { return panel_; }
 
     // ---- Folders and version texts ----
     QString GraphViewDir;
@@ -73,9 +77,7 @@ public:
     QString& RxBuffer = Core->RxBuffer;
     QString& LastCommand = Core->LastCommand;
 
-    // ---- Panel power and page ----
-    bool PowerOn = false;
-    bool EnlargeMode = false;
+    // ---- Panel page ----
     int32_t& CurrentPage = Core->CurrentPage;
 
     // ---- Panel settings ----
@@ -99,35 +101,10 @@ public:
     int32_t& CompNominal = CurrentSettings.CompNominal;
     int32_t& CompNomUnit = CurrentSettings.CompNomUnit;
 
-    // ---- Panel entry state ----
-    int32_t FuncKeyGroup = 0;
-    int32_t FreqPreset = 0;
-    bool FreqKHzUnit = false;
-    int32_t LevelPreset = 0;
-    bool LevelIsCurrent = false;
-    bool LevelMilliVolt = false;
-    bool LevelMicroAmp = false;
-    bool DelayMilliSec = false;
-    int32_t Mon1KeyGroup = 0;
-    int32_t Mon2KeyGroup = 0;
-    bool DCRLayout = false;
+    // ---- Poll state the panel's keys set ----
     bool& DCRSettlePending = Core->DCRSettlePending;
-    int32_t EntryUnit = 0;
-    int32_t AutoLCZFunction = 0;
     bool SingleShotPoll = false;
     int32_t ALCErrorTicks = 0;
-
-    // ---- Comparator ----
-    int32_t CompOn = 0;
-    int32_t CompMode = 0;
-    int32_t CompBins = 0;
-    int32_t CompAux = 0;
-    int32_t CompBeep = 0;
-    int32_t CompOpen = 0;
-    int32_t OpenKeyGroup = 0;
-    // 64-bit: a second-row Q of 100000 is 10^10 in its word.
-    int64_t CompLimits[10][11] = {};
-    int32_t BinCounts[12] = {};
 
     // ---- List set-up and list run ----
     bool ValidationFailed = false;
@@ -149,10 +126,6 @@ public:
 
     // ---- Cursor and entry buffer ----
     int32_t& CursorField = Core->CursorField;
-    int32_t PrevCursorField = 0;
-    int32_t ActiveSoftKey = 0;
-    QString EntryText;
-    bool EntryNegative = false;
 
     // ---- Reply and run control ----
     QString ResultText[5];
@@ -185,10 +158,6 @@ public:
 #include "link/LinkMembers.inc"
 #include "readout/ReadoutMembers.inc"
 #include "readout/LogMembers.inc"
-#include "panel/PanelMembers.inc"
-#include "panel/SettingsMembers.inc"
-#include "panel/CompMembers.inc"
-#include "panel/NavMembers.inc"
 #include "listtest/ListMembers.inc"
 #include "listtest/ListEditMembers.inc"
 #include "sweepgraph/SweepMembers.inc"
@@ -201,7 +170,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    FrontPanel* panel_ = nullptr;
     ServiceTerminal* terminal_ = nullptr;
     PortPanel* portPanel_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
+    // The panel's calls into the window and the other views.
+    void WirePanelHooks();
 };

@@ -4,6 +4,7 @@
 #include "link/PortPanel.h"
 #include "link/core/IdentifyInstrument.h"
 #include "link/core/PortOpen.h"
+#include "panel/FrontPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 #include "platform/core/SerialLink.h"
@@ -50,19 +51,19 @@ int TLCRForm::IdentifyInstrument()
     // The model is on screen before the system options go out.
     const Identify::Result id = Identify::Instrument(*Core, [this](const InstrumentIdentity& identity) {
         ModelName = identity.model;
-        TypeLab->setText(ModelName);
+        panel_->ShowModelName(ModelName);
         SerialNo = identity.serial;
         FWVersion = identity.firmware;
     });
     switch (id.outcome) {
     case Identify::Outcome::NoReply:
         Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' ComPort Off_Line !"));
-        LockCompIma->hide();
+        panel_->ShowLockIcon(false);
         SetStatusText(QStringLiteral(" ComPort Off_Line "));
         return 0;
     case Identify::Outcome::UnknownModel:
         Dialogs::Warning(QStringLiteral("The ''Model''  error !"));
-        LockCompIma->hide();
+        panel_->ShowLockIcon(false);
         SetStatusText(QStringLiteral(" The ''Model''  error ! "));
         return 0;
     case Identify::Outcome::Identified:
@@ -70,7 +71,7 @@ int TLCRForm::IdentifyInstrument()
     }
     SweepEndEdit->setText(id.maxFreqText);
     SweepGraphEndEdit->setText(id.maxFreqText);
-    FreqTypeLab->setText(QStringLiteral("  10 Hz - ") + id.maxFreqText + QStringLiteral(" kHz"));
+    panel_->ShowFreqSpan(QStringLiteral("  10 Hz - ") + id.maxFreqText + QStringLiteral(" kHz"));
     return 1;
 }
 

@@ -3,6 +3,7 @@
 #include "app/LCRForm.h"
 #include "link/PortPanel.h"
 #include "link/ServiceTerminal.h"
+#include "panel/FrontPanel.h"
 #include "platform/Handler.h"
 
 #include <QLabel>
@@ -55,7 +56,8 @@ void TLCRForm::BuildMainWindow()
     MainPanel->setObjectName(QStringLiteral("MainPanel"));
     MainPanel->setGeometry(0, 0, 1095, 560);
 
-    BuildPanel();
+    panel_ = new FrontPanel(MainPanel, Core);
+    panel_->Build();
     BuildListTabs();
     BuildSweepTabs();
     // Each panel fills its sheet: the room under the tab bar depends on the font,
@@ -78,7 +80,51 @@ void TLCRForm::BuildMainWindow()
     connect(portPanel_, &PortPanel::Cancelled, this, [this] { RunHandler([this] { PortPanelCancelled(); }); });
     WireListMeasGrid();
     WireLink();
-    WirePanel();
+    WirePanelHooks();
+    panel_->Wire();
+}
+
+void TLCRForm::WirePanelHooks()
+{
+    PanelHooks hooks;
+    hooks.linkOnline = [this] { return LinkOnline; };
+    hooks.modelName = [this] { return ModelName; };
+    hooks.enterRunTab = [this](int page) {
+        SetTabShown(MainViewTab, false);
+        SetTabShown(ListMeasTab, page != 9);
+        SetTabShown(ListSetupTab, page != 9);
+        SetTabShown(SweepGraphTab, page == 9);
+        LCRTimer->stop();
+        LCRPag->setCurrentWidget(page == 8 ? ListSetupTab : page == 7 ? ListMeasTab : SweepGraphTab);
+        CurrentPage = page;
+        SwitchMeasMode();
+        SetListRunState(QStringLiteral("Default"));
+    };
+    hooks.liveLogSwitched = [this](bool on) {
+        if (on) {
+            LogRecordCount = 0;
+            LogFileName.clear();
+            CreateLiveLog();
+        } else {
+            StopLiveLog();
+        }
+        SetLogLabelColors();
+    };
+    hooks.readBackFunction = [this] { ReadBackFunction(); };
+    hooks.armSingleShot = [this] { SingleShotPoll = true; };
+    hooks.stopAlcBlink = [this] {
+        ALCErrorTicks = 1;
+        ALCTimer->stop();
+    };
+    hooks.startAlcBlink = [this] {
+        if (!ALCTimer->isActive())
+            ALCTimer->start();
+    };
+    hooks.clearReadingTexts = [this] {
+        for (int i = 0; i < 4; ++i)
+            ResultText[i].clear();
+    };
+    panel_->SetHooks(std::move(hooks));
 }
 
 void TLCRForm::BuildClientPanel()

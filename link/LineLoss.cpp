@@ -1,5 +1,6 @@
 // The line to the instrument dropped: the panel goes off line.
 #include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 #include "platform/core/SerialLink.h"
@@ -21,19 +22,12 @@ void TLCRForm::LCRComDsr()
     Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' ComPort Off_Line !"));
     LineLossShowing = false;
     LinkOnline = false;
-    PowerOn = false;
-    LockCompIma->hide();
+    panel_->PowerOffByLineLoss();
     LCRTimer->stop();
     MainPanel->setEnabled(false);
-    for (QWidget* page : {MeasDispPan, MeasSetupPan, EnlargeDispPan, BinMeasPan, BinSetupPan, BinCountPan})
-        page->hide();
     CurrentPage = Page::Off;
-    PowerBtn->LoadGlyph(GraphViewDir + QStringLiteral("Power_White.bmp"));
-    for (int n = 1; n <= 8; ++n)
-        if (auto* ima = FindControl<PictureBox>(QStringLiteral("View%1Ima").arg(n)))
-            ima->hide();
     SetStatusText(QStringLiteral(" ComPort Off_Line "));
-    ALCErrorLab->hide();
+    panel_->ShowAlcFailure(false);
     ALCErrorTicks = 1;
     ALCTimer->stop();
 }
@@ -41,9 +35,9 @@ void TLCRForm::LCRComDsr()
 void TLCRForm::ShowSendOffLine()
 {
     Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' ComPort Off_Line !"));
-    LockCompIma->hide();
+    panel_->ShowLockIcon(false);
     SetStatusText(QStringLiteral(" ComPort Off_Line "));
-    ALCErrorLab->hide();
+    panel_->ShowAlcFailure(false);
     ALCErrorTicks = 1;
     ALCTimer->stop();
 }

@@ -36,6 +36,7 @@ void TLCRForm::WireLink()
         if (LCRTimer->isActive())
             RunHandler([this] { LCRTimerTimer(); });
     });
+    connect(Core, &InstrumentCore::RunNotAnswering, this, [this] { RunHandler([this] { RunNotAnswering(); }); });
 
     // Only the operator's choice of a tab runs the guard; tabs selected from
     // code (the soft keys, the guard itself) do not.

@@ -3,6 +3,7 @@
 // what comes next.
 #include "app/LCRForm.h"
 #include "link/ServiceTerminal.h"
+#include "panel/FrontPanel.h"
 #include "platform/core/Convert.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
@@ -49,8 +50,13 @@ void TLCRForm::LCRTimerTimer()
         PollReady = false;
         SendCommand(query);
         Core->WatchPollReply();
-    } else if (ReplyOnRunPage() || ListTestOn || SweepTestOn) {
+    } else if (ReplyToRun()) {
+        // One poll out at a time, as on the panel: a reply still on its way is
+        // not cut off by the next query; the core gives it up once it stops coming.
+        if (Core->WatchingPollReply())
+            return;
         SendCommand(query);
+        Core->WatchPollReply();
     }
 }
 
@@ -75,8 +81,9 @@ void TLCRForm::LCRComRxChar(int count)
     const int kind = FetchKindOf(LastCommand);
     if (kind == 0)
         return;
+    Core->EndPollWatch();
 
-    const LengthCheck check = CheckReplyLength(LastCommand, RxBuffer, {CompOn == 1, ReplyInDcrContext()});
+    const LengthCheck check = CheckReplyLength(LastCommand, RxBuffer, {panel_->CompOn(), ReplyInDcrContext()});
     if (check.verdict == LengthVerdict::Drop) {
         BadReply = true;
         NextFetch = kind;
@@ -103,7 +110,7 @@ void TLCRForm::LCRComRxChar(int count)
     RxBuffer.clear();
 
     if (kind == 1) {
-        if (ReplyOnRunPage()) {
+        if (ReplyToRun()) {
             if (ALCOn == 1 && ALCTrigCount < 2) {
                 LCRTimer->stop();
                 StepTimer->start();
@@ -145,19 +152,18 @@ void TLCRForm::EndReadingCycle(bool alcCheck)
 void TLCRForm::CheckALC()
 {
     if (ALCOn != 1) {
-        ALCErrorLab->hide();
+        panel_->ShowAlcFailure(false);
         return;
     }
     SendCommand(QStringLiteral("DISP:LINE?"));
     if (ReadReply() != QLatin1String("NULL")) {
-        ALCErrorLab->setText(QStringLiteral("Failed !  ALC can,t regulate ! "));
-        ALCErrorLab->show();
+        panel_->ShowAlcFailure(true);
         if (TrigSource != 1 && !ALCTimer->isActive()) {
             ALCErrorTicks = 1;
             ALCTimer->start();
         }
     } else {
-        ALCErrorLab->hide();
+        panel_->ShowAlcFailure(false);
         ALCTimer->stop();
         ALCErrorTicks = 1;
     }
@@ -167,6 +173,6 @@ void TLCRForm::ALCTimerTimer()
 {
     if (++ALCErrorTicks >= 6) {
         ALCTimer->stop();
-        ALCErrorLab->hide();
+        panel_->ShowAlcFailure(false);
     }
 }

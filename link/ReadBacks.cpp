@@ -2,6 +2,7 @@
 // automatic LCZ and the range index in AUTO range. The queries go straight to
 // the port so that LastCommand keeps naming the poll query.
 #include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
 #include "common/Lookups.h"
 #include "platform/core/SerialLink.h"
 
@@ -38,8 +39,7 @@ void TLCRForm::ReadBackFunction()
     if (!NamesAFunction(reply))
         return;
     MeasFunction = FunctionNameToCode(reply);
-    AutoLCZFunction = MeasFunction;
-    SetMeasFunction(MeasFunction);
+    panel_->TakeAutoLczFunction(MeasFunction);
 }
 
 void TLCRForm::ReadBackRange()
@@ -59,6 +59,5 @@ void TLCRForm::ReadBackRange()
     const int digit = reply[0].unicode() - '0';
     MeasRange = 10 + digit;
     const QString text = QStringLiteral(" [%1]  AUTO").arg(digit);
-    if (MeasDispRangeLab->text() != text)
-        ShowText({MeasDispRangeLab, MeasSetupRangeLab, BinMeasRangeLab}, text);
+    panel_->ShowRangeText(text);
 }

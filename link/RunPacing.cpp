@@ -2,6 +2,7 @@
 // receive handler ends a step, the step timer starts the next one.
 #include "app/LCRForm.h"
 #include "link/core/ListRun.h"
+#include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
 #include "link/core/SweepRun.h"
@@ -45,4 +46,16 @@ void TLCRForm::StepTimerTimer()
         return;
     }
     ContinueSweepRun();
+}
+
+void TLCRForm::RunNotAnswering()
+{
+    // After Terminate or the end of a run the poll just stops: nobody waits for it.
+    if (TestIdle)
+        return;
+    if (SweepMode)
+        SweepGraphTerminateBtnClick();
+    else
+        ListMeasTerminateBtnClick();
+    Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' No Reply !  The run is terminated !"));
 }

@@ -2,6 +2,7 @@
 // identification, the poll cycle and its recovery, line loss, run pacing, the
 // settle wait, the mode switch and the tab guard.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
 #include "common/Identity.h"
@@ -34,7 +35,7 @@ void StartPolling(FormFixture& f)
     f->MeasFunction = 1;
     f->TrigSource = 1;
     f->MeasSpeed = 3;
-    f->PowerOn = true;
+    EditPanel(f)->PowerOn = true;
     f->LCRTimer->setInterval(100);
     f->PollReady = true;
     f->NextFetch = 1;
@@ -135,13 +136,13 @@ private slots:
         f.sim->SetIdentity(QStringLiteral("KRT3120,1.02,ABC123,"));
         ConnectThroughPanel(f);
         QVERIFY(f->LinkOnline);
-        QVERIFY(f.Find("ComPortPanel")->isHidden());
+        QVERIFY(Ctl<QWidget>(f, "ComPortPanel")->isHidden());
         QVERIFY(f->MainPanel->isEnabled());
         QCOMPARE(f->ModelName, QStringLiteral("KRT-3120"));
-        QCOMPARE(f->TypeLab->text(), QStringLiteral("KRT-3120"));
+        QCOMPARE(Ctl<QLabel>(f, "TypeLab")->text(), QStringLiteral("KRT-3120"));
         QCOMPARE(f->SweepEndEdit->text(), QStringLiteral("20"));
         QCOMPARE(f->SweepGraphEndEdit->text(), QStringLiteral("20"));
-        QCOMPARE(f->FreqTypeLab->text(), QStringLiteral("  10 Hz - 20 kHz"));
+        QCOMPARE(Ctl<QLabel>(f, "FreqTypeLab")->text(), QStringLiteral("  10 Hz - 20 kHz"));
         QCOMPARE(f->StatusText(),
             QStringLiteral(" Serial No: ABC123  /  FW Version: 1.02  /  Com Port: 3  /  "
                            "Baud Rate: 115200"));
@@ -183,10 +184,10 @@ private slots:
     {
         FormFixture f;
         f->Setting1Click();
-        f.Find<QComboBox>("SetComPort")->setCurrentIndex(2);
-        QTest::keyClick(f.Find<QComboBox>("SetComPort"), Qt::Key_Return);
+        Ctl<QComboBox>(f, "SetComPort")->setCurrentIndex(2);
+        QTest::keyClick(Ctl<QComboBox>(f, "SetComPort"), Qt::Key_Return);
         QVERIFY(f->LinkOnline);
-        QVERIFY(f.Find("ComPortPanel")->isHidden());
+        QVERIFY(Ctl<QWidget>(f, "ComPortPanel")->isHidden());
     }
 
     void okWhileOnLineKeepsTheOpenPort()
@@ -195,9 +196,9 @@ private slots:
         ConnectThroughPanel(f);
         const QString status = f->StatusText();
         f->Setting1Click();
-        f.Find<QComboBox>("SetComPort")->setCurrentIndex(6);
-        f.Find<RadioGroup>("BaudRate")->SetItemIndex(1);
-        f.Find<QPushButton>("ComtOkBtn")->click();
+        Ctl<QComboBox>(f, "SetComPort")->setCurrentIndex(6);
+        Ctl<RadioGroup>(f, "BaudRate")->SetItemIndex(1);
+        Ctl<QPushButton>(f, "ComtOkBtn")->click();
         QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral("Com port have been opened!") });
         QCOMPARE(f.boxes.boxes[0].kind, Dialogs::Kind::Plain);
         QCOMPARE(f->LCRCom->PortNumber(), 3);
@@ -205,19 +206,19 @@ private slots:
         QCOMPARE(f->SelectedBaud, 2);
         QCOMPARE(f->StatusText(), status);
         QVERIFY(f->MainPanel->isEnabled());
-        QVERIFY(f.Find("ComPortPanel")->isHidden());
+        QVERIFY(Ctl<QWidget>(f, "ComPortPanel")->isHidden());
     }
 
     void aPortThatCannotBeOpenedIsReported()
     {
         FormFixture f;
         f->Setting1Click();
-        f.Find<QComboBox>("SetComPort")->setCurrentIndex(16);
-        f.Find<QPushButton>("ComtOkBtn")->click();
+        Ctl<QComboBox>(f, "SetComPort")->setCurrentIndex(16);
+        Ctl<QPushButton>(f, "ComtOkBtn")->click();
         QCOMPARE(f.boxes.boxes.size(), size_t(1));
         QCOMPARE(f.boxes.boxes[0].kind, Dialogs::Kind::Plain);
         QVERIFY(!f.boxes.boxes[0].text.isEmpty());
-        QVERIFY(f.Find("ComPortPanel")->isHidden());
+        QVERIFY(Ctl<QWidget>(f, "ComPortPanel")->isHidden());
         QVERIFY(!f->MainPanel->isEnabled());
     }
 
@@ -225,9 +226,9 @@ private slots:
     {
         FormFixture f;
         f->Setting1Click();
-        QVERIFY(!f.Find("ComPortPanel")->isHidden());
-        f.Find<QPushButton>("ComCancelBtn")->click();
-        QVERIFY(f.Find("ComPortPanel")->isHidden());
+        QVERIFY(!Ctl<QWidget>(f, "ComPortPanel")->isHidden());
+        Ctl<QPushButton>(f, "ComCancelBtn")->click();
+        QVERIFY(Ctl<QWidget>(f, "ComPortPanel")->isHidden());
         QVERIFY(!f->ListSetupPan->isEnabled());
     }
 
@@ -237,8 +238,8 @@ private slots:
         FormFixture f;
         ConnectThroughPanel(f);
         StartPolling(f);
-        QVERIFY(FormFixture::PumpUntil([&] { return f.Find<QLineEdit>("PrimaryEdit")->text() == kReading; }, 2000));
-        QCOMPARE(f->MeasDispFunc1ValueSta->text(), QStringLiteral(" 1.23456"));
+        QVERIFY(FormFixture::PumpUntil([&] { return Ctl<QLineEdit>(f, "PrimaryEdit")->text() == kReading; }, 2000));
+        QCOMPARE(Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->text(), QStringLiteral(" 1.23456"));
         QVERIFY(f.boxes.boxes.empty());
     }
 
@@ -265,12 +266,12 @@ private slots:
         FormFixture f;
         ConnectThroughPanel(f);
         StartPolling(f);
-        QVERIFY(FormFixture::PumpUntil([&] { return f.Find<QLineEdit>("PrimaryEdit")->text() == kReading; }, 2000));
+        QVERIFY(FormFixture::PumpUntil([&] { return Ctl<QLineEdit>(f, "PrimaryEdit")->text() == kReading; }, 2000));
         f.sim->Script(QStringLiteral("FETC:IMP?"), Action(action), QStringLiteral("+1.23456e-09,+2.3"));
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+4.70000e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
         QElapsedTimer t;
         t.start();
-        QVERIFY2(FormFixture::PumpUntil([&] { return f.Find<QLineEdit>("PrimaryEdit")->text() == QStringLiteral(" 4.70000 nF"); }, 2500),
+        QVERIFY2(FormFixture::PumpUntil([&] { return Ctl<QLineEdit>(f, "PrimaryEdit")->text() == QStringLiteral(" 4.70000 nF"); }, 2500),
             "readings resume");
         QVERIFY2(t.elapsed() < 1600, qPrintable(QString::number(t.elapsed())));
         QVERIFY(f.boxes.boxes.empty());
@@ -282,7 +283,7 @@ private slots:
         ConnectThroughPanel(f);
         f->LastCommand = QStringLiteral("SYST:CODE?");
         f.sim->Inject("OFF\n");
-        QVERIFY(FormFixture::PumpUntil([&] { return f.Find<QPlainTextEdit>("mReceive")->toPlainText() == QStringLiteral("OFF\n"); }, 1000));
+        QVERIFY(FormFixture::PumpUntil([&] { return Ctl<QPlainTextEdit>(f, "mReceive")->toPlainText() == QStringLiteral("OFF\n"); }, 1000));
         QCOMPARE(f->RxBuffer, QStringLiteral("OFF\n")); // not a poll reply: kept for the terminal
         f->RxBuffer.clear();
         const QByteArray noise(2000, 'x');
@@ -306,11 +307,11 @@ private slots:
         FormFixture::Pump(40);
         f.sim->Inject("0000e+00,+0.00000e+00,");
         FormFixture::Pump(40);
-        QCOMPARE(f.Find<QLineEdit>("PrimaryEdit")->text(), QString());
+        QCOMPARE(Ctl<QLineEdit>(f, "PrimaryEdit")->text(), QString());
         QVERIFY(!f->PollReady);
         f.sim->Inject("+0.00000e+00\n");
         QVERIFY(FormFixture::PumpUntil([&] { return f->PollReady; }, 1000));
-        QCOMPARE(f.Find<QLineEdit>("PrimaryEdit")->text(), QStringLiteral(" 1.00000 nF"));
+        QCOMPARE(Ctl<QLineEdit>(f, "PrimaryEdit")->text(), QStringLiteral(" 1.00000 nF"));
         QCOMPARE(f->RxBuffer, QString());
     }
 
@@ -326,7 +327,7 @@ private slots:
         QCOMPARE(f.boxes.boxes[0].kind, Dialogs::Kind::Error);
         QVERIFY(f.sim->Count(QStringLiteral("FETC:IMP?")) >= 8);
         f.sim->Always(QStringLiteral("FETC:IMP?"), Action::Answer);
-        QVERIFY(FormFixture::PumpUntil([&] { return f.Find<QLineEdit>("PrimaryEdit")->text() == kReading; }, 1000));
+        QVERIFY(FormFixture::PumpUntil([&] { return Ctl<QLineEdit>(f, "PrimaryEdit")->text() == kReading; }, 1000));
         QCOMPARE(f.boxes.boxes.size(), size_t(1));
     }
 
@@ -334,11 +335,11 @@ private slots:
     {
         FormFixture f;
         ConnectThroughPanel(f);
-        f->CompOn = 1; // the 52-character reply is short for the comparator
+        EditPanel(f)->CompOn = 1; // the 52-character reply is short for the comparator
         StartPolling(f);
         FormFixture::Pump(500);
         QVERIFY(f.sim->Count(QStringLiteral("FETC:IMP?")) >= 3);
-        QCOMPARE(f.Find<QLineEdit>("PrimaryEdit")->text(), QString());
+        QCOMPARE(Ctl<QLineEdit>(f, "PrimaryEdit")->text(), QString());
         QCOMPARE(f->NextFetch, 1);
         QVERIFY(f.boxes.boxes.empty());
     }
@@ -349,7 +350,7 @@ private slots:
         FormFixture f;
         ConnectThroughPanel(f);
         StartPolling(f);
-        QVERIFY(FormFixture::PumpUntil([&] { return f.Find<QLineEdit>("PrimaryEdit")->text() == kReading; }, 2000));
+        QVERIFY(FormFixture::PumpUntil([&] { return Ctl<QLineEdit>(f, "PrimaryEdit")->text() == kReading; }, 2000));
         // Events go on while the warning is open, as in a modal box.
         f.boxes.whileOpen = [](const Dialogs::Request&) { FormFixture::Pump(300); };
         f.sim->HangUp();
@@ -358,13 +359,13 @@ private slots:
         FormFixture::Pump(1000);
         const double cpu = CpuSeconds() - cpu0;
         QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral("''KRT-3190'' ComPort Off_Line !") });
-        QVERIFY(!f->PowerOn);
+        QVERIFY(!f->Panel()->State().PowerOn);
         QCOMPARE(f->CurrentPage, 0);
         QVERIFY(!f->LCRTimer->isActive());
         QVERIFY(!f->MainPanel->isEnabled());
-        QVERIFY(f->MeasDispPan->isHidden());
+        QVERIFY(Ctl<QWidget>(f, "MeasDispPan")->isHidden());
         QCOMPARE(f->StatusText(), QStringLiteral(" ComPort Off_Line "));
-        QCOMPARE(f->PowerBtn->GlyphFile(), f->GraphViewDir + QStringLiteral("Power_White.bmp"));
+        QCOMPARE(Ctl<BitmapKey>(f, "PowerBtn")->GlyphFile(), f->GraphViewDir + QStringLiteral("Power_White.bmp"));
         QVERIFY2(cpu < 0.3, qPrintable(QStringLiteral("CPU %1 s in 1 s").arg(cpu)));
     }
 

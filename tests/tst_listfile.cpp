@@ -5,6 +5,7 @@
 #include "listtest/core/ListSetupFile.h"
 #include "listtest/core/StepTable.h"
 #include "sim/FileSizeLimit.h"
+#include "sim/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,19 +18,6 @@
 
 namespace {
 const QString kData = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/data/");
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 FileText::HeaderInfo Header(const QString& path)
 {

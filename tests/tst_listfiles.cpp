@@ -10,6 +10,7 @@
 #include "listtest/core/StepTable.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "sim/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,12 +20,6 @@
 
 namespace {
 const QString kData = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/data/");
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Answers every box with the next queued answer (OK when none) and keeps the whole request.
 class Answers {

@@ -4,6 +4,7 @@
 // row and opening the step nominal dialog, "Add Step", "Copy Step", "Set
 // Sweep", and pictures of the tab and its pop-up panels.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/ScreenCheck.h"
 
 #include "listtest/ListSetupState.h"
@@ -378,7 +379,7 @@ private slots:
         QVERIFY(editor);
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("25"));
-        f.Find("LCRPanel")->setFocus();
+        Ctl<QWidget>(f, "LCRPanel")->setFocus();
         QCOMPARE(f.boxes.Texts(),
                  QStringList {"Step1 ''Level(V)_Value'' over  range! 0.01 V <= Level(V)_Value <= 20 V !"});
         QCOMPARE(f->ListSetupGrid->Cell(5, 1), QString());
@@ -690,6 +691,33 @@ private slots:
         QCOMPARE(f->ListSetupGrid->Cell(1, 4), QStringLiteral("Ls-Q"));
         QCOMPARE(f->ListSetupTable->StepNominal[4], 25000);
         QCOMPARE(RowOf(f.form.get(), 6), Numbered(kDefaultStep, 6));
+    }
+
+    // Step 1 without a number counts as empty: its row is replaced, the nine
+    // steps below it stay, and the Point check counts them as the generator does.
+    void setSweepCountsTheStepsThatStay()
+    {
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 10);
+        f->ListSetupTable->SetCell(0, 1, QString());
+        f->SetSweepBtn->click();
+        QVERIFY(f->SweepDesEdit->isReadOnly());
+        f->SweepStartEdit->setText(QStringLiteral("1"));
+        f->SweepEndEdit->setText(QStringLiteral("5"));
+        f->SweepPointEdit->setText(QStringLiteral("992"));
+        f->SweepOkBtn->click();
+        QCOMPARE(f.boxes.Texts(), QStringList {"1 <= ''ListSstup'' Step Count <= 1000 !"});
+        QVERIFY(!f->ListSweepPan->isHidden());
+        QCOMPARE(f->ListSetupTable->RowCount(), 11);
+        f.boxes.Clear();
+        f->SweepPointEdit->setText(QStringLiteral("991"));
+        f->SweepOkBtn->click();
+        QCOMPARE(f.boxes.Texts(), QStringList());
+        QVERIFY(f->ListSweepPan->isHidden());
+        QCOMPARE(f->ListSetupTable->StepCount(), 1000);
+        QCOMPARE(f->ListSetupGrid->Cell(3, 991), QStringLiteral("5.000"));
+        QCOMPARE(f->ListSetupGrid->Cell(0, 1000), QStringLiteral("1000"));
     }
 
     void pictures()

@@ -1,6 +1,7 @@
 // Start-up state, the about window, single instance, the close query and the
 // fixed formats of the program.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 
 #include "common/MeasText.h"
 #include "platform/Grid.h"
@@ -41,16 +42,16 @@ private slots:
         QVERIFY(!f->ALCTimer->isActive());
         QCOMPARE(f->SelectedBaud, 1);
         QVERIFY(f->TestIdle);
-        QCOMPARE(f->AutoLCZFunction, 6);
-        QVERIFY(f->DelayMilliSec);
-        QCOMPARE(f->EntryUnit, 1);
+        QCOMPARE(f->Panel()->State().AutoLCZFunction, 6);
+        QVERIFY(f->Panel()->State().DelayMilliSec);
+        QCOMPARE(f->Panel()->State().EntryUnit, 1);
         QCOMPARE(f->CompNominal, 0);
         QCOMPARE(f->CompNomUnit, 0);
         for (int bin = 0; bin <= 10; ++bin) {
             for (int kind : { 0, 1, 4, 5, 6, 7 })
-                QCOMPARE(f->CompLimits[kind][bin], 0);
+                QCOMPARE(f->Panel()->State().CompLimits[kind][bin], 0);
             for (int kind : { 2, 3, 8, 9 })
-                QCOMPARE(f->CompLimits[kind][bin], 1);
+                QCOMPARE(f->Panel()->State().CompLimits[kind][bin], 1);
         }
         QCOMPARE(f->SweepEndEdit->text(), QStringLiteral("200"));
         QCOMPARE(f->SweepGraphEndEdit->text(), QStringLiteral("200"));
@@ -79,17 +80,17 @@ private slots:
     void picturesAreLoadedIntoTheKeys()
     {
         FormFixture f;
-        QCOMPARE(f->PowerBtn->GlyphFile(), f->GraphViewDir + QStringLiteral("Power_White.bmp"));
+        QCOMPARE(Ctl<BitmapKey>(f, "PowerBtn")->GlyphFile(), f->GraphViewDir + QStringLiteral("Power_White.bmp"));
         QCOMPARE(f->FindControl<BitmapKey>(QStringLiteral("SevenBtn"))->GlyphFile(),
             f->GraphViewDir + QStringLiteral("Btn7_1.bmp"));
-        QCOMPARE(f->ViewIma[4]->FileName(), f->GraphViewDir + QStringLiteral("ViewSweepGraph.bmp"));
-        QVERIFY(!f->LockCompIma->pixmap().isNull());
+        QCOMPARE(Ctl<PictureBox>(f, "View4Ima")->FileName(), f->GraphViewDir + QStringLiteral("ViewSweepGraph.bmp"));
+        QVERIFY(!Ctl<PictureBox>(f, "LockCompIma")->pixmap().isNull());
     }
 
     void aboutWindowShowsItsPicture()
     {
         FormFixture f;
-        auto* about = f.Find<QDialog>("AboutBox");
+        auto* about = Ctl<QDialog>(f, "AboutBox");
         QCOMPARE(about->windowTitle(), QStringLiteral("About"));
         QCOMPARE(about->parentWidget(), f.form.get());
         QVERIFY(!about->findChild<PictureBox*>(QStringLiteral("LCRIma"))->pixmap().isNull());
@@ -101,7 +102,7 @@ private slots:
     {
         FormFixture f;
         f->show();
-        auto* about = f.Find<QDialog>("AboutBox");
+        auto* about = Ctl<QDialog>(f, "AboutBox");
         QWidget* modal = nullptr;
         QTimer::singleShot(0, about, [&] {
             modal = QApplication::activeModalWidget();

@@ -282,8 +282,8 @@ private slots:
         RunToEnd();
         const QStringList lines = Sent(*f->sim);
         QVERIFY2(lines.contains(QStringLiteral("FREQ 1.500k;:FREQ?")), qPrintable(lines.join('|')));
-        QVERIFY2(lines.contains(QStringLiteral("LEV:VOLT 1.5;:VOLT?")), qPrintable(lines.join('|')));
-        QCOMPARE(f->sim->Count(QStringLiteral("LEV:VOLT 1.5;:VOLT?")), 1);
+        QVERIFY2(lines.contains(QStringLiteral("LEV:VOLT 1.50;:VOLT?")), qPrintable(lines.join('|')));
+        QCOMPARE(f->sim->Count(QStringLiteral("LEV:VOLT 1.50;:VOLT?")), 1);
     }
 
     void levelSweepInMilliampereSendsOnlyTheLevel()
@@ -300,6 +300,67 @@ private slots:
                                               "LEV:CURR 0.10m;:LEV:CURR?", "TRIG", "LEV:CURR 10.05m;:LEV:CURR?",
                                               "TRIG", "LEV:CURR 20.00m;:LEV:CURR?", "TRIG"}));
         QCOMPARE(w()->SweepGraph->PointCount(0), 3);
+    }
+
+    // Typed as "15", the fixed current goes out as its field shows it and is
+    // verified at once: one setting line, not one and four resends.
+    void fixedCurrentLevelIsSentOnce()
+    {
+        w()->SweepParaBtn->click();
+        w()->SweepGraphLevelTypeBox->setCurrentIndex(1); // Level(mA)
+        w()->SweepGraphLevelEdit->setText(QStringLiteral("15"));
+        w()->SweepGraphStartEdit->setText(QStringLiteral("1"));
+        w()->SweepGraphEndEdit->setText(QStringLiteral("100"));
+        w()->SweepGraphPointEdit->setText(QStringLiteral("2"));
+        w()->SweepGraphOkBtn->click();
+        QCOMPARE(f->boxes.Texts(), QStringList());
+        f->sim->ClearLines();
+        RunToEnd();
+        QCOMPARE(Sent(*f->sim), (QStringList {"FUNC Cs-Rs;:FUNC?", "FUNC:MON1 OFF;:FUNC:MON1?",
+                                              "FUNC:MON2 OFF;:FUNC:MON2?", "FREQ 1.000k;:FREQ?",
+                                              "LEV:CURR 15.00m;:LEV:CURR?", "TRIG", "FREQ 100.0k;:FREQ?", "TRIG"}));
+        QCOMPARE(w()->SweepResultGrid->Cell(3, 1), QStringLiteral("15.00"));
+    }
+
+    // A fixed field the sweep type disables is not read, so a value that its
+    // present type refuses does not keep the panel from closing.
+    void disabledFixedFieldIsNotChecked_data()
+    {
+        QTest::addColumn<int>("levelType");   // set before the sweep type is chosen
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("freq");
+        QTest::addColumn<int>("sweepType");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("levelColumn"); // row 1 after Ok
+        QTest::newRow("15 mA, then Leve(V), Ok") << 1 << "15" << "1.000" << 1 << true << "0.01";
+        QTest::newRow("15 mA, then Leve(V), Cancel") << 1 << "15" << "1.000" << 1 << false << "";
+        QTest::newRow("fixed frequency 250 in a frequency sweep") << 0 << "1.00" << "250" << 0 << true << "1.00";
+    }
+    void disabledFixedFieldIsNotChecked()
+    {
+        QFETCH(int, levelType);
+        QFETCH(QString, level);
+        QFETCH(QString, freq);
+        QFETCH(int, sweepType);
+        QFETCH(bool, ok);
+        QFETCH(QString, levelColumn);
+        w()->SweepParaBtn->click();
+        w()->SweepGraphLevelTypeBox->setCurrentIndex(levelType);
+        w()->SweepGraphLevelEdit->setText(level);
+        w()->SweepGraphFreqEdit->setText(freq);
+        w()->SweepGraphTypeGroup->SetItemIndex(sweepType);
+        w()->SweepGraphPointEdit->setText(QStringLiteral("2"));
+        (ok ? w()->SweepGraphOkBtn : w()->SweepGraphCancelBtn)->click();
+        QCOMPARE(f->boxes.Texts(), QStringList());
+        QVERIFY(w()->SweepGraphParaPanel->isHidden());
+        QVERIFY(!w()->ValidationFailed);
+        QCOMPARE(w()->SweepResultGrid->Cell(3, 1), levelColumn);
+        // The field in use is still checked.
+        w()->SweepParaBtn->click();
+        (sweepType == 0 ? w()->SweepGraphLevelEdit : w()->SweepGraphFreqEdit)->setText(QStringLiteral("300"));
+        w()->SweepGraphOkBtn->click();
+        QCOMPARE(f->boxes.Texts().size(), 1);
+        QVERIFY(!w()->SweepGraphParaPanel->isHidden());
     }
 
     void terminateStopsAfterTheReplyUnderWay()

@@ -1,6 +1,7 @@
 // The service terminal: its gesture on the list result table, Send, Receive and
 // Clear against the simulated instrument, and the reference command list.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 
 #include "platform/Grid.h"
 #include "platform/core/SerialLink.h"
@@ -24,7 +25,7 @@ void Mouse(StringGrid* grid, QEvent::Type type, Qt::MouseButton button, const QP
     QMouseEvent e(type, at, grid->viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(grid->viewport(), &e);
 }
-bool StripShown(FormFixture& f) { return !f.Find("ServiceStripPan")->isHidden() && f->height() == 818; }
+bool StripShown(FormFixture& f) { return !Ctl<QWidget>(f, "ServiceStripPan")->isHidden() && f->height() == 818; }
 } // namespace
 
 class TerminalTest : public QObject {
@@ -54,16 +55,16 @@ private slots:
     {
         QFETCH(int, number);
         QFETCH(QString, text);
-        QCOMPARE(f->Find<QComboBox>("SendComboBox")->count(), 188);
-        QCOMPARE(f->Find<QComboBox>("SendComboBox")->itemText(number - 1), text);
+        QCOMPARE(Ctl<QComboBox>(*f, "SendComboBox")->count(), 188);
+        QCOMPARE(Ctl<QComboBox>(*f, "SendComboBox")->itemText(number - 1), text);
     }
 
     void theStripStartsHidden()
     {
-        QVERIFY(f->Find("ServiceStripPan")->isHidden());
+        QVERIFY(Ctl<QWidget>(*f, "ServiceStripPan")->isHidden());
         QCOMPARE((*f)->size(), QSize(1101, 621));
-        QCOMPARE(f->Find("PrimaryEdit")->parentWidget(), f->Find("ServiceStripPan"));
-        QVERIFY(!(*f)->LCRPag->isAncestorOf(f->Find("ServiceStripPan")));
+        QCOMPARE(Ctl<QWidget>(*f, "PrimaryEdit")->parentWidget(), Ctl<QWidget>(*f, "ServiceStripPan"));
+        QVERIFY(!(*f)->LCRPag->isAncestorOf(Ctl<QWidget>(*f, "ServiceStripPan")));
     }
 
     void keysWithTheRightButtonHeld_data()
@@ -140,7 +141,7 @@ private slots:
         (*f)->RxBuffer = QStringLiteral("old");
         (*f)->LastCommand = QStringLiteral("FETC:IMP?");
         Reply()->setPlainText(QStringLiteral("old reply"));
-        f->Find<QLineEdit>("mSend")->setText(QStringLiteral("FREQ?"));
+        Ctl<QLineEdit>(*f, "mSend")->setText(QStringLiteral("FREQ?"));
         Click("btnSend");
         QCOMPARE(f->waits, QList<int> {pauseMs});
         QCOMPARE((*f)->RxBuffer, QString());
@@ -155,7 +156,7 @@ private slots:
 
     void anEmptyLineIsALoneLineFeed()
     {
-        f->Find<QLineEdit>("mSend")->clear();
+        Ctl<QLineEdit>(*f, "mSend")->clear();
         Click("btnSend");
         QVERIFY(f->sim->WaitForCount(1, 1000));
         QCOMPARE(f->sim->Texts(), QStringList {QString()});
@@ -163,7 +164,7 @@ private slots:
 
     void theLineGoesOutUnchanged()
     {
-        f->Find<QLineEdit>("mSend")->setText(QStringLiteral("  comp:stat?  "));
+        Ctl<QLineEdit>(*f, "mSend")->setText(QStringLiteral("  comp:stat?  "));
         Click("btnSend");
         QVERIFY(f->sim->WaitForCount(1, 1000));
         QCOMPARE(f->sim->Texts(), QStringList {QStringLiteral("  comp:stat?  ")});
@@ -173,7 +174,7 @@ private slots:
     {
         (*f)->LCRCom->Close();
         Reply()->setPlainText(QStringLiteral("old reply"));
-        f->Find<QLineEdit>("mSend")->setText(QStringLiteral("FREQ?"));
+        Ctl<QLineEdit>(*f, "mSend")->setText(QStringLiteral("FREQ?"));
         Click("btnSend");
         QCOMPARE(f->waits, QList<int> {150});
         QCOMPARE(Reply()->toPlainText(), QString());
@@ -187,7 +188,7 @@ private slots:
     void receiveShowsThePartOfALineReceivedSoFar()
     {
         f->sim->Script(QStringLiteral("FREQ?"), Action::Partial, QStringLiteral("+1.000"));
-        f->Find<QLineEdit>("mSend")->setText(QStringLiteral("FREQ?"));
+        Ctl<QLineEdit>(*f, "mSend")->setText(QStringLiteral("FREQ?"));
         Click("btnSend");
         (*f)->RxBuffer = QStringLiteral("kept");
         Click("btnReceive");
@@ -215,8 +216,8 @@ private slots:
     }
 
 private:
-    QPlainTextEdit* Reply() const { return f->Find<QPlainTextEdit>("mReceive"); }
-    void Click(const char* button) const { f->Find<QPushButton>(button)->click(); }
+    QPlainTextEdit* Reply() const { return Ctl<QPlainTextEdit>(*f, "mReceive"); }
+    void Click(const char* button) const { Ctl<QPushButton>(*f, button)->click(); }
 
     std::unique_ptr<FormFixture> f;
 };

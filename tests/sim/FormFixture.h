@@ -61,14 +61,6 @@ public:
     // Handles events for `ms` milliseconds.
     static void Pump(int ms);
     static bool PumpUntil(const std::function<bool()>& done, int timeoutMs);
-    // The window's control of that object name; the test program stops when there is none.
-    template <class T = QWidget> T* Find(const char* name) const
-    {
-        T* control = form->findChild<T*>(QString::fromLatin1(name));
-        if (!control)
-            qFatal("No control named %s", name);
-        return control;
-    }
     // Pauses are recorded in `waits` and not slept: the instrument answers
     // everything written so far, then the program goes on. RealWaits sleeps again.
     void RecordWaits();
