@@ -2,6 +2,7 @@
 // in bursts of its receive FIFO's trigger level, and an instrument that pauses
 // before its line feed. Every complete reply is shown, none asked for twice.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
 #include "link/core/PollGiveUp.h"
@@ -13,22 +14,6 @@
 namespace {
 const QString kPoll = QStringLiteral("FETC:IMP?");
 
-// Readings decoded: the primary label written, counted and cleared after the
-// program's own receive handler has run.
-struct ReadingCounter {
-    explicit ReadingCounter(FormFixture& f) : label(f->MeasDispFunc1ValueSta)
-    {
-        label->clear();
-        QObject::connect(f->LCRCom, &SerialLink::RxChar, label, [this] {
-            if (label->text().isEmpty())
-                return;
-            ++readings;
-            label->clear();
-        });
-    }
-    QLabel* label;
-    int readings = 0;
-};
 } // namespace
 
 class PollBurstsTest : public QObject {

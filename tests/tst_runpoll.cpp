@@ -3,6 +3,7 @@
 // page code is Off beneath the tab), and a run whose instrument falls silent
 // is asked again, then ends as by Terminate with one warning, Start usable.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
 #include "listtest/core/StepTable.h"
@@ -44,10 +45,10 @@ void EnterRunTab(FormFixture& f, Run run)
 {
     ConnectThroughPanel(f);
     PlaceOnPanel(f.form.get(), Page::MeasDisplay, 0);
-    f->CompOn = 0;
+    EditPanel(f)->CompOn = 0;
     f->AvgCount = 1;
     f->LCRTimer->setInterval(100);
-    f->SoftKeyPressed(run == Run::List ? 3 : 4);
+    f->Panel()->SoftKeyPressed(run == Run::List ? 3 : 4);
     if (run == Run::List) {
         WriteSteps(*f->ListSetupTable);
     } else {

@@ -6,6 +6,9 @@
 #include "panel/FrontPanel.h"
 #include "sim/FormFixture.h"
 
+#include "platform/core/SerialLink.h"
+
+#include <QLabel>
 #include <QString>
 #include <QtGlobal>
 
@@ -37,3 +40,20 @@ private:
 inline PanelEdit EditPanel(TLCRForm* w) { return PanelEdit(w); }
 inline PanelEdit EditPanel(TLCRForm& w) { return PanelEdit(&w); }
 inline PanelEdit EditPanel(const FormFixture& f) { return PanelEdit(f.operator->()); }
+
+// Readings decoded: the primary label written, counted and cleared after the
+// program's own receive handler has run.
+struct ReadingCounter {
+    explicit ReadingCounter(FormFixture& f) : label(Ctl<QLabel>(f, "MeasDispFunc1ValueSta"))
+    {
+        label->clear();
+        QObject::connect(f->LCRCom, &SerialLink::RxChar, label, [this] {
+            if (label->text().isEmpty())
+                return;
+            ++readings;
+            label->clear();
+        });
+    }
+    QLabel* label;
+    int readings = 0;
+};

@@ -164,10 +164,10 @@ int Bursts(FormFixture& f, int seconds)
         return 1;
     }
     f.sim->SetLineBaud(1200);
-    f->PowerBtnClick();
+    f->Panel()->PowerBtnClick();
     f.RealWaits();
     // The range read-back's own short wait would not see a late line feed.
-    f->SetMeasRange(5, QStringLiteral("Send"));
+    f->Panel()->SetMeasRange(5, QStringLiteral("Send"));
     f.sim->SetLineFeedLatency(100);
     Run(1);
 
@@ -178,7 +178,7 @@ int Bursts(FormFixture& f, int seconds)
     constexpr Speed kSpeeds[] = {{1, "SLOW"}, {2, "MED"}, {3, "FAST"}};
     int thrownAway = 0;
     for (const Speed& speed : kSpeeds) {
-        f->SetSpeed(speed.code);
+        f->Panel()->SetSpeed(speed.code);
         for (int fifo : {8, 14}) {
             f.sim->SetReceiveFifo(fifo);
             f->PollReady = true;
