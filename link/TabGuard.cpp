@@ -2,6 +2,7 @@
 // a run is going, else the page code follows the tab.
 #include "app/LCRForm.h"
 #include "listtest/ListSetupView.h"
+#include "link/PortPanel.h"
 #include "platform/Dialogs.h"
 
 #include <QGroupBox>
@@ -16,7 +17,7 @@ constexpr const char* kSweepDialogPages[] = {
 
 void TLCRForm::LCRPagChange()
 {
-    if (!ComPortPanel->isHidden())
+    if (!portPanel_->isHidden())
         return;
     const QString openDialog = listSetup_->OpenDialogWarning();
     if (!openDialog.isEmpty()) {

@@ -379,7 +379,7 @@ private slots:
         QVERIFY(editor);
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("25"));
-        f->LCRPanel->setFocus();
+        Ctl<QWidget>(f, "LCRPanel")->setFocus();
         QCOMPARE(f.boxes.Texts(),
                  QStringList {"Step1 ''Level(V)_Value'' over  range! 0.01 V <= Level(V)_Value <= 20 V !"});
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(5, 1), QString());
