@@ -6,6 +6,7 @@
 #include "platform/Grid.h"
 #include "platform/core/Paths.h"
 #include "platform/RadioGroup.h"
+#include "readout/core/LiveLog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,9 +31,8 @@ void TLCRForm::InitFormState()
     ListSetupDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\ListSetup"));
     ListMeasResultDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\ListMeasResult"));
     SweepGraphResultDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\SweepGraphResult"));
-    VersionText = QStringLiteral("Version:2.05n");
-    VersionDateText = QStringLiteral("Version_Date:2021/11/25");
-    ExeDateTime.clear();
+    header_.SetVersionTexts(QStringLiteral("Version:2.05n"), QStringLiteral("Version_Date:2021/11/25"));
+    header_.SetExeDateTime(QString());
     // 4.
     SelectedBaud = 1;
     CurrentPage = Page::Off;
@@ -99,6 +99,5 @@ void TLCRForm::InitFormState()
     SweepPointCount = 1;
     PollReady = true;
     BadReply = VerifyBusy = SweepTestOn = false;
-    LogRecordCount = 0;
-    LogFileName.clear();
+    log_->Reset();
 }

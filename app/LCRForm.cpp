@@ -7,6 +7,7 @@
 #include "platform/Pictures.h"
 #include "platform/core/Process.h"
 #include "platform/core/SerialLink.h"
+#include "readout/core/LiveLog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,12 +15,13 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
-TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner)
+TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner), log_(new LiveLog(&header_, this))
 {
     ALCTimer = new QTimer(this);
     ALCTimer->setObjectName(QStringLiteral("ALCTimer"));
     ALCTimer->setInterval(1000);
     BuildMainWindow();
+    WireLiveLog();
 
     DecimalComma = Process::UserLocaleUsesDecimalComma();
     InitFormState();
@@ -95,11 +97,11 @@ void TLCRForm::ReadInstalledExeDate()
         "C:\\Program Files\\KRT3100\\KRT_3100.exe",
         "C:\\Program Files (x86)\\KRT3100\\KRT_3100.exe",
     };
-    ExeDateTime.clear();
+    header_.SetExeDateTime(QString());
     for (const char* p : paths) {
         const QString date = Process::FileDateText(Paths::FromDrive(QString::fromLatin1(p)));
         if (!date.isEmpty()) {
-            ExeDateTime = date;
+            header_.SetExeDateTime(date);
             return;
         }
     }

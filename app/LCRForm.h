@@ -7,6 +7,7 @@
 #include <QTimer>
 #include "common/EntryLatch.h"
 #include "link/core/InstrumentCore.h"
+#include "readout/core/FileHeader.h"
 #include "readout/core/FileText.h"
 #include "sweepgraph/SweepTypes.h"
 #include <array>
@@ -42,6 +43,7 @@ class TAboutBox;
 class StepTable;
 class ListResultTable;
 class SweepResultTable;
+class LiveLog;
 
 class TLCRForm : public QMainWindow {
 public:
@@ -59,8 +61,14 @@ public:
     ListSetupView* ListSetup() const { return listSetup_; }
     // The invalid-entry latch the list and sweep checks and the "Main View " buttons share.
     EntryLatch& Latch() { return latch_; }
-    // The header of every text file the program writes, as of now.
-    FileText::HeaderInfo FileHeaderInfo() const;
+    // The header of every text file the program writes: its texts, and as of now.
+    FileHeader& Header() { return header_; }
+    const FileHeader& Header() const { return header_; }
+    FileText::HeaderInfo FileHeaderInfo() const { return header_.Info(); }
+    // The live measurement log.
+    LiveLog* Log() const { return log_; }
+    // A reading cycle has completed with logging on: its record.
+    void WriteLiveLogRecord();
 
     // ---- Folders and version texts ----
     QString GraphViewDir;
@@ -68,9 +76,6 @@ public:
     QString ListSetupDir;
     QString ListMeasResultDir;
     QString SweepGraphResultDir;
-    QString VersionText;
-    QString VersionDateText;
-    QString ExeDateTime;
 
     // ---- Identity and link ----
     QString ModelName;
@@ -145,11 +150,6 @@ public:
     bool& VerifyBusy = Core->VerifyBusy;
     int32_t& ALCTrigCount = Core->Run.ALCTrigCount;
 
-    // ---- Live measurement log ----
-    FILE* LiveLogStream = nullptr;
-    int32_t LogRecordCount = 0;
-    QString LogFileName;
-
     // ---- The tables behind the grids ----
     StepTable* const& ListSetupTable = Core->ListSetupTable;
     ListResultTable* const& ListMeasTable = Core->ListMeasTable;
@@ -165,7 +165,6 @@ public:
 #include "app/AppMembers.inc"
 #include "link/LinkMembers.inc"
 #include "readout/ReadoutMembers.inc"
-#include "readout/LogMembers.inc"
 #include "listtest/ListMembers.inc"
 #include "sweepgraph/SweepMembers.inc"
 
@@ -185,5 +184,8 @@ private:
     void WirePanelHooks();
     ListSetupView* listSetup_ = nullptr;
     EntryLatch latch_;
+    FileHeader header_;
+    LiveLog* const log_;
+    void WireLiveLog();
     void BuildListSetupView();
 };

@@ -5,6 +5,7 @@
 #include "link/PortPanel.h"
 #include "link/ServiceTerminal.h"
 #include "panel/FrontPanel.h"
+#include "readout/core/LiveLog.h"
 #include "platform/Handler.h"
 
 #include <QLabel>
@@ -121,14 +122,11 @@ void TLCRForm::WirePanelHooks()
         SetListRunState(QStringLiteral("Default"));
     };
     hooks.liveLogSwitched = [this](bool on) {
-        if (on) {
-            LogRecordCount = 0;
-            LogFileName.clear();
-            CreateLiveLog();
-        } else {
-            StopLiveLog();
-        }
-        SetLogLabelColors();
+        if (on)
+            log_->Start();
+        else
+            log_->Stop();
+        panel_->ColourLogLabels();
     };
     hooks.readBackFunction = [this] { ReadBackFunction(); };
     hooks.armSingleShot = [this] { SingleShotPoll = true; };

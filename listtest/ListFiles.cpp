@@ -27,17 +27,6 @@ QString WithDefaultExtension(const QString& path)
 bool AskOverwrite(const QString& question) { return Dialogs::ConfirmOkCancel(question); }
 } // namespace
 
-FileText::HeaderInfo TLCRForm::FileHeaderInfo() const
-{
-    FileText::HeaderInfo h;
-    h.now = FileClockOverride != 0 ? QDateTime::fromMSecsSinceEpoch(FileClockOverride) : QDateTime::currentDateTime();
-    h.versionText = VersionText;
-    h.versionDateText = VersionDateText;
-    h.exeDateTime = ExeDateTime;
-    h.serialNo = SerialNo;
-    return h;
-}
-
 void ListSetupView::OpenBtnClick()
 {
     if (latch_->IsSet())

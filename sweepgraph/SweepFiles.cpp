@@ -19,9 +19,7 @@ void TLCRForm::SweepGraphSaveBtnClick()
     const QString chosen = Dialogs::SaveFileName(QStringLiteral("Save Sweep Graph Result Data"), SweepGraphResultDir,
                                                  QStringLiteral("Text(*.txt)|*.txt"));
     if (!chosen.isEmpty()) {
-        const QDateTime now = FileClockOverride != 0 ? QDateTime::fromMSecsSinceEpoch(FileClockOverride)
-                                                     : QDateTime::currentDateTime();
-        const FileText::HeaderInfo info {now, QString(), VersionText, VersionDateText, ExeDateTime, SerialNo};
+        const FileText::HeaderInfo info = FileHeaderInfo();
         const SafeSave::Outcome outcome = SweepResultFile::Save(chosen, *SweepResultTable_, info, AskOverwrite);
         if (!outcome.warning.isEmpty())
             Dialogs::Warning(outcome.warning);

@@ -3,6 +3,7 @@
 // bin pages reached from BIN SETUP, the LOG captions before the first stop,
 // the icons of the questions, and LCD labels that show their whole text.
 #include "sim/FormFixture.h"
+#include "readout/core/LiveLog.h"
 #include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
@@ -139,7 +140,7 @@ private slots:
         PlaceOnPanel(form(), 1, 4);
         QDir().mkpath(form()->LiveMeasResultDir);
         const QDateTime named(QDate(2026, 12, 21), QTime(22, 36, 57));
-        form()->FileClockOverride = named.toMSecsSinceEpoch();
+        form()->Header().SetClockOverride(named.toMSecsSinceEpoch());
         const QString path = form()->LiveMeasResultDir + QStringLiteral("/261221-223657-LiveMeasResult.txt");
         {
             QFile old(path);
@@ -148,7 +149,7 @@ private slots:
         }
         IconRecorder boxes;
         boxes.answer = true;
-        boxes.whileOpen = [&] { form()->FileClockOverride = named.addSecs(2).toMSecsSinceEpoch(); };
+        boxes.whileOpen = [&] { form()->Header().SetClockOverride(named.addSecs(2).toMSecsSinceEpoch()); };
         EditPanel(form())->ActiveSoftKey = 1;
         form()->Panel()->SoftKeyPressed(1);
         EditPanel(form())->ActiveSoftKey = 0;
@@ -238,12 +239,12 @@ private slots:
         PlaceOnPanel(form(), 1, 4);
         QDir().mkpath(form()->LiveMeasResultDir);
         const QDateTime named(QDate(2026, 12, 21), QTime(10, 0, 0));
-        form()->FileClockOverride = named.toMSecsSinceEpoch();
+        form()->Header().SetClockOverride(named.toMSecsSinceEpoch());
         QFile old(form()->LiveMeasResultDir + QStringLiteral("/261221-100000-LiveMeasResult.txt"));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.close();
         IconRecorder boxes;
-        form()->CreateLiveLog();
+        form()->Log()->Create();
         QCOMPARE(boxes.boxes.size(), size_t(1));
         QCOMPARE(boxes.boxes[0].first, QStringLiteral("Overwrite the exists file !"));
         QCOMPARE(boxes.boxes[0].second, Dialogs::Icon::None);

@@ -2,6 +2,7 @@
 // the port, power the panel on, watch readings, log a few of them, switch the
 // panel off and quit.
 #include "sim/FormFixture.h"
+#include "readout/core/LiveLog.h"
 #include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
@@ -48,10 +49,10 @@ private slots:
         QCOMPARE(f->CursorField, 4);
         Ctl<BitmapKey>(f, "View1Btn")->click();
         QCOMPARE(f->LoggingOn, 1);
-        QVERIFY(FormFixture::PumpUntil([&] { return f->LogRecordCount >= 3; }, 3000));
+        QVERIFY(FormFixture::PumpUntil([&] { return f->Log()->RecordCount() >= 3; }, 3000));
         Ctl<BitmapKey>(f, "View1Btn")->click();
         QCOMPARE(f->LoggingOn, 0);
-        QFile log(f->LogFileName);
+        QFile log(f->Log()->FileName());
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QByteArray text = log.readAll();
         QVERIFY(text.contains("4.70000"));

@@ -63,7 +63,7 @@ QStringList Cells(const StepTable& t)
 // The sample file's moment.
 void FixClock(TLCRForm* w)
 {
-    w->FileClockOverride = QDateTime(QDate(2021, 11, 25), QTime(13, 45, 1)).toMSecsSinceEpoch();
+    w->Header().SetClockOverride(QDateTime(QDate(2021, 11, 25), QTime(13, 45, 1)).toMSecsSinceEpoch());
 }
 } // namespace
 
@@ -187,7 +187,7 @@ private slots:
         Answers answers;
         FixClock(f.form.get());
         f->SerialNo = QStringLiteral("SN12345");
-        f->ExeDateTime = QStringLiteral("2021/11/20 08:00:00");
+        f->Header().SetExeDateTime(QStringLiteral("2021/11/20 08:00:00"));
         FillSteps(*f->ListSetupTable);
         FillRun(*f->ListMeasTable);
         answers.Queue(true, f->ListMeasResultDir + QStringLiteral("/run.txt"));

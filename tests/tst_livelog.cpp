@@ -1,6 +1,8 @@
 // The live measurement log and the header block of every text file: the files
 // byte for byte, the overwrite question, files that vanish and folders that do not exist.
 #include "sim/FormFixture.h"
+#include "panel/FrontPanel.h"
+#include "readout/core/LiveLog.h"
 
 #include "platform/LcdStyle.h"
 #include "readout/core/FileText.h"
@@ -77,18 +79,16 @@ QString LogPath(FormFixture& f, const QDateTime& at)
 void StartLog(FormFixture& f)
 {
     f->LoggingOn = 1;
-    f->LogRecordCount = 0;
-    f->LogFileName.clear();
-    f->CreateLiveLog();
-    f->SetLogLabelColors();
+    f->Log()->Start();
+    f->Panel()->ColourLogLabels();
 }
 void StopLog(FormFixture& f)
 {
     f->LoggingOn = 0;
-    f->StopLiveLog();
-    f->SetLogLabelColors();
+    f->Log()->Stop();
+    f->Panel()->ColourLogLabels();
 }
-void At(FormFixture& f, const QDateTime& moment) { f->FileClockOverride = moment.toMSecsSinceEpoch(); }
+void At(FormFixture& f, const QDateTime& moment) { f->Header().SetClockOverride(moment.toMSecsSinceEpoch()); }
 
 QByteArray LiveHeader(const QString& path, const QString& exe = QStringLiteral("2021/11/25-10:00:00"),
                       const QString& serial = QStringLiteral("SN000001"), const QDateTime& at = kStart)
@@ -148,7 +148,7 @@ private slots:
     {
         f = std::make_unique<FormFixture>();
         SetCaptions(*f);
-        (*f)->ExeDateTime = QStringLiteral("2021/11/25-10:00:00");
+        (*f)->Header().SetExeDateTime(QStringLiteral("2021/11/25-10:00:00"));
         (*f)->SerialNo = QStringLiteral("SN000001");
         (*f)->CurrentPage = 1;
         (*f)->MeasFunction = 1;
@@ -228,7 +228,7 @@ private slots:
     void theListFileHeaderComesFromTheForm()
     {
         (*f)->SerialNo.clear();
-        const QByteArray block = (*f)->ListFileHeaderBlock(QStringLiteral("/x/b_ListSetup.txt"));
+        const QByteArray block = (*f)->Header().ListFileHeaderBlock(QStringLiteral("/x/b_ListSetup.txt"));
         QVERIFY(block.startsWith("Date:2021/11/25\r\nTime:13:45:01\r\nFile_Name:/x/b_ListSetup.txt\r\n"));
         QVERIFY(block.endsWith(Printf("%10s%10s\n", "Serial_No:", "(null)")));
     }
@@ -314,7 +314,7 @@ private slots:
         (*f)->Mon2Param = mon2;
         StartLog(*f);
         const QString path = LogPath(*f, kStart);
-        QCOMPARE((*f)->LogFileName, path);
+        QCOMPARE((*f)->Log()->FileName(), path);
         for (int i = 0; i < 4; ++i)
             (*f)->ResultText[i] = results[i];
         (*f)->WriteLiveLogRecord();
@@ -340,7 +340,7 @@ private slots:
         (*f)->ResultText[2] = QStringLiteral(" 159.15 kohm");
         (*f)->ResultText[3] = QStringLiteral(" 1.0000  ");
         (*f)->WriteLiveLogRecord();
-        const QList<QByteArray> lines = ReadBytes((*f)->LogFileName).split('\n');
+        const QList<QByteArray> lines = ReadBytes((*f)->Log()->FileName()).split('\n');
         QCOMPARE(lines[0], QByteArray("Date:21/11/25\r"));
         QCOMPARE(lines[1], QByteArray("Time:13:45:01\r"));
         QCOMPARE(lines[8], QByteArray("FUNC:       Cs-Rs\r"));
@@ -363,8 +363,8 @@ private slots:
         (*f)->WriteLiveLogRecord();
         (*f)->CurrentPage = 1;
         (*f)->WriteLiveLogRecord();
-        QCOMPARE((*f)->LogRecordCount, 4);
-        const QByteArray file = ReadBytes((*f)->LogFileName);
+        QCOMPARE((*f)->Log()->RecordCount(), 4);
+        const QByteArray file = ReadBytes((*f)->Log()->FileName());
         QVERIFY(file.endsWith(Record(1, {"1.23456", "nF", "12.3456", "ohm"})
                               + Record(2, {"1.23456", "nF", "12.3456", "ohm", "159.15", "kohm", "(null)", "(null)"})
                               + Record(4, {"1.23456", "nF", "12.3456", "ohm", "159.15", "kohm", "(null)", "(null)"})));
@@ -393,25 +393,25 @@ private slots:
         QCOMPARE(f->boxes.boxes[0].kind, Dialogs::Kind::ConfirmOkCancel);
         QCOMPARE(f->boxes.boxes[0].caption, QStringLiteral("Warning"));
         if (ok) {
-            QCOMPARE((*f)->LogFileName, path);
+            QCOMPARE((*f)->Log()->FileName(), path);
             QVERIFY(ReadBytes(path).startsWith(LiveHeader(path)));
             return;
         }
-        QCOMPARE((*f)->LogFileName, QString());
+        QCOMPARE((*f)->Log()->FileName(), QString());
         QCOMPARE(ReadBytes(path), QByteArray("old log\r\n"));
         // The same second: asked again, cancelled again, the reading is lost.
         f->boxes.Queue(false);
         (*f)->WriteLiveLogRecord();
         QCOMPARE(f->boxes.Count(QStringLiteral("Overwrite the exists file !")), 2);
-        QCOMPARE((*f)->LogRecordCount, 0);
+        QCOMPARE((*f)->Log()->RecordCount(), 0);
         // A second later the name is free: a new log with its first record.
         const QDateTime later = kStart.addSecs(1);
         At(*f, later);
         (*f)->ResultText[0] = QStringLiteral(" 1.23456 nF");
         (*f)->WriteLiveLogRecord();
-        QCOMPARE((*f)->LogFileName, LogPath(*f, later));
-        QCOMPARE((*f)->LogRecordCount, 1);
-        QVERIFY(ReadBytes((*f)->LogFileName).startsWith(LiveHeader((*f)->LogFileName, "2021/11/25-10:00:00", "SN000001", later)));
+        QCOMPARE((*f)->Log()->FileName(), LogPath(*f, later));
+        QCOMPARE((*f)->Log()->RecordCount(), 1);
+        QVERIFY(ReadBytes((*f)->Log()->FileName()).startsWith(LiveHeader((*f)->Log()->FileName(), "2021/11/25-10:00:00", "SN000001", later)));
         QCOMPARE(f->boxes.boxes.size(), size_t(2));
     }
 
@@ -423,10 +423,10 @@ private slots:
         f->boxes.whileOpen = [this](const Dialogs::Request&) { (*f)->WriteLiveLogRecord(); };
         StartLog(*f);
         QCOMPARE(f->boxes.boxes.size(), size_t(1));
-        QCOMPARE((*f)->LogRecordCount, 0);
+        QCOMPARE((*f)->Log()->RecordCount(), 0);
         f->boxes.whileOpen = nullptr;
         (*f)->WriteLiveLogRecord();
-        QCOMPARE((*f)->LogRecordCount, 1);
+        QCOMPARE((*f)->Log()->RecordCount(), 1);
     }
 
     // ---- Files that vanish, folders that do not exist ----
@@ -437,12 +437,12 @@ private slots:
         (*f)->ResultText[0] = QStringLiteral(" 1.23456 nF");
         (*f)->ResultText[2] = QStringLiteral(" 1.2345  ohm");
         (*f)->WriteLiveLogRecord();
-        const QString first = (*f)->LogFileName;
+        const QString first = (*f)->Log()->FileName();
         QVERIFY(QFile::remove(first));
         const QDateTime later = kStart.addSecs(7);
         At(*f, later);
         (*f)->WriteLiveLogRecord();
-        const QString second = (*f)->LogFileName;
+        const QString second = (*f)->Log()->FileName();
         QCOMPARE(second, LogPath(*f, later));
         QVERIFY(!QFile::exists(first));
         const QStringList settings {"Cs-Rs", "1.0000kHz", "1.000 V", "AUTO", "INT", "SLOW", "Z", "OFF"};
@@ -456,7 +456,7 @@ private slots:
     {
         StartLog(*f);
         (*f)->WriteLiveLogRecord();
-        QVERIFY(QFile::remove((*f)->LogFileName));
+        QVERIFY(QFile::remove((*f)->Log()->FileName()));
         const QDateTime later = kStart.addSecs(60);
         At(*f, later);
         StopLog(*f);
@@ -477,7 +477,7 @@ private slots:
             At(*f, kStart.addSecs(1 + i));
             (*f)->WriteLiveLogRecord();
         }
-        QCOMPARE((*f)->LogRecordCount, 0);
+        QCOMPARE((*f)->Log()->RecordCount(), 0);
         QCOMPARE(f->boxes.boxes.size(), size_t(1));
         QCOMPARE(Label(*f, "MeasDispLogLab")->text(), QStringLiteral(" OFF"));
         StopLog(*f);
@@ -490,7 +490,7 @@ private slots:
         QVERIFY(QDir().mkpath(missing));
         At(*f, kStart.addSecs(30));
         (*f)->WriteLiveLogRecord();
-        QCOMPARE((*f)->LogRecordCount, 1);
+        QCOMPARE((*f)->Log()->RecordCount(), 1);
         QVERIFY(QFile::exists(missing + QStringLiteral("/211125-134531-LiveMeasResult.txt")));
         QCOMPARE(f->boxes.boxes.size(), size_t(2));
     }
@@ -525,7 +525,7 @@ private slots:
         (*f)->CurrentPage = page;
         (*f)->MeasFunction = function;
         (*f)->LoggingOn = logging;
-        (*f)->SetLogLabelColors();
+        (*f)->Panel()->ColourLogLabels();
         auto colour = [&](const char* p, const char* n) { return Lcd::FontColour(Label(*f, (QByteArray(p) + n).constData())); };
         QCOMPARE(colour(prefix, "FuncLab"), funcColour);
         QCOMPARE(colour(prefix, "FreqLab"), othersColour);
@@ -538,7 +538,7 @@ private slots:
         Lcd::SetFontColour(Label(*f, "MeasDispFuncLab"), Lcd::White);
         (*f)->CurrentPage = 3;
         (*f)->LoggingOn = 1;
-        (*f)->SetLogLabelColors();
+        (*f)->Panel()->ColourLogLabels();
         QCOMPARE(Lcd::FontColour(Label(*f, "MeasDispFuncLab")), Lcd::White);
     }
 

@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->RowCount(), 2);
         QCOMPARE(f->ListMeasGrid->RowCount(), 2);
         QCOMPARE(f->ListMeasGrid->SelectionColour(), QColor(0, 255, 255));
-        QCOMPARE(f->VersionText, QStringLiteral("Version:2.05n"));
+        QCOMPARE(f->Header().VersionText(), QStringLiteral("Version:2.05n"));
         QCOMPARE(f->GraphViewDir, f.root->DataDir() + QStringLiteral("/GraphView/"));
         QCOMPARE(f->LiveMeasResultDir, f.root->DataDir() + QStringLiteral("/LiveMeasResult"));
         QCOMPARE(f->GraphColors[0], 16711680u);
@@ -251,7 +251,7 @@ private slots:
     void theSiblingProgramsDateGoesIntoTheHeaders()
     {
         FormFixture f;
-        QCOMPARE(f->ExeDateTime, QString());
+        QCOMPARE(f->Header().ExeDateTime(), QString());
         const QString x86 = Paths::FromDrive(QStringLiteral("C:\\Program Files (x86)\\KRT3100\\KRT_3100.exe"));
         const QString main = Paths::FromDrive(QStringLiteral("C:\\Program Files\\KRT3100\\KRT_3100.exe"));
         auto make = [](const QString& path, const QDateTime& when) {
@@ -264,10 +264,10 @@ private slots:
         };
         make(x86, QDateTime(QDate(2021, 11, 25), QTime(14, 3, 8)));
         f->ReadInstalledExeDate();
-        QCOMPARE(f->ExeDateTime, QStringLiteral("2021/11/25-14:03:08"));
+        QCOMPARE(f->Header().ExeDateTime(), QStringLiteral("2021/11/25-14:03:08"));
         make(main, QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
         f->ReadInstalledExeDate();
-        QCOMPARE(f->ExeDateTime, QStringLiteral("2020/01/02-03:04:05"));
+        QCOMPARE(f->Header().ExeDateTime(), QStringLiteral("2020/01/02-03:04:05"));
     }
 
     void portsMapToDevices()

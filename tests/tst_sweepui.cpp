@@ -477,7 +477,7 @@ private slots:
     {
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("2"));
         RunToEnd();
-        w()->FileClockOverride = QDateTime(QDate(2026, 12, 22), QTime(1, 2, 3)).toMSecsSinceEpoch();
+        w()->Header().SetClockOverride(QDateTime(QDate(2026, 12, 22), QTime(1, 2, 3)).toMSecsSinceEpoch());
         QDir().mkpath(w()->SweepGraphResultDir);
         const QString chosen = w()->SweepGraphResultDir + QStringLiteral("/sweep.txt");
         const QString written = w()->SweepGraphResultDir + QStringLiteral("/sweep_SweepGraphResult.txt");
@@ -487,9 +487,9 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         file.close();
-        FileText::HeaderInfo info {QDateTime::fromMSecsSinceEpoch(w()->FileClockOverride),
-                                   QDir::toNativeSeparators(written), w()->VersionText, w()->VersionDateText,
-                                   w()->ExeDateTime, w()->SerialNo};
+        FileText::HeaderInfo info {QDateTime::fromMSecsSinceEpoch(w()->Header().ClockOverride()),
+                                   QDir::toNativeSeparators(written), w()->Header().VersionText(), w()->Header().VersionDateText(),
+                                   w()->Header().ExeDateTime(), w()->SerialNo};
         QByteArray expected = FileText::FileHeaderBlock(FileText::HeaderVariant::ListFile, info);
         const QString r1 = w()->SweepResultGrid->Cell(6, 1).trimmed();
         const QByteArray mon = r1.section(QLatin1Char(' '), 0, 0).toLatin1();
@@ -510,7 +510,7 @@ private slots:
         f->boxes.Clear();
         f->boxes.Queue(true, chosen);
         f->boxes.Queue(false);
-        w()->FileClockOverride += 60000;
+        w()->Header().SetClockOverride(w()->Header().ClockOverride() + 60000);
         w()->SweepGraphSaveBtn->click();
         QCOMPARE(f->boxes.Count(QStringLiteral("Overwrite the exists file !")), 1);
         QVERIFY(file.open(QIODevice::ReadOnly));
