@@ -1,5 +1,6 @@
 // Handing the instrument from the front panel to the list and sweep tabs and back.
 #include "app/LCRForm.h"
+#include "link/core/RunTabs.h"
 #include "panel/FrontPanel.h"
 
 #include <QTabWidget>
@@ -7,20 +8,13 @@
 void TLCRForm::SwitchMeasMode()
 {
     if (CurrentPage == Page::MeasDisplay) {
-        ListTestOn = false;
-        SweepTestOn = false;
+        RunTabs::Leave(*Core);
         // Automatic LCZ off, then the saved function, monitors, frequency,
         // level, ALC, range, speed and trigger source through their handlers.
         panel_->RestoreSavedSettings();
         return;
     }
-    SendCommand(QStringLiteral("TRIG:SOUR BUS"));
-    SavedSettings = CurrentSettings;
-    // A neutral instrument for the runs; the panel's words stay as they are.
-    for (const char* command : {"FUNC Cs-Rs", "FUNC:MON1 OFF", "FUNC:MON2 OFF", "FUNC:IMP:RANG:AUTO AUTO"})
-        SendCommand(QString::fromLatin1(command));
-    ListTestOn = false;
-    SweepTestOn = false;
+    RunTabs::Enter(*Core);
 }
 
 void TLCRForm::MeasDispBtnClick()
