@@ -17,9 +17,7 @@ void TLCRForm::InitFormState()
 {
     // 1.
     ALCErrorTicks = 0;
-    ModelName.clear();
-    SerialNo.clear();
-    FWVersion.clear();
+    Core->SetIdentity({});
     RightButtonHeld = false;
     // 2. The window's size; it is not resized by the user.
     resize(1101, 621);
@@ -88,7 +86,7 @@ void TLCRForm::InitFormState()
     ResetGraphParameters();
     CompareStored = false;
     // 11. Link and run state.
-    LinkOnline = false;
+    Core->SetLinkOnline(false);
     RxBuffer.clear();
     LastCommand.clear();
     NextFetch = 1;

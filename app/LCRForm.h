@@ -78,13 +78,9 @@ public:
     QString SweepGraphResultDir;
 
     // ---- Identity and link ----
-    QString ModelName;
-    QString SerialNo;
-    QString FWVersion;
     bool DecimalComma = false;
     bool RightButtonHeld = false;
     int32_t& SelectedBaud = Core->SelectedBaud;
-    bool LinkOnline = false;
 
     // ---- Poll and receive ----
     bool& PollReady = Core->PollReady;

@@ -11,7 +11,7 @@ void TLCRForm::LCRComDsr()
 {
     // A device that vanished has had its port closed by the serial layer
     // already; that is the same loss of line as a DSR change.
-    if (!LinkOnline || LineLossShowing)
+    if (!Core->LinkOnline() || LineLossShowing)
         return;
     if (!LCRCom->Active()) {
         // Every poll tick meanwhile would only add another off-line box.
@@ -19,9 +19,9 @@ void TLCRForm::LCRComDsr()
     }
     // One box per incident: a change while the box is open is the same loss.
     LineLossShowing = true;
-    Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' ComPort Off_Line !"));
+    Dialogs::Warning(QStringLiteral("''") + Core->ModelName() + QStringLiteral("'' ComPort Off_Line !"));
     LineLossShowing = false;
-    LinkOnline = false;
+    Core->SetLinkOnline(false);
     panel_->PowerOffByLineLoss();
     LCRTimer->stop();
     MainPanel->setEnabled(false);
@@ -34,7 +34,7 @@ void TLCRForm::LCRComDsr()
 
 void TLCRForm::ShowSendOffLine()
 {
-    Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' ComPort Off_Line !"));
+    Dialogs::Warning(QStringLiteral("''") + Core->ModelName() + QStringLiteral("'' ComPort Off_Line !"));
     panel_->ShowLockIcon(false);
     SetStatusText(QStringLiteral(" ComPort Off_Line "));
     panel_->ShowAlcFailure(false);

@@ -25,12 +25,12 @@ void TLCRForm::Setting1Click()
     SetWorkingPanelsEnabled(false);
 }
 
-void TLCRForm::PortPanelCancelled() { SetWorkingPanelsEnabled(LinkOnline); }
+void TLCRForm::PortPanelCancelled() { SetWorkingPanelsEnabled(Core->LinkOnline()); }
 
 void TLCRForm::OpenLink(int portNumber, int baudIndex)
 {
     QString error;
-    const PortOpen::Outcome opened = PortOpen::Open(*Core, LinkOnline, portNumber, baudIndex, &error);
+    const PortOpen::Outcome opened = PortOpen::Open(*Core, Core->LinkOnline(), portNumber, baudIndex, &error);
     if (opened == PortOpen::Outcome::AlreadyOpen) {
         Dialogs::ShowMessage(QStringLiteral("Com port have been opened!"));
         SetWorkingPanelsEnabled(true);
@@ -42,7 +42,7 @@ void TLCRForm::OpenLink(int portNumber, int baudIndex)
         return;
     if (IdentifyInstrument() == 0)
         return;
-    LinkOnline = true;
+    Core->SetLinkOnline(true);
     SetWorkingPanelsEnabled(true);
     ShowLinkStatus();
 }
@@ -51,14 +51,12 @@ int TLCRForm::IdentifyInstrument()
 {
     // The model is on screen before the system options go out.
     const Identify::Result id = Identify::Instrument(*Core, [this](const InstrumentIdentity& identity) {
-        ModelName = identity.model;
-        panel_->ShowModelName(ModelName);
-        SerialNo = identity.serial;
-        FWVersion = identity.firmware;
+        Core->SetIdentity(identity);
+        panel_->ShowModelName(identity.model);
     });
     switch (id.outcome) {
     case Identify::Outcome::NoReply:
-        Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' ComPort Off_Line !"));
+        Dialogs::Warning(QStringLiteral("''") + Core->ModelName() + QStringLiteral("'' ComPort Off_Line !"));
         panel_->ShowLockIcon(false);
         SetStatusText(QStringLiteral(" ComPort Off_Line "));
         return 0;
@@ -78,7 +76,7 @@ int TLCRForm::IdentifyInstrument()
 
 void TLCRForm::ShowLinkStatus()
 {
-    SetStatusText(QStringLiteral(" Serial No: ") + SerialNo + QStringLiteral("  /  FW Version: ") + FWVersion
+    SetStatusText(QStringLiteral(" Serial No: ") + Core->SerialNo() + QStringLiteral("  /  FW Version: ") + Core->FWVersion()
                   + QStringLiteral("  /  Com Port: ") + QString::number(LCRCom->PortNumber())
                   + QStringLiteral("  /  Baud Rate: ") + PortOpen::BaudRateText(SelectedBaud));
 }

@@ -95,7 +95,7 @@ void TLCRForm::BuildListSetupView()
     listSetup_ = new ListSetupView(ListSetupPan, Core, &latch_);
     listSetup_->Build();
     ListSetupHooks hooks;
-    hooks.modelName = [this] { return ModelName; };
+    hooks.modelName = [this] { return Core->ModelName(); };
     hooks.decimalComma = [this] { return DecimalComma; };
     hooks.listSetupDir = [this] { return ListSetupDir; };
     hooks.fileHeader = [this] { return FileHeaderInfo(); };
@@ -108,8 +108,8 @@ void TLCRForm::BuildListSetupView()
 void TLCRForm::WirePanelHooks()
 {
     PanelHooks hooks;
-    hooks.linkOnline = [this] { return LinkOnline; };
-    hooks.modelName = [this] { return ModelName; };
+    hooks.linkOnline = [this] { return Core->LinkOnline(); };
+    hooks.modelName = [this] { return Core->ModelName(); };
     hooks.enterRunTab = [this](int page) {
         SetTabShown(MainViewTab, false);
         SetTabShown(ListMeasTab, page != 9);

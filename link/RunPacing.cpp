@@ -57,5 +57,5 @@ void TLCRForm::RunNotAnswering()
         SweepGraphTerminateBtnClick();
     else
         ListMeasTerminateBtnClick();
-    Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' No Reply !  The run is terminated !"));
+    Dialogs::Warning(QStringLiteral("''") + Core->ModelName() + QStringLiteral("'' No Reply !  The run is terminated !"));
 }

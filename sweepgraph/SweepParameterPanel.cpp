@@ -39,7 +39,7 @@ SweepPanelFields TLCRForm::SweepPanelFieldsOfForm() const
     f.nominalUnit = SweepGraphNomUnitBox->currentText();
     f.nominalUnitIndex = SweepGraphNomUnitBox->currentIndex();
     f.nominalShown = NominalInputShown(SweepGraphMon1Box->currentText(), SweepGraphMon2Box->currentText());
-    f.modelName = ModelName;
+    f.modelName = Core->ModelName();
     f.decimalComma = DecimalComma;
     return f;
 }
@@ -166,7 +166,7 @@ void TLCRForm::SweepGraphCancelBtnClick()
 
 void TLCRForm::SweepGraphTypeGroupClick()
 {
-    const SweepTypeChoice c = SweepTypeChange(SweepGraphTypeGroup->ItemIndex(), ModelName);
+    const SweepTypeChoice c = SweepTypeChange(SweepGraphTypeGroup->ItemIndex(), Core->ModelName());
     SweepGraphStartEdit->setText(c.start);
     if (c.end)
         SweepGraphEndEdit->setText(*c.end);

@@ -26,7 +26,8 @@ private slots:
         f = std::make_unique<FormFixture>();
         QVERIFY(f->OpenPort(5));
         TLCRForm& w = form();
-        w.LinkOnline = EditPanel(w)->PowerOn = true;
+        w.Core->SetLinkOnline(true);
+        EditPanel(w)->PowerOn = true;
         w.CurrentPage = 5;
         w.MeasFunction = 2;
         {

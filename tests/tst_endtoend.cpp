@@ -29,7 +29,7 @@ private slots:
         Ctl<QComboBox>(f, "SetComPort")->setCurrentIndex(2);
         Ctl<RadioGroup>(f, "BaudRate")->SetItemIndex(4);
         Ctl<QPushButton>(f, "ComtOkBtn")->click();
-        QVERIFY(f->LinkOnline);
+        QVERIFY(f->Core->LinkOnline());
         QCOMPARE(f->StatusText(), QStringLiteral(" Serial No: SN000001  /  FW Version: 1.02  /  Com Port: 3  /  "
                                                  "Baud Rate: 115200"));
         QCOMPARE(Ctl<QLabel>(f, "TypeLab")->text(), QStringLiteral("KRT-3190"));
@@ -83,7 +83,7 @@ private slots:
         QVERIFY(FormFixture::PumpUntil([&] { return !f->Panel()->State().PowerOn; }, 3000));
         FormFixture::Pump(500);
         QCOMPARE(f.boxes.Count(QStringLiteral("''KRT-3190'' ComPort Off_Line !")), 1);
-        QVERIFY(!f->LinkOnline);
+        QVERIFY(!f->Core->LinkOnline());
         QVERIFY(!f->LCRTimer->isActive());
         QCOMPARE(f->CurrentPage, 0);
     }

@@ -168,7 +168,7 @@ private slots:
         Ctl<QComboBox>(f, "SetComPort")->setCurrentIndex(2);
         Ctl<RadioGroup>(f, "BaudRate")->SetItemIndex(4);
         Ctl<QPushButton>(f, "ComtOkBtn")->click();
-        QVERIFY(w->LinkOnline);
+        QVERIFY(w->Core->LinkOnline());
         Ctl<BitmapKey>(w, "PowerBtn")->click();
         QVERIFY(w->Panel()->State().PowerOn);
         QVERIFY(FormFixture::PumpUntil([&] { return !Ctl<QLabel>(w, "MeasDispFunc1ValueSta")->text().isEmpty(); }, 3000));

@@ -135,10 +135,10 @@ private slots:
         FormFixture f;
         f.sim->SetIdentity(QStringLiteral("KRT3120,1.02,ABC123,"));
         ConnectThroughPanel(f);
-        QVERIFY(f->LinkOnline);
+        QVERIFY(f->Core->LinkOnline());
         QVERIFY(Ctl<QWidget>(f, "ComPortPanel")->isHidden());
         QVERIFY(f->MainPanel->isEnabled());
-        QCOMPARE(f->ModelName, QStringLiteral("KRT-3120"));
+        QCOMPARE(f->Core->ModelName(), QStringLiteral("KRT-3120"));
         QCOMPARE(Ctl<QLabel>(f, "TypeLab")->text(), QStringLiteral("KRT-3120"));
         QCOMPARE(Ctl<QLineEdit>(f, "SweepEndEdit")->text(), QStringLiteral("20"));
         QCOMPARE(f->SweepGraphEndEdit->text(), QStringLiteral("20"));
@@ -160,8 +160,8 @@ private slots:
         QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral("The ''Model''  error !") });
         QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Warning"));
         QCOMPARE(f->StatusText(), QStringLiteral(" The ''Model''  error ! "));
-        QVERIFY(!f->LinkOnline);
-        QCOMPARE(f->ModelName, QString());
+        QVERIFY(!f->Core->LinkOnline());
+        QCOMPARE(f->Core->ModelName(), QString());
         QVERIFY(!f->MainPanel->isEnabled());
         QVERIFY(f->LCRCom->Active());
     }
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(f.sim->Count(QStringLiteral("*IDN?")), 5);
         QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral("'''' ComPort Off_Line !") });
         QCOMPARE(f->StatusText(), QStringLiteral(" ComPort Off_Line "));
-        QVERIFY(!f->LinkOnline);
+        QVERIFY(!f->Core->LinkOnline());
         QCOMPARE(f->SelectedBaud, 1);
     }
 
@@ -186,7 +186,7 @@ private slots:
         f->Setting1Click();
         Ctl<QComboBox>(f, "SetComPort")->setCurrentIndex(2);
         QTest::keyClick(Ctl<QComboBox>(f, "SetComPort"), Qt::Key_Return);
-        QVERIFY(f->LinkOnline);
+        QVERIFY(f->Core->LinkOnline());
         QVERIFY(Ctl<QWidget>(f, "ComPortPanel")->isHidden());
     }
 
@@ -354,7 +354,7 @@ private slots:
         // Events go on while the warning is open, as in a modal box.
         f.boxes.whileOpen = [](const Dialogs::Request&) { FormFixture::Pump(300); };
         f.sim->HangUp();
-        QVERIFY(FormFixture::PumpUntil([&] { return !f->LinkOnline; }, 3000));
+        QVERIFY(FormFixture::PumpUntil([&] { return !f->Core->LinkOnline(); }, 3000));
         const double cpu0 = CpuSeconds();
         FormFixture::Pump(1000);
         const double cpu = CpuSeconds() - cpu0;

@@ -55,7 +55,8 @@ private slots:
         QFETCH(bool, timerRuns);
         FormFixture f;
         QVERIFY(f.OpenPort(5));
-        f->LinkOnline = EditPanel(f)->PowerOn = true;
+        f->Core->SetLinkOnline(true);
+        EditPanel(f)->PowerOn = true;
         f->CurrentPage = 1;
         f->MeasFunction = 1;
         f->TrigSource = trigSource;
@@ -97,7 +98,8 @@ private slots:
         QFETCH(QStringList, queries);
         FormFixture f;
         QVERIFY(f.OpenPort(5));
-        f->LinkOnline = EditPanel(f)->PowerOn = true;
+        f->Core->SetLinkOnline(true);
+        EditPanel(f)->PowerOn = true;
         f->CurrentPage = 1;
         f->MeasFunction = 1;
         f->TrigSource = 2;
@@ -134,7 +136,7 @@ private slots:
         QVERIFY(!f->LCRTimer->isActive());
         QVERIFY(Ctl<PictureBox>(f, "LockCompIma")->isHidden());
         QCOMPARE(f->ALCErrorTicks, 1);
-        f->ModelName = QStringLiteral("KRT-3150");
+        f->Core->SetIdentity({QStringLiteral("KRT-3150"), f->Core->FWVersion(), f->Core->SerialNo()});
         f.boxes.Clear();
         f->SetAndVerify(QStringLiteral("FUNC Cs-D"), QStringLiteral("FUNC?"), QStringLiteral("Cs-D"));
         QCOMPARE(f.boxes.Count(QStringLiteral("''KRT-3150'' ComPort Off_Line !")), 5);

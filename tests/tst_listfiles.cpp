@@ -186,7 +186,7 @@ private slots:
         FormFixture f;
         Answers answers;
         FixClock(f.form.get());
-        f->SerialNo = QStringLiteral("SN12345");
+        f->Core->SetIdentity({f->Core->ModelName(), f->Core->FWVersion(), QStringLiteral("SN12345")});
         f->Header().SetExeDateTime(QStringLiteral("2021/11/20 08:00:00"));
         FillSteps(*f->ListSetupTable);
         FillRun(*f->ListMeasTable);

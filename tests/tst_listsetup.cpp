@@ -26,7 +26,7 @@ namespace {
 // The tab shown, the window active, a 300 kHz model identified.
 void OpenTab(FormFixture& f)
 {
-    f->ModelName = QStringLiteral("KRT-3190");
+    f->Core->SetIdentity({QStringLiteral("KRT-3190"), f->Core->FWVersion(), f->Core->SerialNo()});
     f->SetTabShown(f->ListSetupTab, true);
     f->LCRPag->setCurrentWidget(f->ListSetupTab);
     f->show();

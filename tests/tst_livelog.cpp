@@ -149,7 +149,7 @@ private slots:
         f = std::make_unique<FormFixture>();
         SetCaptions(*f);
         (*f)->Header().SetExeDateTime(QStringLiteral("2021/11/25-10:00:00"));
-        (*f)->SerialNo = QStringLiteral("SN000001");
+        (*f)->Core->SetIdentity({(*f)->Core->ModelName(), (*f)->Core->FWVersion(), QStringLiteral("SN000001")});
         (*f)->CurrentPage = 1;
         (*f)->MeasFunction = 1;
         (*f)->MeasRange = 10;
@@ -227,7 +227,7 @@ private slots:
 
     void theListFileHeaderComesFromTheForm()
     {
-        (*f)->SerialNo.clear();
+        (*f)->Core->SetIdentity({(*f)->Core->ModelName(), (*f)->Core->FWVersion(), QString()});
         const QByteArray block = (*f)->Header().ListFileHeaderBlock(QStringLiteral("/x/b_ListSetup.txt"));
         QVERIFY(block.startsWith("Date:2021/11/25\r\nTime:13:45:01\r\nFile_Name:/x/b_ListSetup.txt\r\n"));
         QVERIFY(block.endsWith(Printf("%10s%10s\n", "Serial_No:", "(null)")));

@@ -37,8 +37,8 @@ private slots:
     {
         f = std::make_unique<FormFixture>();
         QVERIFY(f->OpenPort(5));
-        form().LinkOnline = true;
-        form().ModelName = QStringLiteral("KRT-3190");
+        form().Core->SetLinkOnline(true);
+        form().Core->SetIdentity({QStringLiteral("KRT-3190"), form().Core->FWVersion(), form().Core->SerialNo()});
     }
     void cleanup() { f.reset(); }
 
@@ -145,7 +145,7 @@ private slots:
 
     void powerWhileNotOnLineRunsThePowerOffSequence()
     {
-        form().LinkOnline = false;
+        form().Core->SetLinkOnline(false);
         form().Panel()->PowerBtnClick();
         QVERIFY(!form().Panel()->State().PowerOn);
         QCOMPARE(form().CurrentPage, 0);

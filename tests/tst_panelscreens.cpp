@@ -53,8 +53,8 @@ private slots:
     {
         FormFixture f;
         QVERIFY(f.OpenPort(5));
-        f->LinkOnline = true;
-        f->ModelName = QStringLiteral("KRT-3190");
+        f->Core->SetLinkOnline(true);
+        f->Core->SetIdentity({QStringLiteral("KRT-3190"), f->Core->FWVersion(), f->Core->SerialNo()});
         f->resize(1101, 621);
         f->show();
         f->Panel()->PowerBtnClick();

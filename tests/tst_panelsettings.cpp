@@ -27,8 +27,9 @@ private slots:
         f = std::make_unique<FormFixture>();
         QVERIFY(f->OpenPort(5));
         TLCRForm& w = form();
-        w.LinkOnline = EditPanel(w)->PowerOn = true;
-        w.ModelName = QStringLiteral("KRT-3190");
+        w.Core->SetLinkOnline(true);
+        EditPanel(w)->PowerOn = true;
+        w.Core->SetIdentity({QStringLiteral("KRT-3190"), w.Core->FWVersion(), w.Core->SerialNo()});
         w.CurrentPage = 1;
         w.MeasFunction = 2;
         w.TrigSource = 1;
@@ -80,7 +81,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, stored);
         QFETCH(int, presetAfter);
-        form().ModelName = model;
+        form().Core->SetIdentity({model, form().Core->FWVersion(), form().Core->SerialNo()});
         EditPanel(form())->FreqKHzUnit = kHzUnit;
         EditPanel(form())->FreqPreset = 0;
         form().Panel()->SetFrequency(arg, preset ? ArgKind::Preset : ArgKind::Value);

@@ -101,9 +101,9 @@ private slots:
         FormFixture f;
         QVERIFY(f.OpenPort(5));
         TLCRForm* w = f.form.get();
-        w->LinkOnline = true;
+        w->Core->SetLinkOnline(true);
         EditPanel(w)->PowerOn = true;
-        w->ModelName = QStringLiteral("KRT-3190");
+        w->Core->SetIdentity({QStringLiteral("KRT-3190"), w->Core->FWVersion(), w->Core->SerialNo()});
         w->TrigSource = 4;
         EditPanel(w)->CompOn = 1;
         EditPanel(w)->CompMode = 1;

@@ -101,9 +101,9 @@ private slots:
         emit f->LCRCom->DsrChanged();
         QCOMPARE(f.boxes.Texts(), QStringList {kOffLine});
         QCOMPARE(f->CurrentPage, int(Page::Off));
-        QVERIFY(!f->LinkOnline);
+        QVERIFY(!f->Core->LinkOnline());
         ConnectThroughPanel(f);
-        QVERIFY(f->LinkOnline);
+        QVERIFY(f->Core->LinkOnline());
         QCOMPARE(f->LCRPag->currentWidget(), RunTab(f, run));
         f.boxes.Clear();
 

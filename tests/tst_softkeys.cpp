@@ -98,7 +98,7 @@ private slots:
         QTest::newRow("FREQ key 0") << 1 << 2 << none << 0 << Keys({"Incr_Y", "Decl_Y", "-", "-", "-"}) << QStringList();
         QTest::newRow("FREQ Incr at 20 kHz of a 20 kHz model does nothing")
             << 1 << 2 << Setup([](TLCRForm* w) {
-                   w->ModelName = QStringLiteral("KRT-3120");
+                   w->Core->SetIdentity({QStringLiteral("KRT-3120"), w->Core->FWVersion(), w->Core->SerialNo()});
                    EditPanel(w)->FreqPreset = 8;
                })
             << 1 << Untouched() << QStringList();
@@ -223,7 +223,7 @@ private slots:
     void nothingWhileOffLine()
     {
         Place(1, 6);
-        form()->LinkOnline = false;
+        form()->Core->SetLinkOnline(false);
         f->sim->ClearLines();
         form()->Panel()->SoftKeyPressed(2);
         QCOMPARE(Shown(), Untouched());

@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(f->size(), QSize(1101, 621));
         QCOMPARE(f->CurrentPage, 0);
         QVERIFY(f->PollReady);
-        QVERIFY(!f->LinkOnline);
+        QVERIFY(!f->Core->LinkOnline());
         QVERIFY(!f->LCRTimer->isActive());
         QVERIFY(!f->StepTimer->isActive());
         QVERIFY(!f->ALCTimer->isActive());

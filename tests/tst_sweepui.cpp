@@ -81,7 +81,7 @@ private slots:
     {
         f = std::make_unique<FormFixture>();
         QVERIFY(f->OpenPort(5));
-        w()->ModelName = QStringLiteral("KRT-3190");
+        w()->Core->SetIdentity({QStringLiteral("KRT-3190"), w()->Core->FWVersion(), w()->Core->SerialNo()});
         w()->CurrentPage = Page::SweepGraph;
         w()->LCRTimer->setInterval(5);
         w()->AvgCount = 1;
@@ -489,7 +489,7 @@ private slots:
         file.close();
         FileText::HeaderInfo info {QDateTime::fromMSecsSinceEpoch(w()->Header().ClockOverride()),
                                    QDir::toNativeSeparators(written), w()->Header().VersionText(), w()->Header().VersionDateText(),
-                                   w()->Header().ExeDateTime(), w()->SerialNo};
+                                   w()->Header().ExeDateTime(), w()->Core->SerialNo()};
         QByteArray expected = FileText::FileHeaderBlock(FileText::HeaderVariant::ListFile, info);
         const QString r1 = w()->SweepResultGrid->Cell(6, 1).trimmed();
         const QByteArray mon = r1.section(QLatin1Char(' '), 0, 0).toLatin1();

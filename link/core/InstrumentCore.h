@@ -4,6 +4,7 @@
 // tables of the list and sweep and the panel's setting words. It holds no
 // widget; the window shows what it reports.
 #include "common/Codes.h"
+#include "common/Identity.h"
 #include "common/RunState.h"
 #include "sweepgraph/core/SweepRunStore.h"
 
@@ -22,6 +23,17 @@ class InstrumentCore : public QObject {
     Q_OBJECT
 public:
     explicit InstrumentCore(QObject* parent = nullptr);
+
+    // ---- Who is on the line ----
+    // The instrument as it identified itself; empty texts until it has.
+    const InstrumentIdentity& Identity() const { return identity_; }
+    const QString& ModelName() const { return identity_.model; }
+    const QString& SerialNo() const { return identity_.serial; }
+    const QString& FWVersion() const { return identity_.firmware; }
+    void SetIdentity(const InstrumentIdentity& identity);
+    // The instrument has been brought on line and has not been lost since.
+    bool LinkOnline() const { return linkOnline_; }
+    void SetLinkOnline(bool online);
 
     // ---- The port and the timers ----
     SerialLink* LCRCom = nullptr;
@@ -107,6 +119,8 @@ public:
     ReadingContext WhoseReading() const;
 
 signals:
+    void IdentityChanged(const InstrumentIdentity& identity);
+    void LinkOnlineChanged(bool online);
     // A command found the port closed.
     void SendOffLine();
     // The line's DSR changed, or the device vanished.
@@ -121,6 +135,9 @@ signals:
     void RunNotAnswering();
 
 private:
+    InstrumentIdentity identity_;
+    bool linkOnline_ = false;
+
     void ArmPollGiveUp();
     void GiveUpPoll();
 

@@ -29,9 +29,9 @@ QString Picture(const PictureBox* p) { return p->FileName().section(QLatin1Char(
 
 void PlaceOnPanel(TLCRForm* w, int page, int field)
 {
-    w->LinkOnline = true;
+    w->Core->SetLinkOnline(true);
     EditPanel(w)->PowerOn = true;
-    w->ModelName = QStringLiteral("KRT-3190");
+    w->Core->SetIdentity({QStringLiteral("KRT-3190"), w->Core->FWVersion(), w->Core->SerialNo()});
     w->CurrentPage = page;
     w->CursorField = field;
     EditPanel(w)->PrevCursorField = field;

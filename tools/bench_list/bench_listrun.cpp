@@ -59,7 +59,7 @@ int main(int argc, char** argv)
 
     FormFixture f;
     ConnectThroughPanel(f);
-    if (!f->LinkOnline) {
+    if (!f->Core->LinkOnline()) {
         std::fprintf(stderr, "the simulated instrument was not identified\n");
         return 1;
     }

@@ -110,7 +110,7 @@ int Faults(FormFixture& f, int seconds, int baud)
     }
     f->show();
     ConnectThroughPanel(f, item);
-    if (!f->LinkOnline) {
+    if (!f->Core->LinkOnline()) {
         std::fprintf(stderr, "the simulated instrument was not identified\n");
         return 1;
     }
@@ -159,7 +159,7 @@ int Bursts(FormFixture& f, int seconds)
 {
     f->show();
     ConnectThroughPanel(f, BaudItem(1200));
-    if (!f->LinkOnline) {
+    if (!f->Core->LinkOnline()) {
         std::fprintf(stderr, "the simulated instrument was not identified\n");
         return 1;
     }
@@ -217,7 +217,7 @@ int Fast(FormFixture& f, QApplication& app, int seconds)
     Ctl<QComboBox>(f, "SetComPort")->setCurrentIndex(f.port - 1);
     Ctl<RadioGroup>(f, "BaudRate")->SetItemIndex(4);
     Ctl<QPushButton>(f, "ComtOkBtn")->click();
-    if (!f->LinkOnline) {
+    if (!f->Core->LinkOnline()) {
         std::fprintf(stderr, "the simulated instrument was not identified\n");
         return 1;
     }

@@ -51,7 +51,7 @@ int main(int argc, char** argv)
         sleptMs += ms;
         SleepMs(ms);
     });
-    w->ModelName = QStringLiteral("KRT-3190");
+    w->Core->SetIdentity({QStringLiteral("KRT-3190"), w->Core->FWVersion(), w->Core->SerialNo()});
     w->resize(1101, 621);
     w->show();
     w->SetTabShown(w->SweepGraphTab, true);
