@@ -29,6 +29,7 @@ class QChartView;
 class QLineSeries;
 class BitmapKey;
 class FrontPanel;
+class ListMeasView;
 class PictureBox;
 class RadioGroup;
 class SerialLink;
@@ -50,6 +51,8 @@ public:
 
     // The front panel view, built into MainPanel.
     FrontPanel* Panel() const { return panel_; }
+    // The "List Meas" tab's view, built into ListMeasTab.
+    ListMeasView* ListMeas() const { return listMeas_; }
 
     // ---- Folders and version texts ----
     QString GraphViewDir;
@@ -66,7 +69,6 @@ public:
     QString SerialNo;
     QString FWVersion;
     bool DecimalComma = false;
-    bool RightButtonHeld = false;
     int32_t& SelectedBaud = Core->SelectedBaud;
     bool LinkOnline = false;
 
@@ -168,4 +170,6 @@ private:
     FrontPanel* panel_ = nullptr;
     // The panel's calls into the window and the other views.
     void WirePanelHooks();
+    ListMeasView* listMeas_ = nullptr;
+    void WireListMeasHooks();
 };

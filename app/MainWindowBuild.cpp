@@ -1,6 +1,7 @@
 // The main window's frame: menu, page control with its tab sheets, status line,
 // and the wiring of controls to their handlers.
 #include "app/LCRForm.h"
+#include "listtest/ListMeasView.h"
 #include "panel/FrontPanel.h"
 #include "platform/Handler.h"
 
@@ -49,12 +50,13 @@ void TLCRForm::BuildMainWindow()
 
     panel_ = new FrontPanel(MainPanel, Core);
     panel_->Build();
-    BuildListTabs();
+    BuildListSetupTab();
+    listMeas_ = new ListMeasView(ListMeasTab, Core);
     BuildSweepTabs();
     // Each panel fills its sheet: the room under the tab bar depends on the font,
     // and a panel taller than its sheet would lose its lowest row.
     const std::pair<QWidget*, QWidget*> sheets[] = {
-        {MainViewTab, MainPanel}, {ListSetupTab, ListSetupPan}, {ListMeasTab, ListMeasPan}, {SweepGraphTab, SweepGraphPan},
+        {MainViewTab, MainPanel}, {ListSetupTab, ListSetupPan}, {ListMeasTab, listMeas_->Pane()}, {SweepGraphTab, SweepGraphPan},
     };
     for (const auto& [tab, panel] : sheets) {
         auto* fill = new QVBoxLayout(tab);
@@ -66,6 +68,8 @@ void TLCRForm::BuildMainWindow()
 
     connect(About1, &QAction::triggered, this, [this] { RunHandler([this] { About1Click(); }); });
     WireTerminal();
+    WireListMeasHooks();
+    listMeas_->Wire();
     WireLink();
     WirePanelHooks();
     panel_->Wire();
@@ -85,7 +89,7 @@ void TLCRForm::WirePanelHooks()
         LCRPag->setCurrentWidget(page == 8 ? ListSetupTab : page == 7 ? ListMeasTab : SweepGraphTab);
         CurrentPage = page;
         SwitchMeasMode();
-        SetListRunState(QStringLiteral("Default"));
+        listMeas_->SetListRunState(QStringLiteral("Default"));
     };
     hooks.liveLogSwitched = [this](bool on) {
         if (on) {
@@ -112,4 +116,19 @@ void TLCRForm::WirePanelHooks()
             ResultText[i].clear();
     };
     panel_->SetHooks(std::move(hooks));
+}
+
+void TLCRForm::WireListMeasHooks()
+{
+    ListMeasHooks hooks;
+    hooks.enableOutside = [this](const QString& name, bool enabled) {
+        if (QWidget* w = findChild<QWidget*>(name))
+            w->setEnabled(enabled);
+    };
+    hooks.resetSweepRun = [this] { SetSweepRunState(QStringLiteral("Default")); };
+    hooks.loopCheckFailed = [this](bool failed) { ValidationFailed = failed; };
+    hooks.mainView = [this] { MeasDispBtnClick(); };
+    hooks.saveResults = [this] { ListMeasResultSaveBtnClick(); };
+    listMeas_->SetHooks(std::move(hooks));
+    connect(listMeas_, &ListMeasView::TerminalGesture, this, [this](bool shown) { ShowServiceTerminal(shown); });
 }

@@ -84,6 +84,6 @@ void TLCRForm::WireLink()
         RunHandler([this] { LCRPagChange(); });
     });
 
-    for (QPushButton* button : {MeasDispBtn, ListSetupMeasDispBtn, SweepGraphMeasDispBtn})
+    for (QPushButton* button : {ListSetupMeasDispBtn, SweepGraphMeasDispBtn})
         connect(button, &QPushButton::clicked, this, [this] { RunHandler([this] { MeasDispBtnClick(); }); });
 }

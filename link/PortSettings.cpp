@@ -1,6 +1,7 @@
 // The "Setting" panel: choosing the COM port and baud rate, opening the port
 // and bringing the link on line.
 #include "app/LCRForm.h"
+#include "listtest/ListMeasView.h"
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
 #include "platform/core/SerialLink.h"
@@ -21,7 +22,7 @@ constexpr BaudRow kBaudTable[] = {
 
 void TLCRForm::SetWorkingPanelsEnabled(bool on)
 {
-    for (QWidget* panel : {MainPanel, ListMeasPan, ListSetupPan, SweepGraphPan})
+    for (QWidget* panel : {MainPanel, listMeas_->Pane(), ListSetupPan, SweepGraphPan})
         panel->setEnabled(on);
 }
 

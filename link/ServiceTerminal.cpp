@@ -1,16 +1,12 @@
 // The hidden service terminal: a strip below the page control for sending any
 // command line straight to the instrument, and the read-outs of the last reading.
 #include "app/LCRForm.h"
-#include "platform/Grid.h"
 #include "platform/Handler.h"
 #include "platform/core/SerialLink.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -93,63 +89,6 @@ constexpr ReadOut kReadOuts[] = {
 };
 
 void PlaceIn(QWidget* w, const Place& p) { w->setGeometry(p.left, p.top - kStripTop, p.width, p.height); }
-
-// Delivers the list result table's mouse and key events to the form's handlers.
-// The form has no meta-object of its own, so the filter is a small object of its own.
-class ListMeasGridEvents : public QObject {
-public:
-    ListMeasGridEvents(TLCRForm* form, StringGrid* grid)
-        : QObject(grid), form_(form), grid_(grid), viewport_(grid->viewport())
-    {
-        grid->installEventFilter(this);
-        grid->viewport()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        bool handled = false;
-        RunHandler([&] { handled = Dispatch(watched, event); });
-        return handled;
-    }
-
-private:
-    bool Dispatch(QObject* watched, QEvent* event)
-    {
-        // The viewport is compared as kept: while the table is being destroyed its
-        // children still send events, and the table is no table any more.
-        if (watched == viewport_ && event->type() == QEvent::MouseButtonPress) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() != Qt::LeftButton) {
-                form_->ListMeasGridMouseDown(mouse->button());
-                return false;
-            }
-            // The press moves the current cell and takes the focus; the handler
-            // then selects the row, which the table's own press would undo.
-            const QModelIndex at = grid_->indexAt(mouse->position().toPoint());
-            if (at.isValid())
-                grid_->setCurrentIndex(at);
-            grid_->setFocus(Qt::MouseFocusReason);
-            form_->ListMeasGridMouseDown(Qt::LeftButton);
-            return true;
-        }
-        if (watched == viewport_ && event->type() == QEvent::MouseButtonRelease) {
-            form_->ListMeasGridMouseUp(static_cast<QMouseEvent*>(event)->button());
-            return false;
-        }
-        if (watched == grid_ && event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            const bool gesture = form_->RightButtonHeld && (key == Qt::Key_O || key == Qt::Key_C);
-            form_->ListMeasGridKeyDown(key);
-            return gesture;
-        }
-        return false;
-    }
-
-    TLCRForm* form_;
-    StringGrid* grid_;
-    QObject* viewport_;
-};
 } // namespace
 
 void TLCRForm::BuildServiceStrip()
@@ -211,7 +150,6 @@ void TLCRForm::WireTerminal()
     connect(btnSend, &QPushButton::clicked, this, [this] { RunHandler([this] { btnSendClick(); }); });
     connect(btnReceive, &QPushButton::clicked, this, [this] { RunHandler([this] { btnReceiveClick(); }); });
     connect(SendClearBtn, &QPushButton::clicked, this, [this] { RunHandler([this] { SendClearBtnClick(); }); });
-    new ListMeasGridEvents(this, ListMeasGrid);
 }
 
 void TLCRForm::FillTerminalCommands()
@@ -220,18 +158,10 @@ void TLCRForm::FillTerminalCommands()
         SendComboBox->addItem(QString::fromLatin1(command));
 }
 
-void TLCRForm::ListMeasGridKeyDown(int key)
+void TLCRForm::ShowServiceTerminal(bool shown)
 {
-    // Only while the right mouse button is held on the table.
-    if (!RightButtonHeld)
-        return;
-    if (key == Qt::Key_O) {
-        ServiceStripPan->show();
-        setFixedSize(kWindowWidth, kHeightShown);
-    } else if (key == Qt::Key_C) {
-        ServiceStripPan->hide();
-        setFixedSize(kWindowWidth, kHeightHidden);
-    }
+    ServiceStripPan->setVisible(shown);
+    setFixedSize(kWindowWidth, shown ? kHeightShown : kHeightHidden);
 }
 
 void TLCRForm::btnSendClick()

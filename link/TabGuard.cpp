@@ -1,6 +1,7 @@
 // The operator's change of tab: refused while a dialog of the tab is open or
 // a run is going, else the page code follows the tab.
 #include "app/LCRForm.h"
+#include "listtest/ListMeasView.h"
 #include "platform/Dialogs.h"
 
 #include <QGroupBox>
@@ -62,7 +63,7 @@ void TLCRForm::LCRPagChange()
     if (shown == ListMeasTab) {
         CurrentPage = Page::ListMeas;
         if (idle)
-            MeasResultGroup->setFocus();
+            listMeas_->FocusResults();
     } else if (shown == ListSetupTab) {
         CurrentPage = Page::ListSetup;
         if (idle)

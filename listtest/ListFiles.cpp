@@ -1,17 +1,14 @@
 // The list files of the "List Setup" and "List Meas" tabs: "Open" and "Save"
-// of the list set-up file, "Save" of the list result file, and "Remove All"
-// of the result table.
+// of the list set-up file and "Save" of the list result file.
 #include "app/LCRForm.h"
 #include "listtest/core/ListResultFile.h"
 #include "listtest/core/ListResultTable.h"
 #include "listtest/core/ListSetupFile.h"
 #include "listtest/core/StepTable.h"
 #include "platform/Dialogs.h"
-#include "platform/Handler.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QPushButton>
 
 namespace {
 constexpr char kFilter[] = "Text(*.txt)|*.txt";
@@ -76,21 +73,4 @@ void TLCRForm::ListMeasResultSaveBtnClick()
         if (!outcome.warning.isEmpty())
             Dialogs::Warning(outcome.warning);
     }
-    ListMeasPan->setFocus();
-}
-
-void TLCRForm::ListMeasResultRemoveBtnClick()
-{
-    if (!Dialogs::ConfirmOkCancel(QStringLiteral("Sure you remove all ''List Meas Result'' ?")))
-        return;
-    // Only the result table: the step table, the runner's counters and the run flags stay.
-    ListMeasTable->Clear();
-}
-
-void TLCRForm::WireListResultButtons()
-{
-    connect(ListMeasResultSaveBtn, &QPushButton::clicked, this,
-            [this] { RunHandler([this] { ListMeasResultSaveBtnClick(); }); });
-    connect(ListMeasResultRemoveBtn, &QPushButton::clicked, this,
-            [this] { RunHandler([this] { ListMeasResultRemoveBtnClick(); }); });
 }
