@@ -5,7 +5,9 @@
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
+#include "common/EntryLatch.h"
 #include "link/core/InstrumentCore.h"
+#include "readout/core/FileText.h"
 #include "sweepgraph/SweepTypes.h"
 #include <array>
 #include <cstdint>
@@ -30,6 +32,7 @@ class QLineSeries;
 class BitmapKey;
 class FrontPanel;
 class ListMeasView;
+class ListSetupView;
 class PictureBox;
 class PortPanel;
 class RadioGroup;
@@ -55,6 +58,12 @@ public:
     FrontPanel* Panel() const { return panel_; }
     // The "List Meas" tab's view, built into ListMeasTab.
     ListMeasView* ListMeas() const { return listMeas_; }
+    // The "List Setup" tab's view, built into ListSetupPan.
+    ListSetupView* ListSetup() const { return listSetup_; }
+    // The invalid-entry latch the list and sweep checks and the "Main View " buttons share.
+    EntryLatch& Latch() { return latch_; }
+    // The header of every text file the program writes, as of now.
+    FileText::HeaderInfo FileHeaderInfo() const;
 
     // ---- Folders and version texts ----
     QString GraphViewDir;
@@ -109,7 +118,6 @@ public:
     int32_t ALCErrorTicks = 0;
 
     // ---- List set-up and list run ----
-    bool ValidationFailed = false;
     bool& ListTestOn = Core->Run.ListTestOn;
     int32_t& CurrentStep = Core->Run.CurrentStep;
     int32_t& CurrentLoop = Core->Run.CurrentLoop;
@@ -160,8 +168,6 @@ public:
 #include "link/LinkMembers.inc"
 #include "readout/ReadoutMembers.inc"
 #include "readout/LogMembers.inc"
-#include "listtest/ListMembers.inc"
-#include "listtest/ListEditMembers.inc"
 #include "sweepgraph/SweepMembers.inc"
 
     // ---- The views ----
@@ -180,4 +186,7 @@ private:
     void WirePanelHooks();
     ListMeasView* listMeas_ = nullptr;
     void WireListMeasHooks();
+    ListSetupView* listSetup_ = nullptr;
+    EntryLatch latch_;
+    void BuildListSetupView();
 };

@@ -1,6 +1,7 @@
 // The main window's frame: menu, page control with its tab sheets, status line,
 // and the wiring of controls to their handlers.
 #include "app/LCRForm.h"
+#include "listtest/ListSetupView.h"
 #include "link/PortPanel.h"
 #include "link/ServiceTerminal.h"
 #include "listtest/ListMeasView.h"
@@ -59,8 +60,8 @@ void TLCRForm::BuildMainWindow()
 
     panel_ = new FrontPanel(MainPanel, Core);
     panel_->Build();
-    BuildListSetupTab();
-    listMeas_ = new ListMeasView(ListMeasTab, Core);
+    BuildListSetupView();
+    listMeas_ = new ListMeasView(ListMeasTab, Core, &latch_);
     BuildSweepTabs();
     // Each panel fills its sheet: the room under the tab bar depends on the font,
     // and a panel taller than its sheet would lose its lowest row.
@@ -85,6 +86,24 @@ void TLCRForm::BuildMainWindow()
     WireLink();
     WirePanelHooks();
     panel_->Wire();
+}
+
+void TLCRForm::BuildListSetupView()
+{
+    ListSetupPan = new QWidget(ListSetupTab);
+    ListSetupPan->setObjectName(QStringLiteral("ListSetupPan"));
+    ListSetupPan->setGeometry(0, 0, 1095, 560);
+    listSetup_ = new ListSetupView(ListSetupPan, Core, &latch_);
+    listSetup_->Build();
+    ListSetupHooks hooks;
+    hooks.modelName = [this] { return ModelName; };
+    hooks.decimalComma = [this] { return DecimalComma; };
+    hooks.listSetupDir = [this] { return ListSetupDir; };
+    hooks.fileHeader = [this] { return FileHeaderInfo(); };
+    hooks.leaveGrid = [this] { centralWidget()->setFocus(); };
+    hooks.mainView = [this] { MeasDispBtnClick(); };
+    listSetup_->SetHooks(std::move(hooks));
+    listSetup_->Wire();
 }
 
 void TLCRForm::WirePanelHooks()
@@ -160,9 +179,9 @@ void TLCRForm::WireListMeasHooks()
             w->setEnabled(enabled);
     };
     hooks.resetSweepRun = [this] { SetSweepRunState(QStringLiteral("Default")); };
-    hooks.loopCheckFailed = [this](bool failed) { ValidationFailed = failed; };
     hooks.mainView = [this] { MeasDispBtnClick(); };
-    hooks.saveResults = [this] { ListMeasResultSaveBtnClick(); };
+    hooks.resultDir = [this] { return ListMeasResultDir; };
+    hooks.fileHeader = [this] { return FileHeaderInfo(); };
     listMeas_->SetHooks(std::move(hooks));
     connect(listMeas_, &ListMeasView::TerminalGesture, this, [this](bool shown) { ShowServiceTerminal(shown); });
 }

@@ -1,6 +1,10 @@
 // The list files of the "List Setup" and "List Meas" tabs: "Open" and "Save"
 // of the list set-up file and "Save" of the list result file.
 #include "app/LCRForm.h"
+#include "common/EntryLatch.h"
+#include "listtest/ListMeasView.h"
+#include "listtest/ListSetupView.h"
+#include "link/core/InstrumentCore.h"
 #include "listtest/core/ListResultFile.h"
 #include "listtest/core/ListResultTable.h"
 #include "listtest/core/ListSetupFile.h"
@@ -19,58 +23,58 @@ QString WithDefaultExtension(const QString& path)
     return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".txt") : path;
 }
 
-FileText::HeaderInfo HeaderOf(const TLCRForm* f)
-{
-    FileText::HeaderInfo h;
-    h.now = f->FileClockOverride != 0 ? QDateTime::fromMSecsSinceEpoch(f->FileClockOverride)
-                                      : QDateTime::currentDateTime();
-    h.versionText = f->VersionText;
-    h.versionDateText = f->VersionDateText;
-    h.exeDateTime = f->ExeDateTime;
-    h.serialNo = f->SerialNo;
-    return h;
-}
-
 bool AskOverwrite(const QString& question) { return Dialogs::ConfirmOkCancel(question); }
 } // namespace
 
-void TLCRForm::ListSetupOpenBtnClick()
+FileText::HeaderInfo TLCRForm::FileHeaderInfo() const
 {
-    if (ValidationFailed)
+    FileText::HeaderInfo h;
+    h.now = FileClockOverride != 0 ? QDateTime::fromMSecsSinceEpoch(FileClockOverride) : QDateTime::currentDateTime();
+    h.versionText = VersionText;
+    h.versionDateText = VersionDateText;
+    h.exeDateTime = ExeDateTime;
+    h.serialNo = SerialNo;
+    return h;
+}
+
+void ListSetupView::OpenBtnClick()
+{
+    if (latch_->IsSet())
         return;
-    const QString chosen = Dialogs::OpenFileName(QStringLiteral("Open List Setup Procedure Data"), ListSetupDir,
-                                                 QString::fromLatin1(kFilter));
+    const QString chosen = Dialogs::OpenFileName(QStringLiteral("Open List Setup Procedure Data"),
+                                                 hooks_.listSetupDir(), QString::fromLatin1(kFilter));
     if (chosen.isEmpty())
         return;
-    const QString warning = ListSetupFile::OpenChosen(WithDefaultExtension(chosen), *ListSetupTable);
+    const QString warning = ListSetupFile::OpenChosen(WithDefaultExtension(chosen), Table());
     if (!warning.isEmpty())
         Dialogs::Warning(warning);
-    ListSetupPan->setFocus();
+    host_->setFocus();
 }
 
-void TLCRForm::ListSetupSaveBtnClick()
+void ListSetupView::SaveBtnClick()
 {
-    if (!ListSetupFile::SaveAllowed(*ListSetupTable, ValidationFailed))
+    if (!ListSetupFile::SaveAllowed(Table(), latch_->Flag()))
         return;
-    const QString chosen
-        = Dialogs::SaveFileName(QStringLiteral("Save List Setup Data"), ListSetupDir, QString::fromLatin1(kFilter));
-    if (!chosen.isEmpty()) {
-        const SafeSave::Outcome outcome
-            = ListSetupFile::Save(WithDefaultExtension(chosen), *ListSetupTable, HeaderOf(this), AskOverwrite);
-        if (!outcome.warning.isEmpty())
-            Dialogs::Warning(outcome.warning);
-    }
-    ListSetupPan->setFocus();
-}
-
-void TLCRForm::ListMeasResultSaveBtnClick()
-{
-    const QString chosen = Dialogs::SaveFileName(QStringLiteral("Save List Meas Result Data"), ListMeasResultDir,
+    const QString chosen = Dialogs::SaveFileName(QStringLiteral("Save List Setup Data"), hooks_.listSetupDir(),
                                                  QString::fromLatin1(kFilter));
     if (!chosen.isEmpty()) {
-        const SafeSave::Outcome outcome = ListResultFile::Save(
-            WithDefaultExtension(chosen), *ListSetupTable, *ListMeasTable, HeaderOf(this), AskOverwrite);
+        const SafeSave::Outcome outcome
+            = ListSetupFile::Save(WithDefaultExtension(chosen), Table(), hooks_.fileHeader(), AskOverwrite);
         if (!outcome.warning.isEmpty())
             Dialogs::Warning(outcome.warning);
     }
+    host_->setFocus();
+}
+
+void ListMeasView::ListMeasResultSaveBtnClick()
+{
+    const QString chosen = Dialogs::SaveFileName(QStringLiteral("Save List Meas Result Data"), hooks_.resultDir(),
+                                                 QString::fromLatin1(kFilter));
+    if (!chosen.isEmpty()) {
+        const SafeSave::Outcome outcome = ListResultFile::Save(WithDefaultExtension(chosen), *core_->ListSetupTable,
+                                                               *core_->ListMeasTable, hooks_.fileHeader(), AskOverwrite);
+        if (!outcome.warning.isEmpty())
+            Dialogs::Warning(outcome.warning);
+    }
+    pane_->setFocus();
 }

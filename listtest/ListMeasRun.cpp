@@ -3,6 +3,7 @@
 // run itself is core code (link/core/ListRun.h); these handlers read the
 // controls, call it and show what it reports.
 #include "listtest/ListMeasView.h"
+#include "common/EntryLatch.h"
 #include "link/core/InstrumentCore.h"
 #include "link/core/ListRun.h"
 #include "listtest/core/ListResultTable.h"
@@ -102,9 +103,8 @@ void ListMeasView::MeasListSetupLoopEditExit()
         return;
     }
     const LoopCheck check = CheckLoopText(loopEdit_->text());
-    const bool failed = !check.warning.isEmpty();
-    hooks_.loopCheckFailed(failed);
-    if (failed) {
+    latch_->Set(!check.warning.isEmpty());
+    if (latch_->IsSet()) {
         Dialogs::Warning(check.warning);
         loopEdit_->setFocus();
     }
@@ -123,12 +123,6 @@ void ListMeasView::MeasListSetupLoopEditKeyDown(int key)
         Dialogs::Warning(check.warning);
         loopEdit_->setFocus();
     }
-}
-
-void ListMeasView::ListMeasResultSaveBtnClick()
-{
-    hooks_.saveResults();
-    pane_->setFocus();
 }
 
 void ListMeasView::ListMeasResultRemoveBtnClick()

@@ -3,6 +3,8 @@
 // the test mode, the loop field and the run's buttons. Start and Terminate are
 // calls on the core's list run; the view shows what it reports (the enabled
 // controls of each run state, the selection colour, the row being measured).
+#include "readout/core/FileText.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -11,6 +13,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class EntryLatch;
 class InstrumentCore;
 class RadioGroup;
 class StringGrid;
@@ -21,20 +24,20 @@ struct ListMeasHooks {
     std::function<void(const QString& name, bool enabled)> enableOutside;
     // "Default" puts the sweep run into its default state as well.
     std::function<void()> resetSweepRun;
-    // The loop field's check on leaving it, kept with the list set-up's checks.
-    std::function<void(bool failed)> loopCheckFailed;
     // "Main View ": back to the front panel.
     std::function<void()> mainView;
-    // "Save": the result file written with the window's folder and header.
-    std::function<void()> saveResults;
+    // The result file's folder and header.
+    std::function<QString()> resultDir;
+    std::function<FileText::HeaderInfo()> fileHeader;
 };
 
 class ListMeasView : public QObject {
     Q_OBJECT
 
 public:
-    // Builds the tab's panel into `host` (the "List Meas" sheet); `core` is the instrument beneath.
-    ListMeasView(QWidget* host, InstrumentCore* core);
+    // Builds the tab's panel into `host` (the "List Meas" sheet); `core` is the instrument beneath,
+    // `latch` the window's invalid-entry latch, which the loop field's check on leaving sets.
+    ListMeasView(QWidget* host, InstrumentCore* core, EntryLatch* latch);
 
     // Connects the controls to their handlers.
     void Wire();
@@ -83,6 +86,7 @@ private:
     void ListMeasResultRemoveBtnClick();
 
     InstrumentCore* core_;
+    EntryLatch* latch_;
     ListMeasHooks hooks_;
     bool rightButtonHeld_ = false;
 

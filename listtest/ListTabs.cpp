@@ -21,7 +21,11 @@ void StyleResultGrid(StringGrid* grid)
 }
 } // namespace
 
-ListMeasView::ListMeasView(QWidget* host, InstrumentCore* core) : QObject(host), core_(core) { Build(host); }
+ListMeasView::ListMeasView(QWidget* host, InstrumentCore* core, EntryLatch* latch)
+    : QObject(host), core_(core), latch_(latch)
+{
+    Build(host);
+}
 
 void ListMeasView::Build(QWidget* host)
 {

@@ -238,7 +238,7 @@ private slots:
         QFETCH(bool, warned);
         QFETCH(bool, failed);
         FormFixture f;
-        f->ValidationFailed = true;
+        f->Latch().Set(true);
         Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->setText(text);
         if (enter)
             f->ListMeas()->MeasListSetupLoopEditKeyDown(13);
@@ -246,7 +246,7 @@ private slots:
             f->ListMeas()->MeasListSetupLoopEditExit();
         QCOMPARE(Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->text(), after);
         QCOMPARE(f.boxes.Texts(), warned ? QStringList {QString::fromLatin1(kLoopWarning)} : QStringList());
-        QCOMPARE(f->ValidationFailed, failed);
+        QCOMPARE(f->Latch().IsSet(), failed);
     }
 
     void verdictCellColourAndHint()
@@ -323,10 +323,10 @@ private slots:
         QCOMPARE(Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->text(), QStringLiteral("0"));
         QTest::keyClick(Ctl<QLineEdit>(f, "MeasListSetupLoopEdit"), Qt::Key_Return);
         QCOMPARE(f.boxes.Texts(), QStringList {QString::fromLatin1(kLoopWarning)});
-        QVERIFY(!f->ValidationFailed);
+        QVERIFY(!f->Latch().IsSet());
         MeasGrid(f)->setFocus(Qt::TabFocusReason);
         QCOMPARE(f.boxes.Texts(), (QStringList {QString::fromLatin1(kLoopWarning), QString::fromLatin1(kLoopWarning)}));
-        QVERIFY(f->ValidationFailed);
+        QVERIFY(f->Latch().IsSet());
         QVERIFY(Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->hasFocus());
         // Letters never reach the field.
         Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->clear();
