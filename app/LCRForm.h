@@ -32,6 +32,7 @@ class QChartView;
 class QLineSeries;
 class BitmapKey;
 class FrontPanel;
+class ListMeasView;
 class ListSetupView;
 class PictureBox;
 class PortPanel;
@@ -57,6 +58,8 @@ public:
 
     // The front panel view, built into MainPanel.
     FrontPanel* Panel() const { return panel_; }
+    // The "List Meas" tab's view, built into ListMeasTab.
+    ListMeasView* ListMeas() const { return listMeas_; }
     // The "List Setup" tab's view, built into ListSetupPan.
     ListSetupView* ListSetup() const { return listSetup_; }
     // The invalid-entry latch the list and sweep checks and the "Main View " buttons share.
@@ -79,7 +82,6 @@ public:
 
     // ---- Identity and link ----
     bool DecimalComma = false;
-    bool RightButtonHeld = false;
     int32_t& SelectedBaud = Core->SelectedBaud;
 
     // ---- Poll and receive ----
@@ -161,7 +163,6 @@ public:
 #include "app/AppMembers.inc"
 #include "link/LinkMembers.inc"
 #include "readout/ReadoutMembers.inc"
-#include "listtest/ListMembers.inc"
 #include "sweepgraph/SweepMembers.inc"
 
     // ---- The views ----
@@ -178,6 +179,8 @@ private:
     TAboutBox* aboutBox_ = nullptr;
     // The panel's calls into the window and the other views.
     void WirePanelHooks();
+    ListMeasView* listMeas_ = nullptr;
+    void WireListMeasHooks();
     ListSetupView* listSetup_ = nullptr;
     EntryLatch latch_;
     FileHeader header_;

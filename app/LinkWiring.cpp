@@ -51,6 +51,6 @@ void TLCRForm::WireLink()
         RunHandler([this] { LCRPagChange(); });
     });
 
-    for (QPushButton* button : {MeasDispBtn, SweepGraphMeasDispBtn})
+    for (QPushButton* button : {SweepGraphMeasDispBtn})
         connect(button, &QPushButton::clicked, this, [this] { RunHandler([this] { MeasDispBtnClick(); }); });
 }

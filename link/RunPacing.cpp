@@ -1,6 +1,7 @@
 // A list or sweep run carried from one step or point to the next: the
 // receive handler ends a step, the step timer starts the next one.
 #include "app/LCRForm.h"
+#include "listtest/ListMeasView.h"
 #include "link/core/ListRun.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -22,7 +23,7 @@ void TLCRForm::AfterRunReply()
             SetSweepRunState(QStringLiteral("OK"));
         }
     } else if (AfterListStepReply(*Core) == ListAfterReply::End) {
-        ListRunEnded();
+        listMeas_->ListRunEnded();
     }
     NextFetch = 1;
 }
@@ -31,9 +32,9 @@ void TLCRForm::StepTimerTimer()
 {
     StepTimer->stop();
     if (!SweepMode) {
-        switch (ListStepTick(*Core, TestModeGroup->ItemIndex() == 0)) {
-        case ListTickDone::RanStep: FollowResultRow(); break;
-        case ListTickDone::Paused: SetListRunState(QStringLiteral("Step")); break;
+        switch (ListStepTick(*Core, listMeas_->SeqMode())) {
+        case ListTickDone::RanStep: listMeas_->FollowResultRow(); break;
+        case ListTickDone::Paused: listMeas_->SetListRunState(QStringLiteral("Step")); break;
         case ListTickDone::AlcTrigger:
         case ListTickDone::Nothing: break;
         }
@@ -56,6 +57,6 @@ void TLCRForm::RunNotAnswering()
     if (SweepMode)
         SweepGraphTerminateBtnClick();
     else
-        ListMeasTerminateBtnClick();
+        listMeas_->ListMeasTerminateBtnClick();
     Dialogs::Warning(QStringLiteral("''") + Core->ModelName() + QStringLiteral("'' No Reply !  The run is terminated !"));
 }

@@ -2,6 +2,7 @@
 // selected, each reply drawn on the chart with the limit fields following the
 // series, and the buttons by run state. The run itself is the core's.
 #include "app/LCRForm.h"
+#include "listtest/ListMeasView.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
@@ -136,7 +137,7 @@ void TLCRForm::SetSweepRunState(const QString& state)
         case SweepControl::PreviewBtn: return SweepGraphPreviewBtn;
         case SweepControl::RemoveBtn: return SweepGraphRemoveBtn;
         case SweepControl::MeasDispBtn: return SweepGraphMeasDispBtn;
-        case SweepControl::ListMeasPan: return ListMeasPan;
+        case SweepControl::ListMeasPan: return listMeas_->Pane();
         case SweepControl::ListSetupPan: return ListSetupPan;
         }
         return nullptr;
