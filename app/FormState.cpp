@@ -23,12 +23,12 @@ void TLCRForm::InitFormState()
     resize(1101, 621);
     setFixedSize(1101, 621);
     // 3. Folders and version texts.
-    GraphViewDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\GraphView\\"));
-    panel_->SetPictureDir(GraphViewDir);
-    LiveMeasResultDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\LiveMeasResult"));
-    ListSetupDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\ListSetup"));
-    ListMeasResultDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\ListMeasResult"));
-    SweepGraphResultDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\SweepGraphResult"));
+    folders_.graphView = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\GraphView\\"));
+    panel_->SetPictureDir(folders_.graphView);
+    folders_.liveMeasResult = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\LiveMeasResult"));
+    folders_.listSetup = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\ListSetup"));
+    folders_.listMeasResult = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\ListMeasResult"));
+    folders_.sweepGraphResult = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\SweepGraphResult"));
     header_.SetVersionTexts(QStringLiteral("Version:2.05n"), QStringLiteral("Version_Date:2021/11/25"));
     header_.SetExeDateTime(QString());
     // 4.

@@ -23,7 +23,7 @@ TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner), log_(new LiveLog(&heade
     BuildMainWindow();
     WireLiveLog();
 
-    DecimalComma = Process::UserLocaleUsesDecimalComma();
+    folders_.decimalComma = Process::UserLocaleUsesDecimalComma();
     InitFormState();
     // What the handlers have written is on screen before the command layer
     // blocks: only the posted repaints of the windows are delivered, no timer,
@@ -80,7 +80,7 @@ void TLCRForm::LoadPanelBitmaps()
         {"Warning.bmp", "WarningIma"},
     };
     for (const Load& l : loads) {
-        const QString path = GraphViewDir + QString::fromLatin1(l.file);
+        const QString path = folders_.graphView + QString::fromLatin1(l.file);
         const QString name = QString::fromLatin1(l.control);
         if (auto* key = FindControl<BitmapKey>(name))
             key->LoadGlyph(path);

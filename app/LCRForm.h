@@ -7,6 +7,7 @@
 #include <QTimer>
 #include "common/EntryLatch.h"
 #include "link/core/InstrumentCore.h"
+#include "platform/core/Paths.h"
 #include "readout/core/FileHeader.h"
 #include "readout/core/FileText.h"
 #include "sweepgraph/SweepTypes.h"
@@ -68,20 +69,17 @@ public:
     FileHeader& Header() { return header_; }
     const FileHeader& Header() const { return header_; }
     FileText::HeaderInfo FileHeaderInfo() const { return header_.Info(); }
+    // The program's folders and the user's number format.
+    const DataFolders& Folders() const { return folders_; }
+    DataFolders& Folders() { return folders_; }
     // The live measurement log.
     LiveLog* Log() const { return log_; }
     // A reading cycle has completed with logging on: its record.
     void WriteLiveLogRecord();
 
     // ---- Folders and version texts ----
-    QString GraphViewDir;
-    QString LiveMeasResultDir;
-    QString ListSetupDir;
-    QString ListMeasResultDir;
-    QString SweepGraphResultDir;
 
     // ---- Identity and link ----
-    bool DecimalComma = false;
     int32_t& SelectedBaud = Core->SelectedBaud;
 
     // ---- Poll and receive ----
@@ -183,6 +181,7 @@ private:
     void WireListMeasHooks();
     ListSetupView* listSetup_ = nullptr;
     EntryLatch latch_;
+    DataFolders folders_;
     FileHeader header_;
     LiveLog* const log_;
     void WireLiveLog();

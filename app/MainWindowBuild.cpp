@@ -98,8 +98,8 @@ void TLCRForm::BuildListSetupView()
     listSetup_->Build();
     ListSetupHooks hooks;
     hooks.modelName = [this] { return Core->ModelName(); };
-    hooks.decimalComma = [this] { return DecimalComma; };
-    hooks.listSetupDir = [this] { return ListSetupDir; };
+    hooks.decimalComma = [this] { return folders_.decimalComma; };
+    hooks.listSetupDir = [this] { return folders_.listSetup; };
     hooks.fileHeader = [this] { return FileHeaderInfo(); };
     hooks.leaveGrid = [this] { centralWidget()->setFocus(); };
     hooks.mainView = [this] { MeasDispBtnClick(); };
@@ -178,7 +178,7 @@ void TLCRForm::WireListMeasHooks()
     };
     hooks.resetSweepRun = [this] { SetSweepRunState(QStringLiteral("Default")); };
     hooks.mainView = [this] { MeasDispBtnClick(); };
-    hooks.resultDir = [this] { return ListMeasResultDir; };
+    hooks.resultDir = [this] { return folders_.listMeasResult; };
     hooks.fileHeader = [this] { return FileHeaderInfo(); };
     listMeas_->SetHooks(std::move(hooks));
     connect(listMeas_, &ListMeasView::TerminalGesture, this, [this](bool shown) { ShowServiceTerminal(shown); });

@@ -1,6 +1,5 @@
 // The list files of the "List Setup" and "List Meas" tabs: "Open" and "Save"
 // of the list set-up file and "Save" of the list result file.
-#include "app/LCRForm.h"
 #include "common/EntryLatch.h"
 #include "listtest/ListMeasView.h"
 #include "listtest/ListSetupView.h"

@@ -16,7 +16,7 @@ bool AskOverwrite(const QString& question) { return Dialogs::ConfirmOkCancel(que
 
 void TLCRForm::SweepGraphSaveBtnClick()
 {
-    const QString chosen = Dialogs::SaveFileName(QStringLiteral("Save Sweep Graph Result Data"), SweepGraphResultDir,
+    const QString chosen = Dialogs::SaveFileName(QStringLiteral("Save Sweep Graph Result Data"), Folders().sweepGraphResult,
                                                  QStringLiteral("Text(*.txt)|*.txt"));
     if (!chosen.isEmpty()) {
         const FileText::HeaderInfo info = FileHeaderInfo();
@@ -29,7 +29,7 @@ void TLCRForm::SweepGraphSaveBtnClick()
 
 void TLCRForm::SweepGraphSaveGraphBtnClick()
 {
-    QString path = Dialogs::SaveFileName(QStringLiteral("Save Sweep Graph *.bmp"), SweepGraphResultDir,
+    QString path = Dialogs::SaveFileName(QStringLiteral("Save Sweep Graph *.bmp"), Folders().sweepGraphResult,
                                          QStringLiteral("(*.bmp)|*.bmp"));
     if (!path.isEmpty()) {
         if (QFileInfo(path).suffix().isEmpty())

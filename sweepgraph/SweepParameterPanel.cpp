@@ -40,7 +40,7 @@ SweepPanelFields TLCRForm::SweepPanelFieldsOfForm() const
     f.nominalUnitIndex = SweepGraphNomUnitBox->currentIndex();
     f.nominalShown = NominalInputShown(SweepGraphMon1Box->currentText(), SweepGraphMon2Box->currentText());
     f.modelName = Core->ModelName();
-    f.decimalComma = DecimalComma;
+    f.decimalComma = Folders().decimalComma;
     return f;
 }
 
@@ -238,7 +238,7 @@ void TLCRForm::SweepFreqTypeBoxChange(SweepDialog dialog)
 void TLCRForm::SetupSweepGraph()
 {
     GraphSettings graph = GraphSettingsOfForm();
-    if (!::SetupSweepGraph(SweepParametersOfForm(), DecimalComma, *SweepResultTable_, graph.traces, SweepValuesA,
+    if (!::SetupSweepGraph(SweepParametersOfForm(), Folders().decimalComma, *SweepResultTable_, graph.traces, SweepValuesA,
                            SweepValuesB))
         return;
     SweepPointCount = SweepResultTable_->RowCount() - 1;

@@ -33,7 +33,7 @@ SweepPointFields TLCRForm::SweepPointFieldsOfForm() const
     f.mon2 = SweepGraphMon2Box->currentText();
     f.nominalText = SweepGraphNomEdit->text();
     f.nominalUnit = SweepGraphNomUnitBox->currentText();
-    f.decimalComma = DecimalComma;
+    f.decimalComma = Folders().decimalComma;
     return f;
 }
 
@@ -202,7 +202,7 @@ void TLCRForm::PlotSweepGraph()
         SweepGraph->Replace(s, list);
     }
 
-    const LeftAxisRange left = ChooseLeftAxis(GraphSettingsOfForm(), DecimalComma);
+    const LeftAxisRange left = ChooseLeftAxis(GraphSettingsOfForm(), Folders().decimalComma);
     if (left.automatic) {
         for (int s = 0; s < seriesShown; ++s)
             SweepGraph->AttachTo(s, SweepChart::Axis::Left);

@@ -56,7 +56,7 @@ class CorrectionsTest : public QObject {
     {
         QStringList names;
         for (int n = 1; n <= 5; ++n)
-            names << Ctl<PictureBox>(form(), QStringLiteral("View%1Ima").arg(n))->FileName().mid(form()->GraphViewDir.size());
+            names << Ctl<PictureBox>(form(), QStringLiteral("View%1Ima").arg(n))->FileName().mid(form()->Folders().graphView.size());
         return names;
     }
     QString Text(const char* label) const { return form()->FindControl<QLabel>(QString::fromLatin1(label))->text(); }
@@ -138,10 +138,10 @@ private slots:
     void liveLogHeaderTimeIsTheNamesTime()
     {
         PlaceOnPanel(form(), 1, 4);
-        QDir().mkpath(form()->LiveMeasResultDir);
+        QDir().mkpath(form()->Folders().liveMeasResult);
         const QDateTime named(QDate(2026, 12, 21), QTime(22, 36, 57));
         form()->Header().SetClockOverride(named.toMSecsSinceEpoch());
-        const QString path = form()->LiveMeasResultDir + QStringLiteral("/261221-223657-LiveMeasResult.txt");
+        const QString path = form()->Folders().liveMeasResult + QStringLiteral("/261221-223657-LiveMeasResult.txt");
         {
             QFile old(path);
             QVERIFY(old.open(QIODevice::WriteOnly));
@@ -237,10 +237,10 @@ private slots:
     void overwriteQuestionHasNoIcon()
     {
         PlaceOnPanel(form(), 1, 4);
-        QDir().mkpath(form()->LiveMeasResultDir);
+        QDir().mkpath(form()->Folders().liveMeasResult);
         const QDateTime named(QDate(2026, 12, 21), QTime(10, 0, 0));
         form()->Header().SetClockOverride(named.toMSecsSinceEpoch());
-        QFile old(form()->LiveMeasResultDir + QStringLiteral("/261221-100000-LiveMeasResult.txt"));
+        QFile old(form()->Folders().liveMeasResult + QStringLiteral("/261221-100000-LiveMeasResult.txt"));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.close();
         IconRecorder boxes;

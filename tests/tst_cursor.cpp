@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(form()->CursorField, 2);
         QCOMPARE(Sent(), QStringList());
         // The keys offer the field's own options again, not the units of the dropped number.
-        QCOMPARE(Ctl<PictureBox>(form(), "View1Ima")->FileName(), form()->GraphViewDir + QStringLiteral("ViewIncr_Y.bmp"));
+        QCOMPARE(Ctl<PictureBox>(form(), "View1Ima")->FileName(), form()->Folders().graphView + QStringLiteral("ViewIncr_Y.bmp"));
     }
 
     void nothingWhileThePanelIsOff()
@@ -107,12 +107,12 @@ private slots:
         QCOMPARE(Text(Ctl<QLabel>(form(), "MeasDispLab")), Lcd::White);
         QCOMPARE(Back(Ctl<QLabel>(form(), "MeasDispLab")), Lcd::Black);
         // The soft keys now offer the functions.
-        QCOMPARE(Ctl<PictureBox>(form(), "View1Ima")->FileName(), form()->GraphViewDir + QStringLiteral("ViewCs_Rs_R.bmp"));
+        QCOMPARE(Ctl<PictureBox>(form(), "View1Ima")->FileName(), form()->Folders().graphView + QStringLiteral("ViewCs_Rs_R.bmp"));
         form()->Panel()->MoveCursor(Cursor::Down);
         QCOMPARE(Text(Ctl<QLabel>(form(), "MeasDispFuncLab")), Lcd::Lime);
         QCOMPARE(Back(Ctl<QLabel>(form(), "MeasDispFuncLab")), Lcd::Black);
         QCOMPARE(Back(Ctl<QLabel>(form(), "MeasDispFreqLab")), Lcd::Lime);
-        QCOMPARE(Ctl<PictureBox>(form(), "View1Ima")->FileName(), form()->GraphViewDir + QStringLiteral("ViewIncr_Y.bmp"));
+        QCOMPARE(Ctl<PictureBox>(form(), "View1Ima")->FileName(), form()->Folders().graphView + QStringLiteral("ViewIncr_Y.bmp"));
     }
 
     void aNavyRowGetsItsNavyBack()
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(form()->CursorField, 0);
         QCOMPARE(Back(Ctl<QLabel>(form(), "MeasSetupLab")), Lcd::White);
         QCOMPARE(Text(Ctl<QLabel>(form(), "MeasSetupLab")), Lcd::Black);
-        QCOMPARE(Ctl<PictureBox>(form(), "View1Ima")->FileName(), form()->GraphViewDir + QStringLiteral("ViewMeasDisplay.bmp"));
+        QCOMPARE(Ctl<PictureBox>(form(), "View1Ima")->FileName(), form()->Folders().graphView + QStringLiteral("ViewMeasDisplay.bmp"));
         QCOMPARE(Sent(), QStringList());
     }
 
@@ -167,9 +167,9 @@ private slots:
     void aStayRedrawsNothing()
     {
         Place(1, 5);
-        Ctl<PictureBox>(form(), "View1Ima")->LoadFromFile(form()->GraphViewDir + QStringLiteral("X_AxisBlank.bmp"));
+        Ctl<PictureBox>(form(), "View1Ima")->LoadFromFile(form()->Folders().graphView + QStringLiteral("X_AxisBlank.bmp"));
         form()->Panel()->MoveCursor(Cursor::Right);
-        QCOMPARE(Ctl<PictureBox>(form(), "View1Ima")->FileName(), form()->GraphViewDir + QStringLiteral("X_AxisBlank.bmp"));
+        QCOMPARE(Ctl<PictureBox>(form(), "View1Ima")->FileName(), form()->Folders().graphView + QStringLiteral("X_AxisBlank.bmp"));
     }
 
     void nextField_data()

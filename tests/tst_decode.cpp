@@ -218,11 +218,11 @@ private slots:
         QCOMPARE(Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->font().pointSize(), 40);
         QCOMPARE(Ctl<QLabel>(f, "EnlaDispFunc1ValueSta")->font().pointSize(), 52);
         QCOMPARE(Ctl<QLabel>(f, "BinMeasFunc1ValueSta")->font().pointSize(), 28);
-        QCOMPARE(Ctl<PictureBox>(f, "MeasDispFunc1UnitIma")->FileName(), f->GraphViewDir + QStringLiteral("FuncUnitC_nF.bmp"));
-        QCOMPARE(Ctl<PictureBox>(f, "BinMeasFunc2UnitIma")->FileName(), f->GraphViewDir + QStringLiteral("FuncUnitohm_ohm.bmp"));
+        QCOMPARE(Ctl<PictureBox>(f, "MeasDispFunc1UnitIma")->FileName(), f->Folders().graphView + QStringLiteral("FuncUnitC_nF.bmp"));
+        QCOMPARE(Ctl<PictureBox>(f, "BinMeasFunc2UnitIma")->FileName(), f->Folders().graphView + QStringLiteral("FuncUnitohm_ohm.bmp"));
         QVERIFY(!Ctl<PictureBox>(f, "EnlaDispFunc2UnitIma")->isHidden());
         QCOMPARE(Ctl<QLabel>(f, "MeasDispMon1ValueSta")->text(), QStringLiteral(" 159.15"));
-        QCOMPARE(Ctl<PictureBox>(f, "EnlaDispMon1UnitIma")->FileName(), f->GraphViewDir + QStringLiteral("MonUnitohm_K.bmp"));
+        QCOMPARE(Ctl<PictureBox>(f, "EnlaDispMon1UnitIma")->FileName(), f->Folders().graphView + QStringLiteral("MonUnitohm_K.bmp"));
         QVERIFY2(Ctl<PictureBox>(f, "MeasDispMon2UnitIma")->isHidden(), "Q has no unit picture");
         QCOMPARE(Ctl<QLineEdit>(f, "PrimaryEdit")->text(), f->ResultText[0]);
         QCOMPARE(Ctl<QLineEdit>(f, "SecondEdit")->text(), f->ResultText[1]);

@@ -58,7 +58,7 @@ private slots:
         QVERIFY(text.contains("4.70000"));
         QVERIFY(text.endsWith("**********END**********\r\n"));
         QVERIFY(!text.contains("\n\n"));
-        QCOMPARE(QDir(f->LiveMeasResultDir).entryList(QDir::Files).size(), 1);
+        QCOMPARE(QDir(f->Folders().liveMeasResult).entryList(QDir::Files).size(), 1);
 
         Ctl<BitmapKey>(f, "PowerBtn")->click();
         QVERIFY(!f->Panel()->State().PowerOn);

@@ -215,9 +215,9 @@ private slots:
         QVERIFY(!w->Latch().IsSet());
 
         // Saved, emptied by "New", opened again.
-        f.boxes.Queue(true, w->ListSetupDir + QStringLiteral("/bench"));
+        f.boxes.Queue(true, w->Folders().listSetup + QStringLiteral("/bench"));
         Ctl<QPushButton>(w, "ListSetupSaveBtn")->click();
-        const QString setupFile = w->ListSetupDir + QStringLiteral("/bench_ListSetup.txt");
+        const QString setupFile = w->Folders().listSetup + QStringLiteral("/bench_ListSetup.txt");
         QVERIFY(QFile::exists(setupFile));
         Ctl<QPushButton>(w, "ListSetupNewBtn")->click();
         QVERIFY(w->ListSetupTable->IsEmpty());
@@ -273,11 +273,11 @@ private slots:
         QCOMPARE(f.boxes.Texts(), QStringList());
 
         // The result file: named after the kind, the list and six result lines.
-        f.boxes.Queue(true, w->ListMeasResultDir + QStringLiteral("/bench"));
+        f.boxes.Queue(true, w->Folders().listMeasResult + QStringLiteral("/bench"));
         Ctl<QPushButton>(w, "ListMeasResultSaveBtn")->click();
         QCOMPARE(f.boxes.Texts(), QStringList {"Save List Meas Result Data"});
         f.boxes.Clear();
-        const QString resultFile = w->ListMeasResultDir + QStringLiteral("/bench_ListMeasResult.txt");
+        const QString resultFile = w->Folders().listMeasResult + QStringLiteral("/bench_ListMeasResult.txt");
         const QList<QStringList> result = Fields(resultFile);
         QVERIFY(!result.isEmpty());
         QCOMPARE(result[2], QStringList {"File_Name:" + QDir::toNativeSeparators(resultFile)});
@@ -354,9 +354,9 @@ private slots:
         QCOMPARE(f.boxes.Texts(), QStringList());
 
         // Its result file and the chart as a bitmap.
-        f.boxes.Queue(true, w->SweepGraphResultDir + QStringLiteral("/bench"));
+        f.boxes.Queue(true, w->Folders().sweepGraphResult + QStringLiteral("/bench"));
         w->SweepGraphSaveBtn->click();
-        const QList<QStringList> sweep = Fields(w->SweepGraphResultDir + QStringLiteral("/bench_SweepGraphResult.txt"));
+        const QList<QStringList> sweep = Fields(w->Folders().sweepGraphResult + QStringLiteral("/bench_SweepGraphResult.txt"));
         const qsizetype points = LineOf(sweep, QStringLiteral("**********Sweep_Graph_Result**********"));
         QVERIFY(points > 0);
         QCOMPARE(sweep[points + 1],
@@ -368,9 +368,9 @@ private slots:
                                                           "(null)", "(null)"}));
         QCOMPARE(sweep.size(), points + 8);
         QCOMPARE(sweep.last(), QStringList {"**********END**********"});
-        f.boxes.Queue(true, w->SweepGraphResultDir + QStringLiteral("/chart"));
+        f.boxes.Queue(true, w->Folders().sweepGraphResult + QStringLiteral("/chart"));
         w->SweepGraphSaveGraphBtn->click();
-        const QImage chart(w->SweepGraphResultDir + QStringLiteral("/chart.bmp"));
+        const QImage chart(w->Folders().sweepGraphResult + QStringLiteral("/chart.bmp"));
         QVERIFY(!chart.isNull());
         QCOMPARE(chart.size(), w->SweepGraphChartView->size());
         QCOMPARE(f.boxes.Texts(), (QStringList {"Save Sweep Graph Result Data", "Save Sweep Graph *.bmp"}));

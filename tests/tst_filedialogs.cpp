@@ -105,10 +105,10 @@ public:
 QString FolderOf(TLCRForm* w, const QString& button)
 {
     if (button.startsWith(QLatin1String("ListSetup")))
-        return w->ListSetupDir;
+        return w->Folders().listSetup;
     if (button.startsWith(QLatin1String("ListMeas")))
-        return w->ListMeasResultDir;
-    return w->SweepGraphResultDir;
+        return w->Folders().listMeasResult;
+    return w->Folders().sweepGraphResult;
 }
 } // namespace
 
@@ -197,7 +197,7 @@ private slots:
         QFETCH(QString, warning);
         FormFixture f;
         SampleListRun::FillSteps(*f->ListSetupTable);
-        const QDir folder(f->ListSetupDir);
+        const QDir folder(f->Folders().listSetup);
         QVERIFY(QFile::copy(kData + "three_steps_ListSetup.txt", folder.filePath("three_steps_ListSetup.txt")));
         ProgramBoxes boxes;
         Operator person(typed);

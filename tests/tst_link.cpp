@@ -366,7 +366,7 @@ private slots:
         QVERIFY(!f->MainPanel->isEnabled());
         QVERIFY(Ctl<QWidget>(f, "MeasDispPan")->isHidden());
         QCOMPARE(f->StatusText(), QStringLiteral(" ComPort Off_Line "));
-        QCOMPARE(Ctl<BitmapKey>(f, "PowerBtn")->GlyphFile(), f->GraphViewDir + QStringLiteral("Power_White.bmp"));
+        QCOMPARE(Ctl<BitmapKey>(f, "PowerBtn")->GlyphFile(), f->Folders().graphView + QStringLiteral("Power_White.bmp"));
         QVERIFY2(cpu < 0.3, qPrintable(QStringLiteral("CPU %1 s in 1 s").arg(cpu)));
     }
 

@@ -79,16 +79,16 @@ private slots:
         FixClock(f.form.get());
         FillSteps(*f->ListSetupTable);
         const QStringList saved = Cells(*f->ListSetupTable);
-        const QString chosen = f->ListSetupDir + QStringLiteral("/abc");
+        const QString chosen = f->Folders().listSetup + QStringLiteral("/abc");
         answers.Queue(true, chosen);
         Ctl<QPushButton>(f, "ListSetupSaveBtn")->click();
         QCOMPARE(answers.requests.size(), size_t(1));
         QCOMPARE(answers.requests[0].kind, Dialogs::Kind::SaveFile);
         QCOMPARE(answers.requests[0].text, QStringLiteral("Save List Setup Data"));
-        QCOMPARE(answers.requests[0].initial, f->ListSetupDir);
+        QCOMPARE(answers.requests[0].initial, f->Folders().listSetup);
         QCOMPARE(answers.requests[0].filter, QStringLiteral("Text(*.txt)|*.txt"));
         // The default extension, then the kind's suffix.
-        const QString written = f->ListSetupDir + QStringLiteral("/abc_ListSetup.txt");
+        const QString written = f->Folders().listSetup + QStringLiteral("/abc_ListSetup.txt");
         const QByteArray bytes = ReadBytes(written);
         QVERIFY(bytes.startsWith("Date:2021/11/25\r\nTime:13:45:01\r\nFile_Name:"
                                  + QDir::toNativeSeparators(written).toLocal8Bit() + "\r\nVersion:2.05n\r\n"));
@@ -101,7 +101,7 @@ private slots:
         answers.Queue(true, written);
         Ctl<QPushButton>(f, "ListSetupOpenBtn")->click();
         QCOMPARE(answers.Texts(), QStringList {"Open List Setup Procedure Data"});
-        QCOMPARE(answers.requests[0].initial, f->ListSetupDir);
+        QCOMPARE(answers.requests[0].initial, f->Folders().listSetup);
         QCOMPARE(answers.requests[0].filter, QStringLiteral("Text(*.txt)|*.txt"));
         QCOMPARE(Cells(*f->ListSetupTable), saved);
         QCOMPARE(f->ListSetupTable->StepCount(), 2);
@@ -124,8 +124,8 @@ private slots:
         FormFixture f;
         Answers answers;
         FillSteps(*f->ListSetupTable);
-        const QString chosen = f->ListSetupDir + QStringLiteral("/abc.txt");
-        const QString written = f->ListSetupDir + QStringLiteral("/abc_ListSetup.txt");
+        const QString chosen = f->Folders().listSetup + QStringLiteral("/abc.txt");
+        const QString written = f->Folders().listSetup + QStringLiteral("/abc_ListSetup.txt");
         for (const QString& path : {chosen, written}) {
             QFile old(path);
             QVERIFY(old.open(QIODevice::WriteOnly));
@@ -191,12 +191,12 @@ private slots:
         f->Header().SetExeDateTime(QStringLiteral("2021/11/20 08:00:00"));
         FillSteps(*f->ListSetupTable);
         FillRun(*f->ListMeasTable);
-        answers.Queue(true, f->ListMeasResultDir + QStringLiteral("/run.txt"));
+        answers.Queue(true, f->Folders().listMeasResult + QStringLiteral("/run.txt"));
         Ctl<QPushButton>(f, "ListMeasResultSaveBtn")->click();
         QCOMPARE(answers.Texts(), QStringList {"Save List Meas Result Data"});
-        QCOMPARE(answers.requests[0].initial, f->ListMeasResultDir);
+        QCOMPARE(answers.requests[0].initial, f->Folders().listMeasResult);
         QCOMPARE(answers.requests[0].filter, QStringLiteral("Text(*.txt)|*.txt"));
-        const QString written = f->ListMeasResultDir + QStringLiteral("/run_ListMeasResult.txt");
+        const QString written = f->Folders().listMeasResult + QStringLiteral("/run_ListMeasResult.txt");
         // The sample run's file, with this file's name and the program's real header texts.
         QList<QByteArray> lines = ReadBytes(kData + "two_loops_ListMeasResult.txt").split('\n');
         QVERIFY(lines.size() > 10);

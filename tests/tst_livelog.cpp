@@ -69,7 +69,7 @@ void SetCaptions(FormFixture& f)
         Label(f, name)->setText(QString::fromLatin1(text));
 }
 
-QString LogDir(FormFixture& f) { return f->LiveMeasResultDir; }
+QString LogDir(FormFixture& f) { return f->Folders().liveMeasResult; }
 QString LogPath(FormFixture& f, const QDateTime& at)
 {
     return LogDir(f) + QStringLiteral("/") + at.toString(QStringLiteral("yyMMdd-HHmmss")) + "-LiveMeasResult.txt";
@@ -468,7 +468,7 @@ private slots:
     void aMissingFolderIsToldOnceAndRecordsAreNotCounted()
     {
         const QString missing = f.get()->root->DataDir() + QStringLiteral("/NoSuchFolder");
-        (*f)->LiveMeasResultDir = missing;
+        (*f)->Folders().liveMeasResult = missing;
         StartLog(*f);
         QCOMPARE(f->boxes.boxes.size(), size_t(1));
         QCOMPARE(f->boxes.boxes[0].kind, Dialogs::Kind::Warning);

@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(form()->TestFreq, freq);
         QCOMPARE(Sent(), QStringList());
         // The units stay on the keys for a correction.
-        QCOMPARE(Ctl<PictureBox>(form(), "View2Ima")->FileName(), form()->GraphViewDir + QStringLiteral("ViewkHz_Y.bmp"));
+        QCOMPARE(Ctl<PictureBox>(form(), "View2Ima")->FileName(), form()->Folders().graphView + QStringLiteral("ViewkHz_Y.bmp"));
         form()->Panel()->NumericKeyPressed(Entry::Esc);
         QVERIFY(!form()->Panel()->NumberTyped());
     }

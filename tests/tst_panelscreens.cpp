@@ -62,7 +62,7 @@ private slots:
         f->LCRTimer->stop();
         // Sample readings, as the decoder would write them, so that the value
         // fields can be judged with text in them.
-        const QString units = f->GraphViewDir;
+        const QString units = f->Folders().graphView;
         for (QLabel* l : {Ctl<QLabel>(f, "MeasDispFunc1ValueSta"), Ctl<QLabel>(f, "EnlaDispFunc1ValueSta"), Ctl<QLabel>(f, "BinMeasFunc1ValueSta")})
             l->setText(QStringLiteral(" 1.23456"));
         for (QLabel* l : {Ctl<QLabel>(f, "MeasDispFunc2ValueSta"), Ctl<QLabel>(f, "EnlaDispFunc2ValueSta"), Ctl<QLabel>(f, "BinMeasFunc2ValueSta")})

@@ -125,7 +125,7 @@ private slots:
                                 w->Panel()->NumericKeyPressed(1);
                             w->Panel()->SoftKeyPressed(0);
                             for (int n = 1; n <= 5; ++n)
-                                if (!files.contains(Ctl<PictureBox>(w, QStringLiteral("View%1Ima").arg(n))->FileName().mid(w->GraphViewDir.size())))
+                                if (!files.contains(Ctl<PictureBox>(w, QStringLiteral("View%1Ima").arg(n))->FileName().mid(w->Folders().graphView.size())))
                                     failures << Ctl<PictureBox>(w, QStringLiteral("View%1Ima").arg(n))->FileName();
                         } catch (const std::exception& e) {
                             failures << QStringLiteral("page %1 field %2 function %3: %4")

@@ -55,13 +55,13 @@ class SoftKeysTest : public QObject {
         EditPanel(w)->LevelPreset = 5;
         w->MeasRange = 14;
         for (int n = 1; n <= 5; ++n)
-            Ctl<PictureBox>(w, QStringLiteral("View%1Ima").arg(n))->LoadFromFile(w->GraphViewDir + kUntouched);
+            Ctl<PictureBox>(w, QStringLiteral("View%1Ima").arg(n))->LoadFromFile(w->Folders().graphView + kUntouched);
     }
     QStringList Shown() const
     {
         QStringList names;
         for (int n = 1; n <= 5; ++n)
-            names << Ctl<PictureBox>(form(), QStringLiteral("View%1Ima").arg(n))->FileName().mid(form()->GraphViewDir.size());
+            names << Ctl<PictureBox>(form(), QStringLiteral("View%1Ima").arg(n))->FileName().mid(form()->Folders().graphView.size());
         return names;
     }
     // The settings sent since the last clear (poll queries left out).

@@ -60,8 +60,8 @@ private slots:
         QCOMPARE(MeasGrid(f)->RowCount(), 2);
         QCOMPARE(MeasGrid(f)->SelectionColour(), QColor(0, 255, 255));
         QCOMPARE(f->Header().VersionText(), QStringLiteral("Version:2.05n"));
-        QCOMPARE(f->GraphViewDir, f.root->DataDir() + QStringLiteral("/GraphView/"));
-        QCOMPARE(f->LiveMeasResultDir, f.root->DataDir() + QStringLiteral("/LiveMeasResult"));
+        QCOMPARE(f->Folders().graphView, f.root->DataDir() + QStringLiteral("/GraphView/"));
+        QCOMPARE(f->Folders().liveMeasResult, f.root->DataDir() + QStringLiteral("/LiveMeasResult"));
         QCOMPARE(f->GraphColors[0], 16711680u);
         QCOMPARE(f->GraphColors[7], 4227327u);
     }
@@ -81,10 +81,10 @@ private slots:
     void picturesAreLoadedIntoTheKeys()
     {
         FormFixture f;
-        QCOMPARE(Ctl<BitmapKey>(f, "PowerBtn")->GlyphFile(), f->GraphViewDir + QStringLiteral("Power_White.bmp"));
+        QCOMPARE(Ctl<BitmapKey>(f, "PowerBtn")->GlyphFile(), f->Folders().graphView + QStringLiteral("Power_White.bmp"));
         QCOMPARE(f->FindControl<BitmapKey>(QStringLiteral("SevenBtn"))->GlyphFile(),
-            f->GraphViewDir + QStringLiteral("Btn7_1.bmp"));
-        QCOMPARE(Ctl<PictureBox>(f, "View4Ima")->FileName(), f->GraphViewDir + QStringLiteral("ViewSweepGraph.bmp"));
+            f->Folders().graphView + QStringLiteral("Btn7_1.bmp"));
+        QCOMPARE(Ctl<PictureBox>(f, "View4Ima")->FileName(), f->Folders().graphView + QStringLiteral("ViewSweepGraph.bmp"));
         QVERIFY(!Ctl<PictureBox>(f, "LockCompIma")->pixmap().isNull());
     }
 

@@ -270,7 +270,7 @@ private slots:
 
     void commaDecimalsGoOutWithPoints()
     {
-        w()->DecimalComma = true;
+        w()->Folders().decimalComma = true;
         w()->SweepParaBtn->click();
         w()->SweepGraphLevelEdit->setText(QStringLiteral("1,5"));
         w()->SweepGraphStartEdit->setText(QStringLiteral("1,5"));
@@ -478,9 +478,9 @@ private slots:
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("2"));
         RunToEnd();
         w()->Header().SetClockOverride(QDateTime(QDate(2026, 12, 22), QTime(1, 2, 3)).toMSecsSinceEpoch());
-        QDir().mkpath(w()->SweepGraphResultDir);
-        const QString chosen = w()->SweepGraphResultDir + QStringLiteral("/sweep.txt");
-        const QString written = w()->SweepGraphResultDir + QStringLiteral("/sweep_SweepGraphResult.txt");
+        QDir().mkpath(w()->Folders().sweepGraphResult);
+        const QString chosen = w()->Folders().sweepGraphResult + QStringLiteral("/sweep.txt");
+        const QString written = w()->Folders().sweepGraphResult + QStringLiteral("/sweep_SweepGraphResult.txt");
         f->boxes.Queue(true, chosen);
         w()->SweepGraphSaveBtn->click();
         QFile file(written);
@@ -521,15 +521,15 @@ private slots:
     {
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
         RunToEnd();
-        QDir().mkpath(w()->SweepGraphResultDir);
-        const QString path = w()->SweepGraphResultDir + QStringLiteral("/chart");
+        QDir().mkpath(w()->Folders().sweepGraphResult);
+        const QString path = w()->Folders().sweepGraphResult + QStringLiteral("/chart");
         f->boxes.Queue(true, path);
         w()->SweepGraphSaveGraphBtn->click();
         QImage image(path + QStringLiteral(".bmp"));
         QVERIFY(!image.isNull());
         QCOMPARE(image.size(), w()->SweepGraphChartView->size());
         f->boxes.Clear();
-        f->boxes.Queue(true, w()->SweepGraphResultDir + QStringLiteral("/gone/chart.bmp"));
+        f->boxes.Queue(true, w()->Folders().sweepGraphResult + QStringLiteral("/gone/chart.bmp"));
         w()->SweepGraphSaveGraphBtn->click();
         QCOMPARE(f->boxes.boxes.size(), size_t(2));
         QCOMPARE(f->boxes.boxes[1].kind, Dialogs::Kind::Warning);
