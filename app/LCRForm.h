@@ -77,9 +77,7 @@ public:
     // A reading cycle has completed with logging on: its record.
     void WriteLiveLogRecord();
 
-    // ---- Folders and version texts ----
-
-    // ---- Identity and link ----
+    // ---- Link ----
     int32_t& SelectedBaud = Core->SelectedBaud;
 
     // ---- Poll and receive ----
@@ -157,8 +155,53 @@ public:
     QTimer* ALCTimer = nullptr;
     SerialLink* const& LCRCom = Core->LCRCom;
 
+    // ---- The window's own frame: start-up, close, the about box, the tabs ----
+    void InitFormState();
+    void LoadPanelBitmaps();
+    void ReadInstalledExeDate();
+    // The close query: true allows the window to close.
+    bool FormCloseQuery();
+    void About1Click();
+
+    // The link brought on line from the port panel.
+    void Setting1Click();
+    void OpenLink(int portNumber, int baudIndex);
+    void PortPanelCancelled();
+    void ShowLinkStatus();
+    int IdentifyInstrument();
+    void SetWorkingPanelsEnabled(bool on);
+
+    // Finds a control by its composed name ("View3Ima", "BinSetupBin4Lab", ...).
+    template <class T> T* FindControl(const QString& name) const { return findChild<T*>(name); }
+    // The status line's simple text.
+    void SetStatusText(const QString& text);
+    QString StatusText() const;
+
+    QAction* Setting1 = nullptr;
+    QAction* About1 = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    QLabel* StatusTextLab = nullptr;
+    QTabWidget* LCRPag = nullptr;
+    QWidget* MainViewTab = nullptr;
+    QWidget* ListMeasTab = nullptr;
+    QWidget* ListSetupTab = nullptr;
+    QWidget* SweepGraphTab = nullptr;
+    QWidget* GraphReportTab = nullptr;
+    // The working panels that the link enables and disables together (with the List Meas view's).
+    QWidget* MainPanel = nullptr;
+    QWidget* ListSetupPan = nullptr;
+    QWidget* SweepGraphPan = nullptr;
+
+    // Shows or hides a tab sheet of LCRPag.
+    void SetTabShown(QWidget* tab, bool shown);
+    bool TabShown(QWidget* tab) const;
+
+private:
+    void BuildMainWindow();
+    void BuildClientPanel();
+
+public:
     // ---- Subsystem members ----
-#include "app/AppMembers.inc"
 #include "link/LinkMembers.inc"
 #include "readout/ReadoutMembers.inc"
 #include "sweepgraph/SweepMembers.inc"
