@@ -52,8 +52,8 @@ void TLCRForm::InitFormState()
     DCRSettlePending = false;
     SingleShotPoll = false;
     // 7. Only "Main View" shows its tab.
-    LCRPag->setCurrentIndex(0);
-    for (QWidget* tab : {ListMeasTab, ListSetupTab, SweepGraphTab, GraphReportTab})
+    lcrPag_->setCurrentIndex(0);
+    for (QWidget* tab : {listMeasTab_, listSetupTab_, sweepGraphTab_, graphReportTab_})
         SetTabShown(tab, false);
     // 8. List tables.
     listMeas_->ResetState(); // also clears the right button's flag of step 1

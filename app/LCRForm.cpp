@@ -40,21 +40,21 @@ TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner), log_(new LiveLog(&heade
 
 TLCRForm::~TLCRForm() = default;
 
-void TLCRForm::SetStatusText(const QString& text) { StatusTextLab->setText(text); }
+void TLCRForm::SetStatusText(const QString& text) { statusTextLab_->setText(text); }
 
-QString TLCRForm::StatusText() const { return StatusTextLab->text(); }
+QString TLCRForm::StatusText() const { return statusTextLab_->text(); }
 
 void TLCRForm::SetTabShown(QWidget* tab, bool shown)
 {
-    const int index = LCRPag->indexOf(tab);
+    const int index = lcrPag_->indexOf(tab);
     if (index >= 0)
-        LCRPag->setTabVisible(index, shown);
+        lcrPag_->setTabVisible(index, shown);
 }
 
 bool TLCRForm::TabShown(QWidget* tab) const
 {
-    const int index = LCRPag->indexOf(tab);
-    return index >= 0 && LCRPag->isTabVisible(index);
+    const int index = lcrPag_->indexOf(tab);
+    return index >= 0 && lcrPag_->isTabVisible(index);
 }
 
 void TLCRForm::LoadPanelBitmaps()

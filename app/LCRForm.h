@@ -177,22 +177,22 @@ public:
     void SetStatusText(const QString& text);
     QString StatusText() const;
 
-    QAction* Setting1 = nullptr;
-    QAction* About1 = nullptr;
-    QStatusBar* StatusBar = nullptr;
-    QLabel* StatusTextLab = nullptr;
-    QTabWidget* LCRPag = nullptr;
-    QWidget* MainViewTab = nullptr;
-    QWidget* ListMeasTab = nullptr;
-    QWidget* ListSetupTab = nullptr;
-    QWidget* SweepGraphTab = nullptr;
-    QWidget* GraphReportTab = nullptr;
+    // The window's frame: the menu's actions, the status line, the page control and its tabs.
+    QAction* Setting1() const { return setting1_; }
+    QAction* About1() const { return about1_; }
+    QStatusBar* StatusBar() const { return statusBar_; }
+    QTabWidget* LCRPag() const { return lcrPag_; }
+    QWidget* MainViewTab() const { return mainViewTab_; }
+    QWidget* ListMeasTab() const { return listMeasTab_; }
+    QWidget* ListSetupTab() const { return listSetupTab_; }
+    QWidget* SweepGraphTab() const { return sweepGraphTab_; }
+    QWidget* GraphReportTab() const { return graphReportTab_; }
     // The working panels that the link enables and disables together (with the List Meas view's).
-    QWidget* MainPanel = nullptr;
-    QWidget* ListSetupPan = nullptr;
+    QWidget* MainPanel() const { return mainPanel_; }
+    QWidget* ListSetupPan() const { return listSetupPan_; }
     QWidget* SweepGraphPan = nullptr;
 
-    // Shows or hides a tab sheet of LCRPag.
+    // Shows or hides a tab sheet of the page control.
     void SetTabShown(QWidget* tab, bool shown);
     bool TabShown(QWidget* tab) const;
 
@@ -214,6 +214,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QAction* setting1_ = nullptr;
+    QAction* about1_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    QLabel* statusTextLab_ = nullptr;
+    QTabWidget* lcrPag_ = nullptr;
+    QWidget* mainViewTab_ = nullptr;
+    QWidget* listMeasTab_ = nullptr;
+    QWidget* listSetupTab_ = nullptr;
+    QWidget* sweepGraphTab_ = nullptr;
+    QWidget* graphReportTab_ = nullptr;
+    QWidget* mainPanel_ = nullptr;
+    QWidget* listSetupPan_ = nullptr;
     FrontPanel* panel_ = nullptr;
     ServiceTerminal* terminal_ = nullptr;
     PortPanel* portPanel_ = nullptr;

@@ -24,7 +24,7 @@ void TLCRForm::LCRComDsr()
     Core->SetLinkOnline(false);
     panel_->PowerOffByLineLoss();
     LCRTimer->stop();
-    MainPanel->setEnabled(false);
+    mainPanel_->setEnabled(false);
     CurrentPage = Page::Off;
     SetStatusText(QStringLiteral(" ComPort Off_Line "));
     panel_->ShowAlcFailure(false);

@@ -16,7 +16,7 @@
 
 void TLCRForm::SetWorkingPanelsEnabled(bool on)
 {
-    for (QWidget* panel : {MainPanel, listMeas_->Pane(), ListSetupPan, SweepGraphPan})
+    for (QWidget* panel : {mainPanel_, listMeas_->Pane(), listSetupPan_, SweepGraphPan})
         panel->setEnabled(on);
 }
 

@@ -42,9 +42,9 @@ void TLCRForm::WireLink()
     // code (the soft keys, the guard itself) do not.
     // A click on the tab already shown changes nothing and must not arm the
     // guard for a later selection of that tab from code.
-    connect(LCRPag->tabBar(), &QTabBar::tabBarClicked, this,
-            [this](int index) { ClickedTab = index == LCRPag->currentIndex() ? -1 : index; });
-    connect(LCRPag, &QTabWidget::currentChanged, this, [this](int index) {
+    connect(lcrPag_->tabBar(), &QTabBar::tabBarClicked, this,
+            [this](int index) { ClickedTab = index == lcrPag_->currentIndex() ? -1 : index; });
+    connect(lcrPag_, &QTabWidget::currentChanged, this, [this](int index) {
         if (index != ClickedTab)
             return;
         ClickedTab = -1;

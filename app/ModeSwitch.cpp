@@ -21,9 +21,9 @@ void TLCRForm::MeasDispBtnClick()
 {
     if (latch_.IsSet())
         return;
-    LCRPag->setCurrentIndex(0);
-    SetTabShown(MainViewTab, true);
-    for (QWidget* tab : {ListMeasTab, ListSetupTab, SweepGraphTab})
+    lcrPag_->setCurrentIndex(0);
+    SetTabShown(mainViewTab_, true);
+    for (QWidget* tab : {listMeasTab_, listSetupTab_, sweepGraphTab_})
         SetTabShown(tab, false);
     CurrentPage = Page::MeasDisplay;
     SwitchMeasMode();

@@ -23,41 +23,41 @@ void TLCRForm::LCRPagChange()
     const QString openDialog = listSetup_->OpenDialogWarning();
     if (!openDialog.isEmpty()) {
         Dialogs::Warning(openDialog);
-        LCRPag->setCurrentWidget(ListSetupTab);
+        lcrPag_->setCurrentWidget(listSetupTab_);
         return;
     }
     if (!SweepGraphParaPanel->isHidden()) {
         const int page = SweepGraphParaPage->currentIndex() == 1 ? 1 : 0;
         Dialogs::Warning(QString::fromLatin1(kSweepDialogPages[page]));
         SweepGraphResultPage->setCurrentIndex(0);
-        LCRPag->setCurrentWidget(SweepGraphTab);
+        lcrPag_->setCurrentWidget(sweepGraphTab_);
         return;
     }
     if (TestRunning) {
         // A run owns its tab until it ends or is terminated; one started after
         // a lost line (the page Off) is on the tab of its Start.
-        QWidget* const running = CurrentPage == Page::ListMeas     ? ListMeasTab
-                                 : CurrentPage == Page::ListSetup  ? ListSetupTab
-                                 : CurrentPage == Page::SweepGraph ? SweepGraphTab
-                                 : ListTestOn                      ? ListMeasTab
-                                 : SweepTestOn                     ? SweepGraphTab
+        QWidget* const running = CurrentPage == Page::ListMeas     ? listMeasTab_
+                                 : CurrentPage == Page::ListSetup  ? listSetupTab_
+                                 : CurrentPage == Page::SweepGraph ? sweepGraphTab_
+                                 : ListTestOn                      ? listMeasTab_
+                                 : SweepTestOn                     ? sweepGraphTab_
                                                                    : nullptr;
         if (running) {
-            LCRPag->setCurrentWidget(running);
+            lcrPag_->setCurrentWidget(running);
             return;
         }
     }
-    QWidget* shown = LCRPag->currentWidget();
+    QWidget* shown = lcrPag_->currentWidget();
     const bool idle = !TestRunning && TestIdle;
-    if (shown == ListMeasTab) {
+    if (shown == listMeasTab_) {
         CurrentPage = Page::ListMeas;
         if (idle)
             listMeas_->FocusResults();
-    } else if (shown == ListSetupTab) {
+    } else if (shown == listSetupTab_) {
         CurrentPage = Page::ListSetup;
         if (idle)
             listSetup_->FocusTable();
-    } else if (shown == SweepGraphTab) {
+    } else if (shown == sweepGraphTab_) {
         CurrentPage = Page::SweepGraph;
     }
 }

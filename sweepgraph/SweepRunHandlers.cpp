@@ -138,7 +138,7 @@ void TLCRForm::SetSweepRunState(const QString& state)
         case SweepControl::RemoveBtn: return SweepGraphRemoveBtn;
         case SweepControl::MeasDispBtn: return SweepGraphMeasDispBtn;
         case SweepControl::ListMeasPan: return listMeas_->Pane();
-        case SweepControl::ListSetupPan: return ListSetupPan;
+        case SweepControl::ListSetupPan: return ListSetupPan();
         }
         return nullptr;
     };

@@ -30,7 +30,7 @@ constexpr const char* kTraceCaptionNames[9]
 
 void TLCRForm::BuildSweepTabs()
 {
-    SweepGraphPan = new QWidget(SweepGraphTab);
+    SweepGraphPan = new QWidget(SweepGraphTab());
     SweepGraphPan->setObjectName(QStringLiteral("SweepGraphPan"));
     SweepGraphPan->setGeometry(0, 0, 1095, 560);
 

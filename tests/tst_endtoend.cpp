@@ -37,7 +37,7 @@ private slots:
         Ctl<BitmapKey>(f, "PowerBtn")->click();
         QVERIFY(f->Panel()->State().PowerOn);
         QCOMPARE(f->CurrentPage, 1);
-        QVERIFY(Ctl<QWidget>(f, "MeasDispPan")->isVisibleTo(f->MainPanel));
+        QVERIFY(Ctl<QWidget>(f, "MeasDispPan")->isVisibleTo(f->MainPanel()));
         // The instrument's reading reaches the display by polling.
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+4.70000e-09,+1.20000e-03,+0.00000e+00,+0.00000e+00"));
         QVERIFY(FormFixture::PumpUntil([&] { return Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->text() == QStringLiteral(" 4.70000"); },

@@ -99,8 +99,8 @@ void ClickRadio(RadioGroup* group, const QString& text)
 
 void ClickTab(TLCRForm* w, QWidget* tab)
 {
-    QTabBar* bar = w->LCRPag->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(w->LCRPag->indexOf(tab)).center());
+    QTabBar* bar = w->LCRPag()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(w->LCRPag()->indexOf(tab)).center());
 }
 
 // The lines of a text file written with CR LF, split at the blanks.
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
 
         // ---- On line through "Setting", the panel on ----
-        w->Setting1->trigger();
+        w->Setting1()->trigger();
         QVERIFY(!Ctl<QWidget>(f, "ComPortPanel")->isHidden());
         Ctl<QComboBox>(f, "SetComPort")->setCurrentIndex(2);
         Ctl<RadioGroup>(f, "BaudRate")->SetItemIndex(4);
@@ -184,7 +184,7 @@ private slots:
         // ---- "List Setup": three steps built in the grid ----
         Ctl<BitmapKey>(w, "View2Btn")->click();
         QCOMPARE(w->CurrentPage, int(Page::ListSetup));
-        QCOMPARE(w->LCRPag->currentWidget(), w->ListSetupTab);
+        QCOMPARE(w->LCRPag()->currentWidget(), w->ListSetupTab());
         QVERIFY(!w->LCRTimer->isActive());
         QCOMPARE(Take(f), kEnterRunMode);
 
@@ -233,8 +233,8 @@ private slots:
         QCOMPARE(Take(f), QStringList());
 
         // ---- "List Meas" by its tab: two loops ----
-        ClickTab(w, w->ListMeasTab);
-        QCOMPARE(w->LCRPag->currentWidget(), w->ListMeasTab);
+        ClickTab(w, w->ListMeasTab());
+        QCOMPARE(w->LCRPag()->currentWidget(), w->ListMeasTab());
         QCOMPARE(w->CurrentPage, int(Page::ListMeas));
         TypeInto(Ctl<QLineEdit>(w, "MeasListSetupLoopEdit"), QStringLiteral("2"));
         QCOMPARE(Ctl<QLineEdit>(w, "MeasListSetupLoopEdit")->text(), QStringLiteral("2"));
@@ -313,8 +313,8 @@ private slots:
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+4.70000e-09,+1.20000e-03,+0.00000e+00,+0.00000e+00"));
         Ctl<QPushButton>(w, "MeasDispBtn")->click();
         QCOMPARE(w->CurrentPage, int(Page::MeasDisplay));
-        QCOMPARE(w->LCRPag->currentIndex(), 0);
-        QVERIFY(Ctl<QWidget>(w, "MeasDispPan")->isVisibleTo(w->MainPanel));
+        QCOMPARE(w->LCRPag()->currentIndex(), 0);
+        QVERIFY(Ctl<QWidget>(w, "MeasDispPan")->isVisibleTo(w->MainPanel()));
         QCOMPARE(Take(f), kBackToPanel);
         QVERIFY(w->LCRTimer->isActive());
         QVERIFY(FormFixture::PumpUntil([&] { return Ctl<QLabel>(w, "MeasDispFunc1ValueSta")->text() == QStringLiteral(" 4.70000"); },
@@ -327,7 +327,7 @@ private slots:
         // ---- "Sweep Graph": five frequency points ----
         Ctl<BitmapKey>(w, "View4Btn")->click();
         QCOMPARE(w->CurrentPage, int(Page::SweepGraph));
-        QCOMPARE(w->LCRPag->currentWidget(), w->SweepGraphTab);
+        QCOMPARE(w->LCRPag()->currentWidget(), w->SweepGraphTab());
         QVERIFY(!w->LCRTimer->isActive());
         QCOMPARE(Take(f), kEnterRunMode);
         w->SweepParaBtn->click();

@@ -63,17 +63,17 @@ double CpuSeconds()
 // Tabs as the operator clicks them.
 void ClickTab(FormFixture& f, QWidget* tab)
 {
-    const int index = f->LCRPag->indexOf(tab);
-    emit f->LCRPag->tabBar()->tabBarClicked(index);
-    f->LCRPag->setCurrentIndex(index);
+    const int index = f->LCRPag()->indexOf(tab);
+    emit f->LCRPag()->tabBar()->tabBarClicked(index);
+    f->LCRPag()->setCurrentIndex(index);
 }
 
 // Both list tabs shown, the list setup one chosen.
 void OpenListSetupTab(FormFixture& f)
 {
-    f->SetTabShown(f->ListMeasTab, true);
-    f->SetTabShown(f->ListSetupTab, true);
-    f->LCRPag->setCurrentWidget(f->ListSetupTab);
+    f->SetTabShown(f->ListMeasTab(), true);
+    f->SetTabShown(f->ListSetupTab(), true);
+    f->LCRPag()->setCurrentWidget(f->ListSetupTab());
     f->CurrentPage = 8;
 }
 } // namespace
@@ -138,7 +138,7 @@ private slots:
         ConnectThroughPanel(f);
         QVERIFY(f->Core->LinkOnline());
         QVERIFY(Ctl<QWidget>(f, "ComPortPanel")->isHidden());
-        QVERIFY(f->MainPanel->isEnabled());
+        QVERIFY(f->MainPanel()->isEnabled());
         QCOMPARE(f->Core->ModelName(), QStringLiteral("KRT-3120"));
         QCOMPARE(Ctl<QLabel>(f, "TypeLab")->text(), QStringLiteral("KRT-3120"));
         QCOMPARE(Ctl<QLineEdit>(f, "SweepEndEdit")->text(), QStringLiteral("20"));
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(f->StatusText(), QStringLiteral(" The ''Model''  error ! "));
         QVERIFY(!f->Core->LinkOnline());
         QCOMPARE(f->Core->ModelName(), QString());
-        QVERIFY(!f->MainPanel->isEnabled());
+        QVERIFY(!f->MainPanel()->isEnabled());
         QVERIFY(f->LCRCom->Active());
     }
 
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(f->LCRCom->BaudRate(), 9600);
         QCOMPARE(f->SelectedBaud, 2);
         QCOMPARE(f->StatusText(), status);
-        QVERIFY(f->MainPanel->isEnabled());
+        QVERIFY(f->MainPanel()->isEnabled());
         QVERIFY(Ctl<QWidget>(f, "ComPortPanel")->isHidden());
     }
 
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(f.boxes.boxes[0].kind, Dialogs::Kind::Plain);
         QVERIFY(!f.boxes.boxes[0].text.isEmpty());
         QVERIFY(Ctl<QWidget>(f, "ComPortPanel")->isHidden());
-        QVERIFY(!f->MainPanel->isEnabled());
+        QVERIFY(!f->MainPanel()->isEnabled());
     }
 
     void cancelLeavesThePanelsAsTheLinkIs()
@@ -230,7 +230,7 @@ private slots:
         QVERIFY(!Ctl<QWidget>(f, "ComPortPanel")->isHidden());
         Ctl<QPushButton>(f, "ComCancelBtn")->click();
         QVERIFY(Ctl<QWidget>(f, "ComPortPanel")->isHidden());
-        QVERIFY(!f->ListSetupPan->isEnabled());
+        QVERIFY(!f->ListSetupPan()->isEnabled());
     }
 
     // ---- Poll cycle ----
@@ -363,7 +363,7 @@ private slots:
         QVERIFY(!f->Panel()->State().PowerOn);
         QCOMPARE(f->CurrentPage, 0);
         QVERIFY(!f->LCRTimer->isActive());
-        QVERIFY(!f->MainPanel->isEnabled());
+        QVERIFY(!f->MainPanel()->isEnabled());
         QVERIFY(Ctl<QWidget>(f, "MeasDispPan")->isHidden());
         QCOMPARE(f->StatusText(), QStringLiteral(" ComPort Off_Line "));
         QCOMPARE(Ctl<BitmapKey>(f, "PowerBtn")->GlyphFile(), f->Folders().graphView + QStringLiteral("Power_White.bmp"));
@@ -482,21 +482,21 @@ private slots:
     {
         FormFixture f;
         ConnectThroughPanel(f);
-        f->SetTabShown(f->ListMeasTab, true);
-        f->SetTabShown(f->ListSetupTab, true);
-        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+        f->SetTabShown(f->ListMeasTab(), true);
+        f->SetTabShown(f->ListSetupTab(), true);
+        f->LCRPag()->setCurrentWidget(f->ListMeasTab());
         f->CurrentPage = 7;
         f->SweepTestOn = true;
         f->Latch().Set(true);
         Ctl<QPushButton>(f, "MeasDispBtn")->click();
         QCOMPARE(f->CurrentPage, 7);
-        QCOMPARE(f->LCRPag->currentWidget(), f->ListMeasTab);
+        QCOMPARE(f->LCRPag()->currentWidget(), f->ListMeasTab());
         f->Latch().Clear();
         Ctl<QPushButton>(f, "MeasDispBtn")->click();
         QCOMPARE(f->CurrentPage, 1);
-        QCOMPARE(f->LCRPag->currentWidget(), f->MainViewTab);
-        QVERIFY(!f->TabShown(f->ListMeasTab));
-        QVERIFY(!f->TabShown(f->ListSetupTab));
+        QCOMPARE(f->LCRPag()->currentWidget(), f->MainViewTab());
+        QVERIFY(!f->TabShown(f->ListMeasTab()));
+        QVERIFY(!f->TabShown(f->ListSetupTab()));
         QVERIFY(!f->SweepTestOn);
     }
 
@@ -519,25 +519,25 @@ private slots:
         OpenListSetupTab(f);
         f->FindControl<QWidget>(openPanel)->show();
         f->FindControl<QWidget>(QStringLiteral("CopyStepPanel"))->show(); // the later one never speaks first
-        ClickTab(f, f->ListMeasTab);
+        ClickTab(f, f->ListMeasTab());
         QCOMPARE(f.boxes.Texts(), QStringList { message });
-        QCOMPARE(f->LCRPag->currentWidget(), f->ListSetupTab);
+        QCOMPARE(f->LCRPag()->currentWidget(), f->ListSetupTab());
         QCOMPARE(f->CurrentPage, 8);
     }
 
     void tabGuardNamesTheOpenSweepDialogPage()
     {
         FormFixture f;
-        f->SetTabShown(f->SweepGraphTab, true);
-        f->LCRPag->setCurrentWidget(f->SweepGraphTab);
+        f->SetTabShown(f->SweepGraphTab(), true);
+        f->LCRPag()->setCurrentWidget(f->SweepGraphTab());
         f->CurrentPage = 9;
         f->SweepGraphParaPanel->show();
         f->SweepGraphParaPage->setCurrentIndex(1);
         f->SweepGraphResultPage->setCurrentIndex(1);
-        ClickTab(f, f->MainViewTab);
+        ClickTab(f, f->MainViewTab());
         QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral(" ''Graph Parameter'' has not been close !") });
         QCOMPARE(f->SweepGraphResultPage->currentIndex(), 0);
-        QCOMPARE(f->LCRPag->currentWidget(), f->SweepGraphTab);
+        QCOMPARE(f->LCRPag()->currentWidget(), f->SweepGraphTab());
         QCOMPARE(f->CurrentPage, 9);
     }
 
@@ -545,14 +545,14 @@ private slots:
     {
         FormFixture f;
         OpenListSetupTab(f);
-        f->LCRPag->setCurrentWidget(f->ListMeasTab); // from code: no guard
+        f->LCRPag()->setCurrentWidget(f->ListMeasTab()); // from code: no guard
         QCOMPARE(f->CurrentPage, 8);
-        ClickTab(f, f->ListSetupTab);
+        ClickTab(f, f->ListSetupTab());
         QCOMPARE(f->CurrentPage, 8);
-        ClickTab(f, f->ListMeasTab);
+        ClickTab(f, f->ListMeasTab());
         QCOMPARE(f->CurrentPage, 7);
         f->Setting1Click();
-        ClickTab(f, f->ListSetupTab);
+        ClickTab(f, f->ListSetupTab());
         QCOMPARE(f->CurrentPage, 7); // the port panel is open
         QVERIFY(f.boxes.boxes.empty());
     }

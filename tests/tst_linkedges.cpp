@@ -24,16 +24,16 @@ private slots:
     void aClickOnTheShownTabLeavesLaterSelectionsUnguarded()
     {
         FormFixture f;
-        f->SetTabShown(f->ListMeasTab, true);
-        f->SetTabShown(f->ListSetupTab, true);
-        f->LCRPag->setCurrentWidget(f->ListSetupTab);
+        f->SetTabShown(f->ListMeasTab(), true);
+        f->SetTabShown(f->ListSetupTab(), true);
+        f->LCRPag()->setCurrentWidget(f->ListSetupTab());
         f->CurrentPage = 8;
-        emit f->LCRPag->tabBar()->tabBarClicked(f->LCRPag->indexOf(f->ListSetupTab));
-        QCOMPARE(f->LCRPag->currentWidget(), f->ListSetupTab);
+        emit f->LCRPag()->tabBar()->tabBarClicked(f->LCRPag()->indexOf(f->ListSetupTab()));
+        QCOMPARE(f->LCRPag()->currentWidget(), f->ListSetupTab());
 
-        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+        f->LCRPag()->setCurrentWidget(f->ListMeasTab());
         Ctl<QWidget>(f, "CopyStepPanel")->show();
-        f->LCRPag->setCurrentWidget(f->ListSetupTab);
+        f->LCRPag()->setCurrentWidget(f->ListSetupTab());
         QVERIFY(f.boxes.boxes.empty());
         QCOMPARE(f->CurrentPage, 8);
     }

@@ -56,7 +56,7 @@ QString Controls(FormFixture& f)
     for (QWidget* w : {Ctl<QWidget>(f, "TestModeGroup"), Ctl<QWidget>(f, "MeasLoopGroup"),
                        Ctl<QWidget>(f, "MeasDispBtn"), Ctl<QWidget>(f, "ListMeasResultSaveBtn"),
                        Ctl<QWidget>(f, "ListMeasResultRemoveBtn"), Ctl<QWidget>(f, "ListMeasStartBtn"),
-                       Ctl<QWidget>(f, "ListMeasTerminateBtn"), f->ListSetupPan, f->SweepGraphPan})
+                       Ctl<QWidget>(f, "ListMeasTerminateBtn"), f->ListSetupPan(), f->SweepGraphPan})
         s += w->isEnabled() ? QLatin1Char('E') : QLatin1Char('-');
     return s;
 }
@@ -87,7 +87,7 @@ private slots:
         FormFixture f;
         EnterListMeas(f);
         QCOMPARE(f->CurrentPage, int(Page::ListMeas));
-        QCOMPARE(f->LCRPag->currentWidget(), f->ListMeasTab);
+        QCOMPARE(f->LCRPag()->currentWidget(), f->ListMeasTab());
         QVERIFY(!f->LCRTimer->isActive());
         QCOMPARE(Controls(f), kIdleControls);
         QVERIFY(f->TestIdle);
@@ -261,8 +261,8 @@ private slots:
             t.OpenRow(r, 1, QString::number(r == 4 ? 2 : 1), texts);
             t.SetVerdict(r, verdicts[r - 1]);
         }
-        f->SetTabShown(f->ListMeasTab, true);
-        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+        f->SetTabShown(f->ListMeasTab(), true);
+        f->LCRPag()->setCurrentWidget(f->ListMeasTab());
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
         StringGrid* grid = MeasGrid(f);
@@ -296,15 +296,15 @@ private slots:
         f->TestRunning = true;
         f->TestIdle = false;
         f->ListTestOn = true;
-        f->LCRPag->setCurrentWidget(f->ListSetupTab);
+        f->LCRPag()->setCurrentWidget(f->ListSetupTab());
         f->LCRPagChange();
-        QCOMPARE(f->LCRPag->currentWidget(), f->ListMeasTab);
+        QCOMPARE(f->LCRPag()->currentWidget(), f->ListMeasTab());
         QCOMPARE(f->CurrentPage, int(Page::ListMeas));
         QVERIFY(!f->FormCloseQuery());
         QCOMPARE(f.boxes.Texts(), (QStringList {"Sure to quit ?", "''List Setup'' is testing !"}));
         // Paused in the "Step" mode the run holds no tab.
         f->TestRunning = false;
-        f->LCRPag->setCurrentWidget(f->ListSetupTab);
+        f->LCRPag()->setCurrentWidget(f->ListSetupTab());
         f->LCRPagChange();
         QCOMPARE(f->CurrentPage, int(Page::ListSetup));
     }
@@ -312,8 +312,8 @@ private slots:
     void theLoopFieldIsCheckedWhenLeft()
     {
         FormFixture f;
-        f->SetTabShown(f->ListMeasTab, true);
-        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+        f->SetTabShown(f->ListMeasTab(), true);
+        f->LCRPag()->setCurrentWidget(f->ListMeasTab());
         f->show();
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
@@ -340,8 +340,8 @@ private slots:
         WriteSteps(*f->ListSetupTable, {kCap});
         for (int r = 1; r <= 3; ++r)
             OpenResultRow(*f->ListMeasTable, *f->ListSetupTable, r, 1, 1);
-        f->SetTabShown(f->ListMeasTab, true);
-        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+        f->SetTabShown(f->ListMeasTab(), true);
+        f->LCRPag()->setCurrentWidget(f->ListMeasTab());
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
         StringGrid* grid = MeasGrid(f);
@@ -366,8 +366,8 @@ private slots:
     {
         FormFixture f;
         WriteSteps(*f->ListSetupTable, {kCap});
-        f->SetTabShown(f->ListMeasTab, true);
-        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+        f->SetTabShown(f->ListMeasTab(), true);
+        f->LCRPag()->setCurrentWidget(f->ListMeasTab());
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
         ListResultTable& t = *f->ListMeasTable;

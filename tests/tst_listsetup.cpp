@@ -27,8 +27,8 @@ namespace {
 void OpenTab(FormFixture& f)
 {
     f->Core->SetIdentity({QStringLiteral("KRT-3190"), f->Core->FWVersion(), f->Core->SerialNo()});
-    f->SetTabShown(f->ListSetupTab, true);
-    f->LCRPag->setCurrentWidget(f->ListSetupTab);
+    f->SetTabShown(f->ListSetupTab(), true);
+    f->LCRPag()->setCurrentWidget(f->ListSetupTab());
     f->show();
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
@@ -731,24 +731,24 @@ private slots:
         f->ListSetupTable->SetCell(15, 2, QStringLiteral("100.000"));
         Ctl<StringGrid>(f, "ListSetupGrid")->SetCurrentCell(3, 2);
         QTest::qWait(20);
-        const QImage tab = f->ListSetupTab->grab().toImage();
+        const QImage tab = f->ListSetupTab()->grab().toImage();
         // Black cells, the header's green, and red limit texts.
-        const QPoint cell = Ctl<StringGrid>(f, "ListSetupGrid")->viewport()->mapTo(f->ListSetupTab, QPoint(5, 60));
+        const QPoint cell = Ctl<StringGrid>(f, "ListSetupGrid")->viewport()->mapTo(f->ListSetupTab(), QPoint(5, 60));
         QCOMPARE(tab.pixelColor(cell), QColor(Qt::black));
-        const QPoint header = Ctl<StringGrid>(f, "ListSetupGrid")->horizontalHeader()->mapTo(f->ListSetupTab, QPoint(3, 3));
+        const QPoint header = Ctl<StringGrid>(f, "ListSetupGrid")->horizontalHeader()->mapTo(f->ListSetupTab(), QPoint(3, 3));
         QCOMPARE(tab.pixelColor(header), QColor(192, 220, 192));
         bool red = false;
         const int x0 = Ctl<StringGrid>(f, "ListSetupGrid")->viewport()
-                           ->mapTo(f->ListSetupTab, QPoint(Ctl<StringGrid>(f, "ListSetupGrid")->columnViewportPosition(10), 0))
+                           ->mapTo(f->ListSetupTab(), QPoint(Ctl<StringGrid>(f, "ListSetupGrid")->columnViewportPosition(10), 0))
                            .x();
         for (int y = cell.y(); y < cell.y() + 60 && !red; ++y)
             for (int x = x0; x < x0 + 60 && !red; ++x)
                 red = tab.pixelColor(x, y).red() > 200 && tab.pixelColor(x, y).green() < 60;
         QVERIFY(red);
         // The panel black round the table and the buttons, "Main View " aqua, the frame's caption white.
-        const auto at = [&](QWidget* w, QPoint p) { return tab.pixelColor(w->mapTo(f->ListSetupTab, p)); };
-        QCOMPARE(at(f->ListSetupPan, QPoint(850, 530)), QColor(Qt::black));
-        QCOMPARE(at(f->ListSetupPan, QPoint(4, 300)), QColor(Qt::black));
+        const auto at = [&](QWidget* w, QPoint p) { return tab.pixelColor(w->mapTo(f->ListSetupTab(), p)); };
+        QCOMPARE(at(f->ListSetupPan(), QPoint(850, 530)), QColor(Qt::black));
+        QCOMPARE(at(f->ListSetupPan(), QPoint(4, 300)), QColor(Qt::black));
         QCOMPARE(at(Ctl<QPushButton>(f, "ListSetupMeasDispBtn"), QPoint(6, 6)), QColor(0, 255, 255));
         bool white = false;
         for (int y = 0; y < 16 && !white; ++y)

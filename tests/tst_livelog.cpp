@@ -49,7 +49,7 @@ QLabel* Label(FormFixture& f, const char* name)
     const QString n = QString::fromLatin1(name);
     if (QLabel* l = f->FindControl<QLabel>(n))
         return l;
-    auto* l = new QLabel(f->MainPanel);
+    auto* l = new QLabel(f->MainPanel());
     l->setObjectName(n);
     return l;
 }

@@ -136,8 +136,8 @@ private slots:
         VERIFY_WHOLE(about);
         QVERIFY(Keep(about->grab(), QStringLiteral("10-about")));
         about->hide();
-        f->SetTabShown(f->ListMeasTab, true);
-        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+        f->SetTabShown(f->ListMeasTab(), true);
+        f->LCRPag()->setCurrentWidget(f->ListMeasTab());
         f->ListMeas()->ListMeasGridMouseDown(Qt::RightButton);
         f->ListMeas()->ListMeasGridKeyDown(Qt::Key_O);
         f->ListMeas()->ListMeasGridMouseUp(Qt::RightButton);

@@ -71,7 +71,7 @@ QPushButton* TerminateBtn(FormFixture& f, Run run)
 {
     return run == Run::List ? Ctl<QPushButton>(f, "ListMeasTerminateBtn") : f->SweepGraphTerminateBtn;
 }
-QWidget* RunTab(FormFixture& f, Run run) { return run == Run::List ? f->ListMeasTab : f->SweepGraphTab; }
+QWidget* RunTab(FormFixture& f, Run run) { return run == Run::List ? f->ListMeasTab() : f->SweepGraphTab(); }
 
 // The primary value of result row `row`.
 QString Primary(FormFixture& f, Run run, int row)
@@ -108,7 +108,7 @@ private slots:
         QVERIFY(!f->Core->LinkOnline());
         ConnectThroughPanel(f);
         QVERIFY(f->Core->LinkOnline());
-        QCOMPARE(f->LCRPag->currentWidget(), RunTab(f, run));
+        QCOMPARE(f->LCRPag()->currentWidget(), RunTab(f, run));
         f.boxes.Clear();
 
         StartBtn(f, run)->click();
@@ -136,9 +136,9 @@ private slots:
         f.boxes.Clear();
         Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         QVERIFY(f->TestRunning);
-        f->ClickedTab = f->LCRPag->indexOf(f->ListSetupTab);
-        f->LCRPag->setCurrentWidget(f->ListSetupTab);
-        QCOMPARE(f->LCRPag->currentWidget(), f->ListMeasTab);
+        f->ClickedTab = f->LCRPag()->indexOf(f->ListSetupTab());
+        f->LCRPag()->setCurrentWidget(f->ListSetupTab());
+        QCOMPARE(f->LCRPag()->currentWidget(), f->ListMeasTab());
         Ctl<QPushButton>(f, "ListMeasTerminateBtn")->click();
     }
 

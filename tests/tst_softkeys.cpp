@@ -444,11 +444,11 @@ private slots:
         f->sim->ClearLines();
         form()->Panel()->SoftKeyPressed(key);
         QCOMPARE(form()->CurrentPage, page);
-        QCOMPARE(form()->LCRPag->currentWidget()->objectName(), tab);
-        QVERIFY(!form()->TabShown(form()->MainViewTab));
-        QCOMPARE(form()->TabShown(form()->ListSetupTab), page != 9);
-        QCOMPARE(form()->TabShown(form()->ListMeasTab), page != 9);
-        QCOMPARE(form()->TabShown(form()->SweepGraphTab), page == 9);
+        QCOMPARE(form()->LCRPag()->currentWidget()->objectName(), tab);
+        QVERIFY(!form()->TabShown(form()->MainViewTab()));
+        QCOMPARE(form()->TabShown(form()->ListSetupTab()), page != 9);
+        QCOMPARE(form()->TabShown(form()->ListMeasTab()), page != 9);
+        QCOMPARE(form()->TabShown(form()->SweepGraphTab()), page == 9);
         QVERIFY(!form()->LCRTimer->isActive());
         // The mode switch hands the instrument to the runs, and the run state is fresh.
         QCOMPARE(Sent(), (QStringList {"TRIG:SOUR BUS", "FUNC Cs-Rs", "FUNC:MON1 OFF", "FUNC:MON2 OFF",

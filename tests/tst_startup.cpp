@@ -69,13 +69,13 @@ private slots:
     void onlyMainViewShowsItsTab()
     {
         FormFixture f;
-        QVERIFY(f->TabShown(f->MainViewTab));
-        for (QWidget* tab : { f->ListMeasTab, f->ListSetupTab, f->SweepGraphTab, f->GraphReportTab })
+        QVERIFY(f->TabShown(f->MainViewTab()));
+        for (QWidget* tab : { f->ListMeasTab(), f->ListSetupTab(), f->SweepGraphTab(), f->GraphReportTab() })
             QVERIFY(!f->TabShown(tab));
-        QCOMPARE(f->LCRPag->currentWidget(), f->MainViewTab);
-        QCOMPARE(f->Setting1->text(), QStringLiteral("Setting"));
-        QCOMPARE(f->About1->text(), QStringLiteral("About"));
-        QVERIFY(f->StatusBar);
+        QCOMPARE(f->LCRPag()->currentWidget(), f->MainViewTab());
+        QCOMPARE(f->Setting1()->text(), QStringLiteral("Setting"));
+        QCOMPARE(f->About1()->text(), QStringLiteral("About"));
+        QVERIFY(f->StatusBar());
     }
 
     void picturesAreLoadedIntoTheKeys()
@@ -109,7 +109,7 @@ private slots:
             modal = QApplication::activeModalWidget();
             about->accept();
         });
-        f->About1->trigger();
+        f->About1()->trigger();
         QCOMPARE(modal, about);
     }
 

@@ -615,8 +615,8 @@ private slots:
     {
         w()->resize(1101, 621);
         w()->show();
-        w()->SetTabShown(w()->SweepGraphTab, true);
-        w()->LCRPag->setCurrentWidget(w()->SweepGraphTab);
+        w()->SetTabShown(w()->SweepGraphTab(), true);
+        w()->LCRPag()->setCurrentWidget(w()->SweepGraphTab());
         w()->GraphParaBtn->click();
         QVERIFY(QTest::qWaitForWindowExposed(w()));
         const QList<QRadioButton*> items = w()->SetYAxisLeftGraphRadio->findChildren<QRadioButton*>();
@@ -659,8 +659,8 @@ private slots:
         // They stand on black, as the chart does.
         w()->resize(1101, 621);
         w()->show();
-        w()->SetTabShown(w()->SweepGraphTab, true);
-        w()->LCRPag->setCurrentWidget(w()->SweepGraphTab);
+        w()->SetTabShown(w()->SweepGraphTab(), true);
+        w()->LCRPag()->setCurrentWidget(w()->SweepGraphTab());
         FormFixture::Pump(50);
         QWidget* page = w()->GraphTypeStatus[1]->parentWidget();
         const QImage shot = page->grab().toImage();
@@ -675,8 +675,8 @@ private slots:
     {
         w()->resize(1101, 621);
         w()->show();
-        w()->SetTabShown(w()->SweepGraphTab, true);
-        w()->LCRPag->setCurrentWidget(w()->SweepGraphTab);
+        w()->SetTabShown(w()->SweepGraphTab(), true);
+        w()->LCRPag()->setCurrentWidget(w()->SweepGraphTab());
         SetUp(QStringLiteral("1"), QStringLiteral("300"), QStringLiteral("60"));
         double scale = 1;
         auto reading = [&](int p) {

@@ -65,7 +65,7 @@ private slots:
         QVERIFY(Ctl<QWidget>(*f, "ServiceStripPan")->isHidden());
         QCOMPARE((*f)->size(), QSize(1101, 621));
         QCOMPARE(Ctl<QWidget>(*f, "PrimaryEdit")->parentWidget(), Ctl<QWidget>(*f, "ServiceStripPan"));
-        QVERIFY(!(*f)->LCRPag->isAncestorOf(Ctl<QWidget>(*f, "ServiceStripPan")));
+        QVERIFY(!(*f)->LCRPag()->isAncestorOf(Ctl<QWidget>(*f, "ServiceStripPan")));
     }
 
     void keysWithTheRightButtonHeld_data()
@@ -102,18 +102,18 @@ private slots:
         Mouse(grid, QEvent::MouseButtonPress, Qt::RightButton);
         QTest::keyClick(grid, 'o');
         QVERIFY2(StripShown(*f), "lower-case o with the right button held");
-        const int pagesHeight = (*f)->LCRPag->height();
+        const int pagesHeight = (*f)->LCRPag()->height();
         Mouse(grid, QEvent::MouseButtonRelease, Qt::RightButton);
         QVERIFY(!(*f)->ListMeas()->RightButtonHeld());
         QTest::keyClick(grid, Qt::Key_C);
         QVERIFY2(StripShown(*f), "C after the release does nothing");
-        (*f)->LCRPag->setCurrentWidget((*f)->MainViewTab);
+        (*f)->LCRPag()->setCurrentWidget((*f)->MainViewTab());
         QVERIFY2(StripShown(*f), "the strip stays whatever tab is shown");
         Mouse(grid, QEvent::MouseButtonPress, Qt::RightButton);
         QTest::keyClick(grid, Qt::Key_C, Qt::ShiftModifier);
         QVERIFY(!StripShown(*f));
         QCOMPARE((*f)->size(), QSize(1101, 621));
-        QCOMPARE((*f)->LCRPag->height(), pagesHeight);
+        QCOMPARE((*f)->LCRPag()->height(), pagesHeight);
     }
 
     void theLeftButtonSelectsTheResultColumnsOfTheRow()

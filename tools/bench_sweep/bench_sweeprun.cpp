@@ -54,8 +54,8 @@ int main(int argc, char** argv)
     w->Core->SetIdentity({QStringLiteral("KRT-3190"), w->Core->FWVersion(), w->Core->SerialNo()});
     w->resize(1101, 621);
     w->show();
-    w->SetTabShown(w->SweepGraphTab, true);
-    w->LCRPag->setCurrentWidget(w->SweepGraphTab);
+    w->SetTabShown(w->SweepGraphTab(), true);
+    w->LCRPag()->setCurrentWidget(w->SweepGraphTab());
     w->CurrentPage = Page::SweepGraph;
     w->SweepParaBtn->click();
     w->SweepGraphMon1Box->setCurrentIndex(w->SweepGraphMon1Box->findText(QStringLiteral("Z")));
