@@ -29,6 +29,7 @@ class QChartView;
 class QLineSeries;
 class BitmapKey;
 class FrontPanel;
+class SweepGraphView;
 class PictureBox;
 class RadioGroup;
 class SerialLink;
@@ -50,6 +51,8 @@ public:
 
     // The front panel view, built into MainPanel.
     FrontPanel* Panel() const { return panel_; }
+    // The "Sweep Graph" tab's view, built into SweepGraphTab.
+    SweepGraphView* SweepView() const { return sweepView_; }
 
     // ---- Folders and version texts ----
     QString GraphViewDir;
@@ -112,14 +115,12 @@ public:
     int32_t& ResultRow = Core->Run.ResultRow;
 
     // ---- Sweep ----
-    uint32_t GraphColors[8] = {};
     int32_t& SweepRun = Core->Run.SweepRun;
     SweepRunStore& SweepValuesA = Core->SweepValuesA;
     SweepRunStore& SweepValuesB = Core->SweepValuesB;
     bool& CompareStored = Core->Run.CompareStored;
     int32_t& SweepPointCount = Core->Run.SweepPointCount;
     bool& SweepTestOn = Core->Run.SweepTestOn;
-    QString FirstPointPrefix[4];
     int32_t& CurrentPoint = Core->Run.CurrentPoint;
 
     // ---- Cursor and entry buffer ----
@@ -159,7 +160,6 @@ public:
 #include "readout/LogMembers.inc"
 #include "listtest/ListMembers.inc"
 #include "listtest/ListEditMembers.inc"
-#include "sweepgraph/SweepMembers.inc"
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -168,4 +168,7 @@ private:
     FrontPanel* panel_ = nullptr;
     // The panel's calls into the window and the other views.
     void WirePanelHooks();
+    SweepGraphView* sweepView_ = nullptr;
+    // The sweep tab's calls into the window and the other views.
+    void WireSweepHooks();
 };

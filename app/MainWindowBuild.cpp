@@ -2,8 +2,11 @@
 // and the wiring of controls to their handlers.
 #include "app/LCRForm.h"
 #include "panel/FrontPanel.h"
+#include "platform/Dialogs.h"
+#include "sweepgraph/SweepGraphView.h"
 #include "platform/Handler.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -50,11 +53,13 @@ void TLCRForm::BuildMainWindow()
     panel_ = new FrontPanel(MainPanel, Core);
     panel_->Build();
     BuildListTabs();
-    BuildSweepTabs();
+    sweepView_ = new SweepGraphView(SweepGraphTab, Core);
+    sweepView_->Build();
+    sweepView_->Wire();
     // Each panel fills its sheet: the room under the tab bar depends on the font,
     // and a panel taller than its sheet would lose its lowest row.
     const std::pair<QWidget*, QWidget*> sheets[] = {
-        {MainViewTab, MainPanel}, {ListSetupTab, ListSetupPan}, {ListMeasTab, ListMeasPan}, {SweepGraphTab, SweepGraphPan},
+        {MainViewTab, MainPanel}, {ListSetupTab, ListSetupPan}, {ListMeasTab, ListMeasPan}, {SweepGraphTab, sweepView_->Panel()},
     };
     for (const auto& [tab, panel] : sheets) {
         auto* fill = new QVBoxLayout(tab);
@@ -69,6 +74,7 @@ void TLCRForm::BuildMainWindow()
     WireLink();
     WirePanelHooks();
     panel_->Wire();
+    WireSweepHooks();
 }
 
 void TLCRForm::WirePanelHooks()
@@ -112,4 +118,23 @@ void TLCRForm::WirePanelHooks()
             ResultText[i].clear();
     };
     panel_->SetHooks(std::move(hooks));
+}
+
+void TLCRForm::WireSweepHooks()
+{
+    SweepGraphHooks hooks;
+    hooks.modelName = [this] { return ModelName; };
+    hooks.decimalComma = [this] { return DecimalComma; };
+    hooks.validationLatch = [this]() -> bool& { return ValidationFailed; };
+    hooks.fileHeader = [this] {
+        const QDateTime now = FileClockOverride != 0 ? QDateTime::fromMSecsSinceEpoch(FileClockOverride)
+                                                     : QDateTime::currentDateTime();
+        return FileText::HeaderInfo {now, QString(), VersionText, VersionDateText, ExeDateTime, SerialNo};
+    };
+    hooks.resultDir = [this] { return SweepGraphResultDir; };
+    hooks.enableListPanel = [this](SweepControl panel, bool enabled) {
+        (panel == SweepControl::ListMeasPan ? ListMeasPan : ListSetupPan)->setEnabled(enabled);
+    };
+    hooks.mainView = [this] { RunHandler([this] { MeasDispBtnClick(); }); };
+    sweepView_->SetHooks(std::move(hooks));
 }

@@ -1,6 +1,7 @@
 // Identification of the instrument on a freshly opened port.
 #include "app/LCRForm.h"
 #include "panel/FrontPanel.h"
+#include "sweepgraph/SweepGraphView.h"
 #include "common/Identity.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
@@ -58,7 +59,7 @@ int TLCRForm::IdentifyInstrument()
     for (const SystemSetting& s : kSystemSettings)
         SetAndVerify(QString::fromLatin1(s.setting), QString::fromLatin1(s.query), QString::fromLatin1(s.expected));
     SweepEndEdit->setText(maxFreq);
-    SweepGraphEndEdit->setText(maxFreq);
+    sweepView_->TakeModelMaxFreq(maxFreq);
     panel_->ShowFreqSpan(QStringLiteral("  10 Hz - ") + maxFreq + QStringLiteral(" kHz"));
     return 1;
 }

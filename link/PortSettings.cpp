@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
 #include "platform/core/SerialLink.h"
+#include "sweepgraph/SweepGraphView.h"
 
 #include <QComboBox>
 
@@ -21,7 +22,7 @@ constexpr BaudRow kBaudTable[] = {
 
 void TLCRForm::SetWorkingPanelsEnabled(bool on)
 {
-    for (QWidget* panel : {MainPanel, ListMeasPan, ListSetupPan, SweepGraphPan})
+    for (QWidget* panel : {MainPanel, ListMeasPan, ListSetupPan, sweepView_->Panel()})
         panel->setEnabled(on);
 }
 

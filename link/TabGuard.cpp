@@ -2,6 +2,7 @@
 // a run is going, else the page code follows the tab.
 #include "app/LCRForm.h"
 #include "platform/Dialogs.h"
+#include "sweepgraph/SweepGraphView.h"
 
 #include <QGroupBox>
 #include <QTabWidget>
@@ -36,10 +37,9 @@ void TLCRForm::LCRPagChange()
             return;
         }
     }
-    if (!SweepGraphParaPanel->isHidden()) {
-        const int page = SweepGraphParaPage->currentIndex() == 1 ? 1 : 0;
+    if (const int page = sweepView_->OpenParameterPage(); page >= 0) {
         Dialogs::Warning(QString::fromLatin1(kSweepDialogPages[page]));
-        SweepGraphResultPage->setCurrentIndex(0);
+        sweepView_->ShowGraphPage();
         LCRPag->setCurrentWidget(SweepGraphTab);
         return;
     }

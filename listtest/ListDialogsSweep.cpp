@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/LcdStyle.h"
 #include "platform/RadioGroup.h"
+#include "sweepgraph/SweepDialogFields.h"
 #include "sweepgraph/core/SweepChecks.h"
 
 #include <QComboBox>
@@ -170,7 +171,7 @@ void TLCRForm::SweepTypeGroupClick()
 void TLCRForm::SweepFunBoxChange()
 {
     if (NominalInputShown(SweepMon1Box->currentText(), SweepMon2Box->currentText()))
-        FillNomUnitBox(SweepFunBox->currentText(), QStringLiteral("ListSweep"));
+        SweepDialogFields::FillNominalUnits(SweepNomUnitBox, SweepFunBox->currentText());
 }
 
 void TLCRForm::SweepMon1BoxChange()
@@ -181,7 +182,7 @@ void TLCRForm::SweepMon1BoxChange()
     if (shown) {
         SweepOkBtn->move(348, 328);
         SweepCancelBtn->move(348, 384);
-        FillNomUnitBox(SweepFunBox->currentText(), QStringLiteral("ListSweep"));
+        SweepDialogFields::FillNominalUnits(SweepNomUnitBox, SweepFunBox->currentText());
     } else {
         SweepOkBtn->move(204, 376);
         SweepCancelBtn->move(348, 376);

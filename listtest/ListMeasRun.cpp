@@ -7,6 +7,7 @@
 #include "link/core/ListRun.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "sweepgraph/SweepGraphView.h"
 
 #include <QLineEdit>
 
@@ -72,7 +73,7 @@ void TLCRForm::SetListRunState(const QString& state)
     }
     if (ListRunStateResets(state)) {
         ResetListRun(*Core);
-        SetSweepRunState(QStringLiteral("Default"));
+        sweepView_->SetRunState(QStringLiteral("Default"));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/GridEditors.h"
 #include "platform/Handler.h"
 #include "platform/RadioGroup.h"
+#include "sweepgraph/SweepDialogFields.h"
 #include "sweepgraph/core/SweepChecks.h"
 
 #include <QComboBox>
@@ -366,9 +367,9 @@ void TLCRForm::BuildListSetupTab()
 
     SweepTypeGroup->OnClick(Handler(this, &TLCRForm::SweepTypeGroupClick));
     connect(SweepFreqTypeBox, &QComboBox::activated, this,
-            [this] { RunHandler([&] { SweepFreqTypeBoxChange(SweepDialog::ListSweep); }); });
+            [this] { RunHandler([&] { SweepDialogFields::FollowFreqType(SweepDialog::ListSweep, SweepFreqTypeBox, SweepFreqEdit); }); });
     connect(SweepLevelTypeBox, &QComboBox::activated, this,
-            [this] { RunHandler([&] { SweepLevelTypeBoxChange(SweepDialog::ListSweep); }); });
+            [this] { RunHandler([&] { SweepDialogFields::FollowLevelType(SweepDialog::ListSweep, SweepLevelTypeBox, SweepLevelEdit); }); });
     connect(SweepFunBox, &QComboBox::activated, this, Handler(this, &TLCRForm::SweepFunBoxChange));
     connect(SweepMon1Box, &QComboBox::activated, this, Handler(this, &TLCRForm::SweepMon1BoxChange));
     connect(SweepMon2Box, &QComboBox::activated, this, Handler(this, &TLCRForm::SweepMon1BoxChange));

@@ -55,7 +55,7 @@ QString Controls(FormFixture& f)
     for (QWidget* w : {static_cast<QWidget*>(f->TestModeGroup), static_cast<QWidget*>(f->MeasLoopGroup),
                        static_cast<QWidget*>(f->MeasDispBtn), static_cast<QWidget*>(f->ListMeasResultSaveBtn),
                        static_cast<QWidget*>(f->ListMeasResultRemoveBtn), static_cast<QWidget*>(f->ListMeasStartBtn),
-                       static_cast<QWidget*>(f->ListMeasTerminateBtn), f->ListSetupPan, f->SweepGraphPan})
+                       static_cast<QWidget*>(f->ListMeasTerminateBtn), f->ListSetupPan, Ctl<QWidget>(f, "SweepGraphPan")})
         s += w->isEnabled() ? QLatin1Char('E') : QLatin1Char('-');
     return s;
 }

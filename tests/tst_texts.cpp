@@ -4,6 +4,7 @@
 
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
+#include "sweepgraph/SweepDialogFields.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -331,9 +332,11 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QString, box);
         QFETCH(QString, units);
-        f->form->FillNomUnitBox(function, target);
         auto* b = f->form->findChild<QComboBox*>(box);
         QVERIFY(b);
+        // Both dialogs fill their unit box through the one helper; `target` names the dialog.
+        QVERIFY(target == QLatin1String("ListSweep") || target == QLatin1String("SweepGraph"));
+        SweepDialogFields::FillNominalUnits(b, function);
         QCOMPARE(Shown(b), units);
         QCOMPARE(b->currentIndex(), 0);
     }
