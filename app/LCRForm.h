@@ -6,7 +6,6 @@
 #include <QString>
 #include <QTimer>
 #include "link/core/InstrumentCore.h"
-#include "sweepgraph/SweepTypes.h"
 #include <array>
 #include <cstdint>
 #include <cstdio>
