@@ -4,46 +4,13 @@
 #include "platform/Handler.h"
 #include "platform/core/SerialLink.h"
 
-#include <QAction>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <functional>
-
-namespace {
-// Runs an action when Enter is pressed in the watched control.
-class EnterKeyFilter : public QObject {
-public:
-    EnterKeyFilter(QObject* owner, std::function<void()> action) : QObject(owner), action_(std::move(action)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                action_();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> action_;
-};
-} // namespace
 
 void TLCRForm::WireLink()
 {
-    connect(Setting1, &QAction::triggered, this, [this] { RunHandler([this] { Setting1Click(); }); });
-    connect(ComtOkBtn, &QPushButton::clicked, this, [this] { RunHandler([this] { ComtOkBtnClick(); }); });
-    connect(ComCancelBtn, &QPushButton::clicked, this, [this] { RunHandler([this] { ComCancelBtnClick(); }); });
-    SetComPort->installEventFilter(
-        new EnterKeyFilter(SetComPort, [this] { RunHandler([this] { ComtOkBtnClick(); }); }));
-
     connect(LCRCom, &SerialLink::RxChar, this, [this](int count) { RunHandler([&] { LCRComRxChar(count); }); });
     connect(Core, &InstrumentCore::LineChanged, this, [this] { RunHandler([this] { LCRComDsr(); }); });
     connect(Core, &InstrumentCore::SendOffLine, this, [this] { ShowSendOffLine(); });

@@ -2,6 +2,7 @@
 // handler collects the reply line, checks its length, decodes it and decides
 // what comes next.
 #include "app/LCRForm.h"
+#include "link/ServiceTerminal.h"
 #include "panel/FrontPanel.h"
 #include "platform/core/Convert.h"
 #include "platform/Dialogs.h"
@@ -10,7 +11,6 @@
 #include "readout/core/ReplyLength.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 
 namespace {
 // No reply line is longer than 67 characters.
@@ -76,7 +76,7 @@ void TLCRForm::LCRComRxChar(int count)
         RxBuffer = RxBuffer.right(kMaxRxBuffer);
     if (!chunk.endsWith(QLatin1Char('\n')))
         return;
-    mReceive->setPlainText(RxBuffer);
+    terminal_->ShowReply(RxBuffer);
 
     const int kind = FetchKindOf(LastCommand);
     if (kind == 0)

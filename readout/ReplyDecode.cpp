@@ -4,6 +4,7 @@
 #include "panel/FrontPanel.h"
 #include "common/Lookups.h"
 #include "common/MeasText.h"
+#include "link/ServiceTerminal.h"
 #include "platform/LcdStyle.h"
 #include "platform/Grid.h"
 #include "platform/Pictures.h"
@@ -13,13 +14,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-
-namespace {
-QLineEdit* TLCRForm::*const kStripEdits[] = {&TLCRForm::PrimaryEdit, &TLCRForm::SecondEdit, &TLCRForm::Mon1Edit,
-                                              &TLCRForm::Mon2Edit};
-
-} // namespace
 
 void TLCRForm::DecodeFetchReply(const QString& reply)
 {
@@ -71,7 +65,7 @@ void TLCRForm::DecodeFetchReply(const QString& reply)
             ShowSlotInRunRow(slot);
         else
             panel_->ShowSlot(slot, function, monitor, fit.displayNumber, fit.picture);
-        (this->*kStripEdits[slot])->setText(ResultText[slot]);
+        terminal_->ShowValue(slot, ResultText[slot]);
     }
     if (listRow)
         RecordListRow(rowTexts);
