@@ -68,7 +68,8 @@ void TLCRForm::BuildMainWindow()
     // Each panel fills its sheet: the room under the tab bar depends on the font,
     // and a panel taller than its sheet would lose its lowest row.
     const std::pair<QWidget*, QWidget*> sheets[] = {
-        {MainViewTab, MainPanel}, {ListSetupTab, ListSetupPan}, {ListMeasTab, ListMeasPan}, {SweepGraphTab, sweepView_->Panel()},
+        {MainViewTab, MainPanel}, {ListSetupTab, ListSetupPan}, {ListMeasTab, ListMeasPan},
+        {SweepGraphTab, sweepView_->Panel()},
     };
     for (const auto& [tab, panel] : sheets) {
         auto* fill = new QVBoxLayout(tab);

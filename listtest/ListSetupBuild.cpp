@@ -367,9 +367,13 @@ void TLCRForm::BuildListSetupTab()
 
     SweepTypeGroup->OnClick(Handler(this, &TLCRForm::SweepTypeGroupClick));
     connect(SweepFreqTypeBox, &QComboBox::activated, this,
-            [this] { RunHandler([&] { SweepDialogFields::FollowFreqType(SweepDialog::ListSweep, SweepFreqTypeBox, SweepFreqEdit); }); });
+            [this] { RunHandler([&] {
+                SweepDialogFields::FollowFreqType(SweepDialog::ListSweep, SweepFreqTypeBox, SweepFreqEdit);
+            }); });
     connect(SweepLevelTypeBox, &QComboBox::activated, this,
-            [this] { RunHandler([&] { SweepDialogFields::FollowLevelType(SweepDialog::ListSweep, SweepLevelTypeBox, SweepLevelEdit); }); });
+            [this] { RunHandler([&] {
+                SweepDialogFields::FollowLevelType(SweepDialog::ListSweep, SweepLevelTypeBox, SweepLevelEdit);
+            }); });
     connect(SweepFunBox, &QComboBox::activated, this, Handler(this, &TLCRForm::SweepFunBoxChange));
     connect(SweepMon1Box, &QComboBox::activated, this, Handler(this, &TLCRForm::SweepMon1BoxChange));
     connect(SweepMon2Box, &QComboBox::activated, this, Handler(this, &TLCRForm::SweepMon1BoxChange));

@@ -118,8 +118,8 @@ void SweepGraphView::ColourSwatchPressed(int trace)
 void SweepGraphView::GraphParameterOkBranch()
 {
     const GraphSettings s = Settings();
-    const GraphOk ok = GraphParameterOk(s, core_->Run.CompareStored, *core_->SweepResultTable_, core_->Run.SweepPointCount,
-                                       core_->SweepValuesB);
+    const GraphOk ok = GraphParameterOk(s, core_->Run.CompareStored, *core_->SweepResultTable_,
+                                        core_->Run.SweepPointCount, core_->SweepValuesB);
     if (ok.dropCompareRun) {
         ResetRunSeries(2);
         core_->Run.SweepRun = 1;

@@ -99,10 +99,8 @@ void SweepGraphView::SetPanelOpen(bool open, int page)
     } else {
         ParaPanel->hide();
     }
-    for (QWidget* w : std::initializer_list<QWidget*> {chartView_, resultPage_, SweepParaBtn,
-                                                       GraphParaBtn, StartBtn, SaveBtn,
-                                                       SaveGraphBtn, PreviewBtn,
-                                                       RemoveBtn, MeasDispBtn})
+    for (QWidget* w : std::initializer_list<QWidget*> {chartView_, resultPage_, SweepParaBtn, GraphParaBtn, StartBtn,
+                                                       SaveBtn, SaveGraphBtn, PreviewBtn, RemoveBtn, MeasDispBtn})
         w->setEnabled(!open);
     // The panel opens only while no sweep runs, so Terminate stays off when it closes.
     TerminateBtn->setEnabled(false);
@@ -193,8 +191,7 @@ void SweepGraphView::FunBoxChange()
 void SweepGraphView::MonBoxChange()
 {
     const bool shown = NominalInputShown(Mon1Box->currentText(), Mon2Box->currentText());
-    for (QWidget* w : std::initializer_list<QWidget*> {NomLab, NomEdit, NomUnitLap,
-                                                       NomUnitBox})
+    for (QWidget* w : std::initializer_list<QWidget*> {NomLab, NomEdit, NomUnitLap, NomUnitBox})
         w->setVisible(shown);
     if (shown)
         SweepDialogFields::FillNominalUnits(NomUnitBox, FunBox->currentText());
@@ -204,8 +201,8 @@ void SweepGraphView::MonBoxChange()
 void SweepGraphView::SetupSweepGraph()
 {
     GraphSettings graph = Settings();
-    if (!::SetupSweepGraph(Parameters(), hooks_.decimalComma(), *core_->SweepResultTable_, graph.traces, core_->SweepValuesA,
-                           core_->SweepValuesB))
+    if (!::SetupSweepGraph(Parameters(), hooks_.decimalComma(), *core_->SweepResultTable_, graph.traces,
+                           core_->SweepValuesA, core_->SweepValuesB))
         return;
     core_->Run.SweepPointCount = core_->SweepResultTable_->RowCount() - 1;
     core_->Run.CompareStored = false;

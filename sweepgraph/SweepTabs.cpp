@@ -1,4 +1,5 @@
-// The "Sweep Graph" tab: result table, chart, and the parameter dialog.
+// The "Sweep Graph" tab built and wired: result table, chart, and the parameter
+// dialog; its start state.
 #include "sweepgraph/SweepGraphView.h"
 #include "link/core/InstrumentCore.h"
 #include "sweepgraph/core/SweepResultTable.h"
@@ -142,8 +143,7 @@ void SweepGraphView::Build()
     NomUnitLap
         = Caption(SweepParaTab, QStringLiteral("SweepGraphNomUnitLap"), QStringLiteral("Unit"), 170, 200, 40);
     NomUnitBox = Box(SweepParaTab, QStringLiteral("SweepGraphNomUnitBox"), NominalUnitList(QString()), 210, 200);
-    for (QWidget* w : std::initializer_list<QWidget*> {NomLab, NomEdit, NomUnitLap,
-                                                       NomUnitBox})
+    for (QWidget* w : std::initializer_list<QWidget*> {NomLab, NomEdit, NomUnitLap, NomUnitBox})
         w->hide();
 
     Caption(GraphParaTab, QStringLiteral("GraphColorHeadLab"), QStringLiteral("Color"), 190, 4, 50);
@@ -271,7 +271,8 @@ void SweepGraphView::Wire()
     // The core reads the sweep's function and monitors as the boxes show them.
     const auto follow = [this](QComboBox* box, QString SweepSetup::*field) {
         core_->Sweep.*field = box->currentText();
-        connect(box, &QComboBox::currentTextChanged, this, [this, field](const QString& text) { core_->Sweep.*field = text; });
+        connect(box, &QComboBox::currentTextChanged, this,
+                [this, field](const QString& text) { core_->Sweep.*field = text; });
     };
     follow(FunBox, &SweepSetup::function);
     follow(Mon1Box, &SweepSetup::mon1);

@@ -340,14 +340,17 @@ private slots:
         QCOMPARE(Ctl<StringGrid>(w, "SweepResultGrid")->RowCount(), 6);
         Ctl<QPushButton>(w, "SweepGraphStartBtn")->click();
         QVERIFY(w->TestRunning);
-        QVERIFY(!Ctl<QPushButton>(w, "SweepGraphStartBtn")->isEnabled() && Ctl<QPushButton>(w, "SweepGraphTerminateBtn")->isEnabled());
+        QVERIFY(!Ctl<QPushButton>(w, "SweepGraphStartBtn")->isEnabled() &&
+            Ctl<QPushButton>(w, "SweepGraphTerminateBtn")->isEnabled());
         QVERIFY(FormFixture::PumpUntil([&] { return RunEnded(w); }, 5000));
-        QVERIFY(Ctl<QPushButton>(w, "SweepGraphStartBtn")->isEnabled() && !Ctl<QPushButton>(w, "SweepGraphTerminateBtn")->isEnabled());
+        QVERIFY(Ctl<QPushButton>(w, "SweepGraphStartBtn")->isEnabled() &&
+            !Ctl<QPushButton>(w, "SweepGraphTerminateBtn")->isEnabled());
         QCOMPARE(Take(f), kSweepRun);
         const QStringList sweepFreqs {"1.000", "2.000", "3.000", "4.000", "5.000"};
         for (int p = 1; p <= 5; ++p)
-            QCOMPARE(RowOf(Ctl<StringGrid>(w, "SweepResultGrid"), p, 8), (QStringList {QString::number(p), "Cs-Rs", sweepFreqs[p - 1],
-                                                                    "1.00", " 1.23456 nF", " 0.00235  ohm", "", ""}));
+            QCOMPARE(RowOf(Ctl<StringGrid>(w, "SweepResultGrid"), p, 8),
+                     (QStringList {QString::number(p), "Cs-Rs", sweepFreqs[p - 1], "1.00", " 1.23456 nF",
+                                   " 0.00235  ohm", "", ""}));
         for (int s = 0; s < 8; ++s)
             QCOMPARE(w->SweepView()->Chart()->PointCount(s), s < 4 ? 5 : 0);
         QCOMPARE(f.boxes.Texts(), QStringList());

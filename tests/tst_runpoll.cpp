@@ -62,7 +62,10 @@ void EnterRunTab(FormFixture& f, Run run)
     f.boxes.Clear();
 }
 
-QPushButton* StartBtn(FormFixture& f, Run run) { return run == Run::List ? f->ListMeasStartBtn : Ctl<QPushButton>(f, "SweepGraphStartBtn"); }
+QPushButton* StartBtn(FormFixture& f, Run run)
+{
+    return run == Run::List ? f->ListMeasStartBtn : Ctl<QPushButton>(f, "SweepGraphStartBtn");
+}
 QPushButton* TerminateBtn(FormFixture& f, Run run)
 {
     return run == Run::List ? f->ListMeasTerminateBtn : Ctl<QPushButton>(f, "SweepGraphTerminateBtn");

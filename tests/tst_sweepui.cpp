@@ -62,7 +62,8 @@ class SweepUiTest : public QObject {
     {
         Ctl<QPushButton>(w(), "SweepParaBtn")->click();
         QVERIFY(!Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
-        Ctl<QComboBox>(w(), "SweepGraphMon1Box")->setCurrentIndex(Ctl<QComboBox>(w(), "SweepGraphMon1Box")->findText(QStringLiteral("Z")));
+        Ctl<QComboBox>(w(), "SweepGraphMon1Box")->setCurrentIndex(
+            Ctl<QComboBox>(w(), "SweepGraphMon1Box")->findText(QStringLiteral("Z")));
         w()->SweepView()->MonBoxChange();
         Ctl<QLineEdit>(w(), "SweepGraphStartEdit")->setText(start);
         Ctl<QLineEdit>(w(), "SweepGraphEndEdit")->setText(end);
@@ -113,7 +114,8 @@ private slots:
         Ctl<QLineEdit>(w(), "SweepGraphEndEdit")->setText(QStringLiteral("100"));
         Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
         QVERIFY(Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
-        QVERIFY(Ctl<QPushButton>(w(), "SweepGraphStartBtn")->isEnabled() && !Ctl<QPushButton>(w(), "SweepGraphTerminateBtn")->isEnabled());
+        QVERIFY(Ctl<QPushButton>(w(), "SweepGraphStartBtn")->isEnabled() &&
+            !Ctl<QPushButton>(w(), "SweepGraphTerminateBtn")->isEnabled());
         QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->RowCount(), 11);
         QCOMPARE(w()->SweepPointCount, 10);
         for (int r = 1; r <= 10; ++r) {
@@ -158,8 +160,10 @@ private slots:
         QVERIFY(Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->isHidden());
         Ctl<QComboBox>(w(), "SweepGraphMon2Box")->setCurrentIndex(7); // REL
         w()->SweepView()->MonBoxChange();
-        QVERIFY(!Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->isHidden() && !Ctl<QComboBox>(w(), "SweepGraphNomUnitBox")->isHidden());
-        Ctl<QComboBox>(w(), "SweepGraphFunBox")->setCurrentIndex(Ctl<QComboBox>(w(), "SweepGraphFunBox")->findText(QStringLiteral("Ls-Q")));
+        QVERIFY(!Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->isHidden() &&
+            !Ctl<QComboBox>(w(), "SweepGraphNomUnitBox")->isHidden());
+        Ctl<QComboBox>(w(), "SweepGraphFunBox")->setCurrentIndex(
+            Ctl<QComboBox>(w(), "SweepGraphFunBox")->findText(QStringLiteral("Ls-Q")));
         w()->SweepView()->FunBoxChange();
         QStringList units;
         for (int i = 0; i < Ctl<QComboBox>(w(), "SweepGraphNomUnitBox")->count(); ++i)
@@ -178,10 +182,12 @@ private slots:
         QCOMPARE(Ctl<QLineEdit>(w(), "SweepGraphStartEdit")->text(), QStringLiteral("0.1"));
         QCOMPARE(Ctl<QLineEdit>(w(), "SweepGraphEndEdit")->text(), QStringLiteral("20"));
         QCOMPARE(Ctl<QComboBox>(w(), "SweepGraphLevelTypeBox")->currentIndex(), 1);
-        QVERIFY(Ctl<QLineEdit>(w(), "SweepGraphFreqEdit")->isEnabled() && !Ctl<QLineEdit>(w(), "SweepGraphLevelEdit")->isEnabled());
+        QVERIFY(Ctl<QLineEdit>(w(), "SweepGraphFreqEdit")->isEnabled() &&
+            !Ctl<QLineEdit>(w(), "SweepGraphLevelEdit")->isEnabled());
         Ctl<RadioGroup>(w(), "SweepGraphTypeGroup")->SetItemIndex(0);
         QCOMPARE(Ctl<QLineEdit>(w(), "SweepGraphEndEdit")->text(), QStringLiteral("300"));
-        QVERIFY(!Ctl<QLineEdit>(w(), "SweepGraphFreqEdit")->isEnabled() && Ctl<QLineEdit>(w(), "SweepGraphLevelEdit")->isEnabled());
+        QVERIFY(!Ctl<QLineEdit>(w(), "SweepGraphFreqEdit")->isEnabled() &&
+            Ctl<QLineEdit>(w(), "SweepGraphLevelEdit")->isEnabled());
     }
 
     void startWithoutSetUpWarns()
@@ -196,12 +202,15 @@ private slots:
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
         f->sim->ClearLines();
         Ctl<QPushButton>(w(), "SweepGraphStartBtn")->click();
-        QVERIFY(!Ctl<QPushButton>(w(), "SweepGraphStartBtn")->isEnabled() && Ctl<QPushButton>(w(), "SweepGraphTerminateBtn")->isEnabled());
-        QVERIFY(!Ctl<QPushButton>(w(), "SweepParaBtn")->isEnabled() && !Ctl<QPushButton>(w(), "SweepGraphSaveBtn")->isEnabled());
+        QVERIFY(!Ctl<QPushButton>(w(), "SweepGraphStartBtn")->isEnabled() &&
+            Ctl<QPushButton>(w(), "SweepGraphTerminateBtn")->isEnabled());
+        QVERIFY(!Ctl<QPushButton>(w(), "SweepParaBtn")->isEnabled() &&
+            !Ctl<QPushButton>(w(), "SweepGraphSaveBtn")->isEnabled());
         QVERIFY(FormFixture::PumpUntil([this] { return !w()->TestRunning; }, 10000));
         QCOMPARE(Sent(*f->sim), TenPointLines());
         QVERIFY(w()->TestIdle);
-        QVERIFY(Ctl<QPushButton>(w(), "SweepGraphStartBtn")->isEnabled() && !Ctl<QPushButton>(w(), "SweepGraphTerminateBtn")->isEnabled());
+        QVERIFY(Ctl<QPushButton>(w(), "SweepGraphStartBtn")->isEnabled() &&
+            !Ctl<QPushButton>(w(), "SweepGraphTerminateBtn")->isEnabled());
         QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->SelectionColour(), QColor(0, 255, 255));
         for (int r = 1; r <= 10; ++r) {
             QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4, r), QStringLiteral(" 1.23456 nF"));
@@ -359,7 +368,7 @@ private slots:
         QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(3, 1), levelColumn);
         // The field in use is still checked.
         Ctl<QPushButton>(w(), "SweepParaBtn")->click();
-        (sweepType == 0 ? Ctl<QLineEdit>(w(), "SweepGraphLevelEdit") : Ctl<QLineEdit>(w(), "SweepGraphFreqEdit"))->setText(QStringLiteral("300"));
+        Ctl<QLineEdit>(w(), sweepType == 0 ? "SweepGraphLevelEdit" : "SweepGraphFreqEdit")->setText(QStringLiteral("300"));
         Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
         QCOMPARE(f->boxes.Texts().size(), 1);
         QVERIFY(!Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
@@ -372,7 +381,8 @@ private slots:
         Ctl<QPushButton>(w(), "SweepGraphStartBtn")->click();
         Ctl<QPushButton>(w(), "SweepGraphTerminateBtn")->click();
         QVERIFY(!w()->TestRunning && w()->TestIdle);
-        QVERIFY(Ctl<QPushButton>(w(), "SweepGraphStartBtn")->isEnabled() && !Ctl<QPushButton>(w(), "SweepGraphTerminateBtn")->isEnabled());
+        QVERIFY(Ctl<QPushButton>(w(), "SweepGraphStartBtn")->isEnabled() &&
+            !Ctl<QPushButton>(w(), "SweepGraphTerminateBtn")->isEnabled());
         QVERIFY(FormFixture::PumpUntil([this] { return w()->CurrentPoint == 2; }, 5000));
         FormFixture::Pump(100);
         QCOMPARE(Sent(*f->sim), kPoint1);
@@ -621,7 +631,8 @@ private slots:
         w()->LCRPag->setCurrentWidget(w()->SweepGraphTab);
         Ctl<QPushButton>(w(), "GraphParaBtn")->click();
         QVERIFY(QTest::qWaitForWindowExposed(w()));
-        const QList<QRadioButton*> items = Ctl<RadioGroup>(w(), "SetYAxisLeftGraphRadio")->findChildren<QRadioButton*>();
+        auto* yLeft = Ctl<RadioGroup>(w(), "SetYAxisLeftGraphRadio");
+        const QList<QRadioButton*> items = yLeft->findChildren<QRadioButton*>();
         QCOMPARE(items.size(), 9);
         // From "8" back to "Auto", so that every click changes the choice.
         for (int i = 8; i >= 0; --i) {
@@ -705,7 +716,8 @@ private slots:
         FormFixture::Pump(100);
         const QImage shot = w()->grab().toImage();
         QSet<QRgb> colours;
-        const QRect chart(Ctl<QChartView>(w(), "SweepGraphChart")->mapTo(w(), QPoint(0, 0)), Ctl<QChartView>(w(), "SweepGraphChart")->size());
+        const QRect chart(Ctl<QChartView>(w(), "SweepGraphChart")->mapTo(w(), QPoint(0, 0)),
+            Ctl<QChartView>(w(), "SweepGraphChart")->size());
         for (int y = chart.top(); y < chart.bottom(); y += 2)
             for (int x = chart.left(); x < chart.right(); x += 2)
                 colours.insert(shot.pixel(x, y));

@@ -60,7 +60,8 @@ int main(int argc, char** argv)
     w->LCRPag->setCurrentWidget(w->SweepGraphTab);
     w->CurrentPage = Page::SweepGraph;
     Ctl<QPushButton>(w, "SweepParaBtn")->click();
-    Ctl<QComboBox>(w, "SweepGraphMon1Box")->setCurrentIndex(Ctl<QComboBox>(w, "SweepGraphMon1Box")->findText(QStringLiteral("Z")));
+    Ctl<QComboBox>(w, "SweepGraphMon1Box")->setCurrentIndex(
+        Ctl<QComboBox>(w, "SweepGraphMon1Box")->findText(QStringLiteral("Z")));
     Ctl<QLineEdit>(w, "SweepGraphStartEdit")->setText(QStringLiteral("0.01"));
     Ctl<QLineEdit>(w, "SweepGraphEndEdit")->setText(QStringLiteral("300"));
     Ctl<QLineEdit>(w, "SweepGraphPointEdit")->setText(QString::number(points));
