@@ -5,7 +5,9 @@
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
+#include "common/EntryLatch.h"
 #include "link/core/InstrumentCore.h"
+#include "readout/core/FileText.h"
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -28,6 +30,7 @@ class QChartView;
 class QLineSeries;
 class BitmapKey;
 class FrontPanel;
+class ListSetupView;
 class SweepGraphView;
 class PictureBox;
 class PortPanel;
@@ -52,6 +55,12 @@ public:
 
     // The front panel view, built into MainPanel.
     FrontPanel* Panel() const { return panel_; }
+    // The "List Setup" tab's view, built into ListSetupPan.
+    ListSetupView* ListSetup() const { return listSetup_; }
+    // The invalid-entry latch the list and sweep checks and the "Main View " buttons share.
+    EntryLatch& Latch() { return latch_; }
+    // The header of every text file the program writes, as of now.
+    FileText::HeaderInfo FileHeaderInfo() const;
     // The "Sweep Graph" tab's view, built into SweepGraphTab.
     SweepGraphView* SweepView() const { return sweepView_; }
 
@@ -109,7 +118,6 @@ public:
     int32_t ALCErrorTicks = 0;
 
     // ---- List set-up and list run ----
-    bool ValidationFailed = false;
     bool& ListTestOn = Core->Run.ListTestOn;
     int32_t& CurrentStep = Core->Run.CurrentStep;
     int32_t& CurrentLoop = Core->Run.CurrentLoop;
@@ -159,7 +167,6 @@ public:
 #include "readout/ReadoutMembers.inc"
 #include "readout/LogMembers.inc"
 #include "listtest/ListMembers.inc"
-#include "listtest/ListEditMembers.inc"
 
     // ---- The views ----
     // The service terminal's gesture: the strip shown or hidden, the window sized to it.
@@ -175,6 +182,9 @@ private:
     TAboutBox* aboutBox_ = nullptr;
     // The panel's calls into the window and the other views.
     void WirePanelHooks();
+    ListSetupView* listSetup_ = nullptr;
+    EntryLatch latch_;
+    void BuildListSetupView();
     SweepGraphView* sweepView_ = nullptr;
     // The sweep tab's calls into the window and the other views.
     void WireSweepHooks();

@@ -1,6 +1,7 @@
 // The main window's frame: menu, page control with its tab sheets, status line,
 // and the wiring of controls to their handlers.
 #include "app/LCRForm.h"
+#include "listtest/ListSetupView.h"
 #include "link/PortPanel.h"
 #include "link/ServiceTerminal.h"
 #include "panel/FrontPanel.h"
@@ -8,7 +9,6 @@
 #include "sweepgraph/SweepGraphView.h"
 #include "platform/Handler.h"
 
-#include <QDateTime>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -61,8 +61,9 @@ void TLCRForm::BuildMainWindow()
 
     panel_ = new FrontPanel(MainPanel, Core);
     panel_->Build();
+    BuildListSetupView();
     BuildListTabs();
-    sweepView_ = new SweepGraphView(SweepGraphTab, Core);
+    sweepView_ = new SweepGraphView(SweepGraphTab, Core, &latch_);
     sweepView_->Build();
     sweepView_->Wire();
     // Each panel fills its sheet: the room under the tab bar depends on the font,
@@ -89,6 +90,24 @@ void TLCRForm::BuildMainWindow()
     WirePanelHooks();
     panel_->Wire();
     WireSweepHooks();
+}
+
+void TLCRForm::BuildListSetupView()
+{
+    ListSetupPan = new QWidget(ListSetupTab);
+    ListSetupPan->setObjectName(QStringLiteral("ListSetupPan"));
+    ListSetupPan->setGeometry(0, 0, 1095, 560);
+    listSetup_ = new ListSetupView(ListSetupPan, Core, &latch_);
+    listSetup_->Build();
+    ListSetupHooks hooks;
+    hooks.modelName = [this] { return ModelName; };
+    hooks.decimalComma = [this] { return DecimalComma; };
+    hooks.listSetupDir = [this] { return ListSetupDir; };
+    hooks.fileHeader = [this] { return FileHeaderInfo(); };
+    hooks.leaveGrid = [this] { centralWidget()->setFocus(); };
+    hooks.mainView = [this] { MeasDispBtnClick(); };
+    listSetup_->SetHooks(std::move(hooks));
+    listSetup_->Wire();
 }
 
 void TLCRForm::WirePanelHooks()
@@ -139,12 +158,7 @@ void TLCRForm::WireSweepHooks()
     SweepGraphHooks hooks;
     hooks.modelName = [this] { return ModelName; };
     hooks.decimalComma = [this] { return DecimalComma; };
-    hooks.validationLatch = [this]() -> bool& { return ValidationFailed; };
-    hooks.fileHeader = [this] {
-        const QDateTime now = FileClockOverride != 0 ? QDateTime::fromMSecsSinceEpoch(FileClockOverride)
-                                                     : QDateTime::currentDateTime();
-        return FileText::HeaderInfo {now, QString(), VersionText, VersionDateText, ExeDateTime, SerialNo};
-    };
+    hooks.fileHeader = [this] { return FileHeaderInfo(); };
     hooks.resultDir = [this] { return SweepGraphResultDir; };
     hooks.enableListPanel = [this](SweepControl panel, bool enabled) {
         (panel == SweepControl::ListMeasPan ? ListMeasPan : ListSetupPan)->setEnabled(enabled);

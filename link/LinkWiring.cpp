@@ -42,6 +42,5 @@ void TLCRForm::WireLink()
         RunHandler([this] { LCRPagChange(); });
     });
 
-    for (QPushButton* button : {MeasDispBtn, ListSetupMeasDispBtn})
-        connect(button, &QPushButton::clicked, this, [this] { RunHandler([this] { MeasDispBtnClick(); }); });
+    connect(MeasDispBtn, &QPushButton::clicked, this, [this] { RunHandler([this] { MeasDispBtnClick(); }); });
 }

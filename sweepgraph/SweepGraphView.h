@@ -25,6 +25,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QWidget;
+class EntryLatch;
 class InstrumentCore;
 class RadioGroup;
 class StringGrid;
@@ -34,8 +35,6 @@ class SweepChart;
 struct SweepGraphHooks {
     std::function<QString()> modelName;
     std::function<bool()> decimalComma;
-    // The invalid-entry latch that the sweep fields share with "List Setup".
-    std::function<bool&()> validationLatch;
     // The result file's header: the clock, the version texts and the serial number.
     std::function<FileText::HeaderInfo()> fileHeader;
     std::function<QString()> resultDir;
@@ -47,8 +46,9 @@ struct SweepGraphHooks {
 
 class SweepGraphView : public QObject {
 public:
-    // Builds into `tab` (the window's "Sweep Graph" sheet); `core` is the instrument beneath.
-    SweepGraphView(QWidget* tab, InstrumentCore* core);
+    // Builds into `tab` (the window's "Sweep Graph" sheet); `core` is the instrument beneath,
+    // `latch` the invalid-entry latch the tab shares with the other views.
+    SweepGraphView(QWidget* tab, InstrumentCore* core, EntryLatch* latch);
 
     void Build();
     // Connects the tab's controls to their handlers, and the core to the sweep's function and monitors.
@@ -93,6 +93,8 @@ public:
     void TypeGroupClick();
     void FunBoxChange();
     void MonBoxChange();
+    void LevelTypeBoxChange();
+    void FreqTypeBoxChange();
     // The leave check (latch) or the Enter check of a field.
     void CheckField(SweepField field, CheckVersion version);
     void SetupSweepGraph();
@@ -133,9 +135,11 @@ private:
     void SetCompareRowsEnabled(bool on);
     void SetPanelOpen(bool open, int page);
     QLineEdit* FieldEdit(SweepField field) const;
+    void FillNomUnits();
 
     QWidget* const tab_;
     InstrumentCore* const core_;
+    EntryLatch* const latch_;
     SweepGraphHooks hooks_;
 
     std::array<uint32_t, 8> graphColors_ {};

@@ -2,12 +2,12 @@
 // check when it is left or Enter is pressed in it, the sweep type, the nominal
 // input and its units, and Ok and Cancel. The rules are in SweepChecks.
 #include "sweepgraph/SweepGraphView.h"
+#include "common/EntryLatch.h"
 #include "link/core/InstrumentCore.h"
 #include "platform/Dialogs.h"
 #include "platform/LcdStyle.h"
 #include "platform/RadioGroup.h"
 #include "sweepgraph/SweepChart.h"
-#include "sweepgraph/SweepDialogFields.h"
 
 #include <QChartView>
 #include <QComboBox>
@@ -119,7 +119,7 @@ void SweepGraphView::CheckField(SweepField field, CheckVersion version)
     SweepPanelFields f = PanelFields();
     const FieldCheck check = CheckSweepField(field, f, version);
     WritePanelFields(f);
-    ApplyCheckToLatch(check, version, hooks_.validationLatch());
+    ApplyCheckToLatch(check, version, latch_->Flag());
     if (check.outcome == FieldCheck::Outcome::Refused) {
         Dialogs::Warning(check.message);
         FieldEdit(check.focus)->setFocus();
@@ -131,7 +131,7 @@ bool SweepGraphView::SweepParameterTabCloses()
 {
     checkBusy_ = true;
     SweepPanelFields f = PanelFields();
-    const PanelClose close = SweepParameterClose(f, hooks_.validationLatch());
+    const PanelClose close = SweepParameterClose(f, latch_->Flag());
     WritePanelFields(f);
     if (close.refused) {
         Dialogs::Warning(close.refused->message);
@@ -185,7 +185,7 @@ void SweepGraphView::TypeGroupClick()
 void SweepGraphView::FunBoxChange()
 {
     if (NominalInputShown(Mon1Box->currentText(), Mon2Box->currentText()))
-        SweepDialogFields::FillNominalUnits(NomUnitBox, FunBox->currentText());
+        FillNomUnits();
 }
 
 void SweepGraphView::MonBoxChange()
@@ -194,8 +194,28 @@ void SweepGraphView::MonBoxChange()
     for (QWidget* w : std::initializer_list<QWidget*> {NomLab, NomEdit, NomUnitLap, NomUnitBox})
         w->setVisible(shown);
     if (shown)
-        SweepDialogFields::FillNominalUnits(NomUnitBox, FunBox->currentText());
+        FillNomUnits();
     ParaPanel->setFocus();
+}
+
+// The nominal's unit list follows the function's family; the first unit is chosen.
+void SweepGraphView::FillNomUnits()
+{
+    NomUnitBox->clear();
+    NomUnitBox->addItems(NominalUnitList(FunBox->currentText()));
+    NomUnitBox->setCurrentIndex(0);
+}
+
+void SweepGraphView::LevelTypeBoxChange()
+{
+    if (const std::optional<QString> text = LevelTypeChangeText(SweepDialog::SweepGraph, LevelTypeBox->currentIndex()))
+        LevelEdit->setText(*text);
+}
+
+void SweepGraphView::FreqTypeBoxChange()
+{
+    if (const std::optional<QString> text = FreqTypeChangeText(SweepDialog::SweepGraph, FreqTypeBox->currentIndex()))
+        FreqEdit->setText(*text);
 }
 
 void SweepGraphView::SetupSweepGraph()

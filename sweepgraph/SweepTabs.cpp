@@ -9,7 +9,6 @@
 #include "platform/LcdStyle.h"
 #include "platform/RadioGroup.h"
 #include "sweepgraph/FieldEvents.h"
-#include "sweepgraph/SweepDialogFields.h"
 #include "sweepgraph/SweepChart.h"
 
 #include <QChartView>
@@ -32,7 +31,10 @@ constexpr const char* kTraceCaptionNames[9]
           "SweepGraphPrimary2Lab", "SweepGraphSecond2Lab", "SweepGraphMon1Lab2", "SweepGraphMon2Lab2" };
 } // namespace
 
-SweepGraphView::SweepGraphView(QWidget* tab, InstrumentCore* core) : QObject(tab), tab_(tab), core_(core) {}
+SweepGraphView::SweepGraphView(QWidget* tab, InstrumentCore* core, EntryLatch* latch)
+    : QObject(tab), tab_(tab), core_(core), latch_(latch)
+{
+}
 
 void SweepGraphView::Build()
 {
@@ -248,9 +250,9 @@ void SweepGraphView::Wire()
     for (QComboBox* box : {Mon1Box, Mon2Box})
         connect(box, &QComboBox::activated, this, [this] { MonBoxChange(); });
     connect(LevelTypeBox, &QComboBox::activated, this,
-            [this] { SweepDialogFields::FollowLevelType(SweepDialog::SweepGraph, LevelTypeBox, LevelEdit); });
+            [this] { LevelTypeBoxChange(); });
     connect(FreqTypeBox, &QComboBox::activated, this,
-            [this] { SweepDialogFields::FollowFreqType(SweepDialog::SweepGraph, FreqTypeBox, FreqEdit); });
+            [this] { FreqTypeBoxChange(); });
     const std::pair<QLineEdit*, SweepField> fields[] = {
         {FreqEdit, SweepField::Freq},   {LevelEdit, SweepField::Level},
         {NomEdit, SweepField::Nominal}, {StartEdit, SweepField::Start},

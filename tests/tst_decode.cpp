@@ -395,10 +395,10 @@ private slots:
     {
         FormFixture f;
         f->CurrentPage = 7;
-        f->ListSetupGrid->SetCell(1, 1, QStringLiteral("Ls-Q"));
-        f->ListSetupGrid->SetCell(6, 1, QStringLiteral("OFF"));
-        f->ListSetupGrid->SetCell(16, 1, QStringLiteral("Z"));
-        f->ListSetupGrid->SetCell(17, 1, QStringLiteral("OFF"));
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(1, 1, QStringLiteral("Ls-Q"));
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(6, 1, QStringLiteral("OFF"));
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(16, 1, QStringLiteral("Z"));
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(17, 1, QStringLiteral("OFF"));
         f->CurrentStep = 1;
         f->ResultRow = 1;
         f->MeasFunction = 1; // the panel's function does not count here
@@ -442,7 +442,7 @@ private slots:
         f->CurrentPage = 7;
         f->ALCOn = 1;
         f->ALCTrigCount = trigCount;
-        f->ListSetupGrid->SetCell(1, 1, QStringLiteral("Cs-Rs"));
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(1, 1, QStringLiteral("Cs-Rs"));
         f->LastCommand = QStringLiteral("FETC:IMP?");
         f->DecodeFetchReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');
         QCOMPARE(!f->ListMeasGrid->Cell(7, 1).isEmpty(), decoded);

@@ -100,14 +100,14 @@ private slots:
         Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
         QCOMPARE(f->boxes.Texts(), QStringList {" ''Point'' over  range!  1 <= Point <= 1000 !"});
         QVERIFY(!Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
-        QVERIFY(!w()->ValidationFailed);
+        QVERIFY(!w()->Latch().IsSet());
         // A leave check that refused sets the latch; Ok then only clears it.
         w()->SweepView()->CheckField(SweepField::Point, CheckVersion::Leave);
-        QVERIFY(w()->ValidationFailed);
+        QVERIFY(w()->Latch().IsSet());
         f->boxes.Clear();
         Ctl<QLineEdit>(w(), "SweepGraphPointEdit")->setText(QStringLiteral("10"));
         Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
-        QVERIFY(!w()->ValidationFailed);
+        QVERIFY(!w()->Latch().IsSet());
         QVERIFY(!Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
         QCOMPARE(f->boxes.Texts(), QStringList());
         Ctl<QLineEdit>(w(), "SweepGraphStartEdit")->setText(QStringLiteral("1"));
@@ -364,11 +364,12 @@ private slots:
         (ok ? Ctl<QPushButton>(w(), "SweepGraphOkBtn") : Ctl<QPushButton>(w(), "SweepGraphCancelBtn"))->click();
         QCOMPARE(f->boxes.Texts(), QStringList());
         QVERIFY(Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
-        QVERIFY(!w()->ValidationFailed);
+        QVERIFY(!w()->Latch().IsSet());
         QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(3, 1), levelColumn);
         // The field in use is still checked.
         Ctl<QPushButton>(w(), "SweepParaBtn")->click();
-        Ctl<QLineEdit>(w(), sweepType == 0 ? "SweepGraphLevelEdit" : "SweepGraphFreqEdit")->setText(QStringLiteral("300"));
+        auto* fixedField = Ctl<QLineEdit>(w(), sweepType == 0 ? "SweepGraphLevelEdit" : "SweepGraphFreqEdit");
+        fixedField->setText(QStringLiteral("300"));
         Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
         QCOMPARE(f->boxes.Texts().size(), 1);
         QVERIFY(!Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
@@ -573,7 +574,7 @@ private slots:
         Ctl<QLineEdit>(w(), "SweepGraphPointEdit")->setText(QStringLiteral("0"));
         QTest::keyClick(Ctl<QLineEdit>(w(), "SweepGraphPointEdit"), Qt::Key_Return);
         QCOMPARE(f->boxes.Texts(), QStringList {" ''Point'' over  range!  1 <= Point <= 1000 !"});
-        QVERIFY(!w()->ValidationFailed);
+        QVERIFY(!w()->Latch().IsSet());
         Ctl<QComboBox>(w(), "SweepGraphMon1Box")->setCurrentIndex(6); // ABS
         w()->SweepView()->MonBoxChange();
         Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->clear();
@@ -599,11 +600,11 @@ private slots:
         Ctl<QLineEdit>(w(), "SweepGraphStartEdit")->setText(QStringLiteral("400"));
         Ctl<QLineEdit>(w(), "SweepGraphPointEdit")->setFocus();
         QCOMPARE(f->boxes.Texts(), QStringList {" '' Start '' over  range! Start <= End !"});
-        QVERIFY(w()->ValidationFailed);
+        QVERIFY(w()->Latch().IsSet());
         QCOMPARE(QApplication::focusWidget(), Ctl<QLineEdit>(w(), "SweepGraphStartEdit"));
         Ctl<QLineEdit>(w(), "SweepGraphStartEdit")->setText(QStringLiteral("5"));
         Ctl<QLineEdit>(w(), "SweepGraphPointEdit")->setFocus();
-        QVERIFY(!w()->ValidationFailed);
+        QVERIFY(!w()->Latch().IsSet());
         QCOMPARE(f->boxes.Texts().size(), 1);
     }
 

@@ -4,7 +4,6 @@
 
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
-#include "sweepgraph/SweepDialogFields.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -332,11 +331,18 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QString, box);
         QFETCH(QString, units);
+        // Each sweep dialog fills its own list when a nominal monitor is chosen.
+        const bool list = target == QLatin1String("ListSweep");
+        auto* fun = f->form->findChild<QComboBox*>(list ? QStringLiteral("SweepFunBox") : QStringLiteral("SweepGraphFunBox"));
+        auto* mon1
+            = f->form->findChild<QComboBox*>(list ? QStringLiteral("SweepMon1Box") : QStringLiteral("SweepGraphMon1Box"));
+        QVERIFY(fun && mon1);
+        fun->setCurrentText(function);
+        QCOMPARE(fun->currentText(), function);
+        mon1->setCurrentText(QStringLiteral("ABS"));
+        emit mon1->activated(mon1->currentIndex());
         auto* b = f->form->findChild<QComboBox*>(box);
         QVERIFY(b);
-        // Both dialogs fill their unit box through the one helper; `target` names the dialog.
-        QVERIFY(target == QLatin1String("ListSweep") || target == QLatin1String("SweepGraph"));
-        SweepDialogFields::FillNominalUnits(b, function);
         QCOMPARE(Shown(b), units);
         QCOMPARE(b->currentIndex(), 0);
     }
