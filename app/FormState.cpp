@@ -1,5 +1,6 @@
 // Start values of the program state and of the controls that have one.
 #include "app/LCRForm.h"
+#include "listtest/ListMeasView.h"
 #include "listtest/ListSetupView.h"
 #include "panel/FrontPanel.h"
 #include "sweepgraph/SweepGraphView.h"
@@ -20,7 +21,6 @@ void TLCRForm::InitFormState()
     ModelName.clear();
     SerialNo.clear();
     FWVersion.clear();
-    RightButtonHeld = false;
     // 2. The window's size; it is not resized by the user.
     resize(1101, 621);
     setFixedSize(1101, 621);
@@ -57,9 +57,7 @@ void TLCRForm::InitFormState()
     for (QWidget* tab : {ListMeasTab, ListSetupTab, SweepGraphTab, GraphReportTab})
         SetTabShown(tab, false);
     // 8. List tables.
-    ListMeasGrid->SetRowCount(2);
-    ListMeasGrid->SetSelectionColour(QColor(0, 255, 255));
-    ListMeasGrid->SelectCells(0, 1, 10, 1);
+    listMeas_->ResetState(); // also clears the right button's flag of step 1
     // The step table and the "Set List Sweep" controls.
     listSetup_->ResetState();
     latch_.Clear();

@@ -30,6 +30,7 @@ class QChartView;
 class QLineSeries;
 class BitmapKey;
 class FrontPanel;
+class ListMeasView;
 class ListSetupView;
 class SweepGraphView;
 class PictureBox;
@@ -55,6 +56,8 @@ public:
 
     // The front panel view, built into MainPanel.
     FrontPanel* Panel() const { return panel_; }
+    // The "List Meas" tab's view, built into ListMeasTab.
+    ListMeasView* ListMeas() const { return listMeas_; }
     // The "List Setup" tab's view, built into ListSetupPan.
     ListSetupView* ListSetup() const { return listSetup_; }
     // The invalid-entry latch the list and sweep checks and the "Main View " buttons share.
@@ -79,7 +82,6 @@ public:
     QString SerialNo;
     QString FWVersion;
     bool DecimalComma = false;
-    bool RightButtonHeld = false;
     int32_t& SelectedBaud = Core->SelectedBaud;
     bool LinkOnline = false;
 
@@ -166,7 +168,6 @@ public:
 #include "link/LinkMembers.inc"
 #include "readout/ReadoutMembers.inc"
 #include "readout/LogMembers.inc"
-#include "listtest/ListMembers.inc"
 
     // ---- The views ----
     // The service terminal's gesture: the strip shown or hidden, the window sized to it.
@@ -182,6 +183,8 @@ private:
     TAboutBox* aboutBox_ = nullptr;
     // The panel's calls into the window and the other views.
     void WirePanelHooks();
+    ListMeasView* listMeas_ = nullptr;
+    void WireListMeasHooks();
     ListSetupView* listSetup_ = nullptr;
     EntryLatch latch_;
     void BuildListSetupView();

@@ -2,6 +2,7 @@
 // rate, the instrument identified and shown, the working panels enabled.
 #include "app/LCRForm.h"
 #include "link/PortPanel.h"
+#include "listtest/ListMeasView.h"
 #include "listtest/ListSetupView.h"
 #include "link/core/IdentifyInstrument.h"
 #include "link/core/PortOpen.h"
@@ -16,7 +17,7 @@
 
 void TLCRForm::SetWorkingPanelsEnabled(bool on)
 {
-    for (QWidget* panel : {MainPanel, ListMeasPan, ListSetupPan, sweepView_->Panel()})
+    for (QWidget* panel : {MainPanel, listMeas_->Pane(), ListSetupPan, sweepView_->Panel()})
         panel->setEnabled(on);
 }
 

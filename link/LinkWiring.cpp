@@ -41,6 +41,4 @@ void TLCRForm::WireLink()
         ClickedTab = -1;
         RunHandler([this] { LCRPagChange(); });
     });
-
-    connect(MeasDispBtn, &QPushButton::clicked, this, [this] { RunHandler([this] { MeasDispBtnClick(); }); });
 }

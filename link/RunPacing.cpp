@@ -1,6 +1,7 @@
 // A list or sweep run carried from one step or point to the next: the
 // receive handler ends a step, the step timer starts the next one.
 #include "app/LCRForm.h"
+#include "listtest/ListMeasView.h"
 #include "link/core/ListRun.h"
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
@@ -16,7 +17,7 @@ void TLCRForm::AfterRunReply()
         if (step.next == SweepAfterReply::EndRun)
             sweepView_->ShowRunEnded();
     } else if (AfterListStepReply(*Core) == ListAfterReply::End) {
-        ListRunEnded();
+        listMeas_->ListRunEnded();
     }
     NextFetch = 1;
 }
@@ -25,9 +26,9 @@ void TLCRForm::StepTimerTimer()
 {
     StepTimer->stop();
     if (!SweepMode) {
-        switch (ListStepTick(*Core, TestModeGroup->ItemIndex() == 0)) {
-        case ListTickDone::RanStep: FollowResultRow(); break;
-        case ListTickDone::Paused: SetListRunState(QStringLiteral("Step")); break;
+        switch (ListStepTick(*Core, listMeas_->SeqMode())) {
+        case ListTickDone::RanStep: listMeas_->FollowResultRow(); break;
+        case ListTickDone::Paused: listMeas_->SetListRunState(QStringLiteral("Step")); break;
         case ListTickDone::AlcTrigger:
         case ListTickDone::Nothing: break;
         }
@@ -50,6 +51,6 @@ void TLCRForm::RunNotAnswering()
     if (SweepMode)
         sweepView_->TerminateBtnClick();
     else
-        ListMeasTerminateBtnClick();
+        listMeas_->ListMeasTerminateBtnClick();
     Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' No Reply !  The run is terminated !"));
 }

@@ -3,6 +3,7 @@
 #include "app/LCRForm.h"
 #include "listtest/ListSetupView.h"
 #include "link/PortPanel.h"
+#include "listtest/ListMeasView.h"
 #include "platform/Dialogs.h"
 #include "sweepgraph/SweepGraphView.h"
 
@@ -51,7 +52,7 @@ void TLCRForm::LCRPagChange()
     if (shown == ListMeasTab) {
         CurrentPage = Page::ListMeas;
         if (idle)
-            MeasResultGroup->setFocus();
+            listMeas_->FocusResults();
     } else if (shown == ListSetupTab) {
         CurrentPage = Page::ListSetup;
         if (idle)

@@ -2,43 +2,60 @@
 // enabled controls of each run state and the result row the grid follows. The
 // run itself is core code (link/core/ListRun.h); these handlers read the
 // controls, call it and show what it reports.
-#include "app/LCRForm.h"
-#include "listtest/core/ListResultTable.h"
+#include "listtest/ListMeasView.h"
+#include "common/EntryLatch.h"
+#include "link/core/InstrumentCore.h"
 #include "link/core/ListRun.h"
+#include "listtest/core/ListResultTable.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
-#include "sweepgraph/SweepGraphView.h"
+#include "platform/RadioGroup.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 QColor SelectionColour(bool running) { return QColor(static_cast<QRgb>(ListSelectionRgb(running))); }
 } // namespace
 
-void TLCRForm::RunListStep(int step)
+void ListMeasView::ResetState()
 {
-    ::RunListStep(*Core, step);
+    rightButtonHeld_ = false;
+    grid_->SetRowCount(2);
+    grid_->SetSelectionColour(SelectionColour(false));
+    grid_->SelectCells(0, 1, 10, 1);
+}
+
+bool ListMeasView::SeqMode() const { return testMode_->ItemIndex() == 0; }
+
+void ListMeasView::FocusResults() { resultGroup_->setFocus(); }
+
+void ListMeasView::RunListStep(int step)
+{
+    ::RunListStep(*core_, step);
     FollowResultRow();
 }
 
-void TLCRForm::FollowResultRow()
+void ListMeasView::FollowResultRow()
 {
-    ListMeasGrid->SelectCells(ResultCol::Loop, ResultRow, ResultCol::Monitor2, ResultRow);
-    ListMeasGrid->scrollTo(ListMeasTable->index(ResultRow - 1, 0));
+    const int row = core_->Run.ResultRow;
+    grid_->SelectCells(ResultCol::Loop, row, ResultCol::Monitor2, row);
+    grid_->scrollTo(core_->ListMeasTable->index(row - 1, 0));
 }
 
-void TLCRForm::ListMeasStartBtnClick()
+void ListMeasView::ListMeasStartBtnClick()
 {
-    const ListStart start = AcceptListStart(*Core, MeasListSetupLoopEdit->text());
-    if (MeasListSetupLoopEdit->text() != start.loopText)
-        MeasListSetupLoopEdit->setText(start.loopText);
+    const ListStart start = AcceptListStart(*core_, loopEdit_->text());
+    if (loopEdit_->text() != start.loopText)
+        loopEdit_->setText(start.loopText);
     switch (start.kind) {
     case ListStart::Ignore:
         return;
     case ListStart::Refuse:
         Dialogs::Warning(start.warning);
         if (start.warning == QLatin1String(kLoopWarning))
-            MeasListSetupLoopEdit->setFocus();
+            loopEdit_->setFocus();
         return;
     case ListStart::FreshRun:
         SetListRunState(QStringLiteral("Start"));
@@ -46,77 +63,72 @@ void TLCRForm::ListMeasStartBtnClick()
     case ListStart::NextStep:
         break;
     }
-    ListMeasGrid->SetSelectionColour(SelectionColour(true));
-    RunListStep(CurrentStep);
-    LCRTimer->start();
-    ListMeasGrid->setFocus();
+    grid_->SetSelectionColour(SelectionColour(true));
+    RunListStep(core_->Run.CurrentStep);
+    core_->LCRTimer->start();
+    grid_->setFocus();
 }
 
-void TLCRForm::ListMeasTerminateBtnClick()
+void ListMeasView::ListMeasTerminateBtnClick()
 {
-    TerminateListRun(*Core);
-    ListMeasGrid->SetSelectionColour(SelectionColour(false));
+    TerminateListRun(*core_);
+    grid_->SetSelectionColour(SelectionColour(false));
     SetListRunState(QStringLiteral("Terminate"));
 }
 
-void TLCRForm::ListRunEnded()
+void ListMeasView::ListRunEnded()
 {
-    ListMeasGrid->SetSelectionColour(SelectionColour(false));
+    grid_->SetSelectionColour(SelectionColour(false));
     SetListRunState(QStringLiteral("OK"));
 }
 
-void TLCRForm::SetListRunState(const QString& state)
+void ListMeasView::SetListRunState(const QString& state)
 {
     for (const ControlEnable& c : ListRunControls(state)) {
-        if (QWidget* w = findChild<QWidget*>(c.name))
+        if (QWidget* w = pane_->findChild<QWidget*>(c.name))
             w->setEnabled(c.enabled);
+        else
+            hooks_.enableOutside(c.name, c.enabled);
     }
     if (ListRunStateResets(state)) {
-        ResetListRun(*Core);
-        sweepView_->SetRunState(QStringLiteral("Default"));
+        ResetListRun(*core_);
+        hooks_.resetSweepRun();
     }
 }
 
-void TLCRForm::RecordListRow(const QString (&texts)[4])
+void ListMeasView::MeasListSetupLoopEditExit()
 {
-    RecordListReply(*Core, texts[0], texts[1], texts[2], texts[3]);
-}
-
-void TLCRForm::JudgeListStep(int step)
-{
-    const int row = ResultRow;
-    RecordStepResult(*ListMeasTable, *ListSetupTable, row, step, ListMeasTable->Cell(ResultCol::Primary, row),
-                     ListMeasTable->Cell(ResultCol::Second, row), ListMeasTable->Cell(ResultCol::Monitor1, row),
-                     ListMeasTable->Cell(ResultCol::Monitor2, row));
-}
-
-void TLCRForm::MeasListSetupLoopEditExit()
-{
-    QLineEdit* edit = MeasListSetupLoopEdit;
-    if (edit->text().isEmpty()) {
-        edit->setText(QStringLiteral("1"));
+    if (loopEdit_->text().isEmpty()) {
+        loopEdit_->setText(QStringLiteral("1"));
         return;
     }
-    const LoopCheck check = CheckLoopText(edit->text());
-    latch_.Set(!check.warning.isEmpty());
-    if (latch_.IsSet()) {
+    const LoopCheck check = CheckLoopText(loopEdit_->text());
+    latch_->Set(!check.warning.isEmpty());
+    if (latch_->IsSet()) {
         Dialogs::Warning(check.warning);
-        edit->setFocus();
+        loopEdit_->setFocus();
     }
 }
 
-void TLCRForm::MeasListSetupLoopEditKeyDown(int key)
+void ListMeasView::MeasListSetupLoopEditKeyDown(int key)
 {
     if (key != 13)
         return;
-    QLineEdit* edit = MeasListSetupLoopEdit;
-    if (edit->text().isEmpty()) {
-        edit->setText(QStringLiteral("1"));
+    if (loopEdit_->text().isEmpty()) {
+        loopEdit_->setText(QStringLiteral("1"));
         return;
     }
-    const LoopCheck check = CheckLoopText(edit->text());
+    const LoopCheck check = CheckLoopText(loopEdit_->text());
     if (!check.warning.isEmpty()) {
         Dialogs::Warning(check.warning);
-        edit->setFocus();
+        loopEdit_->setFocus();
     }
+}
+
+void ListMeasView::ListMeasResultRemoveBtnClick()
+{
+    if (!Dialogs::ConfirmOkCancel(QStringLiteral("Sure you remove all ''List Meas Result'' ?")))
+        return;
+    // Only the result table: the step table, the runner's counters and the run flags stay.
+    core_->ListMeasTable->Clear();
 }

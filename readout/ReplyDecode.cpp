@@ -1,6 +1,7 @@
 // A complete poll reply into the texts of the last reading, and those texts
 // onto the display pages, the list or sweep result row and the service strip.
 #include "app/LCRForm.h"
+#include "link/core/ListRun.h"
 #include "panel/FrontPanel.h"
 #include "common/Lookups.h"
 #include "common/MeasText.h"
@@ -68,7 +69,7 @@ void TLCRForm::DecodeFetchReply(const QString& reply)
         terminal_->ShowValue(slot, ResultText[slot]);
     }
     if (listRow)
-        RecordListRow(rowTexts);
+        RecordListReply(*Core, rowTexts[0], rowTexts[1], rowTexts[2], rowTexts[3]);
 }
 
 void TLCRForm::ShowSlotInRunRow(int slot)

@@ -6,6 +6,7 @@
 // a second run; back to the panel and quit.
 #include "sim/FormFixture.h"
 #include "sweepgraph/SweepGraphView.h"
+#include "sim/ListMeasAccess.h"
 #include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
@@ -236,20 +237,21 @@ private slots:
         ClickTab(w, w->ListMeasTab);
         QCOMPARE(w->LCRPag->currentWidget(), w->ListMeasTab);
         QCOMPARE(w->CurrentPage, int(Page::ListMeas));
-        TypeInto(w->MeasListSetupLoopEdit, QStringLiteral("2"));
-        QCOMPARE(w->MeasListSetupLoopEdit->text(), QStringLiteral("2"));
-        w->ListMeasStartBtn->click();
+        TypeInto(Ctl<QLineEdit>(w, "MeasListSetupLoopEdit"), QStringLiteral("2"));
+        QCOMPARE(Ctl<QLineEdit>(w, "MeasListSetupLoopEdit")->text(), QStringLiteral("2"));
+        Ctl<QPushButton>(w, "ListMeasStartBtn")->click();
         QVERIFY(w->TestRunning);
-        QVERIFY(!w->ListMeasStartBtn->isEnabled());
-        QVERIFY(w->ListMeasTerminateBtn->isEnabled());
+        QVERIFY(!Ctl<QPushButton>(w, "ListMeasStartBtn")->isEnabled());
+        QVERIFY(Ctl<QPushButton>(w, "ListMeasTerminateBtn")->isEnabled());
         QVERIFY(FormFixture::PumpUntil([&] { return RunEnded(w); }, 5000));
         // "OK": Start again, Terminate not, and no polling.
-        QVERIFY(w->ListMeasStartBtn->isEnabled());
-        QVERIFY(!w->ListMeasTerminateBtn->isEnabled());
-        QVERIFY(w->MeasDispBtn->isEnabled() && w->ListMeasResultSaveBtn->isEnabled());
+        QVERIFY(Ctl<QPushButton>(w, "ListMeasStartBtn")->isEnabled());
+        QVERIFY(!Ctl<QPushButton>(w, "ListMeasTerminateBtn")->isEnabled());
+        QVERIFY(Ctl<QPushButton>(w, "MeasDispBtn")->isEnabled()
+                && Ctl<QPushButton>(w, "ListMeasResultSaveBtn")->isEnabled());
         QVERIFY(!w->LCRTimer->isActive());
         QCOMPARE(Take(f), kListLoop + kListLoop);
-        QCOMPARE(w->ListMeasGrid->RowCount(), 7);
+        QCOMPARE(MeasGrid(w)->RowCount(), 7);
         const QStringList cap {"Cs-Rs", "OFF", "OFF", "1.000 kHz", "1.00 V", " 1.23456 nF", " 0.00235  ohm", "", ""};
         const QStringList ind {"Lp-Q", "OFF", "OFF", "1.000 kHz", "1.00 V", " 2.20000 mH", " 15.0000   ", "", ""};
         QStringList cap10k = cap;
@@ -257,23 +259,23 @@ private slots:
         for (int loop = 1; loop <= 2; ++loop) {
             const int row = 3 * (loop - 1);
             const QString l = QString::number(loop);
-            QCOMPARE(RowOf(w->ListMeasGrid, row + 1, 12), QStringList {l} + QStringList {"1"} + cap + QStringList {"PASS"});
-            QCOMPARE(RowOf(w->ListMeasGrid, row + 2, 12), QStringList {l} + QStringList {"2"} + ind + QStringList {""});
-            QCOMPARE(RowOf(w->ListMeasGrid, row + 3, 12), QStringList {l} + QStringList {"3"} + cap10k + QStringList {"P-H"});
+            QCOMPARE(RowOf(MeasGrid(w), row + 1, 12), QStringList {l} + QStringList {"1"} + cap + QStringList {"PASS"});
+            QCOMPARE(RowOf(MeasGrid(w), row + 2, 12), QStringList {l} + QStringList {"2"} + ind + QStringList {""});
+            QCOMPARE(RowOf(MeasGrid(w), row + 3, 12), QStringList {l} + QStringList {"3"} + cap10k + QStringList {"P-H"});
         }
-        QCOMPARE(w->ListMeasGrid->SelectionColour(), QColor(0, 255, 255));
-        QCOMPARE(w->ListMeasGrid->CurrentRow(), 6);
+        QCOMPARE(MeasGrid(w)->SelectionColour(), QColor(0, 255, 255));
+        QCOMPARE(MeasGrid(w)->CurrentRow(), 6);
         // The verdict over the limit explains itself under the mouse.
-        const QPoint at = w->ListMeasGrid->visualRect(w->ListMeasTable->index(2, 11)).center();
-        QHelpEvent help(QEvent::ToolTip, at, w->ListMeasGrid->viewport()->mapToGlobal(at));
-        QVERIFY(QCoreApplication::sendEvent(w->ListMeasGrid->viewport(), &help));
+        const QPoint at = MeasGrid(w)->visualRect(w->ListMeasTable->index(2, 11)).center();
+        QHelpEvent help(QEvent::ToolTip, at, MeasGrid(w)->viewport()->mapToGlobal(at));
+        QVERIFY(QCoreApplication::sendEvent(MeasGrid(w)->viewport(), &help));
         QCOMPARE(QToolTip::text(), QStringLiteral("Primary Upper Over !"));
         QToolTip::hideText();
         QCOMPARE(f.boxes.Texts(), QStringList());
 
         // The result file: named after the kind, the list and six result lines.
         f.boxes.Queue(true, w->ListMeasResultDir + QStringLiteral("/bench"));
-        w->ListMeasResultSaveBtn->click();
+        Ctl<QPushButton>(w, "ListMeasResultSaveBtn")->click();
         QCOMPARE(f.boxes.Texts(), QStringList {"Save List Meas Result Data"});
         f.boxes.Clear();
         const QString resultFile = w->ListMeasResultDir + QStringLiteral("/bench_ListMeasResult.txt");
@@ -310,7 +312,7 @@ private slots:
 
         // ---- Back to the panel: its settings go out again and its display reads again ----
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+4.70000e-09,+1.20000e-03,+0.00000e+00,+0.00000e+00"));
-        w->MeasDispBtn->click();
+        Ctl<QPushButton>(w, "MeasDispBtn")->click();
         QCOMPARE(w->CurrentPage, int(Page::MeasDisplay));
         QCOMPARE(w->LCRPag->currentIndex(), 0);
         QVERIFY(Ctl<QWidget>(w, "MeasDispPan")->isVisibleTo(w->MainPanel));

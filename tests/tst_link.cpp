@@ -2,6 +2,7 @@
 // identification, the poll cycle and its recovery, line loss, run pacing, the
 // settle wait, the mode switch and the tab guard.
 #include "sim/FormFixture.h"
+#include "sim/ListMeasAccess.h"
 #include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
@@ -49,7 +50,7 @@ bool RunListFromStepOne(FormFixture& f, int timeoutMs)
     f->ListTestOn = true;
     f->TestRunning = true;
     f->TestIdle = false;
-    f->RunListStep(1);
+    f->ListMeas()->RunListStep(1);
     f->LCRTimer->start();
     return FormFixture::PumpUntil([&] { return !f->TestRunning; }, timeoutMs);
 }
@@ -405,13 +406,13 @@ private slots:
         f.sim->ClearLines();
         QVERIFY(RunListFromStepOne(f, 5000));
         QCOMPARE(f.sim->Count(QStringLiteral("TRIG")), triggers);
-        QCOMPARE(f->ListMeasGrid->Cell(7, 1), kReading);
-        QCOMPARE(f->ListMeasGrid->Cell(7, 2), kReading);
+        QCOMPARE(MeasGrid(f)->Cell(7, 1), kReading);
+        QCOMPARE(MeasGrid(f)->Cell(7, 2), kReading);
         QCOMPARE(f->CurrentStep, 2);
         QVERIFY(f->TestIdle);
         QVERIFY(!f->LCRTimer->isActive());
-        QCOMPARE(f->ListMeasGrid->SelectionColour(), QColor(0, 255, 255));
-        QVERIFY(f->ListMeasStartBtn->isEnabled());
+        QCOMPARE(MeasGrid(f)->SelectionColour(), QColor(0, 255, 255));
+        QVERIFY(Ctl<QPushButton>(f, "ListMeasStartBtn")->isEnabled());
         QVERIFY(f->ListTestOn);
     }
 
@@ -425,15 +426,15 @@ private slots:
             Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(6, step, QStringLiteral("OFF"));
         }
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+1.20000e+01"));
-        f->TestModeGroup->SetItemIndex(1);
+        Ctl<RadioGroup>(f, "TestModeGroup")->SetItemIndex(1);
         QVERIFY(RunListFromStepOne(f, 3000));
         FormFixture::Pump(100);
         QCOMPARE(f->ResultRow, 2);
         QCOMPARE(f->CurrentStep, 2);
-        QCOMPARE(f->ListMeasGrid->Cell(7, 1), QStringLiteral(" 12.0000  ohm"));
-        QVERIFY(f->ListMeasStartBtn->isEnabled());
-        QVERIFY(f->ListMeasTerminateBtn->isEnabled());
-        QVERIFY(!f->MeasDispBtn->isEnabled());
+        QCOMPARE(MeasGrid(f)->Cell(7, 1), QStringLiteral(" 12.0000  ohm"));
+        QVERIFY(Ctl<QPushButton>(f, "ListMeasStartBtn")->isEnabled());
+        QVERIFY(Ctl<QPushButton>(f, "ListMeasTerminateBtn")->isEnabled());
+        QVERIFY(!Ctl<QPushButton>(f, "MeasDispBtn")->isEnabled());
     }
 
     void aRunReplyOfWrongLengthIsRepairedAsOnThePanel()
@@ -447,7 +448,7 @@ private slots:
         f.sim->Script(QStringLiteral("FETC:IMP?"), Action::Raw,
             QStringLiteral("+1.23456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00\nstray\n"));
         QVERIFY(RunListFromStepOne(f, 3000));
-        QCOMPARE(f->ListMeasGrid->Cell(7, 1), kReading);
+        QCOMPARE(MeasGrid(f)->Cell(7, 1), kReading);
     }
 
     // ---- Settle wait ----
@@ -487,11 +488,11 @@ private slots:
         f->CurrentPage = 7;
         f->SweepTestOn = true;
         f->Latch().Set(true);
-        f->MeasDispBtn->click();
+        Ctl<QPushButton>(f, "MeasDispBtn")->click();
         QCOMPARE(f->CurrentPage, 7);
         QCOMPARE(f->LCRPag->currentWidget(), f->ListMeasTab);
         f->Latch().Clear();
-        f->MeasDispBtn->click();
+        Ctl<QPushButton>(f, "MeasDispBtn")->click();
         QCOMPARE(f->CurrentPage, 1);
         QCOMPARE(f->LCRPag->currentWidget(), f->MainViewTab);
         QVERIFY(!f->TabShown(f->ListMeasTab));

@@ -3,6 +3,7 @@
 // page code is Off beneath the tab), and a run whose instrument falls silent
 // is asked again, then ends as by Terminate with one warning, Start usable.
 #include "sim/FormFixture.h"
+#include "sim/ListMeasAccess.h"
 #include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
@@ -64,18 +65,18 @@ void EnterRunTab(FormFixture& f, Run run)
 
 QPushButton* StartBtn(FormFixture& f, Run run)
 {
-    return run == Run::List ? f->ListMeasStartBtn : Ctl<QPushButton>(f, "SweepGraphStartBtn");
+    return run == Run::List ? Ctl<QPushButton>(f, "ListMeasStartBtn") : Ctl<QPushButton>(f, "SweepGraphStartBtn");
 }
 QPushButton* TerminateBtn(FormFixture& f, Run run)
 {
-    return run == Run::List ? f->ListMeasTerminateBtn : Ctl<QPushButton>(f, "SweepGraphTerminateBtn");
+    return Ctl<QPushButton>(f, run == Run::List ? "ListMeasTerminateBtn" : "SweepGraphTerminateBtn");
 }
 QWidget* RunTab(FormFixture& f, Run run) { return run == Run::List ? f->ListMeasTab : f->SweepGraphTab; }
 
 // The primary value of result row `row`.
 QString Primary(FormFixture& f, Run run, int row)
 {
-    return run == Run::List ? f->ListMeasGrid->Cell(7, row) : Ctl<StringGrid>(f, "SweepResultGrid")->Cell(4, row);
+    return run == Run::List ? MeasGrid(f)->Cell(7, row) : Ctl<StringGrid>(f, "SweepResultGrid")->Cell(4, row);
 }
 
 bool RunEnded(FormFixture& f) { return !f->TestRunning && f->TestIdle && !f->StepTimer->isActive(); }
@@ -133,12 +134,12 @@ private slots:
         ConnectThroughPanel(f);
         f.sim->Always(kPoll, Action::Silent);
         f.boxes.Clear();
-        f->ListMeasStartBtn->click();
+        Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         QVERIFY(f->TestRunning);
         f->ClickedTab = f->LCRPag->indexOf(f->ListSetupTab);
         f->LCRPag->setCurrentWidget(f->ListSetupTab);
         QCOMPARE(f->LCRPag->currentWidget(), f->ListMeasTab);
-        f->ListMeasTerminateBtn->click();
+        Ctl<QPushButton>(f, "ListMeasTerminateBtn")->click();
     }
 
     void aRunWhoseInstrumentFallsSilentSaysSoOnce_data() { runs_data(); }

@@ -2,6 +2,7 @@
 // fixed formats of the program.
 #include "sim/FormFixture.h"
 #include "sweepgraph/SweepGraphView.h"
+#include "sim/ListMeasAccess.h"
 #include "sim/PanelAccess.h"
 
 #include "common/MeasText.h"
@@ -57,8 +58,8 @@ private slots:
         QCOMPARE(Ctl<QLineEdit>(f, "SweepEndEdit")->text(), QStringLiteral("200"));
         QCOMPARE(Ctl<QLineEdit>(f, "SweepGraphEndEdit")->text(), QStringLiteral("200"));
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->RowCount(), 2);
-        QCOMPARE(f->ListMeasGrid->RowCount(), 2);
-        QCOMPARE(f->ListMeasGrid->SelectionColour(), QColor(0, 255, 255));
+        QCOMPARE(MeasGrid(f)->RowCount(), 2);
+        QCOMPARE(MeasGrid(f)->SelectionColour(), QColor(0, 255, 255));
         QCOMPARE(f->VersionText, QStringLiteral("Version:2.05n"));
         QCOMPARE(f->GraphViewDir, f.root->DataDir() + QStringLiteral("/GraphView/"));
         QCOMPARE(f->LiveMeasResultDir, f.root->DataDir() + QStringLiteral("/LiveMeasResult"));
