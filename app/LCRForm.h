@@ -8,7 +8,6 @@
 #include "common/EntryLatch.h"
 #include "link/core/InstrumentCore.h"
 #include "readout/core/FileText.h"
-#include "sweepgraph/SweepTypes.h"
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -33,6 +32,7 @@ class BitmapKey;
 class FrontPanel;
 class ListMeasView;
 class ListSetupView;
+class SweepGraphView;
 class PictureBox;
 class PortPanel;
 class RadioGroup;
@@ -64,6 +64,8 @@ public:
     EntryLatch& Latch() { return latch_; }
     // The header of every text file the program writes, as of now.
     FileText::HeaderInfo FileHeaderInfo() const;
+    // The "Sweep Graph" tab's view, built into SweepGraphTab.
+    SweepGraphView* SweepView() const { return sweepView_; }
 
     // ---- Folders and version texts ----
     QString GraphViewDir;
@@ -124,14 +126,12 @@ public:
     int32_t& ResultRow = Core->Run.ResultRow;
 
     // ---- Sweep ----
-    uint32_t GraphColors[8] = {};
     int32_t& SweepRun = Core->Run.SweepRun;
     SweepRunStore& SweepValuesA = Core->SweepValuesA;
     SweepRunStore& SweepValuesB = Core->SweepValuesB;
     bool& CompareStored = Core->Run.CompareStored;
     int32_t& SweepPointCount = Core->Run.SweepPointCount;
     bool& SweepTestOn = Core->Run.SweepTestOn;
-    QString FirstPointPrefix[4];
     int32_t& CurrentPoint = Core->Run.CurrentPoint;
 
     // ---- Cursor and entry buffer ----
@@ -168,7 +168,6 @@ public:
 #include "link/LinkMembers.inc"
 #include "readout/ReadoutMembers.inc"
 #include "readout/LogMembers.inc"
-#include "sweepgraph/SweepMembers.inc"
 
     // ---- The views ----
     // The service terminal's gesture: the strip shown or hidden, the window sized to it.
@@ -189,4 +188,7 @@ private:
     ListSetupView* listSetup_ = nullptr;
     EntryLatch latch_;
     void BuildListSetupView();
+    SweepGraphView* sweepView_ = nullptr;
+    // The sweep tab's calls into the window and the other views.
+    void WireSweepHooks();
 };

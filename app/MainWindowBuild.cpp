@@ -6,6 +6,8 @@
 #include "link/ServiceTerminal.h"
 #include "listtest/ListMeasView.h"
 #include "panel/FrontPanel.h"
+#include "platform/Dialogs.h"
+#include "sweepgraph/SweepGraphView.h"
 #include "platform/Handler.h"
 
 #include <QLabel>
@@ -62,11 +64,14 @@ void TLCRForm::BuildMainWindow()
     panel_->Build();
     BuildListSetupView();
     listMeas_ = new ListMeasView(ListMeasTab, Core, &latch_);
-    BuildSweepTabs();
+    sweepView_ = new SweepGraphView(SweepGraphTab, Core, &latch_);
+    sweepView_->Build();
+    sweepView_->Wire();
     // Each panel fills its sheet: the room under the tab bar depends on the font,
     // and a panel taller than its sheet would lose its lowest row.
     const std::pair<QWidget*, QWidget*> sheets[] = {
-        {MainViewTab, MainPanel}, {ListSetupTab, ListSetupPan}, {ListMeasTab, listMeas_->Pane()}, {SweepGraphTab, SweepGraphPan},
+        {MainViewTab, MainPanel}, {ListSetupTab, ListSetupPan}, {ListMeasTab, listMeas_->Pane()},
+        {SweepGraphTab, sweepView_->Panel()},
     };
     for (const auto& [tab, panel] : sheets) {
         auto* fill = new QVBoxLayout(tab);
@@ -86,6 +91,7 @@ void TLCRForm::BuildMainWindow()
     WireLink();
     WirePanelHooks();
     panel_->Wire();
+    WireSweepHooks();
 }
 
 void TLCRForm::BuildListSetupView()
@@ -149,6 +155,20 @@ void TLCRForm::WirePanelHooks()
     panel_->SetHooks(std::move(hooks));
 }
 
+void TLCRForm::WireSweepHooks()
+{
+    SweepGraphHooks hooks;
+    hooks.modelName = [this] { return ModelName; };
+    hooks.decimalComma = [this] { return DecimalComma; };
+    hooks.fileHeader = [this] { return FileHeaderInfo(); };
+    hooks.resultDir = [this] { return SweepGraphResultDir; };
+    hooks.enableListPanel = [this](SweepControl panel, bool enabled) {
+        (panel == SweepControl::ListMeasPan ? listMeas_->Pane() : ListSetupPan)->setEnabled(enabled);
+    };
+    hooks.mainView = [this] { RunHandler([this] { MeasDispBtnClick(); }); };
+    sweepView_->SetHooks(std::move(hooks));
+}
+
 void TLCRForm::BuildClientPanel()
 {
     // The strip lies outside the page control, so it stays whatever tab is shown:
@@ -178,7 +198,7 @@ void TLCRForm::WireListMeasHooks()
         if (QWidget* w = findChild<QWidget*>(name))
             w->setEnabled(enabled);
     };
-    hooks.resetSweepRun = [this] { SetSweepRunState(QStringLiteral("Default")); };
+    hooks.resetSweepRun = [this] { sweepView_->SetRunState(QStringLiteral("Default")); };
     hooks.mainView = [this] { MeasDispBtnClick(); };
     hooks.resultDir = [this] { return ListMeasResultDir; };
     hooks.fileHeader = [this] { return FileHeaderInfo(); };
