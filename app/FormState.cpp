@@ -3,6 +3,7 @@
 #include "listtest/ListMeasView.h"
 #include "listtest/ListSetupView.h"
 #include "panel/FrontPanel.h"
+#include "sweepgraph/SweepGraphView.h"
 #include "platform/LcdStyle.h"
 #include "platform/Grid.h"
 #include "platform/core/Paths.h"
@@ -44,8 +45,6 @@ void TLCRForm::InitFormState()
         trace.fill(QString());
     for (auto& trace : SweepValuesB)
         trace.fill(QString());
-    for (QString& s : FirstPointPrefix)
-        s.clear();
     for (QString& s : ResultText)
         s.clear();
     // 6. Entry flags.
@@ -61,27 +60,9 @@ void TLCRForm::InitFormState()
     listSetup_->ResetState();
     latch_.Clear();
     // 9. The "Sweep Parameter" controls.
-    SweepGraphTypeGroup->SetItemIndex(0);
-    Lcd::SetFontColour(SweepGraphFreqTypeLab, QColor(128, 128, 128));
-    SweepGraphFreqTypeBox->setEnabled(false);
-    SweepGraphFreqTypeBox->setCurrentIndex(0);
-    SweepGraphFreqEdit->setEnabled(false);
-    SweepGraphFreqEdit->setText(QStringLiteral("1.00"));
-    Lcd::SetFontColour(SweepGraphLevelTypeLab, QColor(0, 255, 0));
-    SweepGraphLevelTypeBox->setEnabled(true);
-    SweepGraphLevelTypeBox->setCurrentIndex(0);
-    SweepGraphLevelEdit->setEnabled(true);
-    SweepGraphLevelEdit->setText(QStringLiteral("1.00"));
-    SweepGraphFunBox->setCurrentIndex(0);
-    SweepGraphMon1Box->setCurrentIndex(0);
-    SweepGraphMon2Box->setCurrentIndex(0);
-    SweepGraphStartEdit->setText(QStringLiteral("1.00"));
-    SweepGraphEndEdit->setText(QStringLiteral("200"));
-    SweepGraphPointEdit->setText(QStringLiteral("10"));
-    SweepResultGrid->SetRowCount(2);
+    sweepView_->ResetState();
     // 10.
     SweepRun = 1;
-    ResetGraphParameters();
     CompareStored = false;
     // 11. Link and run state.
     Core->SetLinkOnline(false);

@@ -10,7 +10,6 @@
 #include "platform/core/Paths.h"
 #include "readout/core/FileHeader.h"
 #include "readout/core/FileText.h"
-#include "sweepgraph/SweepTypes.h"
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -35,6 +34,7 @@ class BitmapKey;
 class FrontPanel;
 class ListMeasView;
 class ListSetupView;
+class SweepGraphView;
 class PictureBox;
 class PortPanel;
 class RadioGroup;
@@ -76,6 +76,8 @@ public:
     LiveLog* Log() const { return log_; }
     // A reading cycle has completed with logging on: its record.
     void WriteLiveLogRecord();
+    // The "Sweep Graph" tab's view, built into SweepGraphTab.
+    SweepGraphView* SweepView() const { return sweepView_; }
 
     // ---- Link ----
     int32_t& SelectedBaud = Core->SelectedBaud;
@@ -121,14 +123,12 @@ public:
     int32_t& ResultRow = Core->Run.ResultRow;
 
     // ---- Sweep ----
-    uint32_t GraphColors[8] = {};
     int32_t& SweepRun = Core->Run.SweepRun;
     SweepRunStore& SweepValuesA = Core->SweepValuesA;
     SweepRunStore& SweepValuesB = Core->SweepValuesB;
     bool& CompareStored = Core->Run.CompareStored;
     int32_t& SweepPointCount = Core->Run.SweepPointCount;
     bool& SweepTestOn = Core->Run.SweepTestOn;
-    QString FirstPointPrefix[4];
     int32_t& CurrentPoint = Core->Run.CurrentPoint;
 
     // ---- Cursor and entry buffer ----
@@ -187,10 +187,10 @@ public:
     QWidget* ListSetupTab() const { return listSetupTab_; }
     QWidget* SweepGraphTab() const { return sweepGraphTab_; }
     QWidget* GraphReportTab() const { return graphReportTab_; }
-    // The working panels that the link enables and disables together (with the List Meas view's).
+    // The working panels that the link enables and disables together (with the
+    // List Meas and Sweep Graph views').
     QWidget* MainPanel() const { return mainPanel_; }
     QWidget* ListSetupPan() const { return listSetupPan_; }
-    QWidget* SweepGraphPan = nullptr;
 
     // Shows or hides a tab sheet of the page control.
     void SetTabShown(QWidget* tab, bool shown);
@@ -204,7 +204,6 @@ public:
     // ---- Subsystem members ----
 #include "link/LinkMembers.inc"
 #include "readout/ReadoutMembers.inc"
-#include "sweepgraph/SweepMembers.inc"
 
     // ---- The views ----
     // The service terminal's gesture: the strip shown or hidden, the window sized to it.
@@ -241,4 +240,7 @@ private:
     LiveLog* const log_;
     void WireLiveLog();
     void BuildListSetupView();
+    SweepGraphView* sweepView_ = nullptr;
+    // The sweep tab's calls into the window and the other views.
+    void WireSweepHooks();
 };

@@ -7,6 +7,7 @@
 #include "link/core/IdentifyInstrument.h"
 #include "link/core/PortOpen.h"
 #include "panel/FrontPanel.h"
+#include "sweepgraph/SweepGraphView.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 #include "platform/core/SerialLink.h"
@@ -16,7 +17,7 @@
 
 void TLCRForm::SetWorkingPanelsEnabled(bool on)
 {
-    for (QWidget* panel : {mainPanel_, listMeas_->Pane(), listSetupPan_, SweepGraphPan})
+    for (QWidget* panel : {mainPanel_, listMeas_->Pane(), listSetupPan_, sweepView_->Panel()})
         panel->setEnabled(on);
 }
 
@@ -70,7 +71,7 @@ int TLCRForm::IdentifyInstrument()
         break;
     }
     listSetup_->ShowSweepEnd(id.maxFreqText);
-    SweepGraphEndEdit->setText(id.maxFreqText);
+    sweepView_->TakeModelMaxFreq(id.maxFreqText);
     panel_->ShowFreqSpan(QStringLiteral("  10 Hz - ") + id.maxFreqText + QStringLiteral(" kHz"));
     return 1;
 }

@@ -16,15 +16,6 @@ void TLCRForm::WireLink()
     connect(Core, &InstrumentCore::SendOffLine, this, [this] { ShowSendOffLine(); });
     connect(Core, &InstrumentCore::CommandError, this, [](const QString& message) { Dialogs::ShowError(message); });
 
-    // The core reads the sweep's function and monitors as the boxes show them.
-    const auto follow = [this](QComboBox* box, QString SweepSetup::*field) {
-        Core->Sweep.*field = box->currentText();
-        connect(box, &QComboBox::currentTextChanged, this, [this, field](const QString& text) { Core->Sweep.*field = text; });
-    };
-    follow(SweepGraphFunBox, &SweepSetup::function);
-    follow(SweepGraphMon1Box, &SweepSetup::mon1);
-    follow(SweepGraphMon2Box, &SweepSetup::mon2);
-
     // The poll rate is the readings rate: keep the ticks on time.
     LCRTimer->setTimerType(Qt::PreciseTimer);
     StepTimer->setTimerType(Qt::PreciseTimer);
@@ -50,7 +41,4 @@ void TLCRForm::WireLink()
         ClickedTab = -1;
         RunHandler([this] { LCRPagChange(); });
     });
-
-    for (QPushButton* button : {SweepGraphMeasDispBtn})
-        connect(button, &QPushButton::clicked, this, [this] { RunHandler([this] { MeasDispBtnClick(); }); });
 }

@@ -6,7 +6,9 @@
 #include "link/ServiceTerminal.h"
 #include "listtest/ListMeasView.h"
 #include "panel/FrontPanel.h"
+#include "platform/Dialogs.h"
 #include "readout/core/LiveLog.h"
+#include "sweepgraph/SweepGraphView.h"
 #include "platform/Handler.h"
 
 #include <QLabel>
@@ -63,11 +65,14 @@ void TLCRForm::BuildMainWindow()
     panel_->Build();
     BuildListSetupView();
     listMeas_ = new ListMeasView(listMeasTab_, Core, &latch_);
-    BuildSweepTabs();
+    sweepView_ = new SweepGraphView(sweepGraphTab_, Core, &latch_);
+    sweepView_->Build();
+    sweepView_->Wire();
     // Each panel fills its sheet: the room under the tab bar depends on the font,
     // and a panel taller than its sheet would lose its lowest row.
     const std::pair<QWidget*, QWidget*> sheets[] = {
-        {mainViewTab_, mainPanel_}, {listSetupTab_, listSetupPan_}, {listMeasTab_, listMeas_->Pane()}, {sweepGraphTab_, SweepGraphPan},
+        {mainViewTab_, mainPanel_}, {listSetupTab_, listSetupPan_}, {listMeasTab_, listMeas_->Pane()},
+        {sweepGraphTab_, sweepView_->Panel()},
     };
     for (const auto& [tab, panel] : sheets) {
         auto* fill = new QVBoxLayout(tab);
@@ -87,6 +92,7 @@ void TLCRForm::BuildMainWindow()
     WireLink();
     WirePanelHooks();
     panel_->Wire();
+    WireSweepHooks();
 }
 
 void TLCRForm::BuildListSetupView()
@@ -147,6 +153,20 @@ void TLCRForm::WirePanelHooks()
     panel_->SetHooks(std::move(hooks));
 }
 
+void TLCRForm::WireSweepHooks()
+{
+    SweepGraphHooks hooks;
+    hooks.modelName = [this] { return Core->ModelName(); };
+    hooks.decimalComma = [this] { return folders_.decimalComma; };
+    hooks.fileHeader = [this] { return FileHeaderInfo(); };
+    hooks.resultDir = [this] { return folders_.sweepGraphResult; };
+    hooks.enableListPanel = [this](SweepControl panel, bool enabled) {
+        (panel == SweepControl::ListMeasPan ? listMeas_->Pane() : listSetupPan_)->setEnabled(enabled);
+    };
+    hooks.mainView = [this] { RunHandler([this] { MeasDispBtnClick(); }); };
+    sweepView_->SetHooks(std::move(hooks));
+}
+
 void TLCRForm::BuildClientPanel()
 {
     // The strip lies outside the page control, so it stays whatever tab is shown:
@@ -176,7 +196,7 @@ void TLCRForm::WireListMeasHooks()
         if (QWidget* w = findChild<QWidget*>(name))
             w->setEnabled(enabled);
     };
-    hooks.resetSweepRun = [this] { SetSweepRunState(QStringLiteral("Default")); };
+    hooks.resetSweepRun = [this] { sweepView_->SetRunState(QStringLiteral("Default")); };
     hooks.mainView = [this] { MeasDispBtnClick(); };
     hooks.resultDir = [this] { return folders_.listMeasResult; };
     hooks.fileHeader = [this] { return FileHeaderInfo(); };

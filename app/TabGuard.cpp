@@ -5,6 +5,7 @@
 #include "link/PortPanel.h"
 #include "listtest/ListMeasView.h"
 #include "platform/Dialogs.h"
+#include "sweepgraph/SweepGraphView.h"
 
 #include <QGroupBox>
 #include <QTabWidget>
@@ -26,10 +27,9 @@ void TLCRForm::LCRPagChange()
         lcrPag_->setCurrentWidget(listSetupTab_);
         return;
     }
-    if (!SweepGraphParaPanel->isHidden()) {
-        const int page = SweepGraphParaPage->currentIndex() == 1 ? 1 : 0;
+    if (const int page = sweepView_->OpenParameterPage(); page >= 0) {
         Dialogs::Warning(QString::fromLatin1(kSweepDialogPages[page]));
-        SweepGraphResultPage->setCurrentIndex(0);
+        sweepView_->ShowGraphPage();
         lcrPag_->setCurrentWidget(sweepGraphTab_);
         return;
     }

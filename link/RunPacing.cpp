@@ -4,24 +4,18 @@
 #include "listtest/ListMeasView.h"
 #include "link/core/ListRun.h"
 #include "platform/Dialogs.h"
-#include "platform/Grid.h"
 #include "platform/RadioGroup.h"
 #include "link/core/SweepRun.h"
-
-namespace {
-const QColor kRunEndColour(0, 255, 255);
-}
+#include "sweepgraph/SweepGraphView.h"
 
 void TLCRForm::AfterRunReply()
 {
     LCRTimer->stop();
     if (SweepMode) {
-        const SweepCycle::ReplyStep step = SweepCycle::AfterReply(*Core, SetSweepGraphCompare->ItemIndex() == 0);
-        PlotSweepPoint(step.point);
-        if (step.next == SweepAfterReply::EndRun) {
-            SweepResultGrid->SetSelectionColour(kRunEndColour);
-            SetSweepRunState(QStringLiteral("OK"));
-        }
+        const SweepCycle::ReplyStep step = SweepCycle::AfterReply(*Core, sweepView_->CompareSelected());
+        sweepView_->PlotSweepPoint(step.point);
+        if (step.next == SweepAfterReply::EndRun)
+            sweepView_->ShowRunEnded();
     } else if (AfterListStepReply(*Core) == ListAfterReply::End) {
         listMeas_->ListRunEnded();
     }
@@ -46,7 +40,7 @@ void TLCRForm::StepTimerTimer()
         ++ALCTrigCount;
         return;
     }
-    ContinueSweepRun();
+    sweepView_->ContinueRun();
 }
 
 void TLCRForm::RunNotAnswering()
@@ -55,7 +49,7 @@ void TLCRForm::RunNotAnswering()
     if (TestIdle)
         return;
     if (SweepMode)
-        SweepGraphTerminateBtnClick();
+        sweepView_->TerminateBtnClick();
     else
         listMeas_->ListMeasTerminateBtnClick();
     Dialogs::Warning(QStringLiteral("''") + Core->ModelName() + QStringLiteral("'' No Reply !  The run is terminated !"));

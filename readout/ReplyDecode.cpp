@@ -11,6 +11,7 @@
 #include "platform/Pictures.h"
 #include "readout/core/ReplyParse.h"
 #include "readout/core/UnitFit.h"
+#include "sweepgraph/core/SweepResultTable.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -79,5 +80,5 @@ void TLCRForm::ShowSlotInRunRow(int slot)
     else if (SweepRun == 2)
         row = CurrentPoint + SweepPointCount;
     if (row > 0)
-        SweepResultGrid->SetCell(4 + slot, row, ResultText[slot]);
+        SweepResultTable_->SetCell(4 + slot, row, ResultText[slot]);
 }

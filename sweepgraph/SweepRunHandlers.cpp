@@ -1,12 +1,13 @@
 // The sweep run as the window shows it: Start and Terminate, the point's row
 // selected, each reply drawn on the chart with the limit fields following the
 // series, and the buttons by run state. The run itself is the core's.
-#include "app/LCRForm.h"
-#include "listtest/ListMeasView.h"
+#include "sweepgraph/SweepGraphView.h"
+#include "link/core/InstrumentCore.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
 #include "sweepgraph/SweepChart.h"
+#include "sweepgraph/core/SweepResultTable.h"
 #include "link/core/SweepRun.h"
 
 #include <QChartView>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -23,105 +25,100 @@ const QColor kRunColour(255, 0, 0);
 const QColor kIdleColour(0, 255, 255);
 } // namespace
 
-SweepPointFields TLCRForm::SweepPointFieldsOfForm() const
+SweepPointFields SweepGraphView::PointFields() const
 {
     SweepPointFields f;
-    f.function = SweepGraphFunBox->currentText();
-    f.freqType = SweepGraphFreqTypeBox->currentText();
-    f.levelType = SweepGraphLevelTypeBox->currentText();
-    f.mon1 = SweepGraphMon1Box->currentText();
-    f.mon2 = SweepGraphMon2Box->currentText();
-    f.nominalText = SweepGraphNomEdit->text();
-    f.nominalUnit = SweepGraphNomUnitBox->currentText();
-    f.decimalComma = Folders().decimalComma;
+    f.function = FunBox->currentText();
+    f.freqType = FreqTypeBox->currentText();
+    f.levelType = LevelTypeBox->currentText();
+    f.mon1 = Mon1Box->currentText();
+    f.mon2 = Mon2Box->currentText();
+    f.nominalText = NomEdit->text();
+    f.nominalUnit = NomUnitBox->currentText();
+    f.decimalComma = hooks_.decimalComma();
     return f;
 }
 
-SweepPlotContext TLCRForm::SweepPlotContextOfForm() const
+SweepPlotContext SweepGraphView::PlotContext() const
 {
     SweepPlotContext c;
-    c.function = SweepGraphFunBox->currentText();
-    c.mon1 = SweepGraphMon1Box->currentText();
-    c.mon2 = SweepGraphMon2Box->currentText();
-    c.nominalUnit = SweepGraphNomUnitBox->currentText();
-    c.type = static_cast<SweepType>(std::clamp(SweepGraphTypeGroup->ItemIndex(), 0, 2));
-    c.compare = SetSweepGraphCompare->ItemIndex() == 0;
-    c.sweepRun = SweepRun;
-    c.pointCount = SweepPointCount;
+    c.function = FunBox->currentText();
+    c.mon1 = Mon1Box->currentText();
+    c.mon2 = Mon2Box->currentText();
+    c.nominalUnit = NomUnitBox->currentText();
+    c.type = static_cast<SweepType>(std::clamp(TypeGroup->ItemIndex(), 0, 2));
+    c.compare = CompareGroup->ItemIndex() == 0;
+    c.sweepRun = core_->Run.SweepRun;
+    c.pointCount = core_->Run.SweepPointCount;
     return c;
 }
 
-void TLCRForm::SweepGraphStartBtnClick()
+void SweepGraphView::StartBtnClick()
 {
-    const SweepStart start = SweepCycle::Start(*Core, SetSweepGraphCompare->ItemIndex() == 0);
+    const SweepStart start = SweepCycle::Start(*core_, CompareSelected());
     if (!start.started) {
         if (!start.warning.isEmpty())
             Dialogs::Warning(start.warning);
         return;
     }
-    SetSweepRunState(QStringLiteral("Start"));
-    SweepResultGrid->SetSelectionColour(kRunColour);
-    ResetSweepGraphSeries();
-    RunSweepPoint(CurrentPoint);
-    LCRTimer->start();
-    SweepGraphResultPage->setFocus();
+    SetRunState(QStringLiteral("Start"));
+    resultGrid_->SetSelectionColour(kRunColour);
+    ResetSeries();
+    SelectPointRow(core_->Run.CurrentPoint);
+    SweepCycle::RunPoint(*core_, core_->Run.CurrentPoint, PointFields());
+    core_->LCRTimer->start();
+    resultPage_->setFocus();
 }
 
-void TLCRForm::SweepGraphTerminateBtnClick()
+void SweepGraphView::TerminateBtnClick()
 {
-    SweepCycle::Terminate(*Core);
-    SweepResultGrid->SetSelectionColour(kIdleColour);
-    SetSweepRunState(QStringLiteral("Terminate"));
+    SweepCycle::Terminate(*core_);
+    resultGrid_->SetSelectionColour(kIdleColour);
+    SetRunState(QStringLiteral("Terminate"));
 }
 
-void TLCRForm::SelectSweepPointRow(int point)
+void SweepGraphView::SelectPointRow(int point)
 {
-    const int row = SweepRowOfPoint(SweepCycle::StateOf(Core->Run), point);
-    SweepResultGrid->SelectCells(0, row, SweepResultTable::kColumns - 1, row);
+    const int row = SweepRowOfPoint(SweepCycle::StateOf(core_->Run), point);
+    resultGrid_->SelectCells(0, row, SweepResultTable::kColumns - 1, row);
 }
 
-void TLCRForm::RunSweepPoint(int point)
+void SweepGraphView::ContinueRun()
 {
-    SelectSweepPointRow(point);
-    SweepCycle::RunPoint(*Core, point, SweepPointFieldsOfForm());
+    if (SweepCycle::Continue(*core_, PointFields()))
+        SelectPointRow(core_->Run.CurrentPoint);
 }
 
-void TLCRForm::ContinueSweepRun()
-{
-    if (SweepCycle::Continue(*Core, SweepPointFieldsOfForm()))
-        SelectSweepPointRow(CurrentPoint);
-}
-
-void TLCRForm::PlotSweepPoint(int point)
+void SweepGraphView::PlotSweepPoint(int point)
 {
     GraphColorTable colours;
-    std::copy(std::begin(GraphColors), std::end(GraphColors), colours.begin());
-    const SweepPlotPoint p = ::PlotSweepPoint(SweepScale, *SweepResultTable_, SweepPlotContextOfForm(), colours, point);
-    for (int t = 0; t < 4; ++t) {
-        SweepGraph->AddPoint(p.series[t], p.x, p.y[t], p.colors[t]);
-        FirstPointPrefix[t] = SweepScale.FirstPointPrefix()[t];
-    }
+    std::copy(std::begin(graphColors_), std::end(graphColors_), colours.begin());
+    const SweepPlotPoint p = ::PlotSweepPoint(scale_, *core_->SweepResultTable_, PlotContext(), colours, point);
+    for (int t = 0; t < 4; ++t)
+        chart_->AddPoint(p.series[t], p.x, p.y[t], p.colors[t]);
     RefreshGraphLimitEdits();
 }
 
-void TLCRForm::RefreshGraphLimitEdits()
+void SweepGraphView::RefreshGraphLimitEdits()
 {
-    const int last = SetSweepGraphCompare->ItemIndex() == 0 ? 8 : 4;
+    const int last = CompareGroup->ItemIndex() == 0 ? 8 : 4;
     for (int first = 1; first < last; first += 4) {
         for (int k = first; k < first + 4; ++k)
-            GraphUpperLimitEdit[k]->setText(GeneralFloatText(SweepGraph->HighestY(k - 1)));
+            GraphUpperLimitEdit[k]->setText(GeneralFloatText(chart_->HighestY(k - 1)));
         for (int k = first; k < first + 4; ++k)
-            GraphLowerLimitEdit[k]->setText(GeneralFloatText(SweepGraph->LowestY(k - 1)));
+            GraphLowerLimitEdit[k]->setText(GeneralFloatText(chart_->LowestY(k - 1)));
     }
 }
 
-void TLCRForm::StoreSweepResults()
+void SweepGraphView::ShowRunEnded()
 {
-    ::StoreSweepResults(*SweepResultTable_, SweepCycle::StateOf(Core->Run), SetSweepGraphCompare->ItemIndex() == 0,
-                        SweepValuesA, SweepValuesB);
+    resultGrid_->SetSelectionColour(kIdleColour);
+    SetRunState(QStringLiteral("OK"));
 }
 
-void TLCRForm::SetSweepRunState(const QString& state)
+bool SweepGraphView::CompareSelected() const { return CompareGroup->ItemIndex() == 0; }
+
+void SweepGraphView::SetRunState(const QString& state)
 {
     const std::optional<SweepRunStateRow> row = SweepRunStateOf(state);
     if (!row)
@@ -130,31 +127,34 @@ void TLCRForm::SetSweepRunState(const QString& state)
         switch (c) {
         case SweepControl::SweepParaBtn: return SweepParaBtn;
         case SweepControl::GraphParaBtn: return GraphParaBtn;
-        case SweepControl::StartBtn: return SweepGraphStartBtn;
-        case SweepControl::TerminateBtn: return SweepGraphTerminateBtn;
-        case SweepControl::SaveBtn: return SweepGraphSaveBtn;
-        case SweepControl::SaveGraphBtn: return SweepGraphSaveGraphBtn;
-        case SweepControl::PreviewBtn: return SweepGraphPreviewBtn;
-        case SweepControl::RemoveBtn: return SweepGraphRemoveBtn;
-        case SweepControl::MeasDispBtn: return SweepGraphMeasDispBtn;
-        case SweepControl::ListMeasPan: return listMeas_->Pane();
-        case SweepControl::ListSetupPan: return ListSetupPan();
+        case SweepControl::StartBtn: return StartBtn;
+        case SweepControl::TerminateBtn: return TerminateBtn;
+        case SweepControl::SaveBtn: return SaveBtn;
+        case SweepControl::SaveGraphBtn: return SaveGraphBtn;
+        case SweepControl::PreviewBtn: return PreviewBtn;
+        case SweepControl::RemoveBtn: return RemoveBtn;
+        case SweepControl::MeasDispBtn: return MeasDispBtn;
+        case SweepControl::ListMeasPan:
+        case SweepControl::ListSetupPan: return nullptr;
         }
         return nullptr;
     };
-    for (SweepControl c : kSweepControls)
+    for (SweepControl c : kSweepControls) {
         if (QWidget* w = control(c))
             w->setEnabled(row->Enabled(c));
-    SweepCycle::ApplyRunState(*Core, *row);
+        else if (hooks_.enableListPanel)
+            hooks_.enableListPanel(c, row->Enabled(c));
+    }
+    SweepCycle::ApplyRunState(*core_, *row);
     if (row->setLimitUnits) {
-        SweepGraph->Tighten();
+        chart_->Tighten();
         SetGraphLimitUnits();
     }
 }
 
-void TLCRForm::SetGraphLimitUnits()
+void SweepGraphView::SetGraphLimitUnits()
 {
-    const std::array<QString, 4> units = SweepLimitUnits(*SweepResultTable_, SweepPlotContextOfForm());
+    const std::array<QString, 4> units = SweepLimitUnits(*core_->SweepResultTable_, PlotContext());
     for (int k = 1; k <= 4; ++k)
         for (int trace : {k, k + 4}) {
             GraphLowerUnitLab[trace]->setText(units[k - 1]);
@@ -173,24 +173,24 @@ void ResetLeftAxis(SweepChart& chart)
 }
 } // namespace
 
-void TLCRForm::ResetSweepGraphSeries()
+void SweepGraphView::ResetSeries() { ResetRunSeries(core_->Run.SweepRun); }
+
+void SweepGraphView::ResetRunSeries(int run)
 {
-    const int first = SweepRun == 1 ? 0 : 4;
+    const int first = run == 1 ? 0 : 4;
     for (int s = first; s < first + 4; ++s) {
-        SweepGraph->AttachTo(s, SweepChart::Axis::Left);
-        SweepGraph->Clear(s);
+        chart_->AttachTo(s, SweepChart::Axis::Left);
+        chart_->Clear(s);
     }
-    ResetLeftAxis(*SweepGraph);
+    ResetLeftAxis(*chart_);
 }
 
-void TLCRForm::PlotSweepGraph()
+void SweepGraphView::PlotSweepGraph()
 {
-    ResetLeftAxis(*SweepGraph);
-    const SweepPlotContext ctx = SweepPlotContextOfForm();
+    ResetLeftAxis(*chart_);
+    const SweepPlotContext ctx = PlotContext();
     const SweepSeriesPoints points
-        = PlotSweepGraphPoints(SweepScale, *SweepResultTable_, ctx, SweepValuesA, SweepValuesB);
-    for (int t = 0; t < 4; ++t)
-        FirstPointPrefix[t] = SweepScale.FirstPointPrefix()[t];
+        = PlotSweepGraphPoints(scale_, *core_->SweepResultTable_, ctx, core_->SweepValuesA, core_->SweepValuesB);
     const int seriesShown = ctx.compare ? 8 : 4;
     for (int s = 0; s < seriesShown; ++s) {
         if (!points.redrawn[s])
@@ -198,33 +198,33 @@ void TLCRForm::PlotSweepGraph()
         QList<SweepChartPoint> list;
         list.reserve(points.points[s].size());
         for (const QPointF& p : points.points[s])
-            list.append({p.x(), p.y(), GraphColors[s]});
-        SweepGraph->Replace(s, list);
+            list.append({p.x(), p.y(), graphColors_[s]});
+        chart_->Replace(s, list);
     }
 
-    const LeftAxisRange left = ChooseLeftAxis(GraphSettingsOfForm(), Folders().decimalComma);
+    const LeftAxisRange left = ChooseLeftAxis(Settings(), hooks_.decimalComma());
     if (left.automatic) {
         for (int s = 0; s < seriesShown; ++s)
-            SweepGraph->AttachTo(s, SweepChart::Axis::Left);
+            chart_->AttachTo(s, SweepChart::Axis::Left);
         // Limits that cannot make a range stay as typed, for the operator to mend.
         if (left.warning.isEmpty())
             RefreshGraphLimitEdits();
         else
             Dialogs::Warning(left.warning);
     } else {
-        SweepGraph->SetAutomatic(SweepChart::Axis::Left, false);
+        chart_->SetAutomatic(SweepChart::Axis::Left, false);
         for (int s = 0; s < seriesShown; ++s)
-            SweepGraph->AttachTo(s, SweepChart::Axis::Right);
-        SweepGraph->SetRange(SweepChart::Axis::Left, left.min, left.max);
+            chart_->AttachTo(s, SweepChart::Axis::Right);
+        chart_->SetRange(SweepChart::Axis::Left, left.min, left.max);
         for (int s = 0; s < seriesShown; ++s)
-            SweepGraph->AttachTo(s, SweepChart::Axis::Left);
+            chart_->AttachTo(s, SweepChart::Axis::Left);
     }
 
     for (int k = 1; k <= seriesShown; ++k) {
         const bool shown = GraphCheck[k]->isChecked();
         if (!shown)
-            SweepGraph->Clear(k - 1);
-        SweepGraph->SetActive(k - 1, shown);
-        PaintLegend(k, GraphColors[k - 1]);
+            chart_->Clear(k - 1);
+        chart_->SetActive(k - 1, shown);
+        PaintLegend(k, graphColors_[k - 1]);
     }
 }

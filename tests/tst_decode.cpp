@@ -420,11 +420,11 @@ private slots:
         f->SweepRun = 2;
         f->SweepPointCount = 50;
         f->CurrentPoint = 3;
-        f->SweepResultGrid->SetRowCount(101);
+        Ctl<StringGrid>(f, "SweepResultGrid")->SetRowCount(101);
         f->LastCommand = QStringLiteral("FETC:IMP?");
         f->DecodeFetchReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');
-        QCOMPARE(f->SweepResultGrid->Cell(4, 53), QStringLiteral(" 1.00000 nF"));
-        QCOMPARE(f->SweepResultGrid->Cell(4, 3), QString());
+        QCOMPARE(Ctl<StringGrid>(f, "SweepResultGrid")->Cell(4, 53), QStringLiteral(" 1.00000 nF"));
+        QCOMPARE(Ctl<StringGrid>(f, "SweepResultGrid")->Cell(4, 3), QString());
     }
 
     void alcOnIgnoresTheFirstTwoRunReplies_data()

@@ -5,6 +5,7 @@
 // a five-point frequency sweep run, saved, drawn to a bitmap and compared with
 // a second run; back to the panel and quit.
 #include "sim/FormFixture.h"
+#include "sweepgraph/SweepGraphView.h"
 #include "sim/ListMeasAccess.h"
 #include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
@@ -330,32 +331,35 @@ private slots:
         QCOMPARE(w->LCRPag()->currentWidget(), w->SweepGraphTab());
         QVERIFY(!w->LCRTimer->isActive());
         QCOMPARE(Take(f), kEnterRunMode);
-        w->SweepParaBtn->click();
-        QVERIFY(!w->SweepGraphParaPanel->isHidden());
-        QCOMPARE(w->SweepGraphTypeGroup->ItemIndex(), 0);
-        TypeInto(w->SweepGraphStartEdit, QStringLiteral("1"));
-        TypeInto(w->SweepGraphEndEdit, QStringLiteral("5"));
-        TypeInto(w->SweepGraphPointEdit, QStringLiteral("5"));
-        w->SweepGraphOkBtn->click();
-        QVERIFY(w->SweepGraphParaPanel->isHidden());
-        QCOMPARE(w->SweepResultGrid->RowCount(), 6);
-        w->SweepGraphStartBtn->click();
+        Ctl<QPushButton>(w, "SweepParaBtn")->click();
+        QVERIFY(!Ctl<QWidget>(w, "SweepGraphParaPanel")->isHidden());
+        QCOMPARE(Ctl<RadioGroup>(w, "SweepGraphTypeGroup")->ItemIndex(), 0);
+        TypeInto(Ctl<QLineEdit>(w, "SweepGraphStartEdit"), QStringLiteral("1"));
+        TypeInto(Ctl<QLineEdit>(w, "SweepGraphEndEdit"), QStringLiteral("5"));
+        TypeInto(Ctl<QLineEdit>(w, "SweepGraphPointEdit"), QStringLiteral("5"));
+        Ctl<QPushButton>(w, "SweepGraphOkBtn")->click();
+        QVERIFY(Ctl<QWidget>(w, "SweepGraphParaPanel")->isHidden());
+        QCOMPARE(Ctl<StringGrid>(w, "SweepResultGrid")->RowCount(), 6);
+        Ctl<QPushButton>(w, "SweepGraphStartBtn")->click();
         QVERIFY(w->TestRunning);
-        QVERIFY(!w->SweepGraphStartBtn->isEnabled() && w->SweepGraphTerminateBtn->isEnabled());
+        QVERIFY(!Ctl<QPushButton>(w, "SweepGraphStartBtn")->isEnabled() &&
+            Ctl<QPushButton>(w, "SweepGraphTerminateBtn")->isEnabled());
         QVERIFY(FormFixture::PumpUntil([&] { return RunEnded(w); }, 5000));
-        QVERIFY(w->SweepGraphStartBtn->isEnabled() && !w->SweepGraphTerminateBtn->isEnabled());
+        QVERIFY(Ctl<QPushButton>(w, "SweepGraphStartBtn")->isEnabled() &&
+            !Ctl<QPushButton>(w, "SweepGraphTerminateBtn")->isEnabled());
         QCOMPARE(Take(f), kSweepRun);
         const QStringList sweepFreqs {"1.000", "2.000", "3.000", "4.000", "5.000"};
         for (int p = 1; p <= 5; ++p)
-            QCOMPARE(RowOf(w->SweepResultGrid, p, 8), (QStringList {QString::number(p), "Cs-Rs", sweepFreqs[p - 1],
-                                                                    "1.00", " 1.23456 nF", " 0.00235  ohm", "", ""}));
+            QCOMPARE(RowOf(Ctl<StringGrid>(w, "SweepResultGrid"), p, 8),
+                     (QStringList {QString::number(p), "Cs-Rs", sweepFreqs[p - 1], "1.00", " 1.23456 nF",
+                                   " 0.00235  ohm", "", ""}));
         for (int s = 0; s < 8; ++s)
-            QCOMPARE(w->SweepGraph->PointCount(s), s < 4 ? 5 : 0);
+            QCOMPARE(w->SweepView()->Chart()->PointCount(s), s < 4 ? 5 : 0);
         QCOMPARE(f.boxes.Texts(), QStringList());
 
         // Its result file and the chart as a bitmap.
         f.boxes.Queue(true, w->Folders().sweepGraphResult + QStringLiteral("/bench"));
-        w->SweepGraphSaveBtn->click();
+        Ctl<QPushButton>(w, "SweepGraphSaveBtn")->click();
         const QList<QStringList> sweep = Fields(w->Folders().sweepGraphResult + QStringLiteral("/bench_SweepGraphResult.txt"));
         const qsizetype points = LineOf(sweep, QStringLiteral("**********Sweep_Graph_Result**********"));
         QVERIFY(points > 0);
@@ -369,39 +373,39 @@ private slots:
         QCOMPARE(sweep.size(), points + 8);
         QCOMPARE(sweep.last(), QStringList {"**********END**********"});
         f.boxes.Queue(true, w->Folders().sweepGraphResult + QStringLiteral("/chart"));
-        w->SweepGraphSaveGraphBtn->click();
+        Ctl<QPushButton>(w, "SweepGraphSaveGraphBtn")->click();
         const QImage chart(w->Folders().sweepGraphResult + QStringLiteral("/chart.bmp"));
         QVERIFY(!chart.isNull());
-        QCOMPARE(chart.size(), w->SweepGraphChartView->size());
+        QCOMPARE(chart.size(), Ctl<QChartView>(w, "SweepGraphChart")->size());
         QCOMPARE(f.boxes.Texts(), (QStringList {"Save Sweep Graph Result Data", "Save Sweep Graph *.bmp"}));
         f.boxes.Clear();
 
         // "Compare", and a second run below the first.
-        w->GraphParaBtn->click();
-        ClickRadio(w->SetSweepGraphCompare, QStringLiteral("Compare"));
-        QCOMPARE(w->SetSweepGraphCompare->ItemIndex(), 0);
-        w->SweepGraphOkBtn->click();
-        QVERIFY(w->SweepGraphParaPanel->isHidden());
+        Ctl<QPushButton>(w, "GraphParaBtn")->click();
+        ClickRadio(Ctl<RadioGroup>(w, "SetSweepGraphCompare"), QStringLiteral("Compare"));
+        QCOMPARE(Ctl<RadioGroup>(w, "SetSweepGraphCompare")->ItemIndex(), 0);
+        Ctl<QPushButton>(w, "SweepGraphOkBtn")->click();
+        QVERIFY(Ctl<QWidget>(w, "SweepGraphParaPanel")->isHidden());
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+2.00000e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
         QCOMPARE(Take(f), QStringList());
-        w->SweepGraphStartBtn->click();
+        Ctl<QPushButton>(w, "SweepGraphStartBtn")->click();
         QVERIFY(FormFixture::PumpUntil([&] { return RunEnded(w); }, 5000));
         QCOMPARE(Take(f), kSweepRun);
         QVERIFY(w->CompareStored);
-        QCOMPARE(w->SweepResultGrid->RowCount(), 11);
+        QCOMPARE(Ctl<StringGrid>(w, "SweepResultGrid")->RowCount(), 11);
         for (int p = 1; p <= 5; ++p) {
-            QCOMPARE(w->SweepResultGrid->Cell(4, p), QStringLiteral(" 1.23456 nF"));
-            QCOMPARE(RowOf(w->SweepResultGrid, 5 + p, 8),
+            QCOMPARE(Ctl<StringGrid>(w, "SweepResultGrid")->Cell(4, p), QStringLiteral(" 1.23456 nF"));
+            QCOMPARE(RowOf(Ctl<StringGrid>(w, "SweepResultGrid"), 5 + p, 8),
                      (QStringList {QString::number(5 + p), "Cs-Rs", sweepFreqs[p - 1], "1.00", " 2.00000 nF",
                                    " 0.00235  ohm", "", ""}));
         }
         for (int s = 0; s < 8; ++s)
-            QCOMPARE(w->SweepGraph->PointCount(s), 5);
-        QCOMPARE(w->SweepGraph->HighestY(4), 2.0);
+            QCOMPARE(w->SweepView()->Chart()->PointCount(s), 5);
+        QCOMPARE(w->SweepView()->Chart()->HighestY(4), 2.0);
         QCOMPARE(f.boxes.Texts(), QStringList());
 
         // ---- Back to the panel, then quit ----
-        w->SweepGraphMeasDispBtn->click();
+        Ctl<QPushButton>(w, "SweepGraphMeasDispBtn")->click();
         QCOMPARE(w->CurrentPage, int(Page::MeasDisplay));
         QCOMPARE(Take(f), kBackToPanel);
         QVERIFY(w->LCRTimer->isActive());

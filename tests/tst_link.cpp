@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(f->Core->ModelName(), QStringLiteral("KRT-3120"));
         QCOMPARE(Ctl<QLabel>(f, "TypeLab")->text(), QStringLiteral("KRT-3120"));
         QCOMPARE(Ctl<QLineEdit>(f, "SweepEndEdit")->text(), QStringLiteral("20"));
-        QCOMPARE(f->SweepGraphEndEdit->text(), QStringLiteral("20"));
+        QCOMPARE(Ctl<QLineEdit>(f, "SweepGraphEndEdit")->text(), QStringLiteral("20"));
         QCOMPARE(Ctl<QLabel>(f, "FreqTypeLab")->text(), QStringLiteral("  10 Hz - 20 kHz"));
         QCOMPARE(f->StatusText(),
             QStringLiteral(" Serial No: ABC123  /  FW Version: 1.02  /  Com Port: 3  /  "
@@ -531,12 +531,12 @@ private slots:
         f->SetTabShown(f->SweepGraphTab(), true);
         f->LCRPag()->setCurrentWidget(f->SweepGraphTab());
         f->CurrentPage = 9;
-        f->SweepGraphParaPanel->show();
-        f->SweepGraphParaPage->setCurrentIndex(1);
-        f->SweepGraphResultPage->setCurrentIndex(1);
+        Ctl<QWidget>(f, "SweepGraphParaPanel")->show();
+        Ctl<QTabWidget>(f, "SweepGraphParaPage")->setCurrentIndex(1);
+        Ctl<QTabWidget>(f, "SweepGraphResultPage")->setCurrentIndex(1);
         ClickTab(f, f->MainViewTab());
         QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral(" ''Graph Parameter'' has not been close !") });
-        QCOMPARE(f->SweepGraphResultPage->currentIndex(), 0);
+        QCOMPARE(Ctl<QTabWidget>(f, "SweepGraphResultPage")->currentIndex(), 0);
         QCOMPARE(f->LCRPag()->currentWidget(), f->SweepGraphTab());
         QCOMPARE(f->CurrentPage, 9);
     }

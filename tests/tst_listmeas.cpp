@@ -56,7 +56,7 @@ QString Controls(FormFixture& f)
     for (QWidget* w : {Ctl<QWidget>(f, "TestModeGroup"), Ctl<QWidget>(f, "MeasLoopGroup"),
                        Ctl<QWidget>(f, "MeasDispBtn"), Ctl<QWidget>(f, "ListMeasResultSaveBtn"),
                        Ctl<QWidget>(f, "ListMeasResultRemoveBtn"), Ctl<QWidget>(f, "ListMeasStartBtn"),
-                       Ctl<QWidget>(f, "ListMeasTerminateBtn"), f->ListSetupPan(), f->SweepGraphPan})
+                       Ctl<QWidget>(f, "ListMeasTerminateBtn"), f->ListSetupPan(), Ctl<QWidget>(f, "SweepGraphPan")})
         s += w->isEnabled() ? QLatin1Char('E') : QLatin1Char('-');
     return s;
 }

@@ -53,11 +53,11 @@ void EnterRunTab(FormFixture& f, Run run)
     if (run == Run::List) {
         WriteSteps(*f->ListSetupTable);
     } else {
-        f->SweepParaBtn->click();
-        f->SweepGraphStartEdit->setText(QStringLiteral("1"));
-        f->SweepGraphEndEdit->setText(QStringLiteral("3"));
-        f->SweepGraphPointEdit->setText(QStringLiteral("3"));
-        f->SweepGraphOkBtn->click();
+        Ctl<QPushButton>(f, "SweepParaBtn")->click();
+        Ctl<QLineEdit>(f, "SweepGraphStartEdit")->setText(QStringLiteral("1"));
+        Ctl<QLineEdit>(f, "SweepGraphEndEdit")->setText(QStringLiteral("3"));
+        Ctl<QLineEdit>(f, "SweepGraphPointEdit")->setText(QStringLiteral("3"));
+        Ctl<QPushButton>(f, "SweepGraphOkBtn")->click();
     }
     f.sim->ClearLines();
     f.boxes.Clear();
@@ -65,18 +65,18 @@ void EnterRunTab(FormFixture& f, Run run)
 
 QPushButton* StartBtn(FormFixture& f, Run run)
 {
-    return run == Run::List ? Ctl<QPushButton>(f, "ListMeasStartBtn") : f->SweepGraphStartBtn;
+    return run == Run::List ? Ctl<QPushButton>(f, "ListMeasStartBtn") : Ctl<QPushButton>(f, "SweepGraphStartBtn");
 }
 QPushButton* TerminateBtn(FormFixture& f, Run run)
 {
-    return run == Run::List ? Ctl<QPushButton>(f, "ListMeasTerminateBtn") : f->SweepGraphTerminateBtn;
+    return Ctl<QPushButton>(f, run == Run::List ? "ListMeasTerminateBtn" : "SweepGraphTerminateBtn");
 }
 QWidget* RunTab(FormFixture& f, Run run) { return run == Run::List ? f->ListMeasTab() : f->SweepGraphTab(); }
 
 // The primary value of result row `row`.
 QString Primary(FormFixture& f, Run run, int row)
 {
-    return run == Run::List ? MeasGrid(f)->Cell(7, row) : f->SweepResultGrid->Cell(4, row);
+    return run == Run::List ? MeasGrid(f)->Cell(7, row) : Ctl<StringGrid>(f, "SweepResultGrid")->Cell(4, row);
 }
 
 bool RunEnded(FormFixture& f) { return !f->TestRunning && f->TestIdle && !f->StepTimer->isActive(); }
