@@ -1,7 +1,7 @@
 #pragma once
-// The main window. All program state lives here as fields; the methods of each
-// subsystem are declared in that subsystem's own member list (the *Members.inc
-// files included below) and defined in that subsystem's folder.
+// The main window: it builds the views and wires them to the core. The poll
+// cycle's handlers are still its members, declared in the member lists of the
+// link and the readout included below.
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
