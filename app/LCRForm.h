@@ -196,6 +196,15 @@ public:
     void SetTabShown(QWidget* tab, bool shown);
     bool TabShown(QWidget* tab) const;
 
+    // The line dropped (DSR changed, or the device vanished): the panel goes off line.
+    void LCRComDsr();
+    // A command found the port closed: the warning, the status text and the pictures.
+    void ShowSendOffLine();
+    // Mode switch and tab guard
+    void SwitchMeasMode();
+    void MeasDispBtnClick();
+    void LCRPagChange();
+
 private:
     void BuildMainWindow();
     void BuildClientPanel();
@@ -225,6 +234,11 @@ private:
     QWidget* graphReportTab_ = nullptr;
     QWidget* mainPanel_ = nullptr;
     QWidget* listSetupPan_ = nullptr;
+    // The line-loss warning is open.
+    bool lineLossShowing_ = false;
+    // The tab the operator clicked, until the page control has changed to it.
+    int clickedTab_ = -1;
+    void WireLink();
     FrontPanel* panel_ = nullptr;
     ServiceTerminal* terminal_ = nullptr;
     PortPanel* portPanel_ = nullptr;

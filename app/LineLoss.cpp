@@ -11,16 +11,16 @@ void TLCRForm::LCRComDsr()
 {
     // A device that vanished has had its port closed by the serial layer
     // already; that is the same loss of line as a DSR change.
-    if (!Core->LinkOnline() || LineLossShowing)
+    if (!Core->LinkOnline() || lineLossShowing_)
         return;
     if (!LCRCom->Active()) {
         // Every poll tick meanwhile would only add another off-line box.
         LCRTimer->stop();
     }
     // One box per incident: a change while the box is open is the same loss.
-    LineLossShowing = true;
+    lineLossShowing_ = true;
     Dialogs::Warning(QStringLiteral("''") + Core->ModelName() + QStringLiteral("'' ComPort Off_Line !"));
-    LineLossShowing = false;
+    lineLossShowing_ = false;
     Core->SetLinkOnline(false);
     panel_->PowerOffByLineLoss();
     LCRTimer->stop();

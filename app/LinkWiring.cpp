@@ -34,11 +34,11 @@ void TLCRForm::WireLink()
     // A click on the tab already shown changes nothing and must not arm the
     // guard for a later selection of that tab from code.
     connect(lcrPag_->tabBar(), &QTabBar::tabBarClicked, this,
-            [this](int index) { ClickedTab = index == lcrPag_->currentIndex() ? -1 : index; });
+            [this](int index) { clickedTab_ = index == lcrPag_->currentIndex() ? -1 : index; });
     connect(lcrPag_, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index != ClickedTab)
+        if (index != clickedTab_)
             return;
-        ClickedTab = -1;
+        clickedTab_ = -1;
         RunHandler([this] { LCRPagChange(); });
     });
 }

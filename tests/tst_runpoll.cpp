@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QtTest>
 
 namespace {
@@ -136,7 +137,8 @@ private slots:
         f.boxes.Clear();
         Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         QVERIFY(f->TestRunning);
-        f->ClickedTab = f->LCRPag()->indexOf(f->ListSetupTab());
+        // The operator's click on the tab, as the tab bar reports it.
+        emit f->LCRPag()->tabBar()->tabBarClicked(f->LCRPag()->indexOf(f->ListSetupTab()));
         f->LCRPag()->setCurrentWidget(f->ListSetupTab());
         QCOMPARE(f->LCRPag()->currentWidget(), f->ListMeasTab());
         Ctl<QPushButton>(f, "ListMeasTerminateBtn")->click();
