@@ -1,10 +1,10 @@
 // A list or sweep run carried from one step or point to the next: the
 // receive handler ends a step, the step timer starts the next one.
 #include "app/LCRForm.h"
-#include "listtest/core/ListRun.h"
+#include "link/core/ListRun.h"
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
-#include "sweepgraph/core/SweepRun.h"
+#include "link/core/SweepRun.h"
 
 namespace {
 const QColor kRunEndColour(0, 255, 255);

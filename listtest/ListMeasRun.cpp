@@ -1,10 +1,10 @@
 // The "List Meas" tab's run: Start, Terminate, the loop field's checks, the
 // enabled controls of each run state and the result row the grid follows. The
-// run itself is core code (listtest/core/ListRun.h); these handlers read the
+// run itself is core code (link/core/ListRun.h); these handlers read the
 // controls, call it and show what it reports.
 #include "app/LCRForm.h"
 #include "listtest/core/ListResultTable.h"
-#include "listtest/core/ListRun.h"
+#include "link/core/ListRun.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 

@@ -5,7 +5,7 @@
 #include "sweepgraph/SweepChart.h"
 #include "sweepgraph/SweepReport.h"
 #include "sweepgraph/core/SweepResultFile.h"
-#include "sweepgraph/core/SweepRun.h"
+#include "link/core/SweepRun.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
 #include "sweepgraph/SweepChart.h"
-#include "sweepgraph/core/SweepRun.h"
+#include "link/core/SweepRun.h"
 
 #include <QChartView>
 #include <QCheckBox>

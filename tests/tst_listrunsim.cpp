@@ -4,8 +4,8 @@
 // way, DCR steps and the ALC triple trigger. No window: the test takes the
 // poll and the step timer's part itself, one poll per step.
 #include "link/core/InstrumentCore.h"
+#include "link/core/ListRun.h"
 #include "listtest/core/ListResultTable.h"
-#include "listtest/core/ListRun.h"
 #include "listtest/core/StepTable.h"
 #include "platform/core/SerialLink.h"
 #include "readout/core/ReplyParse.h"

@@ -3,9 +3,9 @@
 // stores at the end, a comparison run and Terminate. The receive handler's part
 // (writing a reply into the row) is done by the test; the core does the rest.
 #include "common/Codes.h"
+#include "link/core/SweepRun.h"
 #include "sim/CoreFixture.h"
 #include "sweepgraph/core/SweepResultTable.h"
-#include "sweepgraph/core/SweepRun.h"
 #include "sweepgraph/core/SweepSetup.h"
 
 #include <QTimer>

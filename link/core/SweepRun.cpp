@@ -1,4 +1,4 @@
-#include "sweepgraph/core/SweepRun.h"
+#include "link/core/SweepRun.h"
 
 #include "link/core/InstrumentCore.h"
 #include "link/core/RunState.h"

@@ -1,4 +1,4 @@
-#include "listtest/core/ListRun.h"
+#include "link/core/ListRun.h"
 
 #include "link/core/InstrumentCore.h"
 #include "listtest/core/ListResultTable.h"
