@@ -13,7 +13,6 @@
 void TLCRForm::InitFormState()
 {
     // 1.
-    ALCErrorTicks = 0;
     FreqTypeLab->clear();
     ModelName.clear();
     SerialNo.clear();
@@ -43,7 +42,7 @@ void TLCRForm::InitFormState()
     // 5. Tables; the nominal words 15 and 16 keep their values.
     for (int w = 0; w <= 14; ++w)
         CurrentSettings.Word(w) = 0;
-    CompOn = CompMode = CompBins = CompAux = CompBeep = CompOpen = 0;
+    CompMode = CompBins = CompAux = CompBeep = CompOpen = 0;
     for (int bin = 0; bin <= 10; ++bin) {
         for (int kind : {0, 1, 4, 5, 6, 7})
             CompLimits[kind][bin] = 0;
@@ -58,8 +57,6 @@ void TLCRForm::InitFormState()
         trace.fill(QString());
     for (QString& s : FirstPointPrefix)
         s.clear();
-    for (QString& s : ResultText)
-        s.clear();
     // 6. Entry flags.
     FreqKHzUnit = LevelIsCurrent = LevelMilliVolt = LevelMicroAmp = false;
     DelayMilliSec = true;
@@ -69,7 +66,6 @@ void TLCRForm::InitFormState()
     EntryUnit = 1;
     AutoLCZFunction = 6;
     OpenKeyGroup = 0;
-    SingleShotPoll = false;
     // 7. Only "Main View" shows its tab.
     LCRPag->setCurrentIndex(0);
     for (QWidget* tab : {ListMeasTab, ListSetupTab, SweepGraphTab, GraphReportTab})
@@ -136,7 +132,7 @@ void TLCRForm::InitFormState()
     CurrentPoint = 1;
     SweepPointCount = 1;
     PollReady = true;
-    BadReply = VerifyBusy = SweepTestOn = false;
+    VerifyBusy = SweepTestOn = false;
     LogRecordCount = 0;
     LogFileName.clear();
 }

@@ -19,9 +19,6 @@ TLCRForm* LCRForm = nullptr;
 TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner)
 {
     LCRForm = this;
-    ALCTimer = new QTimer(this);
-    ALCTimer->setObjectName(QStringLiteral("ALCTimer"));
-    ALCTimer->setInterval(1000);
     BuildMainWindow();
 
     DecimalComma = Process::UserLocaleUsesDecimalComma();

@@ -130,11 +130,8 @@ public:
     bool& DCRSettlePending = Core->DCRSettlePending;
     int32_t EntryUnit = 0;
     int32_t AutoLCZFunction = 0;
-    bool SingleShotPoll = false;
-    int32_t ALCErrorTicks = 0;
 
     // ---- Comparator ----
-    int32_t CompOn = 0;
     int32_t CompMode = 0;
     int32_t CompBins = 0;
     int32_t CompAux = 0;
@@ -172,12 +169,10 @@ public:
     bool EntryNegative = false;
 
     // ---- Reply and run control ----
-    QString ResultText[5];
     int32_t& NextFetch = Core->NextFetch;
     bool& TestRunning = Core->Run.TestRunning;
     bool& TestIdle = Core->Run.TestIdle;
     bool& SweepMode = Core->Run.SweepMode;
-    bool BadReply = false;
     bool& VerifyBusy = Core->VerifyBusy;
     int32_t& ALCTrigCount = Core->Run.ALCTrigCount;
 
@@ -194,7 +189,6 @@ public:
     // ---- Timers and the serial port ----
     QTimer* const& LCRTimer = Core->LCRTimer;
     QTimer* const& StepTimer = Core->StepTimer;
-    QTimer* ALCTimer = nullptr;
     SerialLink* const& LCRCom = Core->LCRCom;
 
     // ---- Subsystem members ----

@@ -34,8 +34,7 @@ void TLCRForm::LCRComDsr()
             ima->hide();
     SetStatusText(QStringLiteral(" ComPort Off_Line "));
     ALCErrorLab->hide();
-    ALCErrorTicks = 1;
-    ALCTimer->stop();
+    Core->ResetAlcWatch();
 }
 
 void TLCRForm::ShowSendOffLine()
@@ -44,6 +43,5 @@ void TLCRForm::ShowSendOffLine()
     LockCompIma->hide();
     SetStatusText(QStringLiteral(" ComPort Off_Line "));
     ALCErrorLab->hide();
-    ALCErrorTicks = 1;
-    ALCTimer->stop();
+    Core->ResetAlcWatch();
 }

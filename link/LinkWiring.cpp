@@ -2,10 +2,10 @@
 #include "app/LCRForm.h"
 #include "platform/Dialogs.h"
 #include "platform/Handler.h"
-#include "platform/core/SerialLink.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -44,10 +44,23 @@ void TLCRForm::WireLink()
     SetComPort->installEventFilter(
         new EnterKeyFilter(SetComPort, [this] { RunHandler([this] { ComtOkBtnClick(); }); }));
 
-    connect(LCRCom, &SerialLink::RxChar, this, [this](int count) { RunHandler([&] { LCRComRxChar(count); }); });
     connect(Core, &InstrumentCore::LineChanged, this, [this] { RunHandler([this] { LCRComDsr(); }); });
     connect(Core, &InstrumentCore::SendOffLine, this, [this] { ShowSendOffLine(); });
     connect(Core, &InstrumentCore::CommandError, this, [](const QString& message) { Dialogs::ShowError(message); });
+
+    // The reading cycle is the core's; these show what it reports. They run
+    // inside its handlers: a picture that cannot be read goes back to the core,
+    // which reports it once and drops the reply.
+    connect(Core, &InstrumentCore::LineReceived, this, [this](const QString& text) { mReceive->setPlainText(text); });
+    connect(Core, &InstrumentCore::ComparatorRead, this, [this](const QString& field) { ShowComparatorResult(field); });
+    connect(Core, &InstrumentCore::ReadingDecoded, this, [this](const Reading& reading) { ShowReading(reading); });
+    connect(Core, &InstrumentCore::LogRecordDue, this, [this](const ReadingValues& values) { WriteLiveLogRecord(values); });
+    connect(Core, &InstrumentCore::FunctionReadBack, this, [this](int function) {
+        AutoLCZFunction = function;
+        SetMeasFunction(function);
+    });
+    connect(Core, &InstrumentCore::RangeReadBack, this, [this](int index) { ShowAutoRange(index); });
+    connect(Core, &InstrumentCore::AlcStatus, this, [this](bool failing) { ShowAlcStatus(failing); });
 
     // The core reads the sweep's function and monitors as the boxes show them.
     const auto follow = [this](QComboBox* box, QString SweepSetup::*field) {
@@ -57,18 +70,6 @@ void TLCRForm::WireLink()
     follow(SweepGraphFunBox, &SweepSetup::function);
     follow(SweepGraphMon1Box, &SweepSetup::mon1);
     follow(SweepGraphMon2Box, &SweepSetup::mon2);
-
-    // The poll rate is the readings rate: keep the ticks on time.
-    LCRTimer->setTimerType(Qt::PreciseTimer);
-    StepTimer->setTimerType(Qt::PreciseTimer);
-    connect(LCRTimer, &QTimer::timeout, this, [this] { RunHandler([this] { LCRTimerTimer(); }); });
-    connect(StepTimer, &QTimer::timeout, this, [this] { RunHandler([this] { StepTimerTimer(); }); });
-    connect(ALCTimer, &QTimer::timeout, this, [this] { RunHandler([this] { ALCTimerTimer(); }); });
-    // A poll reply given up is asked for again at once, not a tick later.
-    connect(Core, &InstrumentCore::PollGivenUp, this, [this] {
-        if (LCRTimer->isActive())
-            RunHandler([this] { LCRTimerTimer(); });
-    });
 
     // Only the operator's choice of a tab runs the guard; tabs selected from
     // code (the soft keys, the guard itself) do not.

@@ -1,12 +1,13 @@
 // The "List Meas" tab's run: Start, Terminate, the loop field's checks, the
 // enabled controls of each run state and the result row the grid follows. The
-// run itself is core code (link/core/ListRun.h); these handlers read the
-// controls, call it and show what it reports.
+// run itself is the core's; these handlers read the controls, call it and show
+// what it reports.
 #include "app/LCRForm.h"
 #include "listtest/core/ListResultTable.h"
 #include "link/core/ListRun.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "platform/RadioGroup.h"
 
 #include <QLineEdit>
 
@@ -14,23 +15,22 @@ namespace {
 QColor SelectionColour(bool running) { return QColor(static_cast<QRgb>(ListSelectionRgb(running))); }
 } // namespace
 
-void TLCRForm::RunListStep(int step)
-{
-    ::RunListStep(*Core, step);
-    FollowResultRow();
-}
-
 void TLCRForm::FollowResultRow()
 {
     ListMeasGrid->SelectCells(ResultCol::Loop, ResultRow, ResultCol::Monitor2, ResultRow);
     ListMeasGrid->scrollTo(ListMeasTable->index(ResultRow - 1, 0));
 }
 
-void TLCRForm::ListMeasStartBtnClick()
+void TLCRForm::ShowLoopText(const ListStart& start)
 {
-    const ListStart start = AcceptListStart(*Core, MeasListSetupLoopEdit->text());
     if (MeasListSetupLoopEdit->text() != start.loopText)
         MeasListSetupLoopEdit->setText(start.loopText);
+}
+
+void TLCRForm::ListMeasStartBtnClick()
+{
+    const ListStart start = Core->StartList(MeasListSetupLoopEdit->text(), TestModeGroup->ItemIndex() == 0);
+    ShowLoopText(start);
     switch (start.kind) {
     case ListStart::Ignore:
         return;
@@ -40,20 +40,24 @@ void TLCRForm::ListMeasStartBtnClick()
             MeasListSetupLoopEdit->setFocus();
         return;
     case ListStart::FreshRun:
-        SetListRunState(QStringLiteral("Start"));
-        break;
     case ListStart::NextStep:
         break;
     }
-    ListMeasGrid->SetSelectionColour(SelectionColour(true));
-    RunListStep(CurrentStep);
-    LCRTimer->start();
     ListMeasGrid->setFocus();
+}
+
+// An accepted Start on screen before the step's settings go out.
+void TLCRForm::ListRunStarts(const ListStart& start)
+{
+    ShowLoopText(start);
+    if (start.kind == ListStart::FreshRun)
+        SetListRunState(QStringLiteral("Start"));
+    ListMeasGrid->SetSelectionColour(SelectionColour(true));
 }
 
 void TLCRForm::ListMeasTerminateBtnClick()
 {
-    TerminateListRun(*Core);
+    Core->TerminateList();
     ListMeasGrid->SetSelectionColour(SelectionColour(false));
     SetListRunState(QStringLiteral("Terminate"));
 }
@@ -74,19 +78,6 @@ void TLCRForm::SetListRunState(const QString& state)
         ResetListRun(*Core);
         SetSweepRunState(QStringLiteral("Default"));
     }
-}
-
-void TLCRForm::RecordListRow(const QString (&texts)[4])
-{
-    RecordListReply(*Core, texts[0], texts[1], texts[2], texts[3]);
-}
-
-void TLCRForm::JudgeListStep(int step)
-{
-    const int row = ResultRow;
-    RecordStepResult(*ListMeasTable, *ListSetupTable, row, step, ListMeasTable->Cell(ResultCol::Primary, row),
-                     ListMeasTable->Cell(ResultCol::Second, row), ListMeasTable->Cell(ResultCol::Monitor1, row),
-                     ListMeasTable->Cell(ResultCol::Monitor2, row));
 }
 
 void TLCRForm::MeasListSetupLoopEditExit()

@@ -141,6 +141,13 @@ void TLCRForm::WireListMeas()
     connect(ListMeasTerminateBtn, &QPushButton::clicked, this,
             [this] { RunHandler([this] { ListMeasTerminateBtnClick(); }); });
 
+    // The run is the core's: it tells where it stands, the tab shows it.
+    TestModeGroup->OnClick([this] { Core->SetListSeqMode(TestModeGroup->ItemIndex() == 0); });
+    connect(Core, &InstrumentCore::ListRunStarting, this, [this](const ListStart& start) { ListRunStarts(start); });
+    connect(Core, &InstrumentCore::ListRowCurrent, this, [this] { FollowResultRow(); });
+    connect(Core, &InstrumentCore::ListRunPaused, this, [this] { SetListRunState(QStringLiteral("Step")); });
+    connect(Core, &InstrumentCore::ListRunEnded, this, [this] { ListRunEnded(); });
+
     auto* loop = new ControlEvents(MeasListSetupLoopEdit);
     loop->exit = [this] { MeasListSetupLoopEditExit(); };
     loop->keyDown = [this](int key) { MeasListSetupLoopEditKeyDown(key); };

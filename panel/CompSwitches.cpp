@@ -51,7 +51,7 @@ void TLCRForm::SetCompSwitch(const QString& which, int on)
         EnlaPassFailLab->hide();
     }
     ShowText({BinMeasCompLab, BinSetupCompLab}, shown);
-    CompOn = on;
+    Core->SetCompOn(on);
     SetAndVerify(QStringLiteral("COMP:STAT ") + word, QStringLiteral("COMP:STAT?"), word);
 }
 

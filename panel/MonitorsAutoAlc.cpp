@@ -91,7 +91,7 @@ void TLCRForm::SetAutoLCZOrALC(const QString& which, int on)
         AutoLCZ = on;
         SetAndVerify(QStringLiteral("FUNC:IMP:AUTO ") + onText, QStringLiteral("FUNC:IMP:AUTO?"), onText);
         if (AutoLCZ == 1)
-            ReadBackFunction();
+            Core->ReadBackFunction();
         return;
     }
     if (which != QLatin1String("ALC"))

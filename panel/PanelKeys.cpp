@@ -74,8 +74,7 @@ void TLCRForm::PowerBtnClick()
 {
     const bool switchOn = !PowerOn && LinkOnline;
     ALCErrorLab->hide();
-    ALCErrorTicks = 1;
-    ALCTimer->stop();
+    Core->ResetAlcWatch();
     PowerOn = switchOn;
     const QString glyph = switchOn ? QStringLiteral("Power_Green.bmp") : QStringLiteral("Power_White.bmp");
     if (switchOn) {
@@ -215,10 +214,7 @@ void TLCRForm::TrigBtnClick()
         return; // INT measures by itself
     }
     WaitSettleTime();
-    SingleShotPoll = true;
-    NextFetch = 1;
-    LCRTimer->start();
-    PollReady = true;
+    Core->ArmSingleShotPoll();
 }
 
 void TLCRForm::EnterBtnClick()

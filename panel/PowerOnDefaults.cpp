@@ -53,13 +53,12 @@ void TLCRForm::ApplyPowerOnDefaults()
     SetMonitor(QStringLiteral("Mon2"), Mon2Param);
     StoreCompValue(CompNominal, CompNomUnit, 15, QString(), QStringLiteral("Send"));
 
-    CompOn = 1;
     CompMode = 1;          // ABS
     CompBins = 1;
     CompAux = 1;
     CompBeep = 0;
     CompOpen = 0;          // stored, not sent
-    SetCompSwitch(QStringLiteral("COMP"), CompOn);
+    SetCompSwitch(QStringLiteral("COMP"), 1);
     SetCompMode(CompMode, QStringLiteral("Send"));
     SetCompBins(CompBins);
     SetCompSwitch(QStringLiteral("AUX"), CompAux);

@@ -111,8 +111,7 @@ void TLCRForm::SetTriggerSource(int code)
         return;
     const QString word = QString::fromLatin1(kTrigWords[code]);
     ShowText({MeasDispTrigLab, MeasSetupTrigLab, BinMeasTrigLab}, QStringLiteral(" ") + word);
-    ALCTimer->stop();
-    ALCErrorTicks = 1;
+    Core->ResetAlcWatch();
     SetAndVerify(QStringLiteral("TRIG:SOUR ") + word, QStringLiteral("TRIG:SOUR?"), word);
     TrigSource = code;
     if (code == 1) {
@@ -123,15 +122,14 @@ void TLCRForm::SetTriggerSource(int code)
         return;
     }
     // A single-reading source: the readout waits empty for the next trigger.
-    if (!ALCErrorLab->isHidden() && !ALCTimer->isActive())
-        ALCTimer->start();
+    if (!ALCErrorLab->isHidden())
+        Core->WatchAlcError();
     LCRTimer->stop();
     ShowText({BinMeasMessage1, BinMeasMessage2, BinMeasMessage3}, QString());
     Lcd::SetFontColour(BinMeasMessage1, Lcd::Lime);
     Lcd::SetFontColour(BinMeasMessage3, Lcd::Lime);
     Lcd::SetFontColour(BinMeasMessage2, Lcd::Orange);
-    for (int i = 0; i < 4; ++i)
-        ResultText[i].clear();
+    Core->ClearReadingValues();
 
     ShowText({MeasDispFunc1ValueSta, EnlaDispFunc1ValueSta, BinMeasFunc1ValueSta}, QString());
     const QString primaryUnit = IsCapacitance(MeasFunction) ? QStringLiteral("FuncUnitF.bmp")

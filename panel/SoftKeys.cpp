@@ -275,9 +275,9 @@ Shown FieldKey(TLCRForm& f, Kind kind, int key)
         return shown;
     }
     case Kind::Comp:
-        return OptionKey(kind, key, f.CompOn + 1, 2, [&](int k) { f.SetCompSwitch(QStringLiteral("COMP"), k - 1); });
+        return OptionKey(kind, key, f.Core->CompOn() + 1, 2, [&](int k) { f.SetCompSwitch(QStringLiteral("COMP"), k - 1); });
     case Kind::Aux:
-        if (key != 0 && f.CompOn != 1)
+        if (key != 0 && f.Core->CompOn() != 1)
             return kNoRedraw;
         return OptionKey(kind, key, f.CompAux + 1, 2, [&](int k) { f.SetCompSwitch(QStringLiteral("AUX"), k - 1); });
     case Kind::Mode:

@@ -185,7 +185,7 @@ void TLCRForm::CloseLiveLog()
         ReportLogFailure();
 }
 
-void TLCRForm::WriteLiveLogRecord()
+void TLCRForm::WriteLiveLogRecord(const ReadingValues& readingValues)
 {
     // A reading that completes while the overwrite question waits has no file yet.
     if (LogQuestionOpen)
@@ -200,7 +200,7 @@ void TLCRForm::WriteLiveLogRecord()
         const bool off[4] = {false, MeasFunction == Function::Dcr, Mon1Param == 0, Mon2Param == 0};
         std::vector<LiveLogText::Value> values;
         for (int slot = 0; slot < page->valueCount; ++slot)
-            values.push_back(LiveLogText::SplitValue(ResultText[slot], off[slot]));
+            values.push_back(LiveLogText::SplitValue(readingValues[slot], off[slot]));
         written = FileText::WriteAll(LiveLogStream, LiveLogText::RecordLine(LogRecordCount, values));
     }
     if (!CloseLogStream() || !written)

@@ -1,6 +1,7 @@
 // The sweep run as the window shows it: Start and Terminate, the point's row
 // selected, each reply drawn on the chart with the limit fields following the
-// series, and the buttons by run state. The run itself is the core's.
+// series, and the buttons by run state. The run itself is the core's: these
+// handlers read the controls, call it and show what it reports.
 #include "app/LCRForm.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -21,6 +22,14 @@ namespace {
 const QColor kRunColour(255, 0, 0);
 const QColor kIdleColour(0, 255, 255);
 } // namespace
+
+void TLCRForm::WireSweepRun()
+{
+    connect(Core, &InstrumentCore::SweepRunStarting, this, [this] { SweepRunStarts(); });
+    connect(Core, &InstrumentCore::SweepPointCurrent, this, [this](int point) { SelectSweepPointRow(point); });
+    connect(Core, &InstrumentCore::SweepPointMeasured, this, [this](int point) { PlotSweepPoint(point); });
+    connect(Core, &InstrumentCore::SweepRunEnded, this, [this] { SweepRunEnded(); });
+}
 
 SweepPointFields TLCRForm::SweepPointFieldsOfForm() const
 {
@@ -52,43 +61,40 @@ SweepPlotContext TLCRForm::SweepPlotContextOfForm() const
 
 void TLCRForm::SweepGraphStartBtnClick()
 {
-    const SweepStart start = SweepCycle::Start(*Core, SetSweepGraphCompare->ItemIndex() == 0);
+    const SweepStart start = Core->StartSweep(SetSweepGraphCompare->ItemIndex() == 0, SweepPointFieldsOfForm());
     if (!start.started) {
         if (!start.warning.isEmpty())
             Dialogs::Warning(start.warning);
         return;
     }
+    SweepGraphResultPage->setFocus();
+}
+
+// An accepted Start on screen before the first point's settings go out.
+void TLCRForm::SweepRunStarts()
+{
     SetSweepRunState(QStringLiteral("Start"));
     SweepResultGrid->SetSelectionColour(kRunColour);
     ResetSweepGraphSeries();
-    RunSweepPoint(CurrentPoint);
-    LCRTimer->start();
-    SweepGraphResultPage->setFocus();
 }
 
 void TLCRForm::SweepGraphTerminateBtnClick()
 {
-    SweepCycle::Terminate(*Core);
+    Core->TerminateSweep();
     SweepResultGrid->SetSelectionColour(kIdleColour);
     SetSweepRunState(QStringLiteral("Terminate"));
+}
+
+void TLCRForm::SweepRunEnded()
+{
+    SweepResultGrid->SetSelectionColour(kIdleColour);
+    SetSweepRunState(QStringLiteral("OK"));
 }
 
 void TLCRForm::SelectSweepPointRow(int point)
 {
     const int row = SweepRowOfPoint(SweepCycle::StateOf(Core->Run), point);
     SweepResultGrid->SelectCells(0, row, SweepResultTable::kColumns - 1, row);
-}
-
-void TLCRForm::RunSweepPoint(int point)
-{
-    SelectSweepPointRow(point);
-    SweepCycle::RunPoint(*Core, point, SweepPointFieldsOfForm());
-}
-
-void TLCRForm::ContinueSweepRun()
-{
-    if (SweepCycle::Continue(*Core, SweepPointFieldsOfForm()))
-        SelectSweepPointRow(CurrentPoint);
 }
 
 void TLCRForm::PlotSweepPoint(int point)
@@ -112,12 +118,6 @@ void TLCRForm::RefreshGraphLimitEdits()
         for (int k = first; k < first + 4; ++k)
             GraphLowerLimitEdit[k]->setText(GeneralFloatText(SweepGraph->LowestY(k - 1)));
     }
-}
-
-void TLCRForm::StoreSweepResults()
-{
-    ::StoreSweepResults(*SweepResultTable_, SweepCycle::StateOf(Core->Run), SetSweepGraphCompare->ItemIndex() == 0,
-                        SweepValuesA, SweepValuesB);
 }
 
 void TLCRForm::SetSweepRunState(const QString& state)

@@ -176,6 +176,7 @@ void TLCRForm::BuildSweepTabs()
 
 void TLCRForm::WireSweepTabs()
 {
+    WireSweepRun();
     connect(SweepGraphStartBtn, &QPushButton::clicked, this, [this] { SweepGraphStartBtnClick(); });
     connect(SweepGraphTerminateBtn, &QPushButton::clicked, this, [this] { SweepGraphTerminateBtnClick(); });
     connect(SweepGraphSaveBtn, &QPushButton::clicked, this, [this] { SweepGraphSaveBtnClick(); });

@@ -28,7 +28,8 @@ private slots:
         w.LinkOnline = w.PowerOn = true;
         w.CurrentPage = 5;
         w.MeasFunction = 2;
-        w.CompMode = w.CompBins = w.CompAux = w.CompOn = w.CompNomUnit = 1;
+        w.CompMode = w.CompBins = w.CompAux = w.CompNomUnit = 1;
+        w.Core->SetCompOn(1);
         w.CompNominal = 1000000;
     }
     void cleanup() { f.reset(); }
@@ -289,7 +290,7 @@ private slots:
         QCOMPARE(Lcd::FontColour(form().BinMeasMessage2), Lcd::Orange);
         QVERIFY(form().EnlaPassFailLab->isHidden());
         QCOMPARE(form().BinSetupCompLab->text(), QStringLiteral(" OFF"));
-        QCOMPARE(form().CompOn, 0);
+        QCOMPARE(form().Core->CompOn(), 0);
     }
 
     void auxOffGreysTheSecondRowsAndOnShowsZero()

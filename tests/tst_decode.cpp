@@ -206,11 +206,10 @@ private slots:
         f->Mon1Param = 1;    // Z
         f->Mon2Param = 3;    // Q
         f->LastCommand = QStringLiteral("FETC:IMP?");
-        f->DecodeFetchReply(Num(1.23456e-9) + ',' + Num(150) + ',' + Num(159150) + ',' + Num(1) + '\n');
-        QVERIFY(!f->BadReply);
-        QCOMPARE(f->ResultText[0], QStringLiteral(" 1.23456 nF"));
-        QCOMPARE(f->ResultText[1], QStringLiteral(" 150.000  ohm"));
-        QCOMPARE(f->ResultText[2], QStringLiteral(" 159.15 kohm"));
+        QVERIFY(f->Core->TakeReply(Num(1.23456e-9) + ',' + Num(150) + ',' + Num(159150) + ',' + Num(1) + '\n'));
+        QCOMPARE(f->Core->ReadingText(0), QStringLiteral(" 1.23456 nF"));
+        QCOMPARE(f->Core->ReadingText(1), QStringLiteral(" 150.000  ohm"));
+        QCOMPARE(f->Core->ReadingText(2), QStringLiteral(" 159.15 kohm"));
         for (QLabel* l : {f->MeasDispFunc1ValueSta, f->EnlaDispFunc1ValueSta, f->BinMeasFunc1ValueSta})
             QCOMPARE(l->text(), QStringLiteral(" 1.23456"));
         QCOMPARE(f->MeasDispFunc1ValueSta->font().pointSize(), 40);
@@ -222,10 +221,10 @@ private slots:
         QCOMPARE(f->MeasDispMon1ValueSta->text(), QStringLiteral(" 159.15"));
         QCOMPARE(f->EnlaDispMon1UnitIma->FileName(), f->GraphViewDir + QStringLiteral("MonUnitohm_K.bmp"));
         QVERIFY2(f->MeasDispMon2UnitIma->isHidden(), "Q has no unit picture");
-        QCOMPARE(f->PrimaryEdit->text(), f->ResultText[0]);
-        QCOMPARE(f->SecondEdit->text(), f->ResultText[1]);
-        QCOMPARE(f->Mon1Edit->text(), f->ResultText[2]);
-        QCOMPARE(f->Mon2Edit->text(), f->ResultText[3]);
+        QCOMPARE(f->PrimaryEdit->text(), f->Core->ReadingText(0));
+        QCOMPARE(f->SecondEdit->text(), f->Core->ReadingText(1));
+        QCOMPARE(f->Mon1Edit->text(), f->Core->ReadingText(2));
+        QCOMPARE(f->Mon2Edit->text(), f->Core->ReadingText(3));
     }
 
     void secondaryWithoutUnitHidesItsPictures()
@@ -234,7 +233,7 @@ private slots:
         f->CurrentPage = 1;
         f->MeasFunction = 2; // Cs-D
         f->LastCommand = QStringLiteral("FETC:IMP?");
-        f->DecodeFetchReply(Num(1e-9) + ',' + Num(0.5) + ',' + Num(0) + ',' + Num(0) + '\n');
+        f->Core->TakeReply(Num(1e-9) + ',' + Num(0.5) + ',' + Num(0) + ',' + Num(0) + '\n');
         for (PictureBox* p : {f->MeasDispFunc2UnitIma, f->EnlaDispFunc2UnitIma, f->BinMeasFunc2UnitIma})
             QVERIFY(p->isHidden());
     }
@@ -244,7 +243,10 @@ private slots:
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("function");
-        QTest::addColumn<int>("result"); // the ResultText left alone
+        QTest::addColumn<int>("result"); // the reading's text left alone
+        QTest::addColumn<int>("earlierFunction");
+        QTest::addColumn<QString>("earlierQuery"); // an earlier reading that wrote it
+        QTest::addColumn<QString>("earlierReply");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("control"); // and the control showing it
         QTest::addColumn<QString>("shown");
@@ -252,16 +254,21 @@ private slots:
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("primary");
         QTest::newRow("FETC? on BIN MEAS with the comparator off keeps the status text")
-            << 4 << 7 /* Ls-Rs */ << 4 << "BIN1,AUX-OK,00" << "BinMeasMessage1" << "before" << "FETC?"
-            << Num(2.5e-3) + ',' + Num(12) + '\n' << " 2.50000 mH";
-        QTest::newRow("DCR shows its primary only") << 1 << 12 << 1 << "old" << "SecondEdit" << "old" << "FETC:IMP?"
-                                                    << Num(12.5) + '\n' << " 12.5000  ohm";
+            << 4 << 7 /* Ls-Rs */ << 4 << 7 << "FETC?" << Num(2.5e-3) + ',' + Num(12) + ",BIN1,AUX-OK,00\n"
+            << "BIN1,AUX-OK,00" << "BinMeasMessage1" << "before" << "FETC?" << Num(2.5e-3) + ',' + Num(12) + '\n'
+            << " 2.50000 mH";
+        QTest::newRow("DCR shows its primary only")
+            << 1 << 12 << 1 << 1 << "FETC:IMP?" << Num(1e-9) + ',' + Num(5) + ',' + Num(0) + ',' + Num(0) + '\n'
+            << " 5.00000  ohm" << "SecondEdit" << "old" << "FETC:IMP?" << Num(12.5) + '\n' << " 12.5000  ohm";
     }
     void aResultTheReplyDoesNotCarryIsKept()
     {
         QFETCH(int, page);
         QFETCH(int, function);
         QFETCH(int, result);
+        QFETCH(int, earlierFunction);
+        QFETCH(QString, earlierQuery);
+        QFETCH(QString, earlierReply);
         QFETCH(QString, kept);
         QFETCH(QString, control);
         QFETCH(QString, shown);
@@ -270,15 +277,21 @@ private slots:
         QFETCH(QString, primary);
         FormFixture f;
         f->CurrentPage = page;
+        // The earlier reading, with the comparator on.
+        f->MeasFunction = earlierFunction;
+        f->Core->SetCompOn(1);
+        f->LastCommand = earlierQuery;
+        QVERIFY(f->Core->TakeReply(earlierReply));
+        QCOMPARE(f->Core->ReadingText(result), kept);
+        f->Core->SetCompOn(0);
         f->MeasFunction = function;
-        f->ResultText[result] = kept;
         QWidget* c = f->FindControl<QWidget>(control);
         QVERIFY(c);
         c->setProperty("text", shown);
         f->LastCommand = query;
-        f->DecodeFetchReply(reply);
-        QCOMPARE(f->ResultText[0], primary);
-        QCOMPARE(f->ResultText[result], kept);
+        QVERIFY(f->Core->TakeReply(reply));
+        QCOMPARE(f->Core->ReadingText(0), primary);
+        QCOMPARE(f->Core->ReadingText(result), kept);
         QCOMPARE(c->property("text").toString(), shown);
     }
 
@@ -304,11 +317,10 @@ private slots:
         FormFixture f;
         f->CurrentPage = 1;
         f->MeasFunction = function;
-        f->CompOn = 1;
+        f->Core->SetCompOn(1);
         f->LastCommand = query;
-        f->DecodeFetchReply(reply);
-        QVERIFY(!f->BadReply);
-        QCOMPARE(f->ResultText[4], status);
+        QVERIFY(f->Core->TakeReply(reply));
+        QCOMPARE(f->Core->ReadingText(4), status);
         QCOMPARE(f->BinMeasMessage1->text(), status.left(4));
     }
 
@@ -331,14 +343,14 @@ private slots:
         f->CurrentPage = 1;
         f->MeasFunction = 1;
         f->Mon1Param = 1;
-        f->ResultText[0] = QStringLiteral("untouched");
         f->MeasDispFunc1ValueSta->setText(QStringLiteral("before"));
         f->LastCommand = QStringLiteral("FETC:IMP?");
-        f->DecodeFetchReply(reply);
-        QVERIFY(f->BadReply);
-        if (primary != QLatin1String("untouched"))
+        QVERIFY(!f->Core->TakeReply(reply));
+        if (primary == QLatin1String("untouched"))
+            primary.clear(); // nothing was read before
+        else
             primary = QStringLiteral(" 1.00000 n"); // converted, not yet fitted to its unit
-        QCOMPARE(f->ResultText[0], primary);
+        QCOMPARE(f->Core->ReadingText(0), primary);
         QCOMPARE(f->MeasDispFunc1ValueSta->text(), QStringLiteral("before"));
         QCOMPARE(f->PrimaryEdit->text(), QString());
     }
@@ -350,12 +362,11 @@ private slots:
         f->MeasFunction = 1;
         f->Mon1Param = 0;
         f->Mon2Param = 1;
-        f->ResultText[2] = QStringLiteral("kept");
+        const QString kept = f->Core->ReadingText(2);
         f->LastCommand = QStringLiteral("FETC:IMP?");
-        f->DecodeFetchReply(Num(1e-9) + ',' + Num(1) + ",garbage-here," + Num(330) + '\n');
-        QVERIFY(!f->BadReply);
-        QCOMPARE(f->ResultText[2], QStringLiteral("kept"));
-        QCOMPARE(f->ResultText[3], QStringLiteral(" 330.00  ohm"));
+        QVERIFY(f->Core->TakeReply(Num(1e-9) + ',' + Num(1) + ",garbage-here," + Num(330) + '\n'));
+        QCOMPARE(f->Core->ReadingText(2), kept);
+        QCOMPARE(f->Core->ReadingText(3), QStringLiteral(" 330.00  ohm"));
     }
 
     void impOnBinMeasDecodesNoMonitors()
@@ -364,10 +375,10 @@ private slots:
         f->CurrentPage = 4;
         f->MeasFunction = 1;
         f->Mon1Param = 1;
-        f->ResultText[2] = QStringLiteral("kept");
+        const QString kept = f->Core->ReadingText(2);
         f->LastCommand = QStringLiteral("FETC:IMP?");
-        f->DecodeFetchReply(Num(1e-9) + ',' + Num(1) + ',' + Num(5) + ',' + Num(5) + '\n');
-        QCOMPARE(f->ResultText[2], QStringLiteral("kept"));
+        f->Core->TakeReply(Num(1e-9) + ',' + Num(1) + ',' + Num(5) + ',' + Num(5) + '\n');
+        QCOMPARE(f->Core->ReadingText(2), kept);
     }
 
     void overloadedMonitorGetsTheSmallFont()
@@ -377,13 +388,13 @@ private slots:
         f->MeasFunction = 1;
         f->Mon1Param = 1;
         f->LastCommand = QStringLiteral("FETC:MON1?");
-        f->DecodeFetchReply(Num(9.9e37) + '\n');
+        f->Core->TakeReply(Num(9.9e37) + '\n');
         QCOMPARE(f->MeasDispMon1ValueSta->text(), QStringLiteral("OVERLOAD"));
         QCOMPARE(f->MeasDispMon1ValueSta->font().pointSize(), 10);
         QCOMPARE(f->EnlDispMon1ValueSta->font().pointSize(), 18);
         // A follow-up answered after the monitor was switched off hides its labels.
         f->Mon1Param = 0;
-        f->DecodeFetchReply(Num(1) + '\n');
+        f->Core->TakeReply(Num(1) + '\n');
         QVERIFY(f->MeasDispMon1ValueSta->isHidden());
         QVERIFY(f->EnlDispMon1ValueSta->isHidden());
         QVERIFY(f->MeasDispMon1UnitIma->isHidden());
@@ -402,7 +413,7 @@ private slots:
         f->ResultRow = 1;
         f->MeasFunction = 1; // the panel's function does not count here
         f->LastCommand = QStringLiteral("FETC:IMP?");
-        f->DecodeFetchReply(Num(4.7e-3) + ',' + Num(25) + ',' + Num(12) + ',' + Num(3) + '\n');
+        f->Core->TakeReply(Num(4.7e-3) + ',' + Num(25) + ',' + Num(12) + ',' + Num(3) + '\n');
         QCOMPARE(f->ListMeasGrid->Cell(7, 1), QStringLiteral(" 4.70000 mH"));
         QCOMPARE(f->ListMeasGrid->Cell(9, 1), QStringLiteral(" 12.000  ohm"));
         QCOMPARE(f->ListMeasGrid->Cell(10, 1), QString());
@@ -420,7 +431,7 @@ private slots:
         f->CurrentPoint = 3;
         f->SweepResultGrid->SetRowCount(101);
         f->LastCommand = QStringLiteral("FETC:IMP?");
-        f->DecodeFetchReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');
+        f->Core->TakeReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');
         QCOMPARE(f->SweepResultGrid->Cell(4, 53), QStringLiteral(" 1.00000 nF"));
         QCOMPARE(f->SweepResultGrid->Cell(4, 3), QString());
     }
@@ -443,7 +454,7 @@ private slots:
         f->ALCTrigCount = trigCount;
         f->ListSetupGrid->SetCell(1, 1, QStringLiteral("Cs-Rs"));
         f->LastCommand = QStringLiteral("FETC:IMP?");
-        f->DecodeFetchReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');
+        f->Core->TakeReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');
         QCOMPARE(!f->ListMeasGrid->Cell(7, 1).isEmpty(), decoded);
     }
 };

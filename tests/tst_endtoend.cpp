@@ -40,7 +40,7 @@ private slots:
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+4.70000e-09,+1.20000e-03,+0.00000e+00,+0.00000e+00"));
         QVERIFY(FormFixture::PumpUntil([&] { return f->MeasDispFunc1ValueSta->text() == QStringLiteral(" 4.70000"); },
                                        3000));
-        QCOMPARE(f->ResultText[0], QStringLiteral(" 4.70000 nF"));
+        QCOMPARE(f->Core->ReadingText(0), QStringLiteral(" 4.70000 nF"));
 
         // LOG: Right from the title reaches it; soft key 1 starts and stops.
         f->RightBtn->click();

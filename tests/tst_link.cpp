@@ -5,6 +5,7 @@
 #include "sim/TestHelpers.h"
 
 #include "link/core/Identity.h"
+#include "link/core/ListRun.h"
 #include "platform/Grid.h"
 #include "platform/Pictures.h"
 #include "platform/RadioGroup.h"
@@ -48,7 +49,7 @@ bool RunListFromStepOne(FormFixture& f, int timeoutMs)
     f->ListTestOn = true;
     f->TestRunning = true;
     f->TestIdle = false;
-    f->RunListStep(1);
+    RunListStep(*f->Core, 1);
     f->LCRTimer->start();
     return FormFixture::PumpUntil([&] { return !f->TestRunning; }, timeoutMs);
 }
@@ -334,7 +335,7 @@ private slots:
     {
         FormFixture f;
         ConnectThroughPanel(f);
-        f->CompOn = 1; // the 52-character reply is short for the comparator
+        f->Core->SetCompOn(1); // the 52-character reply is short for the comparator
         StartPolling(f);
         FormFixture::Pump(500);
         QVERIFY(f.sim->Count(QStringLiteral("FETC:IMP?")) >= 3);

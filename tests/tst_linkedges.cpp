@@ -64,16 +64,16 @@ private slots:
         f->SendCommand(QStringLiteral("FETC:IMP?"));
         QVERIFY(FormFixture::PumpUntil([&] { return f.sim->Count(QStringLiteral("DISP:LINE?")) == 1; }, 3000));
         QVERIFY(FormFixture::PumpUntil([&] { return !f->ALCErrorLab->isHidden(); }, 3000));
-        QCOMPARE(f->ALCTimer->isActive(), timerRuns);
+        QCOMPARE(f->Core->ALCTimer->isActive(), timerRuns);
         QCOMPARE(f->ALCErrorLab->text(), QStringLiteral("Failed !  ALC can,t regulate ! "));
         if (!timerRuns)
             return;
-        f->ALCTimer->stop(); // ticked by hand below
+        f->Core->ALCTimer->stop(); // ticked by hand below
         for (int tick = 1; tick <= 4; ++tick) {
-            f->ALCTimerTimer();
+            f->Core->AlcTick();
             QVERIFY2(!f->ALCErrorLab->isHidden(), qPrintable(QStringLiteral("tick %1").arg(tick)));
         }
-        f->ALCTimerTimer();
+        f->Core->AlcTick();
         QVERIFY(f->ALCErrorLab->isHidden());
     }
 
@@ -108,7 +108,7 @@ private slots:
         for (int i = 1; i < queries.size(); ++i) {
             QVERIFY(FormFixture::PumpUntil([&] { return f->PollReady && f->NextFetch == i + 1 + (mon1 == 0); },
                                            3000));
-            f->LCRTimerTimer();
+            f->Core->PollTick();
         }
         QVERIFY(FormFixture::PumpUntil([&] { return f->PollReady && f.sim->Texts().size() == queries.size(); }, 3000));
         FormFixture::Pump(100);
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(f->StatusText(), QStringLiteral(" ComPort Off_Line "));
         QVERIFY(!f->LCRTimer->isActive());
         QVERIFY(f->LockCompIma->isHidden());
-        QCOMPARE(f->ALCErrorTicks, 1);
+        QCOMPARE(f->Core->ALCErrorTicks, 1);
         f->ModelName = QStringLiteral("KRT-3150");
         f.boxes.Clear();
         f->SetAndVerify(QStringLiteral("FUNC Cs-D"), QStringLiteral("FUNC?"), QStringLiteral("Cs-D"));

@@ -67,7 +67,7 @@ void EnterListMeas(FormFixture& f)
 {
     ConnectThroughPanel(f);
     PlaceOnPanel(f.form.get(), Page::MeasDisplay, 0);
-    f->CompOn = 0;
+    f->Core->SetCompOn(0);
     f->AvgCount = 1;
     f->SoftKeyPressed(3);
     f.sim->ClearLines();

@@ -164,7 +164,11 @@ private slots:
         (*f)->Mon2Param = 0;
         At(*f, kStart);
     }
-    void cleanup() { f.reset(); }
+    void cleanup()
+    {
+        f.reset();
+        values = {};
+    }
 
     // ---- Pure line shapes ----
 
@@ -323,9 +327,9 @@ private slots:
         const QString path = LogPath(*f, kStart);
         QCOMPARE((*f)->LogFileName, path);
         for (int i = 0; i < 4; ++i)
-            (*f)->ResultText[i] = results[i];
-        (*f)->WriteLiveLogRecord();
-        (*f)->WriteLiveLogRecord();
+            values[i] = results[i];
+        (*f)->WriteLiveLogRecord(values);
+        (*f)->WriteLiveLogRecord(values);
         const char* logLab = page == 1 ? "MeasDispLogLab" : "BinMeasLogLab";
         QCOMPARE(Label(*f, logLab)->text(), QStringLiteral("2"));
         StopLog(*f);
@@ -342,11 +346,11 @@ private slots:
         (*f)->Mon1Param = 1;
         (*f)->Mon2Param = 3;
         StartLog(*f);
-        (*f)->ResultText[0] = QStringLiteral(" 1.23456 nF");
-        (*f)->ResultText[1] = QStringLiteral(" 12.3456  ohm");
-        (*f)->ResultText[2] = QStringLiteral(" 159.15 kohm");
-        (*f)->ResultText[3] = QStringLiteral(" 1.0000  ");
-        (*f)->WriteLiveLogRecord();
+        values[0] = QStringLiteral(" 1.23456 nF");
+        values[1] = QStringLiteral(" 12.3456  ohm");
+        values[2] = QStringLiteral(" 159.15 kohm");
+        values[3] = QStringLiteral(" 1.0000  ");
+        (*f)->WriteLiveLogRecord(values);
         const QList<QByteArray> lines = ReadFile((*f)->LogFileName).split('\n');
         QCOMPARE(lines[0], QByteArray("Date:21/11/25\r"));
         QCOMPARE(lines[1], QByteArray("Time:13:45:01\r"));
@@ -359,17 +363,17 @@ private slots:
     {
         (*f)->CurrentPage = 4;
         StartLog(*f);
-        (*f)->ResultText[0] = QStringLiteral(" 1.23456 nF");
-        (*f)->ResultText[1] = QStringLiteral(" 12.3456  ohm");
-        (*f)->ResultText[2] = QStringLiteral(" 159.15 kohm");
+        values[0] = QStringLiteral(" 1.23456 nF");
+        values[1] = QStringLiteral(" 12.3456  ohm");
+        values[2] = QStringLiteral(" 159.15 kohm");
         (*f)->Mon1Param = 1;
-        (*f)->WriteLiveLogRecord();
+        (*f)->WriteLiveLogRecord(values);
         (*f)->CurrentPage = 1;
-        (*f)->WriteLiveLogRecord();
+        (*f)->WriteLiveLogRecord(values);
         (*f)->CurrentPage = 3; // ENLARGE DISPLAY: the number advances, no line
-        (*f)->WriteLiveLogRecord();
+        (*f)->WriteLiveLogRecord(values);
         (*f)->CurrentPage = 1;
-        (*f)->WriteLiveLogRecord();
+        (*f)->WriteLiveLogRecord(values);
         QCOMPARE((*f)->LogRecordCount, 4);
         const QByteArray file = ReadFile((*f)->LogFileName);
         QVERIFY(file.endsWith(Record(1, {"1.23456", "nF", "12.3456", "ohm"})
@@ -408,14 +412,14 @@ private slots:
         QCOMPARE(ReadFile(path), QByteArray("old log\r\n"));
         // The same second: asked again, cancelled again, the reading is lost.
         f->boxes.Queue(false);
-        (*f)->WriteLiveLogRecord();
+        (*f)->WriteLiveLogRecord(values);
         QCOMPARE(f->boxes.Count(QStringLiteral("Overwrite the exists file !")), 2);
         QCOMPARE((*f)->LogRecordCount, 0);
         // A second later the name is free: a new log with its first record.
         const QDateTime later = kStart.addSecs(1);
         At(*f, later);
-        (*f)->ResultText[0] = QStringLiteral(" 1.23456 nF");
-        (*f)->WriteLiveLogRecord();
+        values[0] = QStringLiteral(" 1.23456 nF");
+        (*f)->WriteLiveLogRecord(values);
         QCOMPARE((*f)->LogFileName, LogPath(*f, later));
         QCOMPARE((*f)->LogRecordCount, 1);
         QVERIFY(ReadFile((*f)->LogFileName).startsWith(LiveHeader((*f)->LogFileName, "2021/11/25-10:00:00", "SN000001", later)));
@@ -427,12 +431,12 @@ private slots:
         QFile old(LogPath(*f, kStart));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.close();
-        f->boxes.whileOpen = [this](const Dialogs::Request&) { (*f)->WriteLiveLogRecord(); };
+        f->boxes.whileOpen = [this](const Dialogs::Request&) { (*f)->WriteLiveLogRecord(values); };
         StartLog(*f);
         QCOMPARE(f->boxes.boxes.size(), size_t(1));
         QCOMPARE((*f)->LogRecordCount, 0);
         f->boxes.whileOpen = nullptr;
-        (*f)->WriteLiveLogRecord();
+        (*f)->WriteLiveLogRecord(values);
         QCOMPARE((*f)->LogRecordCount, 1);
     }
 
@@ -441,14 +445,14 @@ private slots:
     void aFileDeletedWhileLoggingIsReplacedWithAFullHeader()
     {
         StartLog(*f);
-        (*f)->ResultText[0] = QStringLiteral(" 1.23456 nF");
-        (*f)->ResultText[2] = QStringLiteral(" 1.2345  ohm");
-        (*f)->WriteLiveLogRecord();
+        values[0] = QStringLiteral(" 1.23456 nF");
+        values[2] = QStringLiteral(" 1.2345  ohm");
+        (*f)->WriteLiveLogRecord(values);
         const QString first = (*f)->LogFileName;
         QVERIFY(QFile::remove(first));
         const QDateTime later = kStart.addSecs(7);
         At(*f, later);
-        (*f)->WriteLiveLogRecord();
+        (*f)->WriteLiveLogRecord(values);
         const QString second = (*f)->LogFileName;
         QCOMPARE(second, LogPath(*f, later));
         QVERIFY(!QFile::exists(first));
@@ -462,7 +466,7 @@ private slots:
     void stoppingADeletedLogWritesHeaderAndEndOnly()
     {
         StartLog(*f);
-        (*f)->WriteLiveLogRecord();
+        (*f)->WriteLiveLogRecord(values);
         QVERIFY(QFile::remove((*f)->LogFileName));
         const QDateTime later = kStart.addSecs(60);
         At(*f, later);
@@ -482,7 +486,7 @@ private slots:
         QVERIFY(f->boxes.boxes[0].text.contains(QStringLiteral("can not be written")));
         for (int i = 0; i < 3; ++i) {
             At(*f, kStart.addSecs(1 + i));
-            (*f)->WriteLiveLogRecord();
+            (*f)->WriteLiveLogRecord(values);
         }
         QCOMPARE((*f)->LogRecordCount, 0);
         QCOMPARE(f->boxes.boxes.size(), size_t(1));
@@ -496,7 +500,7 @@ private slots:
         QCOMPARE(f->boxes.boxes.size(), size_t(2));
         QVERIFY(QDir().mkpath(missing));
         At(*f, kStart.addSecs(30));
-        (*f)->WriteLiveLogRecord();
+        (*f)->WriteLiveLogRecord(values);
         QCOMPARE((*f)->LogRecordCount, 1);
         QVERIFY(QFile::exists(missing + QStringLiteral("/211125-134531-LiveMeasResult.txt")));
         QCOMPARE(f->boxes.boxes.size(), size_t(2));
@@ -551,6 +555,8 @@ private slots:
 
 private:
     std::unique_ptr<FormFixture> f;
+    // The reading the next record logs.
+    ReadingValues values;
 };
 
 QTEST_MAIN(LiveLogTest)

@@ -243,7 +243,7 @@ private slots:
         form().NextFetch = 2;
         form().TrigBtnClick();
         QCOMPARE(Sent(*f->sim), lines);
-        QCOMPARE(form().SingleShotPoll, source != 1);
+        QCOMPARE(form().Core->SingleShotPoll, source != 1);
         QCOMPARE(form().LCRTimer->isActive(), source != 1);
         QCOMPARE(form().NextFetch, source != 1 ? 1 : 2);
     }

@@ -211,24 +211,28 @@ private slots:
     void singleReadingSourceEmptiesTheReadoutAndStopsPolling()
     {
         form().LCRTimer->start();
+        // A reading with its comparator field before.
+        form().Core->SetCompOn(1);
+        form().LastCommand = QStringLiteral("FETC:IMP?");
+        QVERIFY(form().Core->TakeReply(
+            QStringLiteral("+1.00000e-09,+1.00000e+00,+0.00000e+00,+0.00000e+00,BIN1,AUX-OK,00\n")));
+        QVERIFY(!form().Core->ReadingText(0).isEmpty());
         form().MeasDispFunc1ValueSta->setText(QStringLiteral(" 1.23456"));
-        form().ResultText[0] = QStringLiteral("x");
-        form().ResultText[4] = QStringLiteral("P");
         form().ALCErrorLab->show();
         form().Mon1Param = 1;
         form().SetTriggerSource(2);
         QCOMPARE(f->sim->Texts(), QStringList {"TRIG:SOUR MAN;:TRIG:SOUR?"});
         QCOMPARE(form().TrigSource, 2);
         QVERIFY(!form().LCRTimer->isActive());
-        QVERIFY(form().ALCTimer->isActive());
+        QVERIFY(form().Core->ALCTimer->isActive());
         QVERIFY(form().MeasDispFunc1ValueSta->text().isEmpty());
-        QVERIFY(form().ResultText[0].isEmpty());
-        QCOMPARE(form().ResultText[4], QStringLiteral("P"));
+        QVERIFY(form().Core->ReadingText(0).isEmpty());
+        QCOMPARE(form().Core->ReadingText(4), QStringLiteral("BIN1,AUX-OK,00"));
         QCOMPARE(Picture(form().MeasDispFunc1UnitIma), QStringLiteral("FuncUnitF.bmp"));
         QVERIFY(form().MeasDispFunc2UnitIma->isHidden());
         QCOMPARE(Picture(form().MeasDispMon1UnitIma), QStringLiteral("MonUnitohm_ohm.bmp"));
         QCOMPARE(form().MeasDispTrigLab->text(), QStringLiteral(" MAN"));
-        form().ALCTimer->stop();
+        form().Core->ALCTimer->stop();
     }
 
     void internalSourceOnMeasSetupLeavesPollingStopped()
@@ -459,7 +463,7 @@ private slots:
         form().MeasDispRangeLab->setText(QStringLiteral(" [1]  AUTO"));
         for (const QString& r : replies)
             f->sim->Script(QStringLiteral("FUNC:IMP:RANG?"), Action::Reply, r);
-        form().ReadBackRange();
+        form().Core->ReadBackRange();
         QCOMPARE(f->sim->Count(QStringLiteral("FUNC:IMP:RANG?")), queries);
         QCOMPARE(form().MeasRange, range);
         QCOMPARE(form().BinMeasRangeLab->text(),
@@ -471,7 +475,7 @@ private slots:
         form().MeasRange = 11;
         f->sim->Script(QStringLiteral("FUNC:DCR:RANG?"), Action::Silent);
         form().MeasFunction = 12;
-        form().ReadBackRange();
+        form().Core->ReadBackRange();
         QCOMPARE(f->sim->Texts(), QStringList {"FUNC:DCR:RANG?"});
         QCOMPARE(form().MeasRange, 11);
     }
@@ -489,7 +493,7 @@ private slots:
         QFETCH(int, function);
         form().AutoLCZ = 1;
         f->sim->Script(QStringLiteral("FUNC?"), Action::Reply, reply);
-        form().ReadBackFunction();
+        form().Core->ReadBackFunction();
         QCOMPARE(form().MeasFunction, function);
         QCOMPARE(f->sim->Texts(), QStringList {"FUNC?"}); // nothing sent under automatic LCZ
     }
@@ -497,7 +501,7 @@ private slots:
     void functionReadBackGivesUpAfterFourQueries()
     {
         f->sim->Always(QStringLiteral("FUNC?"), Action::Silent);
-        form().ReadBackFunction();
+        form().Core->ReadBackFunction();
         QCOMPARE(f->sim->Count(QStringLiteral("FUNC?")), 4);
         QCOMPARE(form().MeasFunction, 2);
     }

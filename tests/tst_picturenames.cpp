@@ -104,7 +104,7 @@ private slots:
         w->PowerOn = true;
         w->ModelName = QStringLiteral("KRT-3190");
         w->TrigSource = 4;
-        w->CompOn = 1;
+        w->Core->SetCompOn(1);
         w->CompMode = 1;
         w->CompBins = 1;
         QStringList failures;

@@ -167,9 +167,9 @@ private slots:
         QTest::newRow("COMP key 1 switches it off") << 4 << 8 << none << 1
                                                     << Keys({"Off_R", "On_Y", "-", "-", "-"}) << QStringList {"COMP:STAT OFF;:COMP:STAT?"};
         QTest::newRow("AUX keys with the comparator off do nothing")
-            << 4 << 9 << Setup([](TLCRForm* w) { w->CompOn = 0; }) << 1 << Untouched() << QStringList();
+            << 4 << 9 << Setup([](TLCRForm* w) { w->Core->SetCompOn(0); }) << 1 << Untouched() << QStringList();
         QTest::newRow("AUX key 0 with the comparator off still marks")
-            << 5 << 15 << Setup([](TLCRForm* w) { w->CompOn = 0; }) << 0 << Keys({"Off_Y", "On_R", "-", "-", "-"}) << QStringList();
+            << 5 << 15 << Setup([](TLCRForm* w) { w->Core->SetCompOn(0); }) << 0 << Keys({"Off_Y", "On_R", "-", "-", "-"}) << QStringList();
         QTest::newRow("AUX key 1 with the comparator on") << 5 << 15 << none << 1
                                                           << Keys({"Off_R", "On_Y", "-", "-", "-"}) << QStringList {"COMP:AUX OFF;:COMP:AUX?"};
         QTest::newRow("MODE key 2 chooses PER") << 5 << 2 << none << 2

@@ -35,7 +35,7 @@ private slots:
         QVERIFY(!f->LinkOnline);
         QVERIFY(!f->LCRTimer->isActive());
         QVERIFY(!f->StepTimer->isActive());
-        QVERIFY(!f->ALCTimer->isActive());
+        QVERIFY(!f->Core->ALCTimer->isActive());
         QCOMPARE(f->SelectedBaud, 1);
         QVERIFY(f->TestIdle);
         QCOMPARE(f->AutoLCZFunction, 6);

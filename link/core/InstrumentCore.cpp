@@ -66,13 +66,31 @@ InstrumentCore::InstrumentCore(QObject* parent) : QObject(parent), waiter_(Sleep
     PollGiveUpTimer->setSingleShot(true);
     PollGiveUpTimer->setTimerType(Qt::PreciseTimer);
     connect(PollGiveUpTimer, &QTimer::timeout, this, &InstrumentCore::GiveUpPoll);
-    // Connected before any handler of the window: the count restarts as the bytes come.
+    // Connected before the receive handler: the count restarts as the bytes come.
     connect(LCRCom, &SerialLink::RxChar, this, [this] {
         if (!PollGiveUpTimer->isActive())
             return;
         pollLastByteMs_ = pollClock_.elapsed();
         ArmPollGiveUp();
     });
+    ALCTimer = new QTimer(this);
+    ALCTimer->setObjectName(QStringLiteral("ALCTimer"));
+    ALCTimer->setInterval(1000);
+
+    // The reading cycle runs on the core's own timers and port. The poll rate
+    // is the readings rate: keep the ticks on time.
+    LCRTimer->setTimerType(Qt::PreciseTimer);
+    StepTimer->setTimerType(Qt::PreciseTimer);
+    connect(LCRTimer, &QTimer::timeout, this, [this] { Guarded([this] { PollTick(); }); });
+    connect(StepTimer, &QTimer::timeout, this, [this] { Guarded([this] { StepTick(); }); });
+    connect(ALCTimer, &QTimer::timeout, this, [this] { Guarded([this] { AlcTick(); }); });
+    connect(LCRCom, &SerialLink::RxChar, this, [this](int count) { Guarded([&] { ReceiveChars(count); }); });
+    // A poll reply given up is asked for again at once, not a tick later.
+    connect(this, &InstrumentCore::PollGivenUp, this, [this] {
+        if (LCRTimer->isActive())
+            Guarded([this] { PollTick(); });
+    });
+
     ListSetupTable = new StepTable(this);
     ListMeasTable = new ListResultTable(this);
     SweepResultTable_ = new SweepResultTable(this);

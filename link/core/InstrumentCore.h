@@ -1,15 +1,21 @@
 #pragma once
 // The instrument beneath the window: the port, the command layer with its
-// receive buffer and flags, the poll and step timers, the run state, the
-// tables of the list and sweep and the panel's setting words. It holds no
-// widget; the window shows what it reports.
+// receive buffer and flags, the reading cycle (the poll, step and ALC timers,
+// the receive handler, decoding, the read-backs, the list and sweep stepping),
+// the run state, the tables of the list and sweep and the panel's setting
+// words. It holds no widget: it decides what is sent next and says what
+// happened through its signals, and the window shows it.
 #include "common/Codes.h"
 #include "link/core/RunState.h"
+#include "listtest/core/ListRunner.h"
+#include "readout/core/ReplyDecode.h"
 #include "sweepgraph/core/SweepRunStore.h"
+#include "sweepgraph/core/SweepRunner.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <exception>
 #include <functional>
 
 class QTimer;
@@ -29,6 +35,8 @@ public:
     QTimer* StepTimer = nullptr;
     // Gives up the reply to the panel's poll once it has stopped coming in.
     QTimer* PollGiveUpTimer = nullptr;
+    // Hides the ALC error after five one-second ticks when the trigger source is not INT.
+    QTimer* ALCTimer = nullptr;
 
     // ---- Command layer state ----
     int32_t SelectedBaud = 0;
@@ -38,6 +46,9 @@ public:
     int32_t NextFetch = 0;
     QString RxBuffer;
     QString LastCommand;
+    // A trigger key armed one fetch; the reading cycle's end stops the poll.
+    bool SingleShotPoll = false;
+    int32_t ALCErrorTicks = 0;
 
     // ---- What a reading depends on ----
     int32_t CurrentPage = Page::Off;
@@ -79,6 +90,55 @@ public:
     // The settle wait before a trigger.
     void WaitSettleTime();
 
+    // ---- The reading cycle ----
+    // The poll timer's tick: the fetch query NextFetch names, when the page allows.
+    void PollTick();
+    // The receive handler: the bytes the port has (count < 1 drops the buffer),
+    // and for a complete reply its length check, decoding and what comes next.
+    void ReceiveChars(int count);
+    // One complete reply, checked for length, into the reading's texts, the
+    // views and the run's row. False when a field is no number.
+    bool TakeReply(const QString& line);
+    // The step timer's tick: the next list step or sweep point, or an ALC trigger.
+    void StepTick();
+    // The read-backs after a reading: the function under automatic LCZ, the
+    // range index in AUTO range, the ALC line with ALC on.
+    void ReadBackFunction();
+    void ReadBackRange();
+    void CheckAlc();
+    // The ALC timer's tick: the error is hidden after five more.
+    void AlcTick();
+
+    // The poll switched on, with nothing outstanding.
+    void StartPolling();
+    // A trigger key's single reading: one fetch from the main query, then the poll stops.
+    void ArmSingleShotPoll();
+    // The ALC error's timer stopped and its count back at the start.
+    void ResetAlcWatch();
+    // The ALC error shown stays five ticks from now (a single-reading trigger source).
+    void WatchAlcError();
+
+    // The comparator switch (1 on): the length check and the decoder read it.
+    void SetCompOn(int on) { compOn_ = on; }
+    int CompOn() const { return compOn_; }
+    // The texts of the last reading: 0 primary, 1 secondary, 2 monitor 1,
+    // 3 monitor 2 (as fitted to their units), 4 the comparator field.
+    const QString& ReadingText(int slot) const { return readingTexts_[slot]; }
+    ReadingValues ReadingValuesNow() const { return {readingTexts_[0], readingTexts_[1], readingTexts_[2], readingTexts_[3]}; }
+    // Slots 0..3 emptied: the readout waits for the next trigger.
+    void ClearReadingValues();
+
+    // ---- The runs ----
+    // Start on "List Meas" with the loop field's text; `seqMode`: "Seq", else "Step".
+    // An accepted Start is announced (ListRunStarting) before the step is sent.
+    ListStart StartList(const QString& loopText, bool seqMode);
+    // The test mode as the operator changes it.
+    void SetListSeqMode(bool seqMode) { listSeqMode_ = seqMode; }
+    void TerminateList();
+    // Start on "Sweep Graph": `compareSelected` and `fields` are held for the run.
+    SweepStart StartSweep(bool compareSelected, const SweepPointFields& fields);
+    void TerminateSweep();
+
     // ---- The panel poll's give-up ----
     // The poll in LastCommand has just gone out: wait for its reply. Every byte
     // received restarts the count; see PollGiveUp for how long it is.
@@ -110,9 +170,64 @@ signals:
     // PollReady set, so the poll can go out again at once.
     void PollGivenUp();
 
+    // ---- The reading cycle ----
+    // A complete line came in (for the service strip).
+    void LineReceived(const QString& text);
+    // The comparator field of a reading, read before its monitors.
+    void ComparatorRead(const QString& field);
+    // A reading decoded: the panel shows it on its pages, every view in the strip.
+    void ReadingDecoded(const Reading& reading);
+    // A reading ended its cycle while logging is on: the log takes a record of its values.
+    void LogRecordDue(const ReadingValues& values);
+    // The instrument's function (FunctionCode) under automatic LCZ, now in MeasFunction.
+    void FunctionReadBack(int function);
+    // The range index 0..8 in AUTO range, now in MeasRange.
+    void RangeReadBack(int index);
+    // The ALC line: failing, or regulating again (or ALC off, or the error's time up).
+    void AlcStatus(bool failing);
+
+    // ---- The runs ----
+    // An accepted Start, before anything is sent.
+    void ListRunStarting(const ListStart& start);
+    // Row `row` of the list result table is the one the run measures now.
+    void ListRowCurrent(int row);
+    // The reading of the current step is in row `row`, judged.
+    void ListRowRecorded(int row);
+    // "Step" mode: the run waits for Start.
+    void ListRunPaused();
+    // The last step of the last loop has its reading.
+    void ListRunEnded();
+    void SweepRunStarting();
+    // The point the sweep measures now.
+    void SweepPointCurrent(int point);
+    // Point `point` has its reading in the table.
+    void SweepPointMeasured(int point);
+    // The last point has its reading and the run is stored.
+    void SweepRunEnded();
+
 private:
     void ArmPollGiveUp();
     void GiveUpPoll();
+    // Runs a handler of the core's own timers and port: an error ends it and is
+    // reported (CommandError), as the window's handlers report theirs.
+    template <class F> void Guarded(F&& handler)
+    {
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            emit CommandError(QString::fromStdString(e.what()));
+        }
+    }
+    void EndReadingCycle(bool alcCheck);
+    void AfterRunReply();
+
+    int compOn_ = 0;
+    // A reply that could not be decoded was reported; cleared by the next good one.
+    bool replyErrorShown_ = false;
+    QString readingTexts_[5];
+    bool listSeqMode_ = true;
+    bool sweepCompare_ = false;
+    SweepPointFields sweepFields_;
 
     std::function<void(int ms)> waiter_;
     std::function<void()> beforePause_;

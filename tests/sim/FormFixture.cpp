@@ -87,7 +87,7 @@ FormFixture::~FormFixture()
     if (form) {
         form->LCRTimer->stop();
         form->StepTimer->stop();
-        form->ALCTimer->stop();
+        form->Core->ALCTimer->stop();
         form->LCRCom->Close();
     }
     form.reset();

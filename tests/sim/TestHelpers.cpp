@@ -36,7 +36,7 @@ void PlaceOnPanel(TLCRForm* w, int page, int field)
     w->PrevCursorField = field;
     w->MeasFunction = 1;
     w->TrigSource = 4;
-    w->CompOn = 1;
+    w->Core->SetCompOn(1);
     w->CompAux = 1;
     w->CompMode = 1;
     w->CompBins = 1;

@@ -63,7 +63,7 @@ int main(int argc, char** argv)
         return 1;
     }
     PlaceOnPanel(f.form.get(), Page::MeasDisplay, 0);
-    f->CompOn = 0;
+    f->Core->SetCompOn(0);
     f->AvgCount = 1;
     f->SoftKeyPressed(3);
     f->show();

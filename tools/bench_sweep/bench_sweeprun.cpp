@@ -26,7 +26,7 @@ namespace {
 constexpr int kStepTimerMs = 10;
 
 // Readings that move with the point, so that every trace changes.
-QString Reading(int point)
+QString PointReading(int point)
 {
     return QString::asprintf("%+.5e,%+.5e,%+.5e,%+.5e", (1000 - point * 0.3) * 1e-12, 100.0 + point, 1e5 / point,
                              1.0);
@@ -65,8 +65,8 @@ int main(int argc, char** argv)
     w->SweepGraphOkBtn->click();
 
     // The instrument's reading follows the point being measured.
-    QObject::connect(w->StepTimer, &QTimer::timeout, [&] { f.sim->Set(QStringLiteral("FETC:IMP"), Reading(w->CurrentPoint)); });
-    f.sim->Set(QStringLiteral("FETC:IMP"), Reading(1));
+    QObject::connect(w->StepTimer, &QTimer::timeout, [&] { f.sim->Set(QStringLiteral("FETC:IMP"), PointReading(w->CurrentPoint)); });
+    f.sim->Set(QStringLiteral("FETC:IMP"), PointReading(1));
     const int poll = w->LCRTimer->interval();
     QElapsedTimer run;
     run.start();

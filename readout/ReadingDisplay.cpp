@@ -1,13 +1,9 @@
-// A complete poll reply into the texts of the last reading, and those texts
-// onto the display pages, the list or sweep result row and the service strip.
+// What the reading cycle reports, on screen: a reading on the display pages
+// and in the service strip, the range read back, the ALC error.
 #include "app/LCRForm.h"
-#include "common/Lookups.h"
-#include "common/MeasText.h"
 #include "platform/LcdStyle.h"
-#include "platform/Grid.h"
 #include "platform/Pictures.h"
-#include "readout/core/ReplyParse.h"
-#include "readout/core/UnitFit.h"
+#include "readout/core/ReplyDecode.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -63,60 +59,29 @@ void WriteLabel(QLabel* label, const QString& text, int size)
 }
 } // namespace
 
-void TLCRForm::DecodeFetchReply(const QString& reply)
+void TLCRForm::ShowReading(const Reading& reading)
 {
-    const bool runPage = ReplyOnRunPage();
-    // With ALC on, the first two triggers of a run only let the level settle.
-    if (runPage && ALCOn == 1 && ALCTrigCount < 2)
-        return;
-
-    if (!runPage && TrigSource != 1 && AutoLCZ == 1)
-        ReadBackFunction();
-    const ReadingContext who = Core->WhoseReading();
-    const int function = who.function;
-
-    const ParsedReply parsed = ParseFetchReply(reply, LastCommand, who, CompOn == 1);
-    // What was read before a bad field stays, in the order it was read.
-    for (int slot : {0, 1})
-        if (parsed.taken[slot])
-            ResultText[slot] = parsed.slot[slot];
-    if (parsed.hasComparator) {
-        ResultText[4] = parsed.comparator;
-        ShowComparatorResult(ResultText[4]);
+    const DecodedReply& d = reading.decoded;
+    for (int i = 0; i < d.fitted; ++i) {
+        const int slot = d.slot[i];
+        if (!reading.who.runPage)
+            ShowSlotOnPanel(slot, reading.who.function, d.MonitorOf(slot), d.fit[i].displayNumber, d.fit[i].picture);
+        (this->*kStripEdits[slot])->setText(d.fit[i].text);
     }
-    for (int slot : {2, 3})
-        if (parsed.taken[slot])
-            ResultText[slot] = parsed.slot[slot];
-    if (parsed.bad) {
-        BadReply = true;
-        return;
-    }
-    const bool dcr = who.dcr;
-    const int mon1 = parsed.mon1;
-    const int mon2 = parsed.mon2;
-    const int* order = parsed.order;
-    const int count = parsed.count;
+}
 
-    // The list's result row takes the reading whole, then it is judged.
-    const bool listRow = runPage && !SweepMode;
-    QString rowTexts[4];
-    for (int i = 0; i < count; ++i) {
-        const int slot = order[i];
-        if (slot == 1 && dcr)
-            break;
-        const int monitor = slot == 2 ? mon1 : slot == 3 ? mon2 : 0;
-        const UnitFit fit = FitResultToUnit(slot, function, monitor, ResultText[slot]);
-        ResultText[slot] = fit.text;
-        if (listRow)
-            rowTexts[slot] = ResultText[slot];
-        else if (runPage)
-            ShowSlotInRunRow(slot);
-        else
-            ShowSlotOnPanel(slot, function, monitor, fit.displayNumber, fit.picture);
-        (this->*kStripEdits[slot])->setText(ResultText[slot]);
-    }
-    if (listRow)
-        RecordListRow(rowTexts);
+void TLCRForm::ShowAutoRange(int index)
+{
+    const QString text = QStringLiteral(" [%1]  AUTO").arg(index);
+    if (MeasDispRangeLab->text() != text)
+        ShowText({MeasDispRangeLab, MeasSetupRangeLab, BinMeasRangeLab}, text);
+}
+
+void TLCRForm::ShowAlcStatus(bool failing)
+{
+    if (failing)
+        ALCErrorLab->setText(QStringLiteral("Failed !  ALC can,t regulate ! "));
+    ALCErrorLab->setVisible(failing);
 }
 
 void TLCRForm::ShowSlotOnPanel(int slot, int function, int monitor, const QString& number, const QString& picture)
@@ -152,15 +117,4 @@ void TLCRForm::ShowSlotOnPanel(int slot, int function, int monitor, const QStrin
         else
             label->hide();
     }
-}
-
-void TLCRForm::ShowSlotInRunRow(int slot)
-{
-    int row = 0;
-    if (SweepRun == 1)
-        row = CurrentPoint;
-    else if (SweepRun == 2)
-        row = CurrentPoint + SweepPointCount;
-    if (row > 0)
-        SweepResultGrid->SetCell(4 + slot, row, ResultText[slot]);
 }
