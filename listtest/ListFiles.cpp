@@ -59,7 +59,7 @@ void TLCRForm::ListSetupSaveBtnClick()
     const QString chosen
         = Dialogs::SaveFileName(QStringLiteral("Save List Setup Data"), ListSetupDir, QString::fromLatin1(kFilter));
     if (!chosen.isEmpty()) {
-        const ListSetupFile::SaveOutcome outcome
+        const SafeSave::Outcome outcome
             = ListSetupFile::Save(WithDefaultExtension(chosen), *ListSetupTable, HeaderOf(this), AskOverwrite);
         if (!outcome.warning.isEmpty())
             Dialogs::Warning(outcome.warning);
@@ -72,7 +72,7 @@ void TLCRForm::ListMeasResultSaveBtnClick()
     const QString chosen = Dialogs::SaveFileName(QStringLiteral("Save List Meas Result Data"), ListMeasResultDir,
                                                  QString::fromLatin1(kFilter));
     if (!chosen.isEmpty()) {
-        const ListSetupFile::SaveOutcome outcome = ListResultFile::Save(
+        const SafeSave::Outcome outcome = ListResultFile::Save(
             WithDefaultExtension(chosen), *ListSetupTable, *ListMeasTable, HeaderOf(this), AskOverwrite);
         if (!outcome.warning.isEmpty())
             Dialogs::Warning(outcome.warning);

@@ -29,8 +29,12 @@ bool Unattended() { return qEnvironmentVariableIntValue("TAVRION_ANSWER_BOXES") 
 
 std::optional<Answer> Scripted(const Request& request)
 {
-    if (CurrentAnswerer())
-        return CurrentAnswerer()(request);
+    if (CurrentAnswerer()) {
+        const Answer answer = CurrentAnswerer()(request);
+        if (answer.showReal)
+            return std::nullopt;
+        return answer;
+    }
     if (Unattended()) {
         fprintf(stderr, "[%s] %s\n", qPrintable(request.caption), qPrintable(request.text));
         fflush(stderr);
@@ -53,6 +57,19 @@ QString QtFilter(const QString& filter)
         filters << (named ? parts[i] : parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')'));
     }
     return filters.join(QStringLiteral(";;"));
+}
+
+// A dialog of either kind that leaves every judgement of the name to the
+// program: no overwrite question of its own, no "File not found.".
+QString FileDialog(QFileDialog::AcceptMode mode, const QString& title, const QString& folder, const QString& filter)
+{
+    QFileDialog dialog(Owner(), title, folder, QtFilter(filter));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 int Box(const Request& request, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
@@ -126,14 +143,14 @@ QString OpenFileName(const QString& title, const QString& folder, const QString&
 {
     if (auto a = Scripted({Kind::OpenFile, title, title, folder, filter, {}}))
         return a->accepted ? a->text : QString();
-    return QFileDialog::getOpenFileName(Owner(), title, folder, QtFilter(filter));
+    return FileDialog(QFileDialog::AcceptOpen, title, folder, filter);
 }
 
 QString SaveFileName(const QString& title, const QString& folder, const QString& filter)
 {
     if (auto a = Scripted({Kind::SaveFile, title, title, folder, filter, {}}))
         return a->accepted ? a->text : QString();
-    return QFileDialog::getSaveFileName(Owner(), title, folder, QtFilter(filter));
+    return FileDialog(QFileDialog::AcceptSave, title, folder, filter);
 }
 
 std::optional<QColor> PickColour(const QColor& initial)

@@ -28,6 +28,7 @@ struct Answer {
     bool accepted = true; // OK / Yes / a chosen file or colour
     QString text;         // typed text or chosen path
     QColor colour;
+    bool showReal = false; // the real box opens after all (a test drives it itself)
 };
 
 using Answerer = std::function<Answer(const Request&)>;
@@ -46,7 +47,8 @@ void ShowMessage(const QString& text);
 // The error display for a failure that ended an operation.
 void ShowError(const QString& text);
 std::optional<QString> InputBox(const QString& caption, const QString& prompt, const QString& initial);
-// "" when cancelled.
+// "" when cancelled. The dialogs take any name: the program itself asks about
+// replacing the file it will write, and says when a file cannot be opened.
 QString OpenFileName(const QString& title, const QString& folder, const QString& filter);
 QString SaveFileName(const QString& title, const QString& folder, const QString& filter);
 std::optional<QColor> PickColour(const QColor& initial);

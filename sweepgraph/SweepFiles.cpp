@@ -8,34 +8,24 @@
 #include "link/core/SweepRun.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
-bool FileExists(const QString& path) { return QFileInfo::exists(path); }
+bool AskOverwrite(const QString& question) { return Dialogs::ConfirmOkCancel(question); }
 } // namespace
 
 void TLCRForm::SweepGraphSaveBtnClick()
 {
     const QString chosen = Dialogs::SaveFileName(QStringLiteral("Save Sweep Graph Result Data"), SweepGraphResultDir,
                                                  QStringLiteral("Text(*.txt)|*.txt"));
-    if (chosen.isEmpty()) {
-        SweepGraphPan->setFocus();
-        return;
+    if (!chosen.isEmpty()) {
+        const QDateTime now = FileClockOverride != 0 ? QDateTime::fromMSecsSinceEpoch(FileClockOverride)
+                                                     : QDateTime::currentDateTime();
+        const FileText::HeaderInfo info {now, QString(), VersionText, VersionDateText, ExeDateTime, SerialNo};
+        const SafeSave::Outcome outcome = SweepResultFile::Save(chosen, *SweepResultTable_, info, AskOverwrite);
+        if (!outcome.warning.isEmpty())
+            Dialogs::Warning(outcome.warning);
     }
-    // One question, about the file that will be written; no other file is touched.
-    const SweepResultFile::SavePlan plan = SweepResultFile::PlanSave(chosen, FileExists);
-    if (plan.askOverwrite && !Dialogs::ConfirmOkCancel(QString::fromLatin1(SweepResultFile::kOverwriteQuestion))) {
-        SweepGraphPan->setFocus();
-        return;
-    }
-    const QDateTime now = FileClockOverride != 0 ? QDateTime::fromMSecsSinceEpoch(FileClockOverride)
-                                                 : QDateTime::currentDateTime();
-    const FileText::HeaderInfo info {now, QDir::toNativeSeparators(plan.path), VersionText, VersionDateText,
-                                     ExeDateTime, SerialNo};
-    QString message;
-    if (!SweepResultFile::Write(*SweepResultTable_, info, &message))
-        Dialogs::Warning(message);
     SweepGraphPan->setFocus();
 }
 
@@ -43,20 +33,14 @@ void TLCRForm::SweepGraphSaveGraphBtnClick()
 {
     QString path = Dialogs::SaveFileName(QStringLiteral("Save Sweep Graph *.bmp"), SweepGraphResultDir,
                                          QStringLiteral("(*.bmp)|*.bmp"));
-    if (path.isEmpty()) {
-        SweepGraphPan->setFocus();
-        return;
+    if (!path.isEmpty()) {
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".bmp");
+        // No name rule here: the chosen name is the file written.
+        const SafeSave::Outcome outcome = SweepReport::SaveChartBitmap(*SweepGraph, path, AskOverwrite);
+        if (!outcome.warning.isEmpty())
+            Dialogs::Warning(outcome.warning);
     }
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".bmp");
-    if (FileExists(path) && !Dialogs::ConfirmOkCancel(QString::fromLatin1(SweepResultFile::kOverwriteQuestion))) {
-        SweepGraphPan->setFocus();
-        return;
-    }
-    // The old file is replaced only by a complete new one.
-    const QString message = SweepReport::SaveChartBitmap(*SweepGraph, path);
-    if (!message.isEmpty())
-        Dialogs::Warning(message);
     SweepGraphPan->setFocus();
 }
 

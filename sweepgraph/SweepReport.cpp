@@ -3,7 +3,6 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QDir>
 #include <QFont>
 #include <QGraphicsScene>
 #include <QLocale>
@@ -11,7 +10,6 @@
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace SweepReport {
@@ -56,16 +54,9 @@ QImage ChartBitmap(SweepChart& chart)
     return image;
 }
 
-QString SaveChartBitmap(SweepChart& chart, const QString& path)
+SafeSave::Outcome SaveChartBitmap(SweepChart& chart, const QString& path, const SafeSave::Ask& ask)
 {
-    const QString failed = QStringLiteral("The graph bitmap can not be written !\n") + QDir::toNativeSeparators(path);
-    // Through a temporary file renamed into place: a failed write leaves the old file whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed;
-    if (!ChartBitmap(chart).save(&file, "BMP") || !file.commit())
-        return failed;
-    return QString();
+    return SafeSave::Save(path, ask, [&chart](QIODevice& out) { return ChartBitmap(chart).save(&out, "BMP"); });
 }
 
 QString PrintDateText(const QDateTime& when)

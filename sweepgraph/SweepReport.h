@@ -1,6 +1,8 @@
 #pragma once
 // What leaves the window of the sweep chart: the on-screen chart as a bitmap
 // file, and the one-page graph report (A4 landscape) with its print preview.
+#include "platform/core/SafeSave.h"
+
 #include <QDateTime>
 #include <QImage>
 #include <QRectF>
@@ -27,10 +29,11 @@ inline constexpr double kTitleLeftMm = 114.8, kTitleTopMm = 3.2;
 inline constexpr double kDateCaptionLeftMm = 209.6, kDateTopMm = 2.1;
 inline constexpr double kDateLeftMm = 230.7;
 
-// The on-screen chart on white at its on-screen size. Empty text when written,
-// else the warning to show; an old file is left whole when the write fails.
+// The on-screen chart on white at its on-screen size.
 QImage ChartBitmap(SweepChart& chart);
-QString SaveChartBitmap(SweepChart& chart, const QString& path);
+// "Save Graph" after the save dialog: one question when `path` exists, then
+// the bitmap, saved whole or not at all.
+SafeSave::Outcome SaveChartBitmap(SweepChart& chart, const QString& path, const SafeSave::Ask& ask);
 
 // The date and time as the page prints them.
 QString PrintDateText(const QDateTime& when);

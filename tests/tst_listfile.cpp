@@ -1,12 +1,18 @@
 // The list set-up file: exact bytes, the round trip, the name rules, the save
-// procedure's one question, and broken files that keep the table and warn.
+// procedure's one question, a disk that fills up, and broken files (or no file
+// at all) that keep the table and warn.
 #include "listtest/core/ListSetupFile.h"
 #include "listtest/core/StepTable.h"
+#include "sim/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 const QString kData = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/data/");
@@ -361,8 +367,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("r_ListSetup.txt"));
         WriteBytes(path, "old");
-        const auto out = ListSetupFile::SaveWithQuestion(path, [](const QString&) { return true; },
-                                                         [](QIODevice& d) { return d.write("half") && false; });
+        const auto out = SafeSave::Save(path, [](const QString&) { return true; },
+                                        [](QIODevice& d) { return d.write("half") && false; });
         QVERIFY(!out.written);
         QCOMPARE(out.warning, "The file can not be written !\n" + QDir::toNativeSeparators(path));
         QCOMPARE(ReadBytes(path), QByteArray("old"));
@@ -372,6 +378,54 @@ private slots:
         const auto missing = ListSetupFile::Save(gone, t, Header(QString()), [](const QString&) { return true; });
         QVERIFY(!missing.written);
         QVERIFY(missing.warning.startsWith(QStringLiteral("The file can not be written !\n")));
+    }
+
+    // The last bytes reach the disk only when the file is closed; when they do
+    // not, the old file stays and the operator is told.
+    void aDiskThatFillsUpKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("r_ListSetup.txt"));
+        const QByteArray old = QByteArray("old set-up\r\n").repeated(300);
+        WriteBytes(path, old);
+        StepTable t;
+        FillThree(t);
+        const qint64 size = ListSetupFile::FileBytes(t, Header(QDir::toNativeSeparators(path))).size();
+        QVERIFY(size > 1000);
+        const std::optional<QString> warning = WithFileSizeLimit(size - 100, [&] {
+            return ListSetupFile::Save(path, t, Header(QString()), [](const QString&) { return true; }).warning;
+        });
+        QVERIFY(warning);
+        QCOMPARE(*warning, "The file can not be written !\n" + QDir::toNativeSeparators(path));
+        QCOMPARE(ReadBytes(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"r_ListSetup.txt"});
+    }
+
+    // A named pipe would hold the program until someone writes into it.
+    void aNamedPipeIsNotOpened()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pipe_ListSetup.txt"));
+        const QByteArray name = QFile::encodeName(path);
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        // Each end's open waits for the other: should the reader open the pipe
+        // after all, this writer lets it go on; else the test's own reader below
+        // lets the writer go.
+        std::thread writer([&name] {
+            const int fd = ::open(name.constData(), O_WRONLY);
+            if (fd >= 0)
+                ::close(fd);
+        });
+        StepTable t;
+        FillSentinel(t);
+        const QStringList before = Cells(t);
+        const QString warning = ListSetupFile::Open(path, t);
+        const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+        writer.join();
+        ::close(reader);
+        QCOMPARE(warning, "The list setup file can not be opened !\n" + QDir::toNativeSeparators(path));
+        QCOMPARE(Cells(t), before);
+        QCOMPARE(t.StepNominal[1], 1234);
     }
 
     void brokenFiles_data()
@@ -392,7 +446,26 @@ private slots:
                                      << "''1-2'' is not a number !\n<path> , line 11";
         QTest::newRow("missing file") << QByteArray() << "missing_ListSetup.txt" << -1
                                       << "The list setup file can not be opened !\n<path>";
-        QTest::newRow("END right after the header") << QByteArray() << "header_only_ListSetup.txt" << 0 << "";
+        QTest::newRow("END right after the header")
+            << QByteArray() << "header_only_ListSetup.txt" << -1
+            << "No step follows the table header ; no step is loaded !\n<path> , line 10";
+        QByteArray cutHeader = Section(0, false);
+        cutHeader.truncate(cutHeader.indexOf("Monitor(1)"));
+        QTest::newRow("cut inside the table header")
+            << cutHeader << "cut_ListSetup.txt" << -1
+            << "The file ends inside the table header ; no step is loaded !\n<path> , line 9";
+        QByteArray noise = Section(0, false).left(Section(0, false).indexOf("  Step"));
+        for (int i = 0; i < 3000; ++i)
+            noise += char((i * 7919 + 13) % 251 + 1);
+        QTest::newRow("random bytes after the marker")
+            << noise << "noise_ListSetup.txt" << -1
+            << "No step follows the table header ; no step is loaded !\n<path> , line 12";
+        QTest::newRow("cut inside step 1")
+            << Section(0, false) + "     1     Cs-Rs  Freq(kHz)" << "cut_ListSetup.txt" << -1
+            << "The file ends inside step 1 ; no step is loaded !\n<path> , line 10";
+        QTest::newRow("no step and no END")
+            << Section(0, false) << "cut_ListSetup.txt" << -1
+            << "The file ends without ''**********END**********'' ; 0 steps are loaded !\n<path> , line 9";
         QTest::newRow("1200 steps") << Section(1200, true) << "big_ListSetup.txt" << 1000
                                     << "More than 1000 steps in the file ; the steps after step 1000 are left out !\n"
                                        "<path> , line 1010";

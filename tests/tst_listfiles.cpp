@@ -163,6 +163,7 @@ private slots:
         QTest::newRow("a name without ListSetup") << "steps.txt" << "File name format Error !";
         QTest::newRow("a nominal that is no number") << "bad_nominal_ListSetup.txt" << "";
         QTest::newRow("a missing file") << "missing_ListSetup.txt" << "";
+        QTest::newRow("a file without a step") << "header_only_ListSetup.txt" << "No step follows the table header";
     }
 
     void openRefusals()

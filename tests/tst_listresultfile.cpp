@@ -1,10 +1,12 @@
 // The list result file: exact bytes of a small run and of the empty table, the
-// value/unit split of the cells, the name rule, the one overwrite question and
-// a writer that streams instead of building the file as one text.
+// value/unit split of the cells, the name rule, the one overwrite question, a
+// disk that fills up, and a writer that streams instead of building the file
+// as one text.
 #include "listtest/core/ListResultFile.h"
 #include "sim/SampleListRun.h"
 #include "listtest/core/ListResultTable.h"
 #include "listtest/core/StepTable.h"
+#include "sim/FileSizeLimit.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -179,6 +181,46 @@ private slots:
         QVERIFY(!out.written);
         QCOMPARE(out.warning, "The file can not be written !\n"
                                   + QDir::toNativeSeparators(dir.filePath(QStringLiteral("gone/run_ListMeasResult.txt"))));
+    }
+
+    void aDiskThatFillsUpKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("room"); // bytes short of the whole file
+        QTest::newRow("a small run, its last byte") << 4 << 1;
+        QTest::newRow("a small run, half of it") << 4 << 900;
+        QTest::newRow("20000 rows, the last block") << 20000 << 100;
+    }
+    void aDiskThatFillsUpKeepsTheOldFile()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, room);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("run_ListMeasResult.txt"));
+        const QByteArray old = QByteArray("old result\r\n").repeated(1000);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        StepTable steps;
+        FillSteps(steps);
+        ListResultTable results;
+        results.SetRowCount(rows + 1);
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 0; c < 12; ++c)
+                results.SetCell(c, r, QString::fromLatin1(kRun[r % 4][c]));
+        const qint64 size = Written(steps, results, QDir::toNativeSeparators(path)).size();
+        QVERIFY2(size > 2 * room, QByteArray::number(size));
+        const std::optional<QString> warning = WithFileSizeLimit(size - room, [&] {
+            return ListResultFile::Save(path, steps, results, Header(QString()), [](const QString&) {
+                       return true;
+                   }).warning;
+        });
+        QVERIFY(warning);
+        QCOMPARE(*warning, "The file can not be written !\n" + QDir::toNativeSeparators(path));
+        QCOMPARE(ReadBytes(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"run_ListMeasResult.txt"});
     }
 
     void writesAsAStream()

@@ -2,8 +2,10 @@
 // report page, without the form.
 #include "sweepgraph/SweepChart.h"
 #include "sweepgraph/SweepReport.h"
+#include "sim/FileSizeLimit.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QFile>
@@ -309,7 +311,12 @@ private slots:
         Sweep(*chart_, 0, 100, kBlue);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("graph.bmp"));
-        QCOMPARE(SweepReport::SaveChartBitmap(*chart_, path), QString());
+        int asked = 0;
+        const SafeSave::Outcome out
+            = SweepReport::SaveChartBitmap(*chart_, path, [&](const QString&) { return ++asked, true; });
+        QVERIFY(out.written);
+        QCOMPARE(out.warning, QString());
+        QCOMPARE(asked, 0);
         QImage read(path, "BMP");
         QVERIFY(!read.isNull());
         QCOMPARE(read.size(), QSize(820, 500));
@@ -358,9 +365,38 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("gone/graph.bmp"));
-        QCOMPARE(SweepReport::SaveChartBitmap(*chart_, path),
-            QStringLiteral("The graph bitmap can not be written !\n") + QDir::toNativeSeparators(path));
+        const SafeSave::Outcome out = SweepReport::SaveChartBitmap(*chart_, path, [](const QString&) { return true; });
+        QVERIFY(!out.written);
+        QCOMPARE(out.warning, QStringLiteral("The file can not be written !\n") + QDir::toNativeSeparators(path));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // The bitmap's last bytes reach the disk only when the file is closed; when
+    // they do not, the old file stays and the operator is told.
+    void aDiskThatFillsUpKeepsTheOldBitmap()
+    {
+        Sweep(*chart_, 0, 100, kBlue);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("graph.bmp"));
+        const QByteArray old = QByteArray("old bitmap").repeated(1000);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        QBuffer bitmap;
+        bitmap.open(QIODevice::WriteOnly);
+        QVERIFY(SweepReport::ChartBitmap(*chart_).save(&bitmap, "BMP"));
+        const qint64 size = bitmap.data().size();
+        const std::optional<QString> warning = WithFileSizeLimit(size - 1, [&] {
+            return SweepReport::SaveChartBitmap(*chart_, path, [](const QString&) { return true; }).warning;
+        });
+        QVERIFY(warning);
+        QCOMPARE(*warning, QStringLiteral("The file can not be written !\n") + QDir::toNativeSeparators(path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"graph.bmp"});
     }
 
     void theReportPageShowsTitleDateAndTraces()

@@ -1,6 +1,7 @@
 // The sweep result file: exact bytes with and without a comparison run, the
-// value and unit split, the name rule, the overwrite plan and a failed write.
+// value and unit split, the name rule, the one overwrite question and a failed write.
 #include "sweepgraph/core/SweepResultFile.h"
+#include "sim/FileSizeLimit.h"
 
 #include <QtTest>
 
@@ -164,19 +165,38 @@ private slots:
     }
 
     // One question, about the file that is written; the chosen file itself is not asked about.
-    void overwritePlan()
+    void overwriteAskedOnceAboutTheFileWritten()
     {
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath(QStringLiteral("a.txt"));
+        const QString final = dir.filePath(QStringLiteral("a_SweepGraphResult.txt"));
+        for (const QString& p : {chosen, final}) {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        SweepResultTable t;
+        Fill(t, 2);
         QStringList asked;
-        auto exists = [&](const QString& p) {
-            asked << p;
-            return p.endsWith(QLatin1String("_SweepGraphResult.txt"));
-        };
-        SweepResultFile::SavePlan plan = SweepResultFile::PlanSave(QStringLiteral("/d/a.txt"), exists);
-        QCOMPARE(plan.path, QStringLiteral("/d/a_SweepGraphResult.txt"));
-        QVERIFY(plan.askOverwrite);
-        QCOMPARE(asked, QStringList {"/d/a_SweepGraphResult.txt"});
-        plan = SweepResultFile::PlanSave(QStringLiteral("/d/b"), [](const QString&) { return false; });
-        QVERIFY(!plan.askOverwrite);
+        SafeSave::Outcome out
+            = SweepResultFile::Save(chosen, t, Info(QString()), [&](const QString& q) { return asked << q, false; });
+        QVERIFY(!out.written);
+        QCOMPARE(asked, QStringList {"Overwrite the exists file !"});
+        out = SweepResultFile::Save(chosen, t, Info(QString()), [&](const QString& q) { return asked << q, true; });
+        QVERIFY(out.written);
+        QCOMPARE(asked.size(), 2);
+        QFile c(chosen);
+        QVERIFY(c.open(QIODevice::ReadOnly));
+        QCOMPARE(c.readAll(), QByteArray("old"));
+        QFile f(final);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), Bytes(t, Info(QDir::toNativeSeparators(final))));
+        asked.clear();
+        out = SweepResultFile::Save(dir.filePath(QStringLiteral("b")), t, Info(QString()),
+                                    [&](const QString& q) { return asked << q, true; });
+        QVERIFY(out.written);
+        QVERIFY(asked.isEmpty());
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("b_SweepGraphResult.txt"))));
     }
 
     void writesAndReplaces()
@@ -185,14 +205,14 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("s_SweepGraphResult.txt"));
         SweepResultTable t;
         Fill(t, 2);
-        QString message;
-        QVERIFY(SweepResultFile::Write(t, Info(path), &message));
+        const auto yes = [](const QString&) { return true; };
+        QVERIFY(SweepResultFile::Save(path, t, Info(QString()), yes).written);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), Head(path, "Level(V)", "Monitor(1)_Z", "Monitor(2)_OFF") + kRow1 + kRow2 + kEnd);
         f.close();
         Fill(t, 4);
-        QVERIFY(SweepResultFile::Write(t, Info(path), &message));
+        QVERIFY(SweepResultFile::Save(path, t, Info(QString()), yes).written);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), Bytes(t, Info(path)));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"s_SweepGraphResult.txt"});
@@ -207,9 +227,37 @@ private slots:
         b.close();
         const QString path = blocker + QStringLiteral("/s_SweepGraphResult.txt");
         SweepResultTable t;
-        QString message;
-        QVERIFY(!SweepResultFile::Write(t, Info(path), &message));
-        QVERIFY(message.startsWith(QStringLiteral(" ''") + path + QStringLiteral("'' can not be written ! ")));
+        const SafeSave::Outcome out
+            = SweepResultFile::Save(path, t, Info(QString()), [](const QString&) { return true; });
+        QVERIFY(!out.written);
+        QCOMPARE(out.warning, QStringLiteral("The file can not be written !\n") + QDir::toNativeSeparators(path));
+    }
+
+    // The last bytes reach the disk only when the file is closed; when they do
+    // not, the old file stays and the operator is told.
+    void aDiskThatFillsUpKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("s_SweepGraphResult.txt"));
+        const QByteArray old = QByteArray("old sweep\r\n").repeated(500);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        SweepResultTable t;
+        Fill(t, 8);
+        const qint64 size = Bytes(t, Info(QDir::toNativeSeparators(path))).size();
+        QVERIFY(size > 1000);
+        const std::optional<QString> warning = WithFileSizeLimit(size - 100, [&] {
+            return SweepResultFile::Save(path, t, Info(QString()), [](const QString&) { return true; }).warning;
+        });
+        QVERIFY(warning);
+        QCOMPARE(*warning, "The file can not be written !\n" + QDir::toNativeSeparators(path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"s_SweepGraphResult.txt"});
     }
 
     void failedStreamReportsIt()

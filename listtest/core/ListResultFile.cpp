@@ -142,13 +142,12 @@ bool Write(QIODevice& out, const StepTable& steps, const ListResultTable& result
     return Put(out, chunk);
 }
 
-ListSetupFile::SaveOutcome Save(const QString& chosen, const StepTable& steps, const ListResultTable& results,
-                                FileText::HeaderInfo header, const ListSetupFile::Ask& ask)
+SafeSave::Outcome Save(const QString& chosen, const StepTable& steps, const ListResultTable& results,
+                       FileText::HeaderInfo header, const SafeSave::Ask& ask)
 {
     const QString finalPath = SaveName(chosen);
     header.path = QDir::toNativeSeparators(finalPath);
-    return ListSetupFile::SaveWithQuestion(finalPath, ask,
-                                           [&](QIODevice& out) { return Write(out, steps, results, header); });
+    return SafeSave::Save(finalPath, ask, [&](QIODevice& out) { return Write(out, steps, results, header); });
 }
 
 } // namespace ListResultFile

@@ -36,9 +36,9 @@ bool Write(QIODevice& out, const StepTable& steps, const ListResultTable& result
            const FileText::HeaderInfo& header);
 
 // "Save" of the list result file: SaveName of `chosen`, one overwrite question
-// about that name, the file written through a temporary file; `header.path`
+// about that name, the file written whole or not at all; `header.path`
 // is set to the file written.
-ListSetupFile::SaveOutcome Save(const QString& chosen, const StepTable& steps, const ListResultTable& results,
-                                FileText::HeaderInfo header, const ListSetupFile::Ask& ask);
+SafeSave::Outcome Save(const QString& chosen, const StepTable& steps, const ListResultTable& results,
+                       FileText::HeaderInfo header, const SafeSave::Ask& ask);
 
 } // namespace ListResultFile

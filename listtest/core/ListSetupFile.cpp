@@ -3,10 +3,10 @@
 #include "listtest/core/StepNominal.h"
 #include "listtest/core/StepTable.h"
 #include "platform/core/Convert.h"
+#include "platform/core/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace ListSetupFile {
@@ -141,27 +141,33 @@ Parsed Parse(const QByteArray& bytes, const QString& path)
     if (!found)
         return Refused(QStringLiteral("No ''%1'' line in the file !\n%2").arg(kMarker, Native(path)));
 
+    // A file that yields no step is refused whole: the table stays as it was.
     Parsed parsed;
     parsed.loadable = true;
     for (int i = 0; i < kTokensPerStep; ++i) {
-        if (!tokens.Next(&token)) {
-            parsed.warning = QStringLiteral("The file ends inside the table header ; no step is loaded !")
-                + At(path, tokens.Line());
-            return parsed;
-        }
+        if (!tokens.Next(&token))
+            return Refused(QStringLiteral("The file ends inside the table header ; no step is loaded !")
+                           + At(path, tokens.Line()));
     }
     const QByteArray end = kEnd.toLatin1();
     int previousUnit = 0;
     for (;;) {
         if (!tokens.Next(&token)) {
-            parsed.warning = QStringLiteral("The file ends without ''%1'' ; %2 steps are loaded !")
-                                 .arg(kEnd)
-                                 .arg(parsed.steps.size())
+            const QString warning = QStringLiteral("The file ends without ''%1'' ; %2 steps are loaded !")
+                                        .arg(kEnd)
+                                        .arg(parsed.steps.size())
                 + At(path, tokens.Line());
+            if (parsed.steps.empty())
+                return Refused(warning);
+            parsed.warning = warning;
             return parsed;
         }
-        if (token == end || token.size() > kStepNumberLimit)
+        if (token == end || token.size() > kStepNumberLimit) {
+            if (parsed.steps.empty())
+                return Refused(QStringLiteral("No step follows the table header ; no step is loaded !")
+                               + At(path, tokens.Line()));
             return parsed;
+        }
         const int stepLine = tokens.Line();
         if (static_cast<int>(parsed.steps.size()) == kMaxSteps) {
             parsed.warning = QStringLiteral("More than %1 steps in the file ; the steps after step %1 are left out !")
@@ -172,6 +178,9 @@ Parsed Parse(const QByteArray& bytes, const QString& path)
         Step step;
         for (int i = 0; i < kTokensPerStep; ++i) {
             if (i > 0 && !tokens.Next(&token)) {
+                if (parsed.steps.empty())
+                    return Refused(QStringLiteral("The file ends inside step 1 ; no step is loaded !")
+                                   + At(path, stepLine));
                 parsed.warning = QStringLiteral("The file ends inside step %1 ; the steps before it are loaded !")
                                      .arg(parsed.steps.size() + 1)
                     + At(path, stepLine);
@@ -209,8 +218,8 @@ Parsed Parse(const QByteArray& bytes, const QString& path)
 
 Parsed Read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return Refused(QStringLiteral("The list setup file can not be opened !\n") + Native(path));
     const QByteArray bytes = file.read(kMaxReadBytes);
     if (file.error() != QFileDevice::NoError)
@@ -256,32 +265,12 @@ QString OpenChosen(const QString& path, StepTable& table)
     return Open(path, table);
 }
 
-QString WriteFile(const QString& path, const std::function<bool(QIODevice&)>& produce)
-{
-    QSaveFile file(path);
-    const QString failed = QStringLiteral("The file can not be written !\n") + Native(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed;
-    if (!produce(file)) {
-        file.cancelWriting();
-        return failed;
-    }
-    return file.commit() ? QString() : failed;
-}
-
-SaveOutcome SaveWithQuestion(const QString& finalPath, const Ask& ask, const std::function<bool(QIODevice&)>& produce)
-{
-    if (QFile::exists(finalPath) && !ask(QString::fromLatin1(kOverwriteQuestion)))
-        return {};
-    const QString warning = WriteFile(finalPath, produce);
-    return {warning.isEmpty(), warning};
-}
-
-SaveOutcome Save(const QString& chosen, const StepTable& table, FileText::HeaderInfo header, const Ask& ask)
+SafeSave::Outcome Save(const QString& chosen, const StepTable& table, FileText::HeaderInfo header,
+                       const SafeSave::Ask& ask)
 {
     const QString finalPath = SaveName(chosen);
     header.path = Native(finalPath);
-    return SaveWithQuestion(finalPath, ask, [&](QIODevice& out) {
+    return SafeSave::Save(finalPath, ask, [&](QIODevice& out) {
         const QByteArray bytes = FileBytes(table, header);
         return out.write(bytes) == bytes.size();
     });

@@ -1,22 +1,21 @@
 #pragma once
 // The list set-up file: the step table as fixed-width, blank-separated fields
 // after the header block, and back. A file is read and checked whole before
-// the table is touched, so a broken file never leaves half a table behind.
+// the table is touched, so a broken file never leaves half a table behind, and
+// one that yields no step leaves the table as it was.
+#include "platform/core/SafeSave.h"
 #include "readout/core/FileText.h"
 
 #include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
-class QIODevice;
 class StepTable;
 
 namespace ListSetupFile {
 
-inline constexpr char kOverwriteQuestion[] = "Overwrite the exists file !";
 inline constexpr char kNameFormatError[] = "File name format Error !";
 inline constexpr int kMaxSteps = 1000;
 // The longest text a cell takes from a file; a longer one is refused.
@@ -50,7 +49,8 @@ struct Parsed {
     QString warning;         // "" when the file was read whole without a fault
 };
 
-// Takes a file's bytes apart; `path` only names the file in the warning.
+// Takes a file's bytes apart; `path` only names the file in the warning. A file
+// that yields no step is not loadable.
 Parsed Parse(const QByteArray& bytes, const QString& path);
 // Reads and parses the file at `path`.
 Parsed Read(const QString& path);
@@ -63,23 +63,9 @@ QString Open(const QString& path, StepTable& table);
 // that fails IsOpenName, else Open.
 QString OpenChosen(const QString& path, StepTable& table);
 
-// Writes a file through a temporary file renamed into place: a failed write
-// leaves any old file whole. `produce` writes the content and returns false on
-// a failure of its own. Returns "" or the warning naming the file.
-QString WriteFile(const QString& path, const std::function<bool(QIODevice&)>& produce);
-
-// The "Save" procedure after the save dialog, for any of the text files:
-// `finalPath` is the name that will be written; when it exists `ask` is asked
-// kOverwriteQuestion once (false = Cancel). Only that file is replaced.
-struct SaveOutcome {
-    bool written = false;
-    QString warning; // "" unless the write failed
-};
-using Ask = std::function<bool(const QString& question)>;
-SaveOutcome SaveWithQuestion(const QString& finalPath, const Ask& ask,
-                             const std::function<bool(QIODevice&)>& produce);
-// "Save" of the list set-up file: SaveName of `chosen`, one question, the file.
-// `header.path` is set to the file written.
-SaveOutcome Save(const QString& chosen, const StepTable& table, FileText::HeaderInfo header, const Ask& ask);
+// "Save" of the list set-up file after the save dialog: SaveName of `chosen`,
+// one question about that file, the file. `header.path` is set to the file written.
+SafeSave::Outcome Save(const QString& chosen, const StepTable& table, FileText::HeaderInfo header,
+                       const SafeSave::Ask& ask);
 
 } // namespace ListSetupFile

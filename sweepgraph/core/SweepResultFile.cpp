@@ -1,6 +1,6 @@
 #include "sweepgraph/core/SweepResultFile.h"
 
-#include <QSaveFile>
+#include <QDir>
 #include <array>
 
 namespace SweepResultFile {
@@ -71,24 +71,12 @@ bool WriteTo(QIODevice& out, const SweepResultTable& table, const FileText::Head
     return put(FileText::EndLine());
 }
 
-bool Write(const SweepResultTable& table, const FileText::HeaderInfo& info, QString* message)
+SafeSave::Outcome Save(const QString& chosen, const SweepResultTable& table, FileText::HeaderInfo header,
+                       const SafeSave::Ask& ask)
 {
-    QSaveFile file(info.path);
-    const bool ok = file.open(QIODevice::WriteOnly) && WriteTo(file, table, info) && file.commit();
-    if (!ok) {
-        file.cancelWriting();
-        if (message)
-            *message = QStringLiteral(" ''%1'' can not be written ! ").arg(info.path) + file.errorString();
-    }
-    return ok;
-}
-
-SavePlan PlanSave(const QString& chosen, const std::function<bool(const QString&)>& exists)
-{
-    SavePlan plan;
-    plan.path = FinalName(chosen);
-    plan.askOverwrite = exists && exists(plan.path);
-    return plan;
+    const QString finalPath = FinalName(chosen);
+    header.path = QDir::toNativeSeparators(finalPath);
+    return SafeSave::Save(finalPath, ask, [&](QIODevice& out) { return WriteTo(out, table, header); });
 }
 
 } // namespace SweepResultFile

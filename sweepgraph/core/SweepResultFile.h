@@ -1,15 +1,14 @@
 #pragma once
 // The sweep result file: the header block, the section marker, the header line
 // and one line per table row (both runs), each value cell split into its value
-// and unit, CR LF endings. Written row by row from the table into a temporary
-// file that replaces the old one only when complete.
+// and unit, CR LF endings. Written row by row from the table, whole or not at all.
+#include "platform/core/SafeSave.h"
 #include "readout/core/FileText.h"
 #include "sweepgraph/core/SweepResultTable.h"
 
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
-#include <functional>
 
 namespace SweepResultFile {
 
@@ -33,19 +32,9 @@ QByteArray RowLine(const SweepResultTable& table, int row);
 // Streams the whole file into `out`; false when a write fails.
 bool WriteTo(QIODevice& out, const SweepResultTable& table, const FileText::HeaderInfo& info);
 
-// Writes the file at info.path. On failure `message` says so and an old file of
-// that name is left as it was.
-bool Write(const SweepResultTable& table, const FileText::HeaderInfo& info, QString* message);
-
-// The "Save" steps after the dialog: the name that will be written and whether
-// the one overwrite question is to be asked (about that file only; a differently
-// named chosen file is left alone).
-struct SavePlan {
-    QString path;
-    bool askOverwrite = false;
-};
-SavePlan PlanSave(const QString& chosen, const std::function<bool(const QString&)>& exists);
-
-inline constexpr char kOverwriteQuestion[] = "Overwrite the exists file !";
+// "Save" of the sweep result file after the save dialog: FinalName of `chosen`,
+// one question about that file, the file. `header.path` is set to the file written.
+SafeSave::Outcome Save(const QString& chosen, const SweepResultTable& table, FileText::HeaderInfo header,
+                       const SafeSave::Ask& ask);
 
 } // namespace SweepResultFile
