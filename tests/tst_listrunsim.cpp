@@ -8,8 +8,7 @@
 #include "listtest/core/ListResultTable.h"
 #include "listtest/core/StepTable.h"
 #include "platform/core/SerialLink.h"
-#include "readout/core/ReplyParse.h"
-#include "readout/core/UnitFit.h"
+#include "readout/core/ReplyDecode.h"
 #include "sim/CoreFixture.h"
 
 #include <QTimer>
@@ -76,16 +75,10 @@ public:
             core.StepTimer->start();
             return Reply::Alc;
         }
-        const ReadingContext who = core.WhoseReading();
-        const ParsedReply parsed = ParseFetchReply(reply, QStringLiteral("FETC:IMP?"), who, false);
+        const DecodedReply decoded = DecodeFetchReply(reply, QStringLiteral("FETC:IMP?"), core.WhoseReading(), false);
         QString texts[4];
-        for (int i = 0; i < parsed.count; ++i) {
-            const int slot = parsed.order[i];
-            if (slot == 1 && who.dcr)
-                break;
-            const int monitor = slot == 2 ? parsed.mon1 : slot == 3 ? parsed.mon2 : 0;
-            texts[slot] = FitResultToUnit(slot, who.function, monitor, parsed.slot[slot]).text;
-        }
+        for (int i = 0; i < decoded.fitted; ++i)
+            texts[decoded.slot[i]] = decoded.fit[i].text;
         RecordListReply(core, texts[0], texts[1], texts[2], texts[3]);
         return AfterListStepReply(core) == ListAfterReply::End ? Reply::End : Reply::Next;
     }

@@ -39,11 +39,11 @@ public:
     QTimer* ALCTimer = nullptr;
 
     // ---- Command layer state ----
-    int32_t SelectedBaud = 0;
-    bool PollReady = false;
+    int32_t SelectedBaud = 1;
+    bool PollReady = true;
     bool VerifyBusy = false;
     bool DCRSettlePending = false;
-    int32_t NextFetch = 0;
+    int32_t NextFetch = 1;
     QString RxBuffer;
     QString LastCommand;
     // A trigger key armed one fetch; the reading cycle's end stops the poll.

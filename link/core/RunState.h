@@ -31,16 +31,16 @@ static_assert(sizeof(PanelSettings) == 17 * sizeof(int32_t), "PanelSettings is o
 // A list or sweep run in progress, and where it stands.
 struct RunState {
     bool TestRunning = false;  // a run is in progress
-    bool TestIdle = false;     // Start begins a fresh run
+    bool TestIdle = true;      // Start begins a fresh run
     bool SweepMode = false;    // replies belong to the sweep, else the list
     bool ListTestOn = false;   // run mode of the list
     bool SweepTestOn = false;  // run mode of the sweep
-    int32_t CurrentStep = 0;
-    int32_t CurrentLoop = 0;
-    int32_t ResultRow = 0;
-    int32_t CurrentPoint = 0;
-    int32_t SweepRun = 0;
-    int32_t SweepPointCount = 0;
+    int32_t CurrentStep = 1;
+    int32_t CurrentLoop = 1;
+    int32_t ResultRow = 1;
+    int32_t CurrentPoint = 1;
+    int32_t SweepRun = 1;
+    int32_t SweepPointCount = 1;
     int32_t ALCTrigCount = 0;
     bool CompareStored = false;
     int32_t ListLoops = 1;         // the list's loop count, read at Start and held for the run
