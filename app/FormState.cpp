@@ -118,21 +118,14 @@ void TLCRForm::InitFormState()
     SweepGraphPointEdit->setText(QStringLiteral("10"));
     SweepResultGrid->SetRowCount(2);
     // 10.
-    SweepRun = 1;
     ResetGraphParameters();
-    CompareStored = false;
     // 11. Link and run state.
     LinkOnline = false;
     RxBuffer.clear();
     LastCommand.clear();
     NextFetch = 1;
-    CurrentStep = CurrentLoop = ResultRow = 1;
-    SweepMode = ListTestOn = TestRunning = false;
-    TestIdle = true;
-    CurrentPoint = 1;
-    SweepPointCount = 1;
     PollReady = true;
-    VerifyBusy = SweepTestOn = false;
+    VerifyBusy = false;
     LogRecordCount = 0;
     LogFileName.clear();
 }

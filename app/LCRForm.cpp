@@ -115,8 +115,8 @@ bool TLCRForm::FormCloseQuery()
 {
     if (!Dialogs::ConfirmOkCancel(QStringLiteral("Sure to quit ?")))
         return false;
-    if (TestRunning) {
-        Dialogs::Warning(ListTestOn ? QStringLiteral("''List Setup'' is testing !")
+    if (Core->Running()) {
+        Dialogs::Warning(Core->ListOwnsReplies() ? QStringLiteral("''List Setup'' is testing !")
                                     : QStringLiteral("''Sweep Graph'' is testing !"));
         return false;
     }

@@ -145,21 +145,12 @@ public:
     // ---- List set-up and list run ----
     int32_t StepCount = 0;
     bool ValidationFailed = false;
-    bool& ListTestOn = Core->Run.ListTestOn;
-    int32_t& CurrentStep = Core->Run.CurrentStep;
-    int32_t& CurrentLoop = Core->Run.CurrentLoop;
-    int32_t& ResultRow = Core->Run.ResultRow;
 
     // ---- Sweep ----
     uint32_t GraphColors[8] = {};
-    int32_t& SweepRun = Core->Run.SweepRun;
     SweepRunStore& SweepValuesA = Core->SweepValuesA;
     SweepRunStore& SweepValuesB = Core->SweepValuesB;
-    bool& CompareStored = Core->Run.CompareStored;
-    int32_t& SweepPointCount = Core->Run.SweepPointCount;
-    bool& SweepTestOn = Core->Run.SweepTestOn;
     QString FirstPointPrefix[4];
-    int32_t& CurrentPoint = Core->Run.CurrentPoint;
 
     // ---- Cursor and entry buffer ----
     int32_t& CursorField = Core->CursorField;
@@ -170,11 +161,7 @@ public:
 
     // ---- Reply and run control ----
     int32_t& NextFetch = Core->NextFetch;
-    bool& TestRunning = Core->Run.TestRunning;
-    bool& TestIdle = Core->Run.TestIdle;
-    bool& SweepMode = Core->Run.SweepMode;
     bool& VerifyBusy = Core->VerifyBusy;
-    int32_t& ALCTrigCount = Core->Run.ALCTrigCount;
 
     // ---- Live measurement log ----
     FILE* LiveLogStream = nullptr;

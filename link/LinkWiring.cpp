@@ -63,13 +63,13 @@ void TLCRForm::WireLink()
     connect(Core, &InstrumentCore::AlcStatus, this, [this](bool failing) { ShowAlcStatus(failing); });
 
     // The core reads the sweep's function and monitors as the boxes show them.
-    const auto follow = [this](QComboBox* box, QString SweepSetup::*field) {
-        Core->Sweep.*field = box->currentText();
-        connect(box, &QComboBox::currentTextChanged, this, [this, field](const QString& text) { Core->Sweep.*field = text; });
+    const auto follow = [this] {
+        Core->SetSweepSetup({SweepGraphFunBox->currentText(), SweepGraphMon1Box->currentText(),
+                             SweepGraphMon2Box->currentText()});
     };
-    follow(SweepGraphFunBox, &SweepSetup::function);
-    follow(SweepGraphMon1Box, &SweepSetup::mon1);
-    follow(SweepGraphMon2Box, &SweepSetup::mon2);
+    follow();
+    for (QComboBox* box : {SweepGraphFunBox, SweepGraphMon1Box, SweepGraphMon2Box})
+        connect(box, &QComboBox::currentTextChanged, this, follow);
 
     // Only the operator's choice of a tab runs the guard; tabs selected from
     // code (the soft keys, the guard itself) do not.

@@ -6,8 +6,7 @@
 void TLCRForm::SwitchMeasMode()
 {
     if (CurrentPage == Page::MeasDisplay) {
-        ListTestOn = false;
-        SweepTestOn = false;
+        Core->ReleaseReplies();
         // Automatic LCZ off, then the saved function, monitors, frequency,
         // level, ALC, range, speed and trigger source through their handlers.
         RestoreSavedSettings();
@@ -18,8 +17,7 @@ void TLCRForm::SwitchMeasMode()
     // A neutral instrument for the runs; the panel's words stay as they are.
     for (const char* command : {"FUNC Cs-Rs", "FUNC:MON1 OFF", "FUNC:MON2 OFF", "FUNC:IMP:RANG:AUTO AUTO"})
         SendCommand(QString::fromLatin1(command));
-    ListTestOn = false;
-    SweepTestOn = false;
+    Core->ReleaseReplies();
 }
 
 void TLCRForm::MeasDispBtnClick()

@@ -43,7 +43,7 @@ void TLCRForm::LCRPagChange()
         LCRPag->setCurrentWidget(SweepGraphTab);
         return;
     }
-    if (TestRunning) {
+    if (Core->Running()) {
         // A run owns its tab until it ends or is terminated.
         QWidget* const running = CurrentPage == Page::ListMeas     ? ListMeasTab
                                  : CurrentPage == Page::ListSetup  ? ListSetupTab
@@ -55,7 +55,7 @@ void TLCRForm::LCRPagChange()
         }
     }
     QWidget* shown = LCRPag->currentWidget();
-    const bool idle = !TestRunning && TestIdle;
+    const bool idle = Core->Idle();
     if (shown == ListMeasTab) {
         CurrentPage = Page::ListMeas;
         if (idle)

@@ -17,8 +17,9 @@ QColor SelectionColour(bool running) { return QColor(static_cast<QRgb>(ListSelec
 
 void TLCRForm::FollowResultRow()
 {
-    ListMeasGrid->SelectCells(ResultCol::Loop, ResultRow, ResultCol::Monitor2, ResultRow);
-    ListMeasGrid->scrollTo(ListMeasTable->index(ResultRow - 1, 0));
+    const int row = Core->List().Row();
+    ListMeasGrid->SelectCells(ResultCol::Loop, row, ResultCol::Monitor2, row);
+    ListMeasGrid->scrollTo(ListMeasTable->index(row - 1, 0));
 }
 
 void TLCRForm::ShowLoopText(const ListStart& start)
@@ -75,7 +76,7 @@ void TLCRForm::SetListRunState(const QString& state)
             w->setEnabled(c.enabled);
     }
     if (ListRunStateResets(state)) {
-        ResetListRun(*Core);
+        Core->List().Reset();
         SetSweepRunState(QStringLiteral("Default"));
     }
 }

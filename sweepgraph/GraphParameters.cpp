@@ -87,7 +87,9 @@ void TLCRForm::SetSweepGraphCompareClick()
     if (SweepGraphWidgetsBusy)
         return;
     GraphSettings s = GraphSettingsOfForm();
-    ApplyCompareChoice(s, s.compare, CompareStored);
+    bool stored = Core->Sweep().CompareStored();
+    ApplyCompareChoice(s, s.compare, stored);
+    Core->Sweep().SetCompareStored(stored);
     for (int k = 5; k <= 8; ++k)
         GraphCheck[k]->setChecked(s.traces[k - 1].shown);
     SetCompareRowsEnabled(s.compareRowsEnabled);
@@ -108,11 +110,12 @@ void TLCRForm::SetGraphColorMouseDown(int trace)
 void TLCRForm::GraphParameterOkBranch()
 {
     const GraphSettings s = GraphSettingsOfForm();
-    const GraphOk ok = GraphParameterOk(s, CompareStored, *SweepResultTable_, SweepPointCount, SweepValuesB);
+    bool stored = Core->Sweep().CompareStored();
+    const GraphOk ok = GraphParameterOk(s, stored, *SweepResultTable_, Core->Sweep().PointCount(), SweepValuesB);
+    Core->Sweep().SetCompareStored(stored);
     if (ok.dropCompareRun) {
-        SweepRun = 2;
-        ResetSweepGraphSeries();
-        SweepRun = 1;
+        ResetSweepGraphSeries(2);
+        Core->Sweep().DropCompareRun();
     }
     SweepGraph->SetLogarithmic(ok.logarithmic);
     if (!ok.warning.isEmpty()) {
@@ -126,7 +129,9 @@ void TLCRForm::GraphParameterOkBranch()
 void TLCRForm::GraphParameterCancelBranch()
 {
     GraphSettings s = GraphSettingsOfForm();
-    GraphParameterCancel(s, CompareStored);
+    bool stored = Core->Sweep().CompareStored();
+    GraphParameterCancel(s, stored);
+    Core->Sweep().SetCompareStored(stored);
     // The rule has already applied the choice; the radio group only shows it.
     SweepGraphWidgetsBusy = true;
     SetSweepGraphCompare->SetItemIndex(static_cast<int>(s.compare));

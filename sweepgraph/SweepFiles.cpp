@@ -5,7 +5,6 @@
 #include "sweepgraph/SweepChart.h"
 #include "sweepgraph/SweepReport.h"
 #include "sweepgraph/core/SweepResultFile.h"
-#include "link/core/SweepRun.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -50,9 +49,7 @@ void TLCRForm::SweepGraphRemoveBtnClick()
 {
     if (!Dialogs::ConfirmOkCancel(QString::fromLatin1(kRemoveAllQuestion)))
         return;
-    SweepCycle::RemoveAll(*Core);
-    SweepRun = 2;
-    ResetSweepGraphSeries();
-    SweepRun = 1;
-    ResetSweepGraphSeries();
+    Core->Sweep().RemoveAll();
+    ResetSweepGraphSeries(2);
+    ResetSweepGraphSeries(1);
 }

@@ -241,8 +241,7 @@ void TLCRForm::SetupSweepGraph()
     if (!::SetupSweepGraph(SweepParametersOfForm(), DecimalComma, *SweepResultTable_, graph.traces, SweepValuesA,
                            SweepValuesB))
         return;
-    SweepPointCount = SweepResultTable_->RowCount() - 1;
-    CompareStored = false;
+    Core->Sweep().SetUpPoints(SweepResultTable_->RowCount() - 1);
     for (int k = 1; k <= 8; ++k) {
         const GraphTrace& t = graph.traces[k - 1];
         GraphLowerLimitEdit[k]->setText(t.lower);
@@ -250,5 +249,5 @@ void TLCRForm::SetupSweepGraph()
         GraphLowerUnitLab[k]->setText(t.lowerUnit);
         GraphUpperUnitLab[k]->setText(t.upperUnit);
     }
-    ResetSweepGraphSeries();
+    ResetSweepGraphSeries(Core->Sweep().RunNumber());
 }

@@ -7,7 +7,6 @@
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
 #include "sweepgraph/SweepChart.h"
-#include "link/core/SweepRun.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -54,8 +53,8 @@ SweepPlotContext TLCRForm::SweepPlotContextOfForm() const
     c.nominalUnit = SweepGraphNomUnitBox->currentText();
     c.type = static_cast<SweepType>(std::clamp(SweepGraphTypeGroup->ItemIndex(), 0, 2));
     c.compare = SetSweepGraphCompare->ItemIndex() == 0;
-    c.sweepRun = SweepRun;
-    c.pointCount = SweepPointCount;
+    c.sweepRun = Core->Sweep().RunNumber();
+    c.pointCount = Core->Sweep().PointCount();
     return c;
 }
 
@@ -75,7 +74,7 @@ void TLCRForm::SweepRunStarts()
 {
     SetSweepRunState(QStringLiteral("Start"));
     SweepResultGrid->SetSelectionColour(kRunColour);
-    ResetSweepGraphSeries();
+    ResetSweepGraphSeries(Core->Sweep().RunNumber());
 }
 
 void TLCRForm::SweepGraphTerminateBtnClick()
@@ -93,7 +92,7 @@ void TLCRForm::SweepRunEnded()
 
 void TLCRForm::SelectSweepPointRow(int point)
 {
-    const int row = SweepRowOfPoint(SweepCycle::StateOf(Core->Run), point);
+    const int row = Core->Sweep().RowOfPoint(point);
     SweepResultGrid->SelectCells(0, row, SweepResultTable::kColumns - 1, row);
 }
 
@@ -144,7 +143,7 @@ void TLCRForm::SetSweepRunState(const QString& state)
     for (SweepControl c : kSweepControls)
         if (QWidget* w = control(c))
             w->setEnabled(row->Enabled(c));
-    SweepCycle::ApplyRunState(*Core, *row);
+    Core->Sweep().Apply(*row);
     if (row->setLimitUnits) {
         SweepGraph->Tighten();
         SetGraphLimitUnits();
@@ -172,9 +171,9 @@ void ResetLeftAxis(SweepChart& chart)
 }
 } // namespace
 
-void TLCRForm::ResetSweepGraphSeries()
+void TLCRForm::ResetSweepGraphSeries(int run)
 {
-    const int first = SweepRun == 1 ? 0 : 4;
+    const int first = run == 1 ? 0 : 4;
     for (int s = first; s < first + 4; ++s) {
         SweepGraph->AttachTo(s, SweepChart::Axis::Left);
         SweepGraph->Clear(s);

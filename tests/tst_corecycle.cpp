@@ -17,55 +17,8 @@
 #include <QtTest>
 
 namespace {
-// A step as "function|freqType|freq|levelType|level|mon1|mon2|limitType|unit|low|high".
-void WriteSteps(StepTable& t, const QStringList& steps)
-{
-    t.InsertGridRow(1);
-    for (int i = 1; i < steps.size(); ++i)
-        t.InsertGridRow(t.RowCount());
-    t.Renumber();
-    const int cols[] = {StepCol::Function, StepCol::FreqType, StepCol::Freq,        StepCol::LevelType,
-                        StepCol::Level,    StepCol::Mon1,     StepCol::Mon2,        StepCol::LimitType,
-                        StepCol::PrimaryUnit, StepCol::PrimaryLow, StepCol::PrimaryHigh};
-    for (int row = 1; row <= steps.size(); ++row) {
-        const QStringList f = steps[row - 1].split(QLatin1Char('|'));
-        for (int i = 0; i < 11; ++i)
-            t.SetCell(cols[i], row, f.value(i));
-    }
-}
-
 const QString kCap = QStringLiteral("Cs-Rs|Freq(kHz)|1.000|Level(V)|1.00|OFF|OFF|Primary|nF|1.00000|2.00000");
 const QString kInd = QStringLiteral("Lp-Q|Freq(kHz)|2.000|Level(V)|1.00|OFF|OFF|OFF|mH|0|0");
-
-// Every reported event in order, by name and number.
-class Events : public QObject {
-public:
-    explicit Events(InstrumentCore& core)
-    {
-        const auto note = [this](const char* name) { return [this, name] { log << QString::fromLatin1(name); }; };
-        const auto noteInt = [this](const char* name) {
-            return [this, name](int n) { log << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(n); };
-        };
-        connect(&core, &InstrumentCore::ListRunStarting, this, [this] { log << QStringLiteral("list starts"); });
-        connect(&core, &InstrumentCore::ListRowCurrent, this, noteInt("row"));
-        connect(&core, &InstrumentCore::ListRowRecorded, this, noteInt("recorded"));
-        connect(&core, &InstrumentCore::ListRunPaused, this, note("paused"));
-        connect(&core, &InstrumentCore::ListRunEnded, this, note("list ended"));
-        connect(&core, &InstrumentCore::SweepRunStarting, this, note("sweep starts"));
-        connect(&core, &InstrumentCore::SweepPointCurrent, this, noteInt("point"));
-        connect(&core, &InstrumentCore::SweepPointMeasured, this, noteInt("measured"));
-        connect(&core, &InstrumentCore::SweepRunEnded, this, note("sweep ended"));
-        connect(&core, &InstrumentCore::CommandError, this,
-                [this](const QString& m) { log << QStringLiteral("error ") + m; });
-        connect(&core, &InstrumentCore::ReadingDecoded, this, [this](const Reading& r) {
-            QStringList texts;
-            for (int i = 0; i < r.decoded.fitted; ++i)
-                texts << r.decoded.fit[i].text;
-            log << QStringLiteral("reading ") + texts.join(QLatin1Char('|'));
-        });
-    }
-    QStringList log;
-};
 
 QStringList RowOf(const ListResultTable& t, int row)
 {
@@ -90,7 +43,7 @@ private slots:
         f->CurrentSettings.MeasFunction = Function::CsRs;
         f->CurrentSettings.Mon1Param = 1; // Z
         f->CurrentSettings.TrigSource = 1;
-        Events events(f.core);
+        RunEvents events(f.core);
         QSignalSpy readings(&f.core, &InstrumentCore::ReadingDecoded);
         f->StartPolling();
         QVERIFY(readings.wait(3000));
@@ -137,13 +90,12 @@ private slots:
         QVERIFY(f.OpenPort(5));
         f->CurrentPage = Page::ListMeas;
         f->CurrentSettings.AvgCount = 1;
-        f->Run.TestIdle = true;
-        WriteSteps(*f->ListSetupTable, {kCap, kInd});
-        Events events(f.core);
+        FillStepTable(*f->ListSetupTable, {kCap, kInd});
+        RunEvents events(f.core);
 
         const ListStart start = f->StartList(QStringLiteral("2"), true);
         QCOMPARE(start.kind, ListStart::FreshRun);
-        QTRY_VERIFY_WITH_TIMEOUT(events.log.contains(QStringLiteral("list ended")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(events.Has("list ended"), 5000);
         QVERIFY(!f->LCRTimer->isActive());
         QVERIFY(!f->StepTimer->isActive());
 
@@ -173,8 +125,8 @@ private slots:
                                            "row 2", "reading  2.20000 mH| 15.0000   ", "recorded 2", "row 3",
                                            "reading  1.23456 nF| 0.00235  ohm", "recorded 3", "row 4",
                                            "reading  2.20000 mH| 15.0000   ", "recorded 4", "list ended"}));
-        QVERIFY(!f->Run.TestRunning);
-        QVERIFY(f->Run.TestIdle);
+        QVERIFY(!f->Running());
+        QVERIFY(f->Idle());
     }
 
     // "Step": the run stops after each step until Start is pressed again.
@@ -184,15 +136,14 @@ private slots:
         QVERIFY(f.OpenPort(5));
         f->CurrentPage = Page::ListMeas;
         f->CurrentSettings.AvgCount = 1;
-        f->Run.TestIdle = true;
-        WriteSteps(*f->ListSetupTable, {kCap, kInd});
-        Events events(f.core);
+        FillStepTable(*f->ListSetupTable, {kCap, kInd});
+        RunEvents events(f.core);
         QCOMPARE(f->StartList(QStringLiteral("1"), false).kind, ListStart::FreshRun);
-        QTRY_VERIFY_WITH_TIMEOUT(events.log.contains(QStringLiteral("paused")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(events.Has("paused"), 5000);
         QTest::qWait(250);
         QCOMPARE(f.sim->Count(QStringLiteral("FETC:IMP?")), 1);
         QCOMPARE(f->StartList(QStringLiteral("1"), false).kind, ListStart::NextStep);
-        QTRY_VERIFY_WITH_TIMEOUT(events.log.contains(QStringLiteral("list ended")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(events.Has("list ended"), 5000);
         QCOMPARE(events.log, (QStringList {"list starts", "row 1", "reading  1.23456 nF| 0.00235  ohm", "recorded 1",
                                            "paused", "list starts", "row 2", "reading  2.20000 mH| 15.0000   ",
                                            "recorded 2", "list ended"}));
@@ -207,11 +158,10 @@ private slots:
         f->CurrentPage = Page::ListMeas;
         f->CurrentSettings.AvgCount = 1;
         f->CurrentSettings.ALCOn = 1;
-        f->Run.TestIdle = true;
-        WriteSteps(*f->ListSetupTable, {kInd, kInd});
-        Events events(f.core);
+        FillStepTable(*f->ListSetupTable, {kInd, kInd});
+        RunEvents events(f.core);
         QCOMPARE(f->StartList(QStringLiteral("1"), true).kind, ListStart::FreshRun);
-        QTRY_VERIFY_WITH_TIMEOUT(events.log.contains(QStringLiteral("list ended")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(events.Has("list ended"), 5000);
         const QStringList sent = f.Sent();
         QCOMPARE(sent.mid(5), (QStringList {"TRIG", "FETC:IMP?", "TRIG", "FETC:IMP?", "TRIG", "FETC:IMP?", "TRIG",
                                             "FETC:IMP?"}));
@@ -227,11 +177,7 @@ private slots:
         QVERIFY(f.OpenPort(5));
         f->CurrentPage = Page::SweepGraph;
         f->CurrentSettings.AvgCount = 1;
-        f->Run.TestIdle = true;
-        f->Run.SweepRun = 1;
-        f->Sweep.function = QStringLiteral("Cs-Rs");
-        f->Sweep.mon1 = QStringLiteral("Z");
-        f->Sweep.mon2 = QStringLiteral("OFF");
+        f->SetSweepSetup({QStringLiteral("Cs-Rs"), QStringLiteral("Z"), QStringLiteral("OFF")});
         SweepParameters p;
         p.startText = QStringLiteral("1");
         p.endText = QStringLiteral("5");
@@ -239,10 +185,10 @@ private slots:
         p.mon1 = QStringLiteral("Z");
         std::array<GraphTrace, kGraphTraces> traces {};
         QVERIFY(SetupSweepGraph(p, false, *f->SweepResultTable_, traces, f->SweepValuesA, f->SweepValuesB));
-        f->Run.SweepPointCount = 5;
+        f->Sweep().SetUpPoints(5);
         SweepPointFields fields;
         fields.mon1 = QStringLiteral("Z");
-        Events events(f.core);
+        RunEvents events(f.core);
         // The reading of a point, ready before its poll.
         connect(&f.core, &InstrumentCore::SweepPointCurrent, this, [&](int point) {
             f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+%1.00000e-12,+1.00000e+03,+2.00000e+00,+0.00000e+00")
@@ -251,7 +197,7 @@ private slots:
 
         const SweepStart start = f->StartSweep(false, fields);
         QVERIFY(start.started);
-        QTRY_VERIFY_WITH_TIMEOUT(events.log.contains(QStringLiteral("sweep ended")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(events.Has("sweep ended"), 5000);
         QVERIFY(!f->LCRTimer->isActive());
         QVERIFY(!f->StepTimer->isActive());
 
@@ -283,8 +229,8 @@ private slots:
                      << QStringLiteral("measured %1").arg(point);
         expected << QStringLiteral("sweep ended");
         QCOMPARE(events.log, expected);
-        QVERIFY(!f->Run.TestRunning);
-        QVERIFY(f->Run.TestIdle);
+        QVERIFY(!f->Running());
+        QVERIFY(f->Idle());
     }
 };
 

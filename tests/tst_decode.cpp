@@ -409,8 +409,6 @@ private slots:
         f->ListSetupGrid->SetCell(6, 1, QStringLiteral("OFF"));
         f->ListSetupGrid->SetCell(16, 1, QStringLiteral("Z"));
         f->ListSetupGrid->SetCell(17, 1, QStringLiteral("OFF"));
-        f->CurrentStep = 1;
-        f->ResultRow = 1;
         f->MeasFunction = 1; // the panel's function does not count here
         f->LastCommand = QStringLiteral("FETC:IMP?");
         f->Core->TakeReply(Num(4.7e-3) + ',' + Num(25) + ',' + Num(12) + ',' + Num(3) + '\n');
@@ -425,10 +423,9 @@ private slots:
     {
         FormFixture f;
         f->CurrentPage = 9;
-        f->SweepMode = true;
-        f->SweepRun = 2;
-        f->SweepPointCount = 50;
-        f->CurrentPoint = 3;
+        // The readings are the sweep's, its comparison run at point 3 of 50.
+        f->Core->PlaceRun(RunPhase::Idle, nullptr, &f->Core->Sweep());
+        f->Core->Sweep().Place(2, 3, 50);
         f->SweepResultGrid->SetRowCount(101);
         f->LastCommand = QStringLiteral("FETC:IMP?");
         f->Core->TakeReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');
@@ -451,7 +448,7 @@ private slots:
         FormFixture f;
         f->CurrentPage = 7;
         f->ALCOn = 1;
-        f->ALCTrigCount = trigCount;
+        f->Core->PlaceRun(RunPhase::Idle, nullptr, &f->Core->List(), trigCount);
         f->ListSetupGrid->SetCell(1, 1, QStringLiteral("Cs-Rs"));
         f->LastCommand = QStringLiteral("FETC:IMP?");
         f->Core->TakeReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');

@@ -145,7 +145,7 @@ const QStringList kBackToPanel {"FUNC Cs-D;:FUNC?", "COMP:TOL:NOM 10.0000p;:COMP
                                 "FUNC:IMP:RANG:AUTO AUTO;:FUNC:RANG:AUTO?", "APER SLOW;:APER:RATE?",
                                 "TRIG:SOUR INT;:TRIG:SOUR?"};
 
-bool RunEnded(TLCRForm* w) { return !w->TestRunning && w->TestIdle && !w->StepTimer->isActive(); }
+bool RunEnded(TLCRForm* w) { return !w->Core->Running() && w->Core->Idle() && !w->StepTimer->isActive(); }
 } // namespace
 
 class EndToEndRunsTest : public QObject {
@@ -237,7 +237,7 @@ private slots:
         TypeInto(w->MeasListSetupLoopEdit, QStringLiteral("2"));
         QCOMPARE(w->MeasListSetupLoopEdit->text(), QStringLiteral("2"));
         w->ListMeasStartBtn->click();
-        QVERIFY(w->TestRunning);
+        QVERIFY(w->Core->Running());
         QVERIFY(!w->ListMeasStartBtn->isEnabled());
         QVERIFY(w->ListMeasTerminateBtn->isEnabled());
         QVERIFY(FormFixture::PumpUntil([&] { return RunEnded(w); }, 5000));
@@ -337,7 +337,7 @@ private slots:
         QVERIFY(w->SweepGraphParaPanel->isHidden());
         QCOMPARE(w->SweepResultGrid->RowCount(), 6);
         w->SweepGraphStartBtn->click();
-        QVERIFY(w->TestRunning);
+        QVERIFY(w->Core->Running());
         QVERIFY(!w->SweepGraphStartBtn->isEnabled() && w->SweepGraphTerminateBtn->isEnabled());
         QVERIFY(FormFixture::PumpUntil([&] { return RunEnded(w); }, 5000));
         QVERIFY(w->SweepGraphStartBtn->isEnabled() && !w->SweepGraphTerminateBtn->isEnabled());
@@ -384,7 +384,7 @@ private slots:
         w->SweepGraphStartBtn->click();
         QVERIFY(FormFixture::PumpUntil([&] { return RunEnded(w); }, 5000));
         QCOMPARE(Take(f), kSweepRun);
-        QVERIFY(w->CompareStored);
+        QVERIFY(w->Core->Sweep().CompareStored());
         QCOMPARE(w->SweepResultGrid->RowCount(), 11);
         for (int p = 1; p <= 5; ++p) {
             QCOMPARE(w->SweepResultGrid->Cell(4, p), QStringLiteral(" 1.23456 nF"));

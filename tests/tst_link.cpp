@@ -5,7 +5,6 @@
 #include "sim/TestHelpers.h"
 
 #include "link/core/Identity.h"
-#include "link/core/ListRun.h"
 #include "platform/Grid.h"
 #include "platform/Pictures.h"
 #include "platform/RadioGroup.h"
@@ -42,16 +41,14 @@ void StartPolling(FormFixture& f)
     f->LCRTimer->start();
 }
 
-// Runs the list from step 1 as its start key does; true once the run has stopped.
+// Runs the list from step 1, its checks left out; true once the run has stopped.
 bool RunListFromStepOne(FormFixture& f, int timeoutMs)
 {
     f->CurrentPage = 7;
-    f->ListTestOn = true;
-    f->TestRunning = true;
-    f->TestIdle = false;
-    RunListStep(*f->Core, 1);
+    f->Core->PlaceRun(RunPhase::Running, &f->Core->List(), &f->Core->List());
+    f->Core->List().RunStep(1);
     f->LCRTimer->start();
-    return FormFixture::PumpUntil([&] { return !f->TestRunning; }, timeoutMs);
+    return FormFixture::PumpUntil([&] { return !f->Core->Running(); }, timeoutMs);
 }
 
 double CpuSeconds()
@@ -401,18 +398,17 @@ private slots:
         }
         f->AvgCount = 1;
         f->ALCOn = alcOn;
-        f->ALCTrigCount = 0;
         f.sim->ClearLines();
         QVERIFY(RunListFromStepOne(f, 5000));
         QCOMPARE(f.sim->Count(QStringLiteral("TRIG")), triggers);
         QCOMPARE(f->ListMeasGrid->Cell(7, 1), kReading);
         QCOMPARE(f->ListMeasGrid->Cell(7, 2), kReading);
-        QCOMPARE(f->CurrentStep, 2);
-        QVERIFY(f->TestIdle);
+        QCOMPARE(f->Core->List().Step(), 2);
+        QVERIFY(f->Core->Idle());
         QVERIFY(!f->LCRTimer->isActive());
         QCOMPARE(f->ListMeasGrid->SelectionColour(), QColor(0, 255, 255));
         QVERIFY(f->ListMeasStartBtn->isEnabled());
-        QVERIFY(f->ListTestOn);
+        QVERIFY(f->Core->ListOwnsReplies());
     }
 
     void stepModePausesAfterOneStep()
@@ -428,8 +424,8 @@ private slots:
         f->TestModeGroup->SetItemIndex(1);
         QVERIFY(RunListFromStepOne(f, 3000));
         FormFixture::Pump(100);
-        QCOMPARE(f->ResultRow, 2);
-        QCOMPARE(f->CurrentStep, 2);
+        QCOMPARE(f->Core->List().Row(), 2);
+        QCOMPARE(f->Core->List().Step(), 2);
         QCOMPARE(f->ListMeasGrid->Cell(7, 1), QStringLiteral(" 12.0000  ohm"));
         QVERIFY(f->ListMeasStartBtn->isEnabled());
         QVERIFY(f->ListMeasTerminateBtn->isEnabled());
@@ -461,7 +457,7 @@ private slots:
         f->Mon1Param = 4;
         f->MeasRange = 13;
         f->TrigSource = 1;
-        f->ListTestOn = true;
+        f->Core->PlaceRun(RunPhase::Idle, &f->Core->List(), &f->Core->List());
         const PanelSettings before = f->CurrentSettings;
         f.sim->ClearLines();
         f.waits.clear();
@@ -473,8 +469,8 @@ private slots:
         QCOMPARE(f.waits, QList<int>(5, 100)); // the setting pause after each
         QCOMPARE(std::memcmp(&f->SavedSettings, &before, sizeof before), 0);
         QCOMPARE(std::memcmp(&f->CurrentSettings, &before, sizeof before), 0);
-        QVERIFY(!f->ListTestOn);
-        QVERIFY(!f->SweepTestOn);
+        QVERIFY(!f->Core->ListOwnsReplies());
+        QVERIFY(!f->Core->SweepOwnsReplies());
     }
 
     void mainViewButtonGoesBackToThePanel()
@@ -485,7 +481,7 @@ private slots:
         f->SetTabShown(f->ListSetupTab, true);
         f->LCRPag->setCurrentWidget(f->ListMeasTab);
         f->CurrentPage = 7;
-        f->SweepTestOn = true;
+        f->Core->PlaceRun(RunPhase::Idle, &f->Core->Sweep(), &f->Core->List());
         f->ValidationFailed = true;
         f->MeasDispBtn->click();
         QCOMPARE(f->CurrentPage, 7);
@@ -496,7 +492,7 @@ private slots:
         QCOMPARE(f->LCRPag->currentWidget(), f->MainViewTab);
         QVERIFY(!f->TabShown(f->ListMeasTab));
         QVERIFY(!f->TabShown(f->ListSetupTab));
-        QVERIFY(!f->SweepTestOn);
+        QVERIFY(!f->Core->SweepOwnsReplies());
     }
 
     void tabGuard_data()

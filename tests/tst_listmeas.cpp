@@ -88,8 +88,8 @@ private slots:
         QCOMPARE(f->LCRPag->currentWidget(), f->ListMeasTab);
         QVERIFY(!f->LCRTimer->isActive());
         QCOMPARE(Controls(f), kIdleControls);
-        QVERIFY(f->TestIdle);
-        QVERIFY(!f->TestRunning);
+        QVERIFY(f->Core->Idle());
+        QVERIFY(!f->Core->Running());
     }
 
     void seqRunThroughTheStartButton()
@@ -100,12 +100,12 @@ private slots:
         f->MeasListSetupLoopEdit->setText(QStringLiteral("2"));
         f->ListMeasStartBtn->click();
         // Programmed and triggered the first step, now polling for its reading.
-        QVERIFY(f->TestRunning);
+        QVERIFY(f->Core->Running());
         QCOMPARE(Controls(f), kRunningControls);
         QCOMPARE(f->ListMeasGrid->SelectionColour(), kRed);
         QCOMPARE(f->ListMeasGrid->CurrentRow(), 1);
         QVERIFY(f->LCRTimer->isActive());
-        QVERIFY(FormFixture::PumpUntil([&] { return !f->TestRunning; }, 5000));
+        QVERIFY(FormFixture::PumpUntil([&] { return !f->Core->Running(); }, 5000));
 
         const QStringList loop = kCapLines + kIndLines;
         QCOMPARE(Sent(*f.sim), loop + loop);
@@ -121,8 +121,8 @@ private slots:
         QCOMPARE(f->ListMeasGrid->Cell(7, 4), QStringLiteral(" 2.20000 mH"));
         QCOMPARE(f->ListMeasGrid->Cell(11, 4), QString());
 
-        QVERIFY(f->TestIdle);
-        QVERIFY(f->ListTestOn);
+        QVERIFY(f->Core->Idle());
+        QVERIFY(f->Core->ListOwnsReplies());
         QCOMPARE(Controls(f), kIdleControls);
         QCOMPARE(f->ListMeasGrid->SelectionColour(), kAqua);
         QCOMPARE(f->ListMeasGrid->CurrentRow(), 4);
@@ -138,9 +138,9 @@ private slots:
         f->TestModeGroup->SetItemIndex(1);
         f->ListMeasStartBtn->click();
         QVERIFY(FormFixture::PumpUntil([&] { return Controls(f) == kPausedControls; }, 3000));
-        QCOMPARE(f->ResultRow, 2);
-        QVERIFY(!f->TestRunning);
-        QVERIFY(!f->TestIdle);
+        QCOMPARE(f->Core->List().Row(), 2);
+        QVERIFY(!f->Core->Running());
+        QVERIFY(!f->Core->Idle());
         QCOMPARE(Sent(*f.sim), kCapLines);
 
         f.sim->ClearLines();
@@ -148,7 +148,7 @@ private slots:
         // Pressed again before the step's reading: nothing more is sent.
         f->ListMeasStartBtn->click();
         QCOMPARE(Sent(*f.sim), kIndLines);
-        QVERIFY(FormFixture::PumpUntil([&] { return f->TestIdle; }, 3000));
+        QVERIFY(FormFixture::PumpUntil([&] { return f->Core->Idle(); }, 3000));
         QCOMPARE(Sent(*f.sim), kIndLines);
         QCOMPARE(Controls(f), kIdleControls);
         QCOMPARE(f->ListMeasGrid->RowCount(), 3);
@@ -165,8 +165,8 @@ private slots:
         f->ListMeasTerminateBtn->click();
         QCOMPARE(Controls(f), kIdleControls);
         QCOMPARE(f->ListMeasGrid->SelectionColour(), kAqua);
-        QVERIFY(!f->ListTestOn);
-        QVERIFY(FormFixture::PumpUntil([&] { return f->ResultRow == 2; }, 3000));
+        QVERIFY(!f->Core->ListOwnsReplies());
+        QVERIFY(FormFixture::PumpUntil([&] { return f->Core->List().Row() == 2; }, 3000));
         FormFixture::Pump(100);
         // The reading under way was written and judged; no step followed.
         QCOMPARE(f->ListMeasGrid->Cell(11, 1), QStringLiteral("PASS"));
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(f.boxes.Texts(), QStringList {warning});
         QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Warning"));
         QCOMPARE(Sent(*f.sim), QStringList());
-        QVERIFY(f->TestIdle);
+        QVERIFY(f->Core->Idle());
         QCOMPARE(Controls(f), kIdleControls);
         QCOMPARE(f->MeasListSetupLoopEdit->text(), loops);
     }
@@ -291,9 +291,7 @@ private slots:
     {
         FormFixture f;
         EnterListMeas(f);
-        f->TestRunning = true;
-        f->TestIdle = false;
-        f->ListTestOn = true;
+        f->Core->PlaceRun(RunPhase::Running, &f->Core->List(), &f->Core->List());
         f->LCRPag->setCurrentWidget(f->ListSetupTab);
         f->LCRPagChange();
         QCOMPARE(f->LCRPag->currentWidget(), f->ListMeasTab);
@@ -301,7 +299,7 @@ private slots:
         QVERIFY(!f->FormCloseQuery());
         QCOMPARE(f.boxes.Texts(), (QStringList {"Sure to quit ?", "''List Setup'' is testing !"}));
         // Paused in the "Step" mode the run holds no tab.
-        f->TestRunning = false;
+        f->Core->PlaceRun(RunPhase::Paused, &f->Core->List(), &f->Core->List());
         f->LCRPag->setCurrentWidget(f->ListSetupTab);
         f->LCRPagChange();
         QCOMPARE(f->CurrentPage, int(Page::ListSetup));
@@ -372,7 +370,7 @@ private slots:
         constexpr int kRows = 1000000;
         for (int r = 1; r <= kRows; ++r)
             OpenResultRow(t, *f->ListSetupTable, r, (r - 1) / 1000 + 1, 1);
-        f->ResultRow = kRows;
+        f->Core->List().Place(1, 1, kRows);
         QElapsedTimer clock;
         clock.start();
         f->FollowResultRow();

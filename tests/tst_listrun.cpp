@@ -260,7 +260,8 @@ private slots:
         QFETCH(QString, warning);
         QFETCH(int, loops);
         std::unique_ptr<StepTable> t(steps.isEmpty() ? new StepTable : TableOf(steps));
-        const ListStart s = DecideListStart(running, idle, pending, *t, loopText);
+        const RunPhase phase = running ? RunPhase::Running : idle ? RunPhase::Idle : RunPhase::Paused;
+        const ListStart s = DecideListStart(phase, pending, *t, loopText);
         QCOMPARE(int(s.kind), kind);
         QCOMPARE(s.warning, warning);
         QCOMPARE(s.loops, loops);
@@ -282,7 +283,8 @@ private slots:
         QStringList measured;
         for (int guard = 0; guard < 50; ++guard) {
             if (waiting) {
-                const ListStart s = DecideListStart(running, idle, false, *t, QStringLiteral("2"));
+                const RunPhase phase = running ? RunPhase::Running : idle ? RunPhase::Idle : RunPhase::Paused;
+                const ListStart s = DecideListStart(phase, false, *t, QStringLiteral("2"));
                 ++presses;
                 waiting = false;
                 if (s.kind == ListStart::FreshRun) {

@@ -439,7 +439,7 @@ private slots:
         QFETCH(QString, tab);
         Place(1, 0);
         form()->LCRTimer->start();
-        form()->TestIdle = false;
+        form()->Core->PlaceRun(RunPhase::Paused, nullptr, &form()->Core->List());
         f->sim->ClearLines();
         form()->SoftKeyPressed(key);
         QCOMPARE(form()->CurrentPage, page);
@@ -452,7 +452,7 @@ private slots:
         // The mode switch hands the instrument to the runs, and the run state is fresh.
         QCOMPARE(Sent(), (QStringList {"TRIG:SOUR BUS", "FUNC Cs-Rs", "FUNC:MON1 OFF", "FUNC:MON2 OFF",
                                        "FUNC:IMP:RANG:AUTO AUTO"}));
-        QVERIFY(form()->TestIdle);
+        QVERIFY(form()->Core->Idle());
         QCOMPARE(form()->CursorField, 0);
     }
 

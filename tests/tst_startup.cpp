@@ -37,7 +37,7 @@ private slots:
         QVERIFY(!f->StepTimer->isActive());
         QVERIFY(!f->Core->ALCTimer->isActive());
         QCOMPARE(f->SelectedBaud, 1);
-        QVERIFY(f->TestIdle);
+        QVERIFY(f->Core->Idle());
         QCOMPARE(f->AutoLCZFunction, 6);
         QVERIFY(f->DelayMilliSec);
         QCOMPARE(f->EntryUnit, 1);
@@ -217,16 +217,15 @@ private slots:
         QFETCH(QString, warning);
         FormFixture f;
         QVERIFY(f.OpenPort(5));
-        f->TestRunning = true;
-        f->ListTestOn = list;
-        f->SweepTestOn = !list;
+        ReplyOwner* run = list ? static_cast<ReplyOwner*>(&f->Core->List()) : &f->Core->Sweep();
+        f->Core->PlaceRun(RunPhase::Running, run, run);
         QVERIFY(!f->FormCloseQuery());
         QCOMPARE(f.boxes.Texts(), (QStringList { QStringLiteral("Sure to quit ?"), warning }));
         QCOMPARE(f.boxes.boxes[1].kind, Dialogs::Kind::Warning);
         FormFixture::Pump(30);
         QVERIFY(f.sim->Texts().isEmpty());
         QVERIFY(f->LCRCom->Active());
-        f->TestRunning = false;
+        f->Core->PlaceRun(RunPhase::Idle, run, run);
     }
 
     void theSiblingProgramsDateGoesIntoTheHeaders()

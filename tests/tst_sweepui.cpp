@@ -68,8 +68,8 @@ class SweepUiTest : public QObject {
     void RunToEnd()
     {
         w()->SweepGraphStartBtn->click();
-        QVERIFY(w()->TestRunning);
-        QVERIFY(FormFixture::PumpUntil([this] { return !w()->TestRunning && !w()->StepTimer->isActive(); }, 10000));
+        QVERIFY(w()->Core->Running());
+        QVERIFY(FormFixture::PumpUntil([this] { return !w()->Core->Running() && !w()->StepTimer->isActive(); }, 10000));
     }
 
 private slots:
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(w()->SweepGraphParaPanel->isHidden());
         QVERIFY(w()->SweepGraphStartBtn->isEnabled() && !w()->SweepGraphTerminateBtn->isEnabled());
         QCOMPARE(w()->SweepResultGrid->RowCount(), 11);
-        QCOMPARE(w()->SweepPointCount, 10);
+        QCOMPARE(w()->Core->Sweep().PointCount(), 10);
         for (int r = 1; r <= 10; ++r) {
             QCOMPARE(w()->SweepResultGrid->Cell(1, r), QStringLiteral("Cs-Rs"));
             QCOMPARE(w()->SweepResultGrid->Cell(2, r), kFreqs[r - 1]);
@@ -182,7 +182,7 @@ private slots:
     {
         w()->SweepGraphStartBtn->click();
         QCOMPARE(f->boxes.Texts(), QStringList {" ''Sweep Parameter'' has not been Set !"});
-        QVERIFY(!w()->TestRunning);
+        QVERIFY(!w()->Core->Running());
     }
 
     void tenPointRun()
@@ -192,9 +192,9 @@ private slots:
         w()->SweepGraphStartBtn->click();
         QVERIFY(!w()->SweepGraphStartBtn->isEnabled() && w()->SweepGraphTerminateBtn->isEnabled());
         QVERIFY(!w()->SweepParaBtn->isEnabled() && !w()->SweepGraphSaveBtn->isEnabled());
-        QVERIFY(FormFixture::PumpUntil([this] { return !w()->TestRunning; }, 10000));
+        QVERIFY(FormFixture::PumpUntil([this] { return !w()->Core->Running(); }, 10000));
         QCOMPARE(Sent(*f->sim), TenPointLines());
-        QVERIFY(w()->TestIdle);
+        QVERIFY(w()->Core->Idle());
         QVERIFY(w()->SweepGraphStartBtn->isEnabled() && !w()->SweepGraphTerminateBtn->isEnabled());
         QCOMPARE(w()->SweepResultGrid->SelectionColour(), QColor(0, 255, 255));
         for (int r = 1; r <= 10; ++r) {
@@ -221,14 +221,14 @@ private slots:
         w()->SweepGraphOkBtn->click();
         QCOMPARE(f->boxes.Texts(), QStringList());
         RunToEnd();
-        QCOMPARE(w()->SweepRun, 1);
+        QCOMPARE(w()->Core->Sweep().RunNumber(), 1);
         QCOMPARE(w()->SweepResultGrid->RowCount(), 11);
         f->sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+2.00000e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
         f->sim->ClearLines();
         RunToEnd();
         QCOMPARE(Sent(*f->sim), TenPointLines());
-        QCOMPARE(w()->SweepRun, 2);
-        QVERIFY(w()->CompareStored);
+        QCOMPARE(w()->Core->Sweep().RunNumber(), 2);
+        QVERIFY(w()->Core->Sweep().CompareStored());
         QCOMPARE(w()->SweepResultGrid->RowCount(), 21);
         for (int p = 1; p <= 10; ++p) {
             QCOMPARE(w()->SweepResultGrid->Cell(2, 10 + p), kFreqs[p - 1]);
@@ -243,7 +243,7 @@ private slots:
         // The third Start measures the first run again, in its own rows.
         f->sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+3.00000e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
         RunToEnd();
-        QCOMPARE(w()->SweepRun, 1);
+        QCOMPARE(w()->Core->Sweep().RunNumber(), 1);
         QCOMPARE(w()->SweepResultGrid->Cell(4, 1), QStringLiteral(" 3.00000 nF"));
         QCOMPARE(w()->SweepResultGrid->Cell(4, 11), QStringLiteral(" 2.00000 nF"));
         QCOMPARE(w()->SweepGraph->HighestY(0), 3.0);
@@ -259,7 +259,7 @@ private slots:
         QStringList lines = kPoint1;
         lines << "TRIG" << "TRIG" << "FREQ 100.0k;:FREQ?" << "TRIG";
         QCOMPARE(Sent(*f->sim), lines);
-        QCOMPARE(w()->ALCTrigCount, 2);
+        QCOMPARE(w()->Core->AlcTriggers(), 2);
         QCOMPARE(w()->SweepGraph->PointCount(0), 2);
         QCOMPARE(w()->SweepValuesA[0][2], QStringLiteral(" 1.23456 nF"));
     }
@@ -304,9 +304,9 @@ private slots:
         f->sim->ClearLines();
         w()->SweepGraphStartBtn->click();
         w()->SweepGraphTerminateBtn->click();
-        QVERIFY(!w()->TestRunning && w()->TestIdle);
+        QVERIFY(!w()->Core->Running() && w()->Core->Idle());
         QVERIFY(w()->SweepGraphStartBtn->isEnabled() && !w()->SweepGraphTerminateBtn->isEnabled());
-        QVERIFY(FormFixture::PumpUntil([this] { return w()->CurrentPoint == 2; }, 5000));
+        QVERIFY(FormFixture::PumpUntil([this] { return w()->Core->Sweep().Point() == 2; }, 5000));
         FormFixture::Pump(100);
         QCOMPARE(Sent(*f->sim), kPoint1);
         QCOMPARE(w()->SweepResultGrid->Cell(4, 1), QStringLiteral(" 1.23456 nF"));
@@ -359,19 +359,19 @@ private slots:
         w()->SetSweepGraphCompare->SetItemIndex(0);
         RunToEnd();
         RunToEnd();
-        QVERIFY(w()->CompareStored);
+        QVERIFY(w()->Core->Sweep().CompareStored());
         w()->GraphParaBtn->click();
         w()->SetSweepGraphCompare->SetItemIndex(1);
         QVERIFY(!w()->GraphCheck[5]->isEnabled());
         w()->SweepGraphCancelBtn->click();
         QCOMPARE(w()->SetSweepGraphCompare->ItemIndex(), 0);
-        QVERIFY(w()->CompareStored);
+        QVERIFY(w()->Core->Sweep().CompareStored());
         QVERIFY(w()->GraphCheck[5]->isEnabled());
         // "No Compare" with Ok drops the comparison run.
         w()->GraphParaBtn->click();
         w()->SetSweepGraphCompare->SetItemIndex(1);
         w()->SweepGraphOkBtn->click();
-        QVERIFY(!w()->CompareStored);
+        QVERIFY(!w()->Core->Sweep().CompareStored());
         QCOMPARE(w()->SweepResultGrid->RowCount(), 4);
         QCOMPARE(w()->SweepValuesB[0][1], QString());
         for (int s = 4; s < 8; ++s)
@@ -485,7 +485,7 @@ private slots:
         QCOMPARE(w()->SweepValuesA[0][1], QString());
         for (int s = 0; s < 8; ++s)
             QCOMPARE(w()->SweepGraph->PointCount(s), 0);
-        QCOMPARE(w()->SweepRun, 1);
+        QCOMPARE(w()->Core->Sweep().RunNumber(), 1);
         f->boxes.Clear();
         w()->SweepGraphStartBtn->click();
         QCOMPARE(f->boxes.Texts(), QStringList {" ''Sweep Parameter'' has not been Set !"});
@@ -559,7 +559,7 @@ private slots:
                                      scale * (40 + p), 1e6 / (p + 5), 1.0);
         };
         const QMetaObject::Connection follow = connect(w()->StepTimer, &QTimer::timeout, this,
-                [&] { f->sim->Set(QStringLiteral("FETC:IMP"), reading(w()->CurrentPoint)); });
+                [&] { f->sim->Set(QStringLiteral("FETC:IMP"), reading(w()->Core->Sweep().Point())); });
         f->sim->Set(QStringLiteral("FETC:IMP"), reading(1));
         RunToEnd();
         // As the operator does it: "Compare" chosen after the first run, whose redraw

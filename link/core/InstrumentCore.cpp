@@ -7,6 +7,8 @@
 #include "common/QueryText.h"
 #include "link/core/PollGiveUp.h"
 #include "link/core/SettleWait.h"
+#include "link/core/ListRun.h"
+#include "link/core/SweepRun.h"
 #include "listtest/core/ListResultTable.h"
 #include "listtest/core/StepTable.h"
 #include "platform/core/Convert.h"
@@ -94,6 +96,20 @@ InstrumentCore::InstrumentCore(QObject* parent) : QObject(parent), waiter_(Sleep
     ListSetupTable = new StepTable(this);
     ListMeasTable = new ListResultTable(this);
     SweepResultTable_ = new SweepResultTable(this);
+}
+
+void InstrumentCore::SetPhase(RunPhase phase)
+{
+    if (phase_ == phase)
+        return;
+    phase_ = phase;
+    emit RunPhaseChanged(phase);
+}
+
+void InstrumentCore::GiveRepliesTo(ReplyOwner* run)
+{
+    owner_ = run;
+    readingsOf_ = run;
 }
 
 void InstrumentCore::SetWaiter(std::function<void(int ms)> waiter)
@@ -303,7 +319,7 @@ void InstrumentCore::GiveUpPoll()
 {
     const bool panelPolled =
         CurrentPage == Page::MeasDisplay || CurrentPage == Page::EnlargeDisplay || CurrentPage == Page::BinMeas;
-    if (PollReady || !panelPolled || Run.ListTestOn || Run.SweepTestOn)
+    if (PollReady || !panelPolled || owner_ != nullptr)
         return;
     RxBuffer.clear();
     PollReady = true;
@@ -313,8 +329,8 @@ void InstrumentCore::GiveUpPoll()
 QString InstrumentCore::QueryReplyToText(const QString& reply, const QString& kind) const
 {
     NominalContext ctx;
-    if (Run.SweepMode)
-        ctx.functionCode = FunctionNameToCode(Sweep.function);
+    if (SweepReadings())
+        ctx.functionCode = FunctionNameToCode(sweepSetup_.function);
     else if (ReplyOnRunPage())
         ctx.functionCode = FunctionNameToCode(StepFunctionText());
     else
@@ -332,18 +348,18 @@ void InstrumentCore::WaitSettleTime()
         // Runs measure at MED speed; the frequency is the step's or the point's.
         speed = 2;
         // The "List Setup" tab outside a run reads the step table as well.
-        const bool sweep = !(CurrentPage == Page::ListMeas || Run.ListTestOn) && (CurrentPage == Page::SweepGraph || Run.SweepTestOn);
+        const bool sweep = !(CurrentPage == Page::ListMeas || ListOwnsReplies()) && (CurrentPage == Page::SweepGraph || SweepOwnsReplies());
         if (sweep)
-            freq = ToFreqValue(SweepResultTable_->Cell(2, Run.CurrentPoint), false);
+            freq = ToFreqValue(SweepResultTable_->Cell(2, sweep_.Point()), false);
         else
-            freq = ToFreqValue(ListSetupTable->Cell(3, Run.CurrentStep),
-                               ListSetupTable->Cell(2, Run.CurrentStep) == QLatin1String("Freq(Hz)"));
+            freq = ToFreqValue(ListSetupTable->Cell(3, list_.Step()),
+                               ListSetupTable->Cell(2, list_.Step()) == QLatin1String("Freq(Hz)"));
     }
     const int t = SettleTimePerMeasurement(freq, speed);
     Wait(CurrentSettings.AvgCount * t + CurrentSettings.TrigDelay);
 }
 
-QString InstrumentCore::StepFunctionText() const { return ListSetupTable->Cell(1, Run.CurrentStep); }
+QString InstrumentCore::StepFunctionText() const { return ListSetupTable->Cell(1, list_.Step()); }
 
 bool InstrumentCore::ReplyInDcrContext() const
 {
@@ -351,7 +367,7 @@ bool InstrumentCore::ReplyInDcrContext() const
         return true;
     if (ReplyInListContext() && StepFunctionText() == QLatin1String("DCR"))
         return true;
-    return ReplyInSweepContext() && Sweep.function == QLatin1String("DCR");
+    return ReplyInSweepContext() && sweepSetup_.function == QLatin1String("DCR");
 }
 
 bool InstrumentCore::ReplyIsFullReading() const
@@ -360,17 +376,17 @@ bool InstrumentCore::ReplyIsFullReading() const
         return true;
     if (ReplyInListContext() && StepFunctionText() != QLatin1String("DCR"))
         return true;
-    return ReplyInSweepContext() && Sweep.function != QLatin1String("DCR");
+    return ReplyInSweepContext() && sweepSetup_.function != QLatin1String("DCR");
 }
 
 bool InstrumentCore::StepHasLimits() const
 {
-    return ListSetupTable->Cell(6, Run.CurrentStep) != QLatin1String("OFF");
+    return ListSetupTable->Cell(6, list_.Step()) != QLatin1String("OFF");
 }
 
 int InstrumentCore::RunFunctionCode() const
 {
-    return FunctionNameToCode(Run.SweepMode ? Sweep.function : StepFunctionText());
+    return FunctionNameToCode(SweepReadings() ? sweepSetup_.function : StepFunctionText());
 }
 
 ReadingContext InstrumentCore::WhoseReading() const
@@ -388,16 +404,16 @@ ReadingContext InstrumentCore::WhoseReading() const
     const bool panelDcr = CurrentSettings.MeasFunction == Function::Dcr;
     r.impMonitors = (!r.runPage && CurrentPage != Page::BinMeas && !panelDcr)
                     || (r.list && StepFunctionText() != QLatin1String("DCR"))
-                    || (r.sweep && Sweep.function != QLatin1String("DCR"));
+                    || (r.sweep && sweepSetup_.function != QLatin1String("DCR"));
     r.function = r.runPage ? RunFunctionCode() : CurrentSettings.MeasFunction;
     if (CurrentPage == Page::BinMeas || r.runPage) {
-        r.mon1 = MonitorNameToCode(Run.SweepMode ? Sweep.mon1 : ListSetupTable->Cell(16, Run.CurrentStep));
-        r.mon2 = MonitorNameToCode(Run.SweepMode ? Sweep.mon2 : ListSetupTable->Cell(17, Run.CurrentStep));
+        r.mon1 = MonitorNameToCode(SweepReadings() ? sweepSetup_.mon1 : ListSetupTable->Cell(16, list_.Step()));
+        r.mon2 = MonitorNameToCode(SweepReadings() ? sweepSetup_.mon2 : ListSetupTable->Cell(17, list_.Step()));
     } else {
         r.mon1 = CurrentSettings.Mon1Param;
         r.mon2 = CurrentSettings.Mon2Param;
     }
-    r.row = Run.SweepMode ? Run.CurrentPoint : Run.CurrentStep;
+    r.row = SweepReadings() ? sweep_.Point() : list_.Step();
     r.judged = r.list && StepHasLimits();
     return r;
 }

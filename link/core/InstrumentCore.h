@@ -6,7 +6,10 @@
 // words. It holds no widget: it decides what is sent next and says what
 // happened through its signals, and the window shows it.
 #include "common/Codes.h"
+#include "common/RunPhase.h"
+#include "link/core/ListRun.h"
 #include "link/core/RunState.h"
+#include "link/core/SweepRun.h"
 #include "listtest/core/ListRunner.h"
 #include "readout/core/ReplyDecode.h"
 #include "sweepgraph/core/SweepRunStore.h"
@@ -55,8 +58,6 @@ public:
     int32_t CursorField = 0;
     PanelSettings CurrentSettings;
     PanelSettings SavedSettings;
-    RunState Run;
-    SweepSetup Sweep;
 
     // ---- The list's and the sweep's tables ----
     StepTable* ListSetupTable = nullptr;
@@ -133,11 +134,44 @@ public:
     // An accepted Start is announced (ListRunStarting) before the step is sent.
     ListStart StartList(const QString& loopText, bool seqMode);
     // The test mode as the operator changes it.
-    void SetListSeqMode(bool seqMode) { listSeqMode_ = seqMode; }
-    void TerminateList();
+    void SetListSeqMode(bool seqMode) { list_.SetSeqMode(seqMode); }
+    void TerminateList() { list_.Terminate(); }
     // Start on "Sweep Graph": `compareSelected` and `fields` are held for the run.
     SweepStart StartSweep(bool compareSelected, const SweepPointFields& fields);
-    void TerminateSweep();
+    void TerminateSweep() { sweep_.Terminate(); }
+    ListRun& List() { return list_; }
+    const ListRun& List() const { return list_; }
+    SweepRun& Sweep() { return sweep_; }
+    const SweepRun& Sweep() const { return sweep_; }
+
+    RunPhase Phase() const { return phase_; }
+    bool Running() const { return phase_ == RunPhase::Running; }
+    bool Idle() const { return phase_ == RunPhase::Idle; }
+    // The run whose step or point a reading belongs to: the sweep's since a
+    // sweep was started, else the list's.
+    bool SweepReadings() const { return readingsOf_ == &sweep_; }
+    // The run that owns the replies, from its Start until Terminate or the mode switch.
+    bool ListOwnsReplies() const { return owner_ == &list_; }
+    bool SweepOwnsReplies() const { return owner_ == &sweep_; }
+    // Neither run owns the replies any more.
+    void ReleaseReplies() { owner_ = nullptr; }
+    // The extra ALC triggers sent for the first step or point since Start.
+    int AlcTriggers() const { return alcTriggers_; }
+
+    // A seam for tests that need a run standing somewhere without driving it
+    // there: its phase, the run owning the replies (or none), the run whose
+    // readings they are, and the extra ALC triggers sent.
+    void PlaceRun(RunPhase phase, ReplyOwner* owner, ReplyOwner* readingsOf, int alcTriggers = 0)
+    {
+        phase_ = phase;
+        owner_ = owner;
+        readingsOf_ = readingsOf;
+        alcTriggers_ = alcTriggers;
+    }
+
+    // The sweep's function and monitors as the sweep tab shows them.
+    void SetSweepSetup(const SweepSetup& setup) { sweepSetup_ = setup; }
+    const SweepSetup& SweepChoice() const { return sweepSetup_; }
 
     // ---- The panel poll's give-up ----
     // The poll in LastCommand has just gone out: wait for its reply. Every byte
@@ -147,14 +181,14 @@ public:
 
     // ---- Whose reading is this ----
     bool ReplyOnRunPage() const { return CurrentPage >= Page::ListMeas && CurrentPage <= Page::SweepGraph; }
-    bool ReplyInListContext() const { return CurrentPage == Page::ListMeas || Run.ListTestOn; }
-    bool ReplyInSweepContext() const { return CurrentPage == Page::SweepGraph || Run.SweepTestOn; }
+    bool ReplyInListContext() const { return CurrentPage == Page::ListMeas || ListOwnsReplies(); }
+    bool ReplyInSweepContext() const { return CurrentPage == Page::SweepGraph || SweepOwnsReplies(); }
     bool ReplyInDcrContext() const;
     bool ReplyIsFullReading() const;
     QString StepFunctionText() const;
     // The current step has limits to judge its reading by.
     bool StepHasLimits() const;
-    // The function of the current step or of the sweep, by SweepMode.
+    // The function of the current step or of the sweep, by SweepReadings.
     int RunFunctionCode() const;
     // Everything the decoder asks, in one answer.
     ReadingContext WhoseReading() const;
@@ -187,6 +221,7 @@ signals:
     void AlcStatus(bool failing);
 
     // ---- The runs ----
+    void RunPhaseChanged(RunPhase phase);
     // An accepted Start, before anything is sent.
     void ListRunStarting(const ListStart& start);
     // Row `row` of the list result table is the one the run measures now.
@@ -206,6 +241,11 @@ signals:
     void SweepRunEnded();
 
 private:
+    friend class ListRun;
+    friend class SweepRun;
+    void SetPhase(RunPhase phase);
+    // `run` owns the replies, and the readings are its steps' or points'.
+    void GiveRepliesTo(ReplyOwner* run);
     void ArmPollGiveUp();
     void GiveUpPoll();
     // Runs a handler of the core's own timers and port: an error ends it and is
@@ -225,9 +265,13 @@ private:
     // A reply that could not be decoded was reported; cleared by the next good one.
     bool replyErrorShown_ = false;
     QString readingTexts_[5];
-    bool listSeqMode_ = true;
-    bool sweepCompare_ = false;
-    SweepPointFields sweepFields_;
+    SweepSetup sweepSetup_;
+    ListRun list_ {*this};
+    SweepRun sweep_ {*this};
+    RunPhase phase_ = RunPhase::Idle;
+    ReplyOwner* owner_ = nullptr;
+    ReplyOwner* readingsOf_ = &list_;
+    int alcTriggers_ = 0;
 
     std::function<void(int ms)> waiter_;
     std::function<void()> beforePause_;

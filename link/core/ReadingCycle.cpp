@@ -5,11 +5,8 @@
 #include "link/core/InstrumentCore.h"
 
 #include "common/Lookups.h"
-#include "link/core/ListRun.h"
-#include "listtest/core/ListResultTable.h"
 #include "platform/core/SerialLink.h"
 #include "readout/core/ReplyLength.h"
-#include "sweepgraph/core/SweepResultTable.h"
 
 #include <QTimer>
 #include <exception>
@@ -63,7 +60,7 @@ void InstrumentCore::PollTick()
         PollReady = false;
         SendCommand(query);
         WatchPollReply();
-    } else if (ReplyOnRunPage() || Run.ListTestOn || Run.SweepTestOn) {
+    } else if (ReplyOnRunPage() || owner_ != nullptr) {
         SendCommand(query);
     }
 }
@@ -117,7 +114,7 @@ void InstrumentCore::ReceiveChars(int count)
     if (kind == 1) {
         if (ReplyOnRunPage()) {
             // With ALC on, the first two triggers of a run only let the level settle.
-            if (AlcExtraTrigger(s.ALCOn == 1, Run.ALCTrigCount)) {
+            if (AlcExtraTrigger(s.ALCOn == 1, alcTriggers_)) {
                 LCRTimer->stop();
                 StepTimer->start();
                 return;
@@ -142,7 +139,7 @@ bool InstrumentCore::TakeReply(const QString& line)
 {
     const bool runPage = ReplyOnRunPage();
     const PanelSettings& s = CurrentSettings;
-    if (runPage && AlcExtraTrigger(s.ALCOn == 1, Run.ALCTrigCount))
+    if (runPage && AlcExtraTrigger(s.ALCOn == 1, alcTriggers_))
         return true;
 
     if (!runPage && s.TrigSource != 1 && s.AutoLCZ == 1)
@@ -164,28 +161,11 @@ bool InstrumentCore::TakeReply(const QString& line)
     if (parsed.bad)
         return false;
 
-    QString rowTexts[4];
-    for (int i = 0; i < d.fitted; ++i) {
+    for (int i = 0; i < d.fitted; ++i)
         readingTexts_[d.slot[i]] = d.fit[i].text;
-        rowTexts[d.slot[i]] = d.fit[i].text;
-    }
     emit ReadingDecoded({who, d});
-    if (!runPage)
-        return true;
-    if (!Run.SweepMode) {
-        // The list's result row takes the reading whole, then it is judged.
-        RecordListReply(*this, rowTexts[0], rowTexts[1], rowTexts[2], rowTexts[3]);
-        emit ListRowRecorded(Run.ResultRow);
-        return true;
-    }
-    int row = 0;
-    if (Run.SweepRun == 1)
-        row = Run.CurrentPoint;
-    else if (Run.SweepRun == 2)
-        row = Run.CurrentPoint + Run.SweepPointCount;
-    if (row > 0)
-        for (int i = 0; i < d.fitted; ++i)
-            SweepResultTable_->SetCell(4 + d.slot[i], row, d.fit[i].text);
+    if (runPage)
+        readingsOf_->TakeReading(d);
     return true;
 }
 

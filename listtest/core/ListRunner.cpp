@@ -244,14 +244,13 @@ QString CheckListSteps(const StepTable& table)
     return QString();
 }
 
-ListStart DecideListStart(bool testRunning, bool testIdle, bool replyPending, const StepTable& table,
-                          const QString& loopText)
+ListStart DecideListStart(RunPhase phase, bool replyPending, const StepTable& table, const QString& loopText)
 {
     ListStart s;
     s.loopText = loopText;
-    if (testRunning || table.IsEmpty())
+    if (phase == RunPhase::Running || table.IsEmpty())
         return s;
-    if (!testIdle) {
+    if (phase == RunPhase::Paused) {
         // A paused "Step" run: a second press before the reply would measure the step twice.
         if (!replyPending)
             s.kind = ListStart::NextStep;

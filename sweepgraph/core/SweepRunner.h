@@ -3,6 +3,7 @@
 // out the run, what a reply leads to, how a finished run is stored, and which
 // controls each run state enables. The window applies the results: it sends each
 // exchange through SetAndVerify, waits, sends "TRIG", and sets its widgets.
+#include "common/RunPhase.h"
 #include "common/SettingExchange.h"
 #include "sweepgraph/core/SweepResultTable.h"
 #include "sweepgraph/core/SweepRunStore.h"
@@ -48,8 +49,7 @@ struct SweepRunState {
     int currentPoint = 1;
     int pointCount = 1; // N
     bool compareStored = false;
-    bool testRunning = false;
-    bool testIdle = true;
+    RunPhase phase = RunPhase::Idle;
     int alcTrigCount = 0; // extra triggers sent for the first point while ALC is on
 };
 

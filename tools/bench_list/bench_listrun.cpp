@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     f->ListMeasStartBtn->click();
-    if (!FormFixture::PumpUntil([&] { return f->TestIdle; }, 600000)) {
+    if (!FormFixture::PumpUntil([&] { return f->Core->Idle(); }, 600000)) {
         std::fprintf(stderr, "the run did not end\n");
         return 1;
     }
@@ -114,7 +114,7 @@ int main(int argc, char** argv)
                          QString(), QString());
     }
     const double fillMs = clock.nsecsElapsed() / 1e6;
-    f->ResultRow = kRows;
+    f->Core->List().Place(1, 1, kRows);
     clock.start();
     f->FollowResultRow();
     f->ListMeasGrid->viewport()->repaint();

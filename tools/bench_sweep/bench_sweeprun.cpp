@@ -65,13 +65,13 @@ int main(int argc, char** argv)
     w->SweepGraphOkBtn->click();
 
     // The instrument's reading follows the point being measured.
-    QObject::connect(w->StepTimer, &QTimer::timeout, [&] { f.sim->Set(QStringLiteral("FETC:IMP"), PointReading(w->CurrentPoint)); });
+    QObject::connect(w->StepTimer, &QTimer::timeout, [&] { f.sim->Set(QStringLiteral("FETC:IMP"), PointReading(w->Core->Sweep().Point())); });
     f.sim->Set(QStringLiteral("FETC:IMP"), PointReading(1));
     const int poll = w->LCRTimer->interval();
     QElapsedTimer run;
     run.start();
     w->SweepGraphStartBtn->click();
-    while (w->TestRunning)
+    while (w->Core->Running())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const double wall = double(run.elapsed());
     const double prescribed = double(sleptMs) + double(points) * poll + double(points - 1) * kStepTimerMs;
@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     SweepResultTable& table = *w->SweepResultTable_;
     const int full = 1000;
     table.SetRowCount(2 * full + 1);
-    w->SweepPointCount = full;
+    w->Core->Sweep().Place(w->Core->Sweep().RunNumber(), w->Core->Sweep().Point(), full);
     for (int r = 1; r <= 2 * full; ++r) {
         const int j = (r - 1) % full + 1;
         table.SetCell(0, r, QString::number(r));
@@ -104,8 +104,7 @@ int main(int argc, char** argv)
     }
     // The plot of a point as the receive handler calls it, through a first run of 1000
     // points on the shown window, each followed by its repaint.
-    w->SweepRun = 1;
-    w->ResetSweepGraphSeries();
+    w->ResetSweepGraphSeries(1);
     std::vector<double> cost(full + 1);
     for (int p = 1; p <= full; ++p) {
         QElapsedTimer t;
@@ -125,7 +124,7 @@ int main(int argc, char** argv)
 
     // Both runs redrawn at once.
     w->SetSweepGraphCompare->SetItemIndex(0);
-    w->SweepRun = 2;
+    w->Core->Sweep().Place(2, 1, full);
     std::vector<double> redraw;
     for (int i = 0; i < 10; ++i) {
         QElapsedTimer t;
