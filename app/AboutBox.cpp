@@ -8,8 +8,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-TAboutBox* AboutBox = nullptr;
-
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("AboutBox"));

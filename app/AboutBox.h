@@ -10,5 +10,3 @@ public:
     ~TAboutBox() override;
     PictureBox* LCRIma = nullptr;
 };
-
-extern TAboutBox* AboutBox;

@@ -1,5 +1,6 @@
 // Start values of the program state and of the controls that have one.
 #include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
 #include "platform/LcdStyle.h"
 #include "platform/Grid.h"
 #include "platform/core/Paths.h"
@@ -13,7 +14,6 @@
 void TLCRForm::InitFormState()
 {
     // 1.
-    FreqTypeLab->clear();
     ModelName.clear();
     SerialNo.clear();
     FWVersion.clear();
@@ -23,6 +23,7 @@ void TLCRForm::InitFormState()
     setFixedSize(1101, 621);
     // 3. Folders and version texts.
     GraphViewDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\GraphView\\"));
+    panel_->SetPictureDir(GraphViewDir);
     LiveMeasResultDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\LiveMeasResult"));
     ListSetupDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\ListSetup"));
     ListMeasResultDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\ListMeasResult"));
@@ -33,24 +34,12 @@ void TLCRForm::InitFormState()
     // 4.
     SelectedBaud = 1;
     CurrentPage = Page::Off;
-    PowerOn = false;
-    EnlargeMode = false;
     CursorField = 0;
-    FuncKeyGroup = 0;
-    FreqPreset = 0;
-    LevelPreset = 0;
+    // The panel's keys, presets, entry units and comparator tables.
+    panel_->ResetState();
     // 5. Tables; the nominal words 15 and 16 keep their values.
     for (int w = 0; w <= 14; ++w)
         CurrentSettings.Word(w) = 0;
-    CompMode = CompBins = CompAux = CompBeep = CompOpen = 0;
-    for (int bin = 0; bin <= 10; ++bin) {
-        for (int kind : {0, 1, 4, 5, 6, 7})
-            CompLimits[kind][bin] = 0;
-        for (int kind : {2, 3, 8, 9})
-            CompLimits[kind][bin] = 1;
-    }
-    for (int32_t& c : BinCounts)
-        c = 0;
     for (auto& trace : SweepValuesA)
         trace.fill(QString());
     for (auto& trace : SweepValuesB)
@@ -58,20 +47,12 @@ void TLCRForm::InitFormState()
     for (QString& s : FirstPointPrefix)
         s.clear();
     // 6. Entry flags.
-    FreqKHzUnit = LevelIsCurrent = LevelMilliVolt = LevelMicroAmp = false;
-    DelayMilliSec = true;
-    Mon1KeyGroup = Mon2KeyGroup = 0;
-    EntryText.clear();
-    EntryNegative = DCRLayout = DCRSettlePending = false;
-    EntryUnit = 1;
-    AutoLCZFunction = 6;
-    OpenKeyGroup = 0;
+    DCRSettlePending = false;
     // 7. Only "Main View" shows its tab.
     LCRPag->setCurrentIndex(0);
     for (QWidget* tab : {ListMeasTab, ListSetupTab, SweepGraphTab, GraphReportTab})
         SetTabShown(tab, false);
     // 8. List tables.
-    StepCount = 1;
     ListMeasGrid->SetRowCount(2);
     ListMeasGrid->SetSelectionColour(QColor(0, 255, 255));
     ListMeasGrid->SelectCells(0, 1, 10, 1);

@@ -14,16 +14,11 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
-TLCRForm* LCRForm = nullptr;
-
 TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner)
 {
-    LCRForm = this;
     BuildMainWindow();
 
     DecimalComma = Process::UserLocaleUsesDecimalComma();
-    Process::RaisePriority();
-    Process::FixNumberFormats();
     InitFormState();
     // What the handlers have written is on screen before the command layer
     // blocks: only the posted repaints of the windows are delivered, no timer,
@@ -36,13 +31,10 @@ TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner)
     LoadPanelBitmaps();
     ReadInstalledExeDate();
     FillTerminalCommands();
+    aboutBox_ = new TAboutBox(this);
 }
 
-TLCRForm::~TLCRForm()
-{
-    if (LCRForm == this)
-        LCRForm = nullptr;
-}
+TLCRForm::~TLCRForm() = default;
 
 void TLCRForm::SetStatusText(const QString& text) { StatusTextLab->setText(text); }
 
@@ -141,6 +133,5 @@ void TLCRForm::closeEvent(QCloseEvent* event)
 
 void TLCRForm::About1Click()
 {
-    if (AboutBox)
-        AboutBox->exec();
+    aboutBox_->exec();
 }

@@ -28,11 +28,13 @@ class QChart;
 class QChartView;
 class QLineSeries;
 class BitmapKey;
+class FrontPanel;
 class PictureBox;
 class RadioGroup;
 class SerialLink;
 class StringGrid;
 class StepTable;
+class TAboutBox;
 class ListResultTable;
 class SweepResultTable;
 
@@ -46,24 +48,8 @@ public:
     // state are the same objects under the names the handlers use.
     InstrumentCore* const Core = new InstrumentCore(this);
 
-    // ---- File streams ----
-    FILE* ListSetupStream = nullptr;
-    FILE* ListMeasStream = nullptr;
-    FILE* SweepResultStream = nullptr;
-
-    // ---- Scratch lookups ----
-    PictureBox* FoundViewIma = nullptr;
-    QLabel* FoundBinSetupBinLab = nullptr;
-    QLabel* FoundBinSetupLowLab = nullptr;
-    PictureBox* FoundBinSetupLowUnitIma = nullptr;
-    QLabel* FoundBinSetupUpLab = nullptr;
-    PictureBox* FoundBinSetupUpUnitIma = nullptr;
-    QLabel* FoundBinCountBinLab = nullptr;
-    QLabel* FoundBinCountLowLab = nullptr;
-    PictureBox* FoundBinCountLowUnitIma = nullptr;
-    QLabel* FoundBinCountUpLab = nullptr;
-    PictureBox* FoundBinCountUpUnitIma = nullptr;
-    QLabel* FoundBinCountResultLab = nullptr;
+    // The front panel view, built into MainPanel.
+    FrontPanel* Panel() const { return panel_; }
 
     // ---- Folders and version texts ----
     QString GraphViewDir;
@@ -89,9 +75,7 @@ public:
     QString& RxBuffer = Core->RxBuffer;
     QString& LastCommand = Core->LastCommand;
 
-    // ---- Panel power and page ----
-    bool PowerOn = false;
-    bool EnlargeMode = false;
+    // ---- Panel page ----
     int32_t& CurrentPage = Core->CurrentPage;
 
     // ---- Panel settings ----
@@ -115,35 +99,9 @@ public:
     int32_t& CompNominal = CurrentSettings.CompNominal;
     int32_t& CompNomUnit = CurrentSettings.CompNomUnit;
 
-    // ---- Panel entry state ----
-    int32_t FuncKeyGroup = 0;
-    int32_t FreqPreset = 0;
-    bool FreqKHzUnit = false;
-    int32_t LevelPreset = 0;
-    bool LevelIsCurrent = false;
-    bool LevelMilliVolt = false;
-    bool LevelMicroAmp = false;
-    bool DelayMilliSec = false;
-    int32_t Mon1KeyGroup = 0;
-    int32_t Mon2KeyGroup = 0;
-    bool DCRLayout = false;
+    // ---- Poll state the panel's keys set ----
     bool& DCRSettlePending = Core->DCRSettlePending;
-    int32_t EntryUnit = 0;
-    int32_t AutoLCZFunction = 0;
-
-    // ---- Comparator ----
-    int32_t CompMode = 0;
-    int32_t CompBins = 0;
-    int32_t CompAux = 0;
-    int32_t CompBeep = 0;
-    int32_t CompOpen = 0;
-    int32_t OpenKeyGroup = 0;
-    // 64-bit: a second-row Q of 100000 is 10^10 in its word.
-    int64_t CompLimits[10][11] = {};
-    int32_t BinCounts[12] = {};
-
     // ---- List set-up and list run ----
-    int32_t StepCount = 0;
     bool ValidationFailed = false;
 
     // ---- Sweep ----
@@ -154,10 +112,6 @@ public:
 
     // ---- Cursor and entry buffer ----
     int32_t& CursorField = Core->CursorField;
-    int32_t PrevCursorField = 0;
-    int32_t ActiveSoftKey = 0;
-    QString EntryText;
-    bool EntryNegative = false;
 
     // ---- Reply and run control ----
     int32_t& NextFetch = Core->NextFetch;
@@ -184,17 +138,15 @@ public:
 #include "link/TerminalMembers.inc"
 #include "readout/ReadoutMembers.inc"
 #include "readout/LogMembers.inc"
-#include "panel/PanelMembers.inc"
-#include "panel/SettingsMembers.inc"
-#include "panel/CompMembers.inc"
-#include "panel/NavMembers.inc"
 #include "listtest/ListMembers.inc"
 #include "listtest/ListEditMembers.inc"
 #include "sweepgraph/SweepMembers.inc"
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-};
 
-// The one main window, reached by the free functions of every subsystem.
-extern TLCRForm* LCRForm;
+private:
+    FrontPanel* panel_ = nullptr;
+    // The panel's calls into the window and the other views.
+    void WirePanelHooks();
+};

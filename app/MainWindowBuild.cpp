@@ -1,12 +1,14 @@
 // The main window's frame: menu, page control with its tab sheets, status line,
 // and the wiring of controls to their handlers.
 #include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
 #include "platform/Handler.h"
 
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 void TLCRForm::BuildMainWindow()
 {
@@ -45,14 +47,55 @@ void TLCRForm::BuildMainWindow()
     MainPanel->setObjectName(QStringLiteral("MainPanel"));
     MainPanel->setGeometry(0, 0, 1095, 560);
 
-    BuildPanel();
+    panel_ = new FrontPanel(MainPanel, Core);
+    panel_->Build();
     BuildListTabs();
     BuildSweepTabs();
+    // Each panel fills its sheet: the room under the tab bar depends on the font,
+    // and a panel taller than its sheet would lose its lowest row.
+    const std::pair<QWidget*, QWidget*> sheets[] = {
+        {MainViewTab, MainPanel}, {ListSetupTab, ListSetupPan}, {ListMeasTab, ListMeasPan}, {SweepGraphTab, SweepGraphPan},
+    };
+    for (const auto& [tab, panel] : sheets) {
+        auto* fill = new QVBoxLayout(tab);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(panel);
+    }
     BuildServiceStrip();
     BuildLinkControls();
 
     connect(About1, &QAction::triggered, this, [this] { RunHandler([this] { About1Click(); }); });
     WireTerminal();
     WireLink();
-    WirePanel();
+    WirePanelHooks();
+    panel_->Wire();
+}
+
+void TLCRForm::WirePanelHooks()
+{
+    PanelHooks hooks;
+    hooks.linkOnline = [this] { return LinkOnline; };
+    hooks.modelName = [this] { return ModelName; };
+    hooks.enterRunTab = [this](int page) {
+        SetTabShown(MainViewTab, false);
+        SetTabShown(ListMeasTab, page != 9);
+        SetTabShown(ListSetupTab, page != 9);
+        SetTabShown(SweepGraphTab, page == 9);
+        LCRTimer->stop();
+        LCRPag->setCurrentWidget(page == 8 ? ListSetupTab : page == 7 ? ListMeasTab : SweepGraphTab);
+        CurrentPage = page;
+        SwitchMeasMode();
+        SetListRunState(QStringLiteral("Default"));
+    };
+    hooks.liveLogSwitched = [this](bool on) {
+        if (on) {
+            LogRecordCount = 0;
+            LogFileName.clear();
+            CreateLiveLog();
+        } else {
+            StopLiveLog();
+        }
+        SetLogLabelColors();
+    };
+    panel_->SetHooks(std::move(hooks));
 }

@@ -1,8 +1,8 @@
-// Program entry: one running copy per user, the main window and the about box.
-#include "app/AboutBox.h"
+// Program entry: one running copy per user, and the main window.
 #include "app/LCRForm.h"
 #include "platform/Dialogs.h"
 #include "platform/SingleInstance.h"
+#include "platform/core/Process.h"
 
 #include <QApplication>
 #include <exception>
@@ -20,9 +20,8 @@ int main(int argc, char* argv[])
         return 0;
     }
     try {
+        Process::SetUp();
         TLCRForm form;
-        TAboutBox about(&form);
-        AboutBox = &about;
         QObject::connect(&instance, &SingleInstance::RaiseRequested, &form, [&form] {
             if (form.isMinimized())
                 form.showNormal();
@@ -35,7 +34,6 @@ int main(int argc, char* argv[])
         form.show();
         // The program ends with 0 however its message loop ended.
         app.exec();
-        AboutBox = nullptr;
         return 0;
     } catch (const std::exception& e) {
         Dialogs::ShowError(QString::fromStdString(e.what()));

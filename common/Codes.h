@@ -15,6 +15,28 @@ constexpr int ListSetup = 8;  // the "List Setup" tab
 constexpr int SweepGraph = 9; // the "Sweep Graph" tab
 } // namespace Page
 
+// One entry for each page with cursor fields and soft keys, in page order. The
+// entry of any other page (Off, ENLARGE DISPLAY, the tabs) is an empty T.
+template <class T> struct PerFieldPage {
+    T measDisplay;
+    T measSetup;
+    T binMeas;
+    T binSetup;
+    T binCount;
+
+    constexpr T Of(int page) const
+    {
+        switch (page) {
+        case Page::MeasDisplay: return measDisplay;
+        case Page::MeasSetup: return measSetup;
+        case Page::BinMeas: return binMeas;
+        case Page::BinSetup: return binSetup;
+        case Page::BinCount: return binCount;
+        default: return T {};
+        }
+    }
+};
+
 namespace Function {
 constexpr int CsRs = 1;
 constexpr int CsD = 2;

@@ -150,3 +150,19 @@ int PrefixPower(const QString& prefix)
             return row.power;
     return 0;
 }
+
+double Pow10(int n)
+{
+    double p = 1.0;
+    for (int i = 0; i < n; ++i)
+        p *= 10.0;
+    return p;
+}
+
+double Power1000(int n)
+{
+    double p = 1.0;
+    for (int i = 0; i < n; ++i)
+        p *= 1000.0;
+    return p;
+}

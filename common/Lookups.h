@@ -24,3 +24,8 @@ bool IsNumberText(const QString& text);
 // Power of 1000 of a prefix: " " 0, "k" 1, "M" 2, "G" 3, "m" -1, "u" -2, "n" -3,
 // "p" -4, "f" -5; the empty text and any other 0.
 int PrefixPower(const QString& prefix);
+
+// 10^n and 1000^n for n >= 0 (1 for n below), multiplied out one factor at a
+// time: the value texts and plot scalings are rounded exactly this way.
+double Pow10(int n);
+double Power1000(int n);

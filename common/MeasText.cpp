@@ -1,5 +1,6 @@
 #include "common/MeasText.h"
 
+#include "common/Lookups.h"
 #include "platform/core/Convert.h"
 
 #include <array>
@@ -39,14 +40,6 @@ constexpr std::array<PrefixRow, 9> kPrefixes { {
 
 constexpr int kHighestExponent = 12; // above it the instrument reports an overload
 constexpr int kLowestPrefixExponent = -15;
-
-double Pow10(int n)
-{
-    double p = 1.0;
-    for (int i = 0; i < n; ++i)
-        p *= 10.0;
-    return p;
-}
 } // namespace
 
 QString FormatDecimals(double value, int decimals)
@@ -157,4 +150,16 @@ QString ReplyValueToText(const QString& field, int digits)
         exponent -= 3;
     }
     return FormatFixed(mantissa, digits) + EngPrefix(exponent);
+}
+
+MeasTextParts SplitMeasText(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    const QStringView value = text.mid(i);
+    const qsizetype blank = value.indexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return {value, QStringView()};
+    return {value.left(blank), value.mid(blank + 1)};
 }

@@ -1,6 +1,7 @@
 #include "common/QueryText.h"
 #include "common/Families.h"
 
+#include "common/Lookups.h"
 #include "common/MeasText.h"
 #include "platform/core/Convert.h"
 
@@ -8,14 +9,6 @@
 #include <cmath>
 
 namespace {
-double Pow10(int n)
-{
-    double p = 1.0;
-    for (int i = 0; i < n; ++i)
-        p *= 10.0;
-    return p;
-}
-
 struct PrefixLetter {
     int exponent;
     char letter;

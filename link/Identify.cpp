@@ -1,6 +1,7 @@
 // Identification of the instrument on a freshly opened port.
 #include "app/LCRForm.h"
-#include "link/core/Identity.h"
+#include "panel/FrontPanel.h"
+#include "common/Identity.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 
@@ -37,7 +38,7 @@ int TLCRForm::IdentifyInstrument()
     }
     if (reply.isEmpty()) {
         Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' ComPort Off_Line !"));
-        LockCompIma->hide();
+        panel_->ShowLockIcon(false);
         SetStatusText(QStringLiteral(" ComPort Off_Line "));
         return 0;
     }
@@ -46,18 +47,18 @@ int TLCRForm::IdentifyInstrument()
     const QString maxFreq = ModelMaxFreqText(id.model);
     if (maxFreq.isEmpty()) {
         Dialogs::Warning(QStringLiteral("The ''Model''  error !"));
-        LockCompIma->hide();
+        panel_->ShowLockIcon(false);
         SetStatusText(QStringLiteral(" The ''Model''  error ! "));
         return 0;
     }
     ModelName = id.model;
-    TypeLab->setText(ModelName);
+    panel_->ShowModelName(ModelName);
     SerialNo = id.serial;
     FWVersion = id.firmware;
     for (const SystemSetting& s : kSystemSettings)
         SetAndVerify(QString::fromLatin1(s.setting), QString::fromLatin1(s.query), QString::fromLatin1(s.expected));
     SweepEndEdit->setText(maxFreq);
     SweepGraphEndEdit->setText(maxFreq);
-    FreqTypeLab->setText(QStringLiteral("  10 Hz - ") + maxFreq + QStringLiteral(" kHz"));
+    panel_->ShowFreqSpan(QStringLiteral("  10 Hz - ") + maxFreq + QStringLiteral(" kHz"));
     return 1;
 }

@@ -1,5 +1,6 @@
 // The line to the instrument dropped: the panel goes off line.
 #include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 #include "platform/core/SerialLink.h"
@@ -21,27 +22,32 @@ void TLCRForm::LCRComDsr()
     Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' ComPort Off_Line !"));
     LineLossShowing = false;
     LinkOnline = false;
-    PowerOn = false;
-    LockCompIma->hide();
+    panel_->PowerOffByLineLoss();
     LCRTimer->stop();
     MainPanel->setEnabled(false);
-    for (QWidget* page : {MeasDispPan, MeasSetupPan, EnlargeDispPan, BinMeasPan, BinSetupPan, BinCountPan})
-        page->hide();
     CurrentPage = Page::Off;
-    PowerBtn->LoadGlyph(GraphViewDir + QStringLiteral("Power_White.bmp"));
-    for (int n = 1; n <= 8; ++n)
-        if (auto* ima = FindControl<PictureBox>(QStringLiteral("View%1Ima").arg(n)))
-            ima->hide();
     SetStatusText(QStringLiteral(" ComPort Off_Line "));
-    ALCErrorLab->hide();
+    panel_->ShowAlcFailure(false);
     Core->ResetAlcWatch();
 }
 
 void TLCRForm::ShowSendOffLine()
 {
     Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' ComPort Off_Line !"));
-    LockCompIma->hide();
+    panel_->ShowLockIcon(false);
     SetStatusText(QStringLiteral(" ComPort Off_Line "));
-    ALCErrorLab->hide();
+    panel_->ShowAlcFailure(false);
     Core->ResetAlcWatch();
+}
+
+void TLCRForm::RunNotAnswering()
+{
+    // After Terminate or the end of a run the poll just stops: nobody waits for it.
+    if (Core->Idle())
+        return;
+    if (Core->SweepReadings())
+        SweepGraphTerminateBtnClick();
+    else
+        ListMeasTerminateBtnClick();
+    Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' No Reply !  The run is terminated !"));
 }

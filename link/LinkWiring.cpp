@@ -1,5 +1,6 @@
 // The link's controls, port events and timers connected to their handlers.
 #include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/Handler.h"
 
@@ -52,15 +53,13 @@ void TLCRForm::WireLink()
     // inside its handlers: a picture that cannot be read goes back to the core,
     // which reports it once and drops the reply.
     connect(Core, &InstrumentCore::LineReceived, this, [this](const QString& text) { mReceive->setPlainText(text); });
-    connect(Core, &InstrumentCore::ComparatorRead, this, [this](const QString& field) { ShowComparatorResult(field); });
+    connect(Core, &InstrumentCore::ComparatorRead, this, [this](const QString& field) { panel_->ShowComparatorResult(field); });
     connect(Core, &InstrumentCore::ReadingDecoded, this, [this](const Reading& reading) { ShowReading(reading); });
     connect(Core, &InstrumentCore::LogRecordDue, this, [this](const ReadingValues& values) { WriteLiveLogRecord(values); });
-    connect(Core, &InstrumentCore::FunctionReadBack, this, [this](int function) {
-        AutoLCZFunction = function;
-        SetMeasFunction(function);
-    });
-    connect(Core, &InstrumentCore::RangeReadBack, this, [this](int index) { ShowAutoRange(index); });
-    connect(Core, &InstrumentCore::AlcStatus, this, [this](bool failing) { ShowAlcStatus(failing); });
+    connect(Core, &InstrumentCore::FunctionReadBack, this, [this](int function) { panel_->TakeAutoLczFunction(function); });
+    connect(Core, &InstrumentCore::RangeReadBack, this,
+            [this](int index) { panel_->ShowRangeText(QStringLiteral(" [%1]  AUTO").arg(index)); });
+    connect(Core, &InstrumentCore::AlcStatus, this, [this](bool failing) { panel_->ShowAlcFailure(failing); });
 
     // The core reads the sweep's function and monitors as the boxes show them.
     const auto follow = [this] {
@@ -70,6 +69,7 @@ void TLCRForm::WireLink()
     follow();
     for (QComboBox* box : {SweepGraphFunBox, SweepGraphMon1Box, SweepGraphMon2Box})
         connect(box, &QComboBox::currentTextChanged, this, follow);
+    connect(Core, &InstrumentCore::RunNotAnswering, this, [this] { RunHandler([this] { RunNotAnswering(); }); });
 
     // Only the operator's choice of a tab runs the guard; tabs selected from
     // code (the soft keys, the guard itself) do not.

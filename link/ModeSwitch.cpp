@@ -1,5 +1,6 @@
 // Handing the instrument from the front panel to the list and sweep tabs and back.
 #include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
 
 #include <QTabWidget>
 
@@ -9,7 +10,7 @@ void TLCRForm::SwitchMeasMode()
         Core->ReleaseReplies();
         // Automatic LCZ off, then the saved function, monitors, frequency,
         // level, ALC, range, speed and trigger source through their handlers.
-        RestoreSavedSettings();
+        panel_->RestoreSavedSettings();
         return;
     }
     SendCommand(QStringLiteral("TRIG:SOUR BUS"));

@@ -44,10 +44,13 @@ void TLCRForm::LCRPagChange()
         return;
     }
     if (Core->Running()) {
-        // A run owns its tab until it ends or is terminated.
+        // A run owns its tab until it ends or is terminated; one started after
+        // a lost line (the page Off) is on the tab of its Start.
         QWidget* const running = CurrentPage == Page::ListMeas     ? ListMeasTab
                                  : CurrentPage == Page::ListSetup  ? ListSetupTab
                                  : CurrentPage == Page::SweepGraph ? SweepGraphTab
+                                 : Core->ListOwnsReplies()         ? ListMeasTab
+                                 : Core->SweepOwnsReplies()        ? SweepGraphTab
                                                                    : nullptr;
         if (running) {
             LCRPag->setCurrentWidget(running);

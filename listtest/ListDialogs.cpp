@@ -118,7 +118,6 @@ void TLCRForm::AddListSteps(bool byButton)
             continue;
         }
         const int first = AddSteps(*ListSetupTable, answer.count);
-        StepCount = ListSetupTable->StepCount();
         if (byButton)
             ListSetupGrid->SelectCells(0, first, 0, first);
         ListSetupGrid->setFocus();
@@ -150,7 +149,6 @@ void TLCRForm::CopyOkBtnClick()
             field->setFocus();
         return;
     }
-    StepCount = ListSetupTable->StepCount();
     CopyStepPanel->hide();
     SetListSetupControlsEnabled(true);
     ListSetupPan->setFocus();

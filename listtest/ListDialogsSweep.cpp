@@ -94,13 +94,17 @@ void SweepButton(TLCRForm* f, bool ok)
     }
     if (!press.close)
         return;
+    // The checks count steps as the generator does; were it still to refuse,
+    // the operator hears of it and the dialog stays open with its values.
+    if (press.generate && !ListSweep::GenerateListSweep(*f->ListSetupTable, dialog, f->DecimalComma)) {
+        Dialogs::Warning(QString::fromLatin1(ListSweep::kStepCountWarning));
+        f->ListEdit->Refocus(f->SweepPointEdit);
+        return;
+    }
     if (ok)
         f->SweepDesEdit->setReadOnly(false);
     f->ListSweepPan->hide();
     f->SetListSetupControlsEnabled(true);
-    if (press.generate)
-        ListSweep::GenerateListSweep(*f->ListSetupTable, dialog, f->DecimalComma);
-    f->StepCount = f->ListSetupTable->StepCount();
     f->ListSetupPan->setFocus();
 }
 } // namespace

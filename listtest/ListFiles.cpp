@@ -46,7 +46,6 @@ void TLCRForm::ListSetupOpenBtnClick()
     if (chosen.isEmpty())
         return;
     const QString warning = ListSetupFile::OpenChosen(WithDefaultExtension(chosen), *ListSetupTable);
-    StepCount = ListSetupTable->StepCount();
     if (!warning.isEmpty())
         Dialogs::Warning(warning);
     ListSetupPan->setFocus();

@@ -101,6 +101,12 @@ void TLCRForm::FinishListMeasTab()
     columns->setSectionResizeMode(QHeaderView::Fixed);
     for (int c = 0; c < 12; ++c)
         columns->resizeSection(c, kMeasWidths[c]);
+    // The captions keep one small face: turned bold over the selected cells, as a
+    // view's header does, "Level_Value" and "Loop" grow wider than their columns.
+    columns->setHighlightSections(false);
+    QFont captions = columns->font();
+    captions.setPixelSize(11);
+    columns->setFont(captions);
     ListMeasGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ListMeasGrid->setWordWrap(false);
     ListMeasGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);

@@ -75,16 +75,22 @@ protected:
     }
 };
 
-// The tab's buttons, like the instrument's own keys, never take the focus: pressing
-// one does not end the editing of a field, so the dialogs' buttons check the fields.
-void Colour(QPushButton* button, const char* background, const char* text = "black")
+// A tab button's face and its bold caption.
+void Paint(QPushButton* button, const char* background, const char* text = "black")
 {
-    button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; font-weight: bold;"
                                          " border: 2px outset gray; }"
                                          " QPushButton:pressed { border-style: inset; }"
                                          " QPushButton:disabled { color: gray; }")
                               .arg(QLatin1String(background), QLatin1String(text)));
+}
+
+// The tab's buttons, like the instrument's own keys, never take the focus: pressing
+// one does not end the editing of a field, so the dialogs' buttons check the fields.
+void Colour(QPushButton* button, const char* background, const char* text = "black")
+{
+    button->setFocusPolicy(Qt::NoFocus);
+    Paint(button, background, text);
 }
 
 QFrame* PopUp(QWidget* parent, const QString& name, const char* background, int x, int y, int w, int h)
@@ -150,8 +156,14 @@ void TLCRForm::BuildListSetupTab()
         "QTableView { background: black; color: rgb(0,255,0); font-size: 11px; font-weight: bold;"
         " gridline-color: rgb(166,202,240);"
         " selection-background-color: rgb(0,255,255); selection-color: black; }"
-        " QHeaderView::section { background: rgb(192,220,192); color: black; font-size: 11px; font-weight: bold;"
+        " QHeaderView::section { background: rgb(192,220,192); color: black;"
         " border: 1px solid rgb(128,128,128); }"));
+    // The header's face is its own font, not the style sheet's, so that what measures
+    // the captions measures what is drawn.
+    QFont captions = ListSetupGrid->horizontalHeader()->font();
+    captions.setPixelSize(11);
+    captions.setBold(true);
+    ListSetupGrid->horizontalHeader()->setFont(captions);
     ListSetupGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                                    | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     ListSetupGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -184,6 +196,13 @@ void TLCRForm::BuildListSetupTab()
     }
     ListSetupMeasDispBtn
         = Button(ListSetupPan, QStringLiteral("ListSetupMeasDispBtn"), QStringLiteral("Main View "), 960, 515);
+    // Like the other "Main View " buttons it takes the focus, so leaving a cell for it checks the cell first.
+    Paint(ListSetupMeasDispBtn, "rgb(0,255,255)");
+    // A black panel under the table, as on the "List Meas" tab; the frame's caption white on it.
+    ListSetupPan->setAttribute(Qt::WA_StyledBackground);
+    ListSetupPan->setStyleSheet(QStringLiteral("QWidget#ListSetupPan { background: black; }"
+                                               " QGroupBox#ListSetupGroup { color: white; }"
+                                               " QGroupBox#ListSetupGroup:disabled { color: gray; }"));
 
     // ---- "Set List Sweep" ----
     ListSweepPan = PopUp(ListSetupPan, QStringLiteral("ListSweepPan"), "rgb(255,255,0)", 300, 58, 470, 430);
@@ -338,9 +357,6 @@ void TLCRForm::BuildListSetupTab()
     });
     ListSetupGrid->OnCellChanged(Handler(this, &TLCRForm::ListSetupGridClick));
     ListSetupGrid->OnExit(Handler(this, &TLCRForm::ListSetupGridExit));
-    // The form's step count follows the table.
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(ListSetupTable, signal, this, [this] { StepCount = ListSetupTable->StepCount(); });
 
     const auto nominalKeys = [](QChar c) { return NominalKeyAccepted(c); };
     FilterTypedCharacters(ListSetupStepNomEdit, nominalKeys);

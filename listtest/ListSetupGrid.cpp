@@ -122,6 +122,8 @@ void TLCRForm::ValidateListSetupCell()
 
 void TLCRForm::ListSetupGridComboChange(int col, int row, const QString& selection)
 {
+    if (!RowFormat::IsChoice(col, ListSetupTable->Cell(col, row), selection))
+        return;
     const RowFormat::Result result = RowFormat::ChoiceMade(*ListSetupTable, col, row, selection);
     if (result.openNominalDialog) {
         SetNominalPan->show();
@@ -140,7 +142,6 @@ void TLCRForm::ListSetupNewBtnClick()
     if (ValidationFailed)
         return;
     ListSetupTable->NewTable();
-    StepCount = ListSetupTable->StepCount();
     ValidationFailed = false;
     LCRPanel->setFocus();
 }

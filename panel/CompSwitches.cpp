@@ -1,6 +1,7 @@
 // The comparator's switches and their display on BIN MEAS, BIN SETUP and BIN
 // COUNT: comparator, AUX, mode, beep, open test, bins, and the bin count.
-#include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
+#include "link/core/InstrumentCore.h"
 #include "platform/LcdStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
@@ -15,7 +16,7 @@ constexpr OpenTest kOpenTests[6] = {{"OFF", " OFF"}, {"2", " 2 %"},   {"5", " 5 
                                     {"10", " 10 %"}, {"20", " 20 %"}, {"50", " 50 %"}};
 } // namespace
 
-void TLCRForm::SetCompSwitch(const QString& which, int on)
+void FrontPanel::SetCompSwitch(const QString& which, int on)
 {
     const bool comp = which == QLatin1String("COMP"), aux = which == QLatin1String("AUX");
     if (!comp && !aux)
@@ -32,12 +33,12 @@ void TLCRForm::SetCompSwitch(const QString& which, int on)
         Lcd::SetFontColour(BinSetupUpLab2nd, limits);
         BinCountAuxLab->setText(on == 1 ? QStringLiteral(" 0") : QStringLiteral(" OFF"));
         ShowText({BinMeasAuxLab, BinSetupAuxLab}, shown);
-        CompAux = on;
+        st_.CompAux = on;
         const auto [low, lowUnit] = ModeLimit(0, 10);
         const auto [up, upUnit] = ModeLimit(1, 10);
         StoreCompValue(low, lowUnit, 13, QString(), QString());
         StoreCompValue(up, upUnit, 28, QString(), QString());
-        SetAndVerify(QStringLiteral("COMP:AUX ") + word, QStringLiteral("COMP:AUX?"), word);
+        core_->SetAndVerify(QStringLiteral("COMP:AUX ") + word, QStringLiteral("COMP:AUX?"), word);
         return;
     }
     ShowText({BinMeasMessage1, BinMeasMessage3, EnlaPassFailLab}, QString());
@@ -51,19 +52,20 @@ void TLCRForm::SetCompSwitch(const QString& which, int on)
         EnlaPassFailLab->hide();
     }
     ShowText({BinMeasCompLab, BinSetupCompLab}, shown);
-    Core->SetCompOn(on);
-    SetAndVerify(QStringLiteral("COMP:STAT ") + word, QStringLiteral("COMP:STAT?"), word);
+    st_.CompOn = on;
+    core_->SetCompOn(on);
+    core_->SetAndVerify(QStringLiteral("COMP:STAT ") + word, QStringLiteral("COMP:STAT?"), word);
 }
 
-void TLCRForm::SetCompMode(int mode, const QString& send)
+void FrontPanel::SetCompMode(int mode, const QString& send)
 {
     if (mode < 1 || mode > 3)
         return;
     const QString word = QString::fromLatin1(kModeWords[mode]);
     if (send == QLatin1String("Send"))
-        SetAndVerify(QStringLiteral("COMP:MODE ") + word, QStringLiteral("COMP:MODE?"), word);
+        core_->SetAndVerify(QStringLiteral("COMP:MODE ") + word, QStringLiteral("COMP:MODE?"), word);
     BinSetupModeLab->setText(QStringLiteral(" ") + word);
-    CompMode = mode;
+    st_.CompMode = mode;
     // Bin 1 and the second row, lower then upper: each row goes out twice.
     for (int row : {1, 10}) {
         const auto [low, lowUnit] = ModeLimit(0, row);
@@ -73,30 +75,30 @@ void TLCRForm::SetCompMode(int mode, const QString& send)
     }
 }
 
-void TLCRForm::SetCompBeep(int code)
+void FrontPanel::SetCompBeep(int code)
 {
     if (code < 0 || code > 2)
         return;
     const QString word = QString::fromLatin1(kBeepWords[code]);
-    CompBeep = code;
+    st_.CompBeep = code;
     BinSetupBeepLab->setText(QStringLiteral(" ") + word);
-    SetAndVerify(QStringLiteral("COMP:BEEP ") + word, QStringLiteral("COMP:BEEP?"), word);
+    core_->SetAndVerify(QStringLiteral("COMP:BEEP ") + word, QStringLiteral("COMP:BEEP?"), word);
 }
 
-void TLCRForm::SetCompOpen(int index)
+void FrontPanel::SetCompOpen(int index)
 {
     if (index < 0 || index > 5)
         return;
     const QString word = QString::fromLatin1(kOpenTests[index].word);
     BinSetupOpenLab->setText(QString::fromLatin1(kOpenTests[index].shown));
-    SetAndVerify(QStringLiteral("COMP:OPEN ") + word, QStringLiteral("COMP:OPEN?"), word);
+    core_->SetAndVerify(QStringLiteral("COMP:OPEN ") + word, QStringLiteral("COMP:OPEN?"), word);
 }
 
-void TLCRForm::SetCompBins(int count)
+void FrontPanel::SetCompBins(int count)
 {
     const QString n = QString::number(count);
     const QString label = count >= 1 && count <= 9 ? n + QStringLiteral("-BINS") : QString();
-    SetAndVerify(QStringLiteral("COMP:BINS ") + n, QStringLiteral("COMP:BINS?"), n);
+    core_->SetAndVerify(QStringLiteral("COMP:BINS ") + n, QStringLiteral("COMP:BINS?"), n);
     BinSetupBinLab->setText(label);
     const bool active = count >= 1;
     for (QLabel* l : {BinSetupBinNoLab[1], BinCountBinLab[1], BinCountLowLab[1], BinCountUpLab[1]})
@@ -115,22 +117,22 @@ void TLCRForm::SetCompBins(int count)
                 false);
 }
 
-void TLCRForm::ShowBinCount(int action)
+void FrontPanel::ShowBinCount(int action)
 {
     auto showCount = [](QLabel* l, int32_t n) { l->setText(QStringLiteral(" ") + QString::number(n)); };
     switch (action) {
     case 1:
         BinCountParaLab->setText(QStringLiteral(" ON"));
-        BinCounts[0] = 1;
+        st_.BinCounts[0] = 1;
         for (int b = 1; b <= 9; ++b)
-            showCount(BinCountResultLab[b], BinCounts[b]);
-        if (CompAux == 1)
-            showCount(BinCountAuxLab, BinCounts[10]);
-        showCount(BinCountOutLab, BinCounts[11]);
+            showCount(BinCountResultLab[b], st_.BinCounts[b]);
+        if (st_.CompAux == 1)
+            showCount(BinCountAuxLab, st_.BinCounts[10]);
+        showCount(BinCountOutLab, st_.BinCounts[11]);
         break;
     case 2:
         BinCountParaLab->setText(QStringLiteral(" OFF"));
-        BinCounts[0] = 0;
+        st_.BinCounts[0] = 0;
         for (int b = 1; b <= 9; ++b)
             BinCountResultLab[b]->setText(QStringLiteral(" ---"));
         ShowText({BinCountAuxLab, BinCountOutLab}, QStringLiteral(" ---"));
@@ -139,11 +141,11 @@ void TLCRForm::ShowBinCount(int action)
         if (!Dialogs::AskYesNo(QStringLiteral("Sure you want to reset count ? ")))
             return;
         for (int i = 1; i <= 11; ++i)
-            BinCounts[i] = 0;
+            st_.BinCounts[i] = 0;
         for (int b = 1; b <= 9; ++b)
             BinCountResultLab[b]->setText(QStringLiteral(" 0"));
         BinCountOutLab->setText(QStringLiteral(" 0"));
-        if (CompAux == 1)
+        if (st_.CompAux == 1)
             BinCountAuxLab->setText(QStringLiteral(" 0"));
         break;
     default:

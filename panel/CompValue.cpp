@@ -1,7 +1,8 @@
 // The comparator nominal and limit table: StoreCompValue stores one value,
 // draws it with its unit picture on every page that shows it and sends it;
 // EditLimitTable clears limits and sends again what it cleared.
-#include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
+#include "link/core/InstrumentCore.h"
 #include "panel/core/CompText.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
@@ -124,43 +125,43 @@ QString PictureName(Family family, int unit, const QString& suffix, bool percent
 }
 } // namespace
 
-std::pair<int64_t, int> TLCRForm::ModeLimit(int side, int row) const
+std::pair<int64_t, int> FrontPanel::ModeLimit(int side, int row) const
 {
-    switch (CompMode) {
-    case 1: return {CompLimits[side][row], int(CompLimits[2 + side][row])};
-    case 2: return {CompLimits[4 + side][row], 1};
-    case 3: return {CompLimits[6 + side][row], int(CompLimits[8 + side][row])};
+    switch (st_.CompMode) {
+    case 1: return {st_.CompLimits[side][row], int(st_.CompLimits[2 + side][row])};
+    case 2: return {st_.CompLimits[4 + side][row], 1};
+    case 3: return {st_.CompLimits[6 + side][row], int(st_.CompLimits[8 + side][row])};
     default: return {0, 1};
     }
 }
 
-void TLCRForm::ClearLimitSide(int side, int row)
+void FrontPanel::ClearLimitSide(int side, int row)
 {
-    switch (CompMode) {
-    case 1: CompLimits[side][row] = 0; CompLimits[2 + side][row] = 1; break;
-    case 2: CompLimits[4 + side][row] = 0; break;
-    case 3: CompLimits[6 + side][row] = 0; CompLimits[8 + side][row] = 1; break;
+    switch (st_.CompMode) {
+    case 1: st_.CompLimits[side][row] = 0; st_.CompLimits[2 + side][row] = 1; break;
+    case 2: st_.CompLimits[4 + side][row] = 0; break;
+    case 3: st_.CompLimits[6 + side][row] = 0; st_.CompLimits[8 + side][row] = 1; break;
     default: break;
     }
 }
 
-void TLCRForm::StoreCompValue(int64_t value, int unit, int field, const QString& highlight, const QString& send)
+void FrontPanel::StoreCompValue(int64_t value, int unit, int field, const QString& highlight, const QString& send)
 {
     const double x = static_cast<double>(value) / 100000.0;
     const QString text = QStringLiteral(" ") + CompText::ValueText(x);
     const bool sending = send == QLatin1String("Send");
-    const LookContext ctx {CurrentPage, field, MeasFunction, CompBins, CompAux, CompMode,
+    const LookContext ctx {core_->CurrentPage, field, Settings().MeasFunction, st_.CompBins, st_.CompAux, st_.CompMode,
                            highlight == QLatin1String("Now")};
     const Look look = ChooseLook(ctx);
-    auto file = [this](const QString& name) { return GraphViewDir + name; };
+    auto file = [this](const QString& name) { return pictureDir_ + name; };
 
     if (IsLimitField(field)) {
         const int row = RowOfField(field), side = field <= 13 ? 0 : 1;
         const int64_t stored = value;
-        switch (CompMode) {
-        case 1: CompLimits[side][row] = stored; CompLimits[2 + side][row] = unit; break;
-        case 2: CompLimits[4 + side][row] = stored; break;
-        case 3: CompLimits[6 + side][row] = stored; CompLimits[8 + side][row] = unit; break;
+        switch (st_.CompMode) {
+        case 1: st_.CompLimits[side][row] = stored; st_.CompLimits[2 + side][row] = unit; break;
+        case 2: st_.CompLimits[4 + side][row] = stored; break;
+        case 3: st_.CompLimits[6 + side][row] = stored; st_.CompLimits[8 + side][row] = unit; break;
         default: break;
         }
         const bool second = row == 10;
@@ -180,12 +181,12 @@ void TLCRForm::StoreCompValue(int64_t value, int unit, int field, const QString&
             SendBinLimits(row, look.percent ? QStringLiteral("Per") : QString::fromLatin1(RowOf(look.family).text));
         return;
     }
-    if ((field != 14 && field != 15) || !(CurrentPage <= Page::MeasSetup || CurrentPage == Page::BinMeas || CurrentPage == Page::BinSetup))
+    if ((field != 14 && field != 15) || !(core_->CurrentPage <= Page::MeasSetup || core_->CurrentPage == Page::BinMeas || core_->CurrentPage == Page::BinSetup))
         return;
 
-    CompNominal = static_cast<int32_t>(value);
-    CompNomUnit = unit;
-    const Family p = PrimaryFamily(MeasFunction);
+    Settings().CompNominal = static_cast<int32_t>(value);
+    Settings().CompNomUnit = unit;
+    const Family p = PrimaryFamily(Settings().MeasFunction);
     const QString cell = file(PictureName(look.family, unit, look.cell, false));
     MeasSetupNomIma->LoadFromFile(cell);
     MeasSetupNomLab->setText(text);
@@ -200,7 +201,7 @@ void TLCRForm::StoreCompValue(int64_t value, int unit, int field, const QString&
 
     // Megohms go out in kilohms and kilohenries in henries; the panel keeps the unit.
     const QString family = QString::fromLatin1(RowOf(look.family).text);
-    QString letter = CompText::UnitLetter(family, unit, MeasFunction == Function::Dcr);
+    QString letter = CompText::UnitLetter(family, unit, Settings().MeasFunction == Function::Dcr);
     double v = x;
     if (family == QLatin1String("ohm") && letter == QLatin1String("M")) {
         v *= 1000;
@@ -210,18 +211,18 @@ void TLCRForm::StoreCompValue(int64_t value, int unit, int field, const QString&
         letter.clear();
     }
     const QString nominal = CompText::ValueText(v) + letter;
-    SetAndVerify(QStringLiteral("COMP:TOL:NOM ") + nominal, QStringLiteral("COMP:TOL:NOM?"), nominal);
+    core_->SetAndVerify(QStringLiteral("COMP:TOL:NOM ") + nominal, QStringLiteral("COMP:TOL:NOM?"), nominal);
 }
 
-void TLCRForm::EditLimitTable(const QString& action)
+void FrontPanel::EditLimitTable(const QString& action)
 {
     if (action == QLatin1String("Delete") || action == QLatin1String("Delete_Line")) {
-        if (!IsLimitField(CursorField))
+        if (!IsLimitField(core_->CursorField))
             return;
-        const int row = RowOfField(CursorField);
+        const int row = RowOfField(core_->CursorField);
         if (action == QLatin1String("Delete")) {
-            ClearLimitSide(CursorField <= 13 ? 0 : 1, row);
-            StoreCompValue(0, 1, CursorField, QString(), QStringLiteral("Send"));
+            ClearLimitSide(core_->CursorField <= 13 ? 0 : 1, row);
+            StoreCompValue(0, 1, core_->CursorField, QString(), QStringLiteral("Send"));
             return;
         }
         ClearLimitSide(0, row);
@@ -240,5 +241,5 @@ void TLCRForm::EditLimitTable(const QString& action)
         ClearLimitSide(0, row);
         ClearLimitSide(1, row);
     }
-    SetCompMode(CompMode, QStringLiteral("Send"));
+    SetCompMode(st_.CompMode, QStringLiteral("Send"));
 }

@@ -1,51 +1,52 @@
 // The cursor of the LCD pages: the arrow keys' moves and the inverted look of
 // the selected field.
-#include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
+#include "link/core/InstrumentCore.h"
 #include "panel/core/CursorRules.h"
 #include "platform/LcdStyle.h"
 
 #include <QLabel>
 
-void TLCRForm::MoveCursor(int direction)
+void FrontPanel::MoveCursor(int direction)
 {
-    if (!PowerOn)
+    if (!st_.PowerOn)
         return;
     // An arrow drops a number being typed, whether or not the cursor can move.
     const bool dropped = NumberTyped();
     if (dropped)
         CloseNumericEntry();
 
-    if (CurrentPage != Page::EnlargeDisplay && CurrentPage < Page::ListMeas) {
+    if (core_->CurrentPage != Page::EnlargeDisplay && core_->CurrentPage < Page::ListMeas) {
         Cursor::Conditions c;
-        c.dcr = MeasFunction == Function::Dcr;
-        c.logging = LoggingOn != 0;
-        c.absPerMonitor = Mon1Param == 6 || Mon1Param == 7 || Mon2Param == 6 || Mon2Param == 7;
-        c.auxOn = CompAux != 0;
-        c.bins = CompBins;
-        const int next = Cursor::NextField(CurrentPage, CursorField, direction, c);
-        if (next == CursorField) {
+        c.dcr = Settings().MeasFunction == Function::Dcr;
+        c.logging = Settings().LoggingOn != 0;
+        c.absPerMonitor = Settings().Mon1Param == 6 || Settings().Mon1Param == 7 || Settings().Mon2Param == 6 || Settings().Mon2Param == 7;
+        c.auxOn = st_.CompAux != 0;
+        c.bins = st_.CompBins;
+        const int next = Cursor::NextField(core_->CurrentPage, core_->CursorField, direction, c);
+        if (next == core_->CursorField) {
             // The unit keys of the dropped entry would otherwise stay on offer;
             // nothing was chosen, so nothing is sent.
             if (dropped)
                 RedrawSoftKeys();
             return;
         }
-        CursorField = next;
+        core_->CursorField = next;
     }
     HighlightField(QStringLiteral("Before"));
     HighlightField(QStringLiteral("Now"));
-    PrevCursorField = CursorField;
+    st_.PrevCursorField = core_->CursorField;
     SoftKeyPressed(0);
 }
 
-void TLCRForm::HighlightField(const QString& mode)
+void FrontPanel::HighlightField(const QString& mode)
 {
     const bool now = mode == QLatin1String("Now");
-    const int field = now ? CursorField : PrevCursorField;
-    const Cursor::FieldLook f = Cursor::FieldOf(CurrentPage, field);
+    const int field = now ? core_->CursorField : st_.PrevCursorField;
+    const Cursor::FieldLook f = Cursor::FieldOf(core_->CurrentPage, field);
     QLabel* label = f.label ? FindControl<QLabel>(QString::fromLatin1(f.label)) : nullptr;
     const QColor text = now ? Lcd::Black : Lcd::Lime;
-    const QColor back = now ? Lcd::Lime : Cursor::OnNavyRow(CurrentPage, field) ? Lcd::Navy : Lcd::Black;
+    const QColor back = now ? Lcd::Lime : Cursor::OnNavyRow(core_->CurrentPage, field) ? Lcd::Navy : Lcd::Black;
     auto recolour = [&] {
         if (label)
             Lcd::SetColours(label, text, back);
@@ -62,21 +63,21 @@ void TLCRForm::HighlightField(const QString& mode)
         return;
     case Cursor::Look::Func:
         // The Z-thr and Z-thd names are pictures that only the function handler draws.
-        if (MeasFunction == 13 || MeasFunction == 14)
-            SetMeasFunction(MeasFunction);
+        if (Settings().MeasFunction == 13 || Settings().MeasFunction == 14)
+            SetMeasFunction(Settings().MeasFunction);
         else
             recolour();
         return;
     case Cursor::Look::Range:
         recolour();
-        SetMeasRange(MeasRange, QStringLiteral("No_Send"));
+        SetMeasRange(Settings().MeasRange, QStringLiteral("No_Send"));
         return;
     case Cursor::Look::SrcRes:
-        SetSourceResistance(SourceRes, QStringLiteral("No_Send"));
+        SetSourceResistance(Settings().SourceRes, QStringLiteral("No_Send"));
         return;
     case Cursor::Look::Monitor: {
         const bool mon1 = field == 13;
-        const int code = mon1 ? Mon1Param : Mon2Param;
+        const int code = mon1 ? Settings().Mon1Param : Settings().Mon2Param;
         if (code >= 6 && code <= 9)
             SetMonitor(mon1 ? QStringLiteral("Mon1") : QStringLiteral("Mon2"), code);
         recolour();
@@ -84,7 +85,7 @@ void TLCRForm::HighlightField(const QString& mode)
     }
     case Cursor::Look::Nominal:
         recolour();
-        StoreCompValue(CompNominal, CompNomUnit, field, mode, QString());
+        StoreCompValue(Settings().CompNominal, Settings().CompNomUnit, field, mode, QString());
         return;
     case Cursor::Look::Limit: {
         recolour();
@@ -98,17 +99,17 @@ void TLCRForm::HighlightField(const QString& mode)
         const bool upper = field >= 19;
         int64_t value = 0;
         int unit = 1;
-        switch (CompMode) {
+        switch (st_.CompMode) {
         case 1:
-            value = CompLimits[upper ? 1 : 0][bin];
-            unit = int(CompLimits[upper ? 3 : 2][bin]);
+            value = st_.CompLimits[upper ? 1 : 0][bin];
+            unit = int(st_.CompLimits[upper ? 3 : 2][bin]);
             break;
         case 2:
-            value = CompLimits[upper ? 5 : 4][bin];
+            value = st_.CompLimits[upper ? 5 : 4][bin];
             break;
         case 3:
-            value = CompLimits[upper ? 7 : 6][bin];
-            unit = int(CompLimits[upper ? 9 : 8][bin]);
+            value = st_.CompLimits[upper ? 7 : 6][bin];
+            unit = int(st_.CompLimits[upper ? 9 : 8][bin]);
             break;
         default:
             return;

@@ -1,7 +1,8 @@
 // Test frequency and level: preset index or value in, stored as FreqValue and
 // LevelValue, shown on MEAS DISPLAY, MEAS SETUP and BIN MEAS, and sent.
-#include "app/LCRForm.h"
-#include "link/core/Identity.h"
+#include "panel/FrontPanel.h"
+#include "link/core/InstrumentCore.h"
+#include "common/Identity.h"
 #include "common/MeasText.h"
 
 #include <QLabel>
@@ -36,7 +37,7 @@ constexpr int32_t kVoltPresets[8] = {0, 1000, 10000, 30000, 50000, 100000, 15000
 constexpr int32_t kCurrPresets[7] = {0, 10000000, 50000000, 100, 500, 1000, 2000};
 } // namespace
 
-void TLCRForm::SetFrequency(int arg, ArgKind kind)
+void FrontPanel::SetFrequency(int arg, ArgKind kind)
 {
     int32_t f = 0;
     if (kind == ArgKind::Preset) {
@@ -44,11 +45,11 @@ void TLCRForm::SetFrequency(int arg, ArgKind kind)
             return;
         f = kFreqPresets[arg];
     } else if (arg <= 0) {
-        f = FreqKHzUnit ? ModelMaxFreq(ModelName) : 1000;
+        f = st_.FreqKHzUnit ? ModelMaxFreq(hooks_.modelName()) : 1000;
     } else {
         f = arg < 1000 ? 1000 : arg > 30000000 ? 30000000 : arg;
     }
-    TestFreq = f;
+    Settings().TestFreq = f;
 
     const bool kHz = f >= 100000;
     const double x = kHz ? f * 0.00001 : f * 0.01;
@@ -56,33 +57,33 @@ void TLCRForm::SetFrequency(int arg, ArgKind kind)
     if (kind == ArgKind::Value) {
         for (const FreqBand& b : kFreqBands)
             if (f >= b.from && f < b.to)
-                FreqPreset = b.preset;
+                st_.FreqPreset = b.preset;
     }
     ShowText({MeasDispFreqLab, MeasSetupFreqLab, BinMeasFreqLab},
              QStringLiteral(" ") + t + (kHz ? QStringLiteral(" kHz") : QStringLiteral("  Hz")));
-    SetAndVerify(QStringLiteral("FREQ ") + t + (kHz ? QStringLiteral("k") : QString()), QStringLiteral("FREQ?"), t);
+    core_->SetAndVerify(QStringLiteral("FREQ ") + t + (kHz ? QStringLiteral("k") : QString()), QStringLiteral("FREQ?"), t);
 }
 
-void TLCRForm::SetLevel(int arg, ArgKind kind, const QString& mode)
+void FrontPanel::SetLevel(int arg, ArgKind kind, const QString& mode)
 {
     int32_t level = 0;
     if (kind == ArgKind::Preset) {
-        if (arg < 1 || arg > (LevelIsCurrent ? 6 : 7))
+        if (arg < 1 || arg > (st_.LevelIsCurrent ? 6 : 7))
             return;
-        level = LevelIsCurrent ? kCurrPresets[arg] : kVoltPresets[arg];
-    } else if (!LevelIsCurrent) {
+        level = st_.LevelIsCurrent ? kCurrPresets[arg] : kVoltPresets[arg];
+    } else if (!st_.LevelIsCurrent) {
         level = arg < 1000 ? 1000 : arg > 200000 ? 200000 : arg;
     } else if (arg > 2000000000) {
         level = 2000000000;
     } else if (arg > 2000 && arg < 10000000) {
-        level = LevelMicroAmp ? 10000000 : 2000;
+        level = st_.LevelMicroAmp ? 10000000 : 2000;
     } else {
         level = arg;
     }
-    TestLevel = level;
+    Settings().TestLevel = level;
 
     QString shown, setting, query, expected;
-    if (LevelIsCurrent) {
+    if (st_.LevelIsCurrent) {
         // The current in 10 nA, whichever scale the level is held in.
         int64_t current = 0;
         if (level >= 10000000)
@@ -102,10 +103,10 @@ void TLCRForm::SetLevel(int arg, ArgKind kind, const QString& mode)
             static constexpr Band bands[] = {{10000, 50000, 1},    {50000, 100000, 2},   {100000, 500000, 3},
                                              {500000, 1000000, 4}, {1000000, 2000000, 5}};
             if (current >= 100000)
-                LevelPreset = 6;
+                st_.LevelPreset = 6;
             for (const Band& b : bands)
                 if (current >= b.from && current < b.to)
-                    LevelPreset = b.preset;
+                    st_.LevelPreset = b.preset;
         }
         const QString c = FormatDecimals(current / 100000.0, 2);
         setting = QStringLiteral("LEV:CURR ") + c + QStringLiteral("m");
@@ -117,23 +118,23 @@ void TLCRForm::SetLevel(int arg, ArgKind kind, const QString& mode)
             t = FormatDecimals(level * 0.00001, 2);
             shown = QStringLiteral(" ") + t + QStringLiteral(" V");
             setting = QStringLiteral("LEV:VOLT ") + t;
-            LevelPreset = level < 150000 ? 5 : level < 200000 ? 6 : 7;
+            st_.LevelPreset = level < 150000 ? 5 : level < 200000 ? 6 : 7;
         } else {
             t = FormatDecimals(level * 0.01, level >= 10000 ? 1 : 2);
             shown = QStringLiteral(" ") + t + QStringLiteral(" mV");
             setting = QStringLiteral("LEV:VOLT ") + t + QStringLiteral("m");
-            LevelPreset = level < 10000 ? 1 : level < 30000 ? 2 : level < 50000 ? 3 : 4;
+            st_.LevelPreset = level < 10000 ? 1 : level < 30000 ? 2 : level < 50000 ? 3 : 4;
         }
         query = QStringLiteral("VOLT?");
         expected = t;
     }
     if (mode == QLatin1String("Send"))
-        SetAndVerify(setting, query, expected);
+        core_->SetAndVerify(setting, query, expected);
 
-    if (ALCOn == 1) {
+    if (Settings().ALCOn == 1) {
         shown += QStringLiteral("*");
-        SendCommand(QStringLiteral("DISP:LINE?"));
-        ALCErrorLab->setVisible(ReadReply() != QLatin1String("NULL"));
+        core_->SendCommand(QStringLiteral("DISP:LINE?"));
+        ALCErrorLab->setVisible(core_->ReadReply() != QLatin1String("NULL"));
     } else {
         ALCErrorLab->hide();
     }

@@ -1,7 +1,8 @@
 // The measurement function: names on every page, the one-line DCR layout with
 // what does not apply greyed, the Z-theta pictures, and the nominal re-sent in
 // the new function's unit family.
-#include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
+#include "link/core/InstrumentCore.h"
 #include "common/Families.h"
 #include "platform/LcdStyle.h"
 #include "platform/Pictures.h"
@@ -29,10 +30,10 @@ constexpr Tops kDispValue {38, 70}, kDispUnit {50, 82}, kEnlaValue {32, 70}, kEn
 void MoveTop(QWidget* w, int top) { w->move(w->x(), top); }
 } // namespace
 
-void TLCRForm::EnterDcrLayout()
+void FrontPanel::EnterDcrLayout()
 {
-    DCRLayout = true;
-    DCRSettlePending = true;
+    st_.DCRLayout = true;
+    core_->DCRSettlePending = true;
     // The name moves with its reading.
     MoveTop(MeasDispFunc1Lab, kDispValue.dcr);
     MoveTop(EnlaDispFunc1Lab, kEnlaValue.dcr);
@@ -52,14 +53,14 @@ void TLCRForm::EnterDcrLayout()
         Lcd::SetFontColour(l, Lcd::Grey);
     static constexpr const char* greySrc[4] = {"", "ViewParaSRC30_BG.bmp", "ViewParaSRC50_BG.bmp",
                                                "ViewParaSRC100_BG.bmp"};
-    if (SourceRes >= 1 && SourceRes <= 3)
-        MeasSetupSRCIma->LoadFromFile(PictureFile(QString::fromLatin1(greySrc[SourceRes])));
+    if (Settings().SourceRes >= 1 && Settings().SourceRes <= 3)
+        MeasSetupSRCIma->LoadFromFile(PictureFile(QString::fromLatin1(greySrc[Settings().SourceRes])));
 
     static constexpr const char* greyMonitor[4] = {"ViewParaABS_BG.bmp", "ViewParaREL_BG.bmp", "ViewPara0r_BG.bmp",
                                                    "ViewPara0d_BG.bmp"};
     const std::pair<PictureBox*, QLabel*> monitors[] = {{MeasSetupMon1Ima, MeasSetupMon1Lab},
                                                         {MeasSetupMon2Ima, MeasSetupMon2Lab}};
-    const int codes[] = {Mon1Param, Mon2Param};
+    const int codes[] = {Settings().Mon1Param, Settings().Mon2Param};
     for (int i = 0; i < 2; ++i) {
         auto [picture, label] = monitors[i];
         if (IsPictureMonitor(codes[i])) {
@@ -73,20 +74,20 @@ void TLCRForm::EnterDcrLayout()
         }
     }
 
-    if (IsNominalMonitor(Mon1Param) || IsNominalMonitor(Mon2Param)) {
+    if (IsNominalMonitor(Settings().Mon1Param) || IsNominalMonitor(Settings().Mon2Param)) {
         Lcd::SetFontColour(MeasSetupNomLab, Lcd::Grey);
         static constexpr const char* cap[5] = {"", "pF", "nF", "uF", "mF"};
         static constexpr const char* ind[5] = {"", "uH", "mH", "H", "KH"};
         static constexpr const char* res[5] = {"", "ohm", "Kohm", "Mohm", ""};
-        const char* const* stems = IsCapacitance(MeasFunction) ? cap : IsInductance(MeasFunction) ? ind : res;
+        const char* const* stems = IsCapacitance(Settings().MeasFunction) ? cap : IsInductance(Settings().MeasFunction) ? ind : res;
         // A unit without a greyed picture leaves the cell as it was.
-        if (CompNomUnit >= 1 && CompNomUnit <= 4 && *stems[CompNomUnit])
+        if (Settings().CompNomUnit >= 1 && Settings().CompNomUnit <= 4 && *stems[Settings().CompNomUnit])
             MeasSetupNomIma->LoadFromFile(
-                PictureFile(QStringLiteral("ViewPara%1_BG.bmp").arg(QString::fromLatin1(stems[CompNomUnit]))));
+                PictureFile(QStringLiteral("ViewPara%1_BG.bmp").arg(QString::fromLatin1(stems[Settings().CompNomUnit]))));
     }
 }
 
-void TLCRForm::LeaveDcrLayout()
+void FrontPanel::LeaveDcrLayout()
 {
     MoveTop(MeasDispFunc1Lab, kDispValue.normal);
     MoveTop(EnlaDispFunc1Lab, kEnlaValue.normal);
@@ -94,7 +95,7 @@ void TLCRForm::LeaveDcrLayout()
     MoveTop(MeasDispFunc1UnitIma, kDispUnit.normal);
     MoveTop(EnlaDispFunc1ValueSta, kEnlaValue.normal);
     MoveTop(EnlaDispFunc1UnitIma, kEnlaUnit.normal);
-    DCRLayout = false;
+    st_.DCRLayout = false;
     ShowAll({MeasDispFunc2ValueSta, MeasDispFunc2UnitIma, EnlaDispFunc2ValueSta, EnlaDispFunc2UnitIma,
              MeasDispMon2ValueSta, MeasDispMon2UnitIma, EnlDispMon2ValueSta, EnlaDispMon2UnitIma, BinMeasFunc2Ima,
              BinMeasFunc2ValueSta, BinMeasFunc2UnitIma},
@@ -105,14 +106,14 @@ void TLCRForm::LeaveDcrLayout()
                       MeasSetupMon2Lab})
         Lcd::SetFontColour(l, Lcd::Lime);
     static constexpr const char* src[4] = {"", "ViewParaSRC30_B.bmp", "ViewParaSRC50_B.bmp", "ViewParaSRC100_B.bmp"};
-    if (SourceRes >= 1 && SourceRes <= 3)
-        MeasSetupSRCIma->LoadFromFile(PictureFile(QString::fromLatin1(src[SourceRes])));
+    if (Settings().SourceRes >= 1 && Settings().SourceRes <= 3)
+        MeasSetupSRCIma->LoadFromFile(PictureFile(QString::fromLatin1(src[Settings().SourceRes])));
     // Both monitors go back to the instrument, which dropped them for DCR.
-    SetMonitor(QStringLiteral("Mon1"), Mon1Param);
-    SetMonitor(QStringLiteral("Mon2"), Mon2Param);
+    SetMonitor(QStringLiteral("Mon1"), Settings().Mon1Param);
+    SetMonitor(QStringLiteral("Mon2"), Settings().Mon2Param);
 }
 
-void TLCRForm::ShowFunctionNames(int code)
+void FrontPanel::ShowFunctionNames(int code)
 {
     const FunctionRow& f = kFunctions[code];
     if (code == 13 || code == 14) {
@@ -124,12 +125,12 @@ void TLCRForm::ShowFunctionNames(int code)
         ShowAll({MeasDispFunc2Lab, EnlaDispFunc2Lab, BinMeasFunc2Lab}, false);
         ShowText({MeasDispFunc1Lab, EnlaDispFunc1Lab, BinMeasFunc1Lab}, QStringLiteral("Z"));
         const QString stem = code == 13 ? QStringLiteral("Z_0r") : QStringLiteral("Z_0d");
-        const bool selected = ((CurrentPage == Page::MeasDisplay || CurrentPage == Page::MeasSetup) && CursorField == 1)
-                              || (CurrentPage == Page::BinSetup && CursorField == 16);
+        const bool selected = ((core_->CurrentPage == Page::MeasDisplay || core_->CurrentPage == Page::MeasSetup) && core_->CursorField == 1)
+                              || (core_->CurrentPage == Page::BinSetup && core_->CursorField == 16);
         for (PictureBox* p : {MeasDispFuncIma, MeasSetupFuncIma, BinMeasFuncIma, BinSetupFuncIma})
             p->LoadFromFile(CellPicture(stem, selected));
         BinCountFuncIma->LoadFromFile(PictureFile(QStringLiteral("ViewPara%1_WB.bmp").arg(stem)));
-        const bool pictures = AutoLCZ == 0;
+        const bool pictures = Settings().AutoLCZ == 0;
         ShowAll({MeasDispFuncIma, MeasSetupFuncIma, BinMeasFuncIma, BinCountFuncIma}, pictures);
         ShowAll({MeasDispFuncLab, MeasSetupFuncLab, BinMeasFuncLab, BinCountFuncLab}, !pictures);
         BinSetupFuncIma->show();
@@ -146,37 +147,37 @@ void TLCRForm::ShowFunctionNames(int code)
     ShowText({MeasDispFunc2Lab, EnlaDispFunc2Lab, BinMeasFunc2Lab}, QString::fromLatin1(f.secondary));
     const QString name = QStringLiteral(" ") + QString::fromLatin1(f.name);
     // Under automatic LCZ the three setting pages keep showing "AUTO_LCZ".
-    if (AutoLCZ == 0)
+    if (Settings().AutoLCZ == 0)
         ShowText({MeasDispFuncLab, MeasSetupFuncLab, BinMeasFuncLab}, name);
     ShowText({BinSetupFuncLab, BinCountFuncLab}, name);
 }
 
-void TLCRForm::SetMeasFunction(int code)
+void FrontPanel::SetMeasFunction(int code)
 {
     if (code < 1 || code > 17)
         return;
     // Automatic LCZ is a display: the instrument's function stays the word.
     if (code != Function::AutoLcz)
-        MeasFunction = code;
+        Settings().MeasFunction = code;
     if (code == Function::Dcr)
         EnterDcrLayout();
-    else if (DCRLayout)
+    else if (st_.DCRLayout)
         LeaveDcrLayout();
     if (code == 17)
-        AutoLCZFunction = 6;
+        st_.AutoLCZFunction = 6;
     ShowFunctionNames(code);
 
     const QString name = QString::fromLatin1(kFunctions[code].name);
-    if (code != 17 && AutoLCZ == 0)
-        SetAndVerify(QStringLiteral("FUNC ") + name, QStringLiteral("FUNC?"), name);
+    if (code != 17 && Settings().AutoLCZ == 0)
+        core_->SetAndVerify(QStringLiteral("FUNC ") + name, QStringLiteral("FUNC?"), name);
 
-    if (code != Function::Dcr && (IsNominalMonitor(Mon1Param) || IsNominalMonitor(Mon2Param)))
+    if (code != Function::Dcr && (IsNominalMonitor(Settings().Mon1Param) || IsNominalMonitor(Settings().Mon2Param)))
         Lcd::SetFontColour(MeasSetupNomLab, Lcd::Lime);
-    if (AutoLCZ != 0)
+    if (Settings().AutoLCZ != 0)
         return;
     // One nominal exchange per change: from the page being worked on.
-    const bool fromMeasSetup = code != Function::Dcr && CurrentPage == Page::MeasSetup;
+    const bool fromMeasSetup = code != Function::Dcr && core_->CurrentPage == Page::MeasSetup;
     const QString send = QStringLiteral("Send");
-    StoreCompValue(CompNominal, CompNomUnit, 15, QString(), fromMeasSetup ? send : QString());
-    StoreCompValue(CompNominal, CompNomUnit, 14, QString(), fromMeasSetup ? QString() : send);
+    StoreCompValue(Settings().CompNominal, Settings().CompNomUnit, 15, QString(), fromMeasSetup ? send : QString());
+    StoreCompValue(Settings().CompNominal, Settings().CompNomUnit, 14, QString(), fromMeasSetup ? QString() : send);
 }

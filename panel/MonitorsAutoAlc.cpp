@@ -1,6 +1,7 @@
 // The two monitor parameters (with the NOMINAL row they bring up on MEAS
 // SETUP), automatic LCZ and ALC.
-#include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
+#include "link/core/InstrumentCore.h"
 #include "common/Families.h"
 #include "platform/LcdStyle.h"
 #include "platform/Pictures.h"
@@ -32,7 +33,7 @@ constexpr MonitorRow kMonitors[15] = {
 };
 } // namespace
 
-void TLCRForm::SetMonitor(const QString& which, int code)
+void FrontPanel::SetMonitor(const QString& which, int code)
 {
     if (code < 0 || code > 14)
         return;
@@ -68,51 +69,51 @@ void TLCRForm::SetMonitor(const QString& which, int code)
 
     const QString header = first ? QStringLiteral("FUNC:MON1") : QStringLiteral("FUNC:MON2");
     const QString word = QString::fromLatin1(m.word);
-    SetAndVerify(header + QStringLiteral(" ") + word, header + QStringLiteral("?"), word);
-    (first ? Mon1Param : Mon2Param) = code;
+    core_->SetAndVerify(header + QStringLiteral(" ") + word, header + QStringLiteral("?"), word);
+    (first ? Settings().Mon1Param : Settings().Mon2Param) = code;
 
-    if (IsNominalMonitor(Mon1Param) || IsNominalMonitor(Mon2Param)) {
+    if (IsNominalMonitor(Settings().Mon1Param) || IsNominalMonitor(Settings().Mon2Param)) {
         if (MeasSetupNomLab1->isHidden())
             ShowAll({MeasSetupNomLab1, MeasSetupNomLab, MeasSetupNomIma}, true);
-        StoreCompValue(CompNominal, CompNomUnit, 15, QString(), QString());
+        StoreCompValue(Settings().CompNominal, Settings().CompNomUnit, 15, QString(), QString());
         Lcd::SetFontColour(MeasSetupNomLab, Lcd::Lime);
     } else {
         ShowAll({MeasSetupNomLab1, MeasSetupNomLab, MeasSetupNomIma}, false);
     }
 }
 
-void TLCRForm::SetAutoLCZOrALC(const QString& which, int on)
+void FrontPanel::SetAutoLCZOrALC(const QString& which, int on)
 {
     const QString onText = on == 1 ? QStringLiteral("ON") : QStringLiteral("OFF");
     if (which == QLatin1String("LCZ")) {
         if (on == 1)
             SetMeasFunction(17);
         MeasSetupLczLab->setText(QStringLiteral(" ") + onText);
-        AutoLCZ = on;
-        SetAndVerify(QStringLiteral("FUNC:IMP:AUTO ") + onText, QStringLiteral("FUNC:IMP:AUTO?"), onText);
-        if (AutoLCZ == 1)
-            Core->ReadBackFunction();
+        Settings().AutoLCZ = on;
+        core_->SetAndVerify(QStringLiteral("FUNC:IMP:AUTO ") + onText, QStringLiteral("FUNC:IMP:AUTO?"), onText);
+        if (Settings().AutoLCZ == 1)
+            core_->ReadBackFunction();
         return;
     }
     if (which != QLatin1String("ALC"))
         return;
     if (on == 1) {
         // ALC is taken only when the instrument reports it on: up to four resends.
-        SendCommand(QStringLiteral("LEV:ALC 1"));
-        SendCommand(QStringLiteral("LEV:ALC?"));
-        QString reply = ReadReply().toUpper();
+        core_->SendCommand(QStringLiteral("LEV:ALC 1"));
+        core_->SendCommand(QStringLiteral("LEV:ALC?"));
+        QString reply = core_->ReadReply().toUpper();
         for (int resend = 0; reply != QLatin1String("ON"); ++resend) {
             if (resend == 4)
                 return;
-            SendCommand(QStringLiteral("LEV:ALC ON"));
-            Wait(SelectedBaud == 1 ? 400 : 200);
-            SendCommand(QStringLiteral("LEV:ALC?"));
-            reply = ReadReply().toUpper();
+            core_->SendCommand(QStringLiteral("LEV:ALC ON"));
+            core_->Wait(core_->SelectedBaud == 1 ? 400 : 200);
+            core_->SendCommand(QStringLiteral("LEV:ALC?"));
+            reply = core_->ReadReply().toUpper();
         }
     } else {
-        SetAndVerify(QStringLiteral("LEV:ALC 0"), QStringLiteral("LEV:ALC?"), QStringLiteral("OFF"));
+        core_->SetAndVerify(QStringLiteral("LEV:ALC 0"), QStringLiteral("LEV:ALC?"), QStringLiteral("OFF"));
     }
     MeasSetupAlcLab->setText(QStringLiteral(" ") + onText);
-    ALCOn = on;
-    SetLevel(TestLevel, ArgKind::Value, QString());
+    Settings().ALCOn = on;
+    SetLevel(Settings().TestLevel, ArgKind::Value, QString());
 }

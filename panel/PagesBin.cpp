@@ -1,7 +1,8 @@
 // The comparator pages of the LCD: BIN MEAS, BIN SETUP and BIN COUNT. The bin
 // tables put bins 1 to 3 and 7 to 9 on navy bands, bins 4 to 6 and the
 // second-limit row on black.
-#include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
+#include "link/core/InstrumentCore.h"
 #include "panel/PageParts.h"
 
 using namespace PageParts;
@@ -42,7 +43,7 @@ void MakeLimits(QWidget* pg, const char* page, const QString& row, const LimitCo
 }
 } // namespace
 
-void TLCRForm::BuildBinMeasPage()
+void FrontPanel::BuildBinMeasPage()
 {
     QWidget* pg = BinMeasPan;
     BinMeasLab = Title(pg, N("BinMeasLab"), "BIN MEAS", 120);
@@ -103,7 +104,7 @@ void TLCRForm::BuildBinMeasPage()
     BinMeasRangeIma = Cell(pg, N("BinMeasRangeIma"), kRightVal, kBmRow0);
 }
 
-void TLCRForm::BuildBinSetupPage()
+void FrontPanel::BuildBinSetupPage()
 {
     QWidget* pg = BinSetupPan;
     BinSetupLab = Title(pg, N("BinSetupLab"), "BIN SETUP", 120);
@@ -159,7 +160,7 @@ void TLCRForm::BuildBinSetupPage()
                BinSetupUpLab2nd, BinSetupUpUnitIma2nd);
 }
 
-void TLCRForm::BuildBinCountPage()
+void FrontPanel::BuildBinCountPage()
 {
     QWidget* pg = BinCountPan;
     BinCountLab = Title(pg, N("BinCountLab"), "BIN COUNT", 120);

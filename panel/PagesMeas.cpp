@@ -1,7 +1,8 @@
 // The measurement pages of the LCD: MEAS DISPLAY, MEAS SETUP and ENLARGE DISPLAY.
 // Readings sit at the top, the settings below them; the DCR layout moves the
 // primary reading of MEAS DISPLAY and ENLARGE DISPLAY to the middle.
-#include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
+#include "link/core/InstrumentCore.h"
 #include "panel/PageParts.h"
 
 using namespace PageParts;
@@ -55,7 +56,7 @@ void MakeReading(QWidget* pg, const ReadingLine& r, const char* stem, const char
 }
 } // namespace
 
-void TLCRForm::BuildMeasDispPage()
+void FrontPanel::BuildMeasDispPage()
 {
     QWidget* pg = MeasDispPan;
     MeasDispLab = Title(pg, N("MeasDispLab"), "MEAS DISPLAY", 150);
@@ -96,7 +97,7 @@ void TLCRForm::BuildMeasDispPage()
     MeasDispSpeedLab = Value(pg, N("MeasDispSpeedLab"), kRightVal, r3, 170);
 }
 
-void TLCRForm::BuildMeasSetupPage()
+void FrontPanel::BuildMeasSetupPage()
 {
     QWidget* pg = MeasSetupPan;
     MeasSetupLab = Title(pg, N("MeasSetupLab"), "MEAS SETUP", 150);
@@ -149,7 +150,7 @@ void TLCRForm::BuildMeasSetupPage()
     MeasSetupNomLab->hide();
 }
 
-void TLCRForm::BuildEnlargePage()
+void FrontPanel::BuildEnlargePage()
 {
     QWidget* pg = EnlargeDispPan;
     EnlaDispLab = Title(pg, N("EnlaDispLab"), "ENLARGE DISPLAY", 170);

@@ -1,6 +1,7 @@
 // The front panel's frame: the LCD with its six pages and soft-key column, and
 // the keys around it. Pictures are loaded later, by LoadPanelBitmaps.
-#include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
+#include "link/core/InstrumentCore.h"
 #include "platform/LcdStyle.h"
 #include "panel/PanelGeometry.h"
 #include "platform/Pictures.h"
@@ -51,20 +52,20 @@ constexpr Legend kLegends[] = {
 };
 } // namespace
 
-void TLCRForm::BuildPanel()
+void FrontPanel::Build()
 {
-    QPalette p = MainPanel->palette();
+    QPalette p = host_->palette();
     p.setColor(QPalette::Window, QColor(58, 61, 66));
-    MainPanel->setPalette(p);
-    MainPanel->setAutoFillBackground(true);
+    host_->setPalette(p);
+    host_->setAutoFillBackground(true);
 
     // The bezel around the glass, then the glass itself.
-    auto* bezel = new QFrame(MainPanel);
+    auto* bezel = new QFrame(host_);
     bezel->setObjectName(QStringLiteral("LCDBezel"));
     bezel->setGeometry(kLcdX - 10, kLcdY - 10, kLcdW + 20, kLcdH + 20);
     bezel->setStyleSheet(QStringLiteral("QFrame#LCDBezel { background: rgb(24,26,28); border: 2px solid rgb(96,100,106);"
                                         " border-radius: 6px; }"));
-    LCDPan = new QWidget(MainPanel);
+    LCDPan = new QWidget(host_);
     LCDPan->setObjectName(QStringLiteral("LCDPan"));
     LCDPan->setGeometry(kLcdX, kLcdY, kLcdW, kLcdH);
     QPalette lp = LCDPan->palette();
@@ -75,7 +76,7 @@ void TLCRForm::BuildPanel()
     Lcd::MakeBand(LCDPan, QStringLiteral("SoftKeyRule"), QColor(0, 96, 0), kPageW + 2, 4, 1, kLcdH - 8);
 
     for (const Legend& l : kLegends) {
-        QLabel* legend = Lcd::MakeCaption(MainPanel, QString::fromLatin1(l.name), QString::fromLatin1(l.text), l.x,
+        QLabel* legend = Lcd::MakeCaption(host_, QString::fromLatin1(l.name), QString::fromLatin1(l.text), l.x,
                                           l.y, l.w, 16, 8);
         Lcd::SetFontColour(legend, QColor(200, 204, 210));
     }
@@ -84,10 +85,10 @@ void TLCRForm::BuildPanel()
     BuildPanelPages();
 }
 
-void TLCRForm::BuildPanelKeys()
+void FrontPanel::BuildPanelKeys()
 {
     for (const KeyPlace& k : kKeys) {
-        auto* key = new BitmapKey(QString::fromLatin1(k.name), MainPanel);
+        auto* key = new BitmapKey(QString::fromLatin1(k.name), host_);
         key->setGeometry(k.x, k.y, k.w, k.h);
     }
     PowerBtn = FindControl<BitmapKey>(QStringLiteral("PowerBtn"));
@@ -108,7 +109,7 @@ void TLCRForm::BuildPanelKeys()
     // Soft keys: the labels sit in the LCD's right column, each key right beside
     // its label outside the glass; the enlarge key is the sixth slot.
     for (int n = 1; n <= 8; ++n) {
-        ViewBtn[n] = new BitmapKey(QStringLiteral("View%1Btn").arg(n), MainPanel);
+        ViewBtn[n] = new BitmapKey(QStringLiteral("View%1Btn").arg(n), host_);
         ViewIma[n] = new PictureBox(QStringLiteral("View%1Ima").arg(n), LCDPan);
         ViewIma[n]->hide();
     }
@@ -126,22 +127,22 @@ void TLCRForm::BuildPanelKeys()
     ViewBtn[6]->setGeometry(kLcdX + 420, kLcdY + kLcdH + 18, 64, 28);
     ViewBtn[7]->setGeometry(kLcdX + 500, kLcdY + kLcdH + 18, 64, 28);
 
-    PowerIma = new PictureBox(QStringLiteral("PowerIma"), MainPanel);
+    PowerIma = new PictureBox(QStringLiteral("PowerIma"), host_);
     PowerIma->setGeometry(88, 494, 24, 24);
-    WarningIma = new PictureBox(QStringLiteral("WarningIma"), MainPanel);
+    WarningIma = new PictureBox(QStringLiteral("WarningIma"), host_);
     WarningIma->setGeometry(1040, 490, 24, 24);
     for (int n = 1; n <= 4; ++n) {
-        OutputIma[n] = new PictureBox(QStringLiteral("OutputIma%1").arg(n), MainPanel);
+        OutputIma[n] = new PictureBox(QStringLiteral("OutputIma%1").arg(n), host_);
         OutputIma[n]->setGeometry(800 + (n - 1) * 56, 486, 40, 40);
     }
-    USBIma = new PictureBox(QStringLiteral("USBIma"), MainPanel);
+    USBIma = new PictureBox(QStringLiteral("USBIma"), host_);
     USBIma->setGeometry(1040, 136, 32, 24);
     LockCompIma = new PictureBox(QStringLiteral("LockCompIma"), LCDPan);
     LockCompIma->setGeometry(kPageW - 28, 0, 24, 24);
     LockCompIma->hide();
 }
 
-void TLCRForm::BuildPanelPages()
+void FrontPanel::BuildPanelPages()
 {
     auto page = [this](const char* name) {
         QWidget* w = Lcd::MakePage(LCDPan, QString::fromLatin1(name));

@@ -1,11 +1,13 @@
 // The front-panel keys and the page switch: power, Meas, Setup, enlarge, Trig,
 // Enter, and SwitchPage with the title soft-key pictures of each page.
-#include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
+#include "link/core/InstrumentCore.h"
 #include "panel/core/SoftKeyTable.h"
 #include "platform/Dialogs.h"
 #include "platform/Handler.h"
 #include "platform/Pictures.h"
 
+#include <QTimer>
 #include <QLabel>
 
 namespace {
@@ -17,25 +19,25 @@ template <class T> struct RestoreOnExit {
 };
 } // namespace
 
-void TLCRForm::WirePanel()
+void FrontPanel::Wire()
 {
     auto wire = [this](BitmapKey* key, auto handler) {
         connect(key, &QToolButton::clicked, this, [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
     };
-    wire(PowerBtn, &TLCRForm::PowerBtnClick);
-    wire(MeasBtn, &TLCRForm::MeasBtnClick);
-    wire(Setupbtn, &TLCRForm::SetupbtnClick);
-    wire(ViewBtn[8], &TLCRForm::View8BtnClick);
-    wire(TrigBtn, &TLCRForm::TrigBtnClick);
-    wire(EnterBtn, &TLCRForm::EnterBtnClick);
+    wire(PowerBtn, &FrontPanel::PowerBtnClick);
+    wire(MeasBtn, &FrontPanel::MeasBtnClick);
+    wire(Setupbtn, &FrontPanel::SetupbtnClick);
+    wire(ViewBtn[8], &FrontPanel::View8BtnClick);
+    wire(TrigBtn, &FrontPanel::TrigBtnClick);
+    wire(EnterBtn, &FrontPanel::EnterBtnClick);
     const std::pair<BitmapKey*, int> arrows[] = {{UpBtn, 1}, {DownBtn, 2}, {LeftBtn, 3}, {RightBtn, 4}};
     for (const auto& [key, direction] : arrows)
         connect(key, &QToolButton::clicked, this, [this, d = direction] { RunHandler([this, d] { MoveCursor(d); }); });
     for (int n = 1; n <= 5; ++n) {
         connect(ViewBtn[n], &QToolButton::clicked, this, [this, n] {
             RunHandler([this, n] {
-                RestoreOnExit<int32_t> back {ActiveSoftKey, 0};
-                ActiveSoftKey = n;
+                RestoreOnExit<int32_t> back {st_.ActiveSoftKey, 0};
+                st_.ActiveSoftKey = n;
                 SoftKeyPressed(n);
             });
         });
@@ -51,87 +53,87 @@ void TLCRForm::WirePanel()
         connect(key, &QToolButton::clicked, this, [this, c = code] { RunHandler([this, c] { NumericKeyPressed(c); }); });
 }
 
-bool TLCRForm::EntryOpen() const { return !InputValuePan->isHidden(); }
+bool FrontPanel::EntryOpen() const { return !InputValuePan->isHidden(); }
 
-void TLCRForm::ShowPagePanel(QWidget* page)
+void FrontPanel::ShowPagePanel(QWidget* page)
 {
     // ENLARGE DISPLAY is left alone: the keys that leave it hide it themselves.
     for (QWidget* p : {MeasDispPan, MeasSetupPan, BinMeasPan, BinSetupPan, BinCountPan})
         p->setVisible(p == page);
 }
 
-void TLCRForm::PollWhenInternal()
+void FrontPanel::PollWhenInternal()
 {
-    if (TrigSource == 1) {
-        LCRTimer->start();
-        PollReady = true;
+    if (Settings().TrigSource == 1) {
+        core_->LCRTimer->start();
+        core_->PollReady = true;
     } else {
-        LCRTimer->stop();
+        core_->LCRTimer->stop();
     }
 }
 
-void TLCRForm::PowerBtnClick()
+void FrontPanel::PowerBtnClick()
 {
-    const bool switchOn = !PowerOn && LinkOnline;
+    const bool switchOn = !st_.PowerOn && hooks_.linkOnline();
     ALCErrorLab->hide();
-    Core->ResetAlcWatch();
-    PowerOn = switchOn;
+    core_->ResetAlcWatch();
+    st_.PowerOn = switchOn;
     const QString glyph = switchOn ? QStringLiteral("Power_Green.bmp") : QStringLiteral("Power_White.bmp");
     if (switchOn) {
-        SetAndVerify(QStringLiteral("DISP:PAGE MEAS"), QStringLiteral("DISP:PAGE?"), QStringLiteral("MEAS"));
+        core_->SetAndVerify(QStringLiteral("DISP:PAGE MEAS"), QStringLiteral("DISP:PAGE?"), QStringLiteral("MEAS"));
         LockCompIma->show();
         EnlargeDispPan->hide();
         ShowPagePanel(MeasDispPan);
-        EnlargeMode = false;
+        st_.EnlargeMode = false;
         ApplyPowerOnDefaults();
-        CurrentPage = Page::MeasDisplay;
+        core_->CurrentPage = Page::MeasDisplay;
     } else {
         if (EntryOpen()) {
             InputValuePan->hide();
-            EntryNegative = false;
-            EntryText.clear();
+            st_.EntryNegative = false;
+            st_.EntryText.clear();
             InputValueEdit->clear();
         }
         LockCompIma->hide();
         EnlargeDispPan->hide();
         ShowPagePanel(nullptr);
-        EnlargeMode = false;
-        CurrentPage = Page::Off;
-        LCRTimer->stop();
-        SetAndVerify(QStringLiteral("DISP:PAGE MEAS"), QStringLiteral("DISP:PAGE?"), QStringLiteral("MEAS"));
-        SendCommand(QStringLiteral("SYST:KEYLOCK OFF"));
+        st_.EnlargeMode = false;
+        core_->CurrentPage = Page::Off;
+        core_->LCRTimer->stop();
+        core_->SetAndVerify(QStringLiteral("DISP:PAGE MEAS"), QStringLiteral("DISP:PAGE?"), QStringLiteral("MEAS"));
+        core_->SendCommand(QStringLiteral("SYST:KEYLOCK OFF"));
     }
     PowerBtn->LoadGlyph(PictureFile(glyph));
     for (int n = 1; n <= 8; ++n)
-        ViewIma[n]->setVisible(PowerOn);
+        ViewIma[n]->setVisible(st_.PowerOn);
     if (switchOn) {
-        CurrentPage = Page::MeasDisplay;
+        core_->CurrentPage = Page::MeasDisplay;
         SwitchPage(QStringLiteral("Send"));
     }
 }
 
-void TLCRForm::EnterEnlargeDisplay()
+void FrontPanel::EnterEnlargeDisplay()
 {
     SwitchPage(QStringLiteral("NO_Send"));
-    SetAndVerify(QStringLiteral("DISP:PAGE ENLA"), QStringLiteral("DISP:PAGE?"), QStringLiteral("ENLA"));
-    CurrentPage = Page::EnlargeDisplay;
-    EnlargeMode = true;
+    core_->SetAndVerify(QStringLiteral("DISP:PAGE ENLA"), QStringLiteral("DISP:PAGE?"), QStringLiteral("ENLA"));
+    core_->CurrentPage = Page::EnlargeDisplay;
+    st_.EnlargeMode = true;
     EnlargeDispPan->show();
     ShowPagePanel(nullptr);
     ViewIma[8]->LoadFromFile(PictureFile(QStringLiteral("Normal.bmp")));
     PollWhenInternal();
 }
 
-void TLCRForm::MeasBtnClick()
+void FrontPanel::MeasBtnClick()
 {
-    if (!PowerOn || EntryOpen())
+    if (!st_.PowerOn || EntryOpen())
         return;
-    if (!EnlargeMode) {
-        if (CurrentPage == Page::MeasSetup || CurrentPage == Page::BinMeas || CurrentPage == Page::BinSetup || CurrentPage == Page::BinCount) {
+    if (!st_.EnlargeMode) {
+        if (core_->CurrentPage == Page::MeasSetup || core_->CurrentPage == Page::BinMeas || core_->CurrentPage == Page::BinSetup || core_->CurrentPage == Page::BinCount) {
             SwitchPage(QStringLiteral("NO_Send"));
-            CurrentPage = Page::MeasDisplay;
+            core_->CurrentPage = Page::MeasDisplay;
             SwitchPage(QStringLiteral("Send"));
-        } else if (CurrentPage == Page::MeasDisplay && CursorField != 0) {
+        } else if (core_->CurrentPage == Page::MeasDisplay && core_->CursorField != 0) {
             SwitchPage(QStringLiteral("Send"));
         }
         return;
@@ -141,19 +143,19 @@ void TLCRForm::MeasBtnClick()
     EnterEnlargeDisplay();
 }
 
-void TLCRForm::SetupbtnClick()
+void FrontPanel::SetupbtnClick()
 {
-    if (!PowerOn || EntryOpen())
+    if (!st_.PowerOn || EntryOpen())
         return;
-    if ((CurrentPage == Page::MeasDisplay || CurrentPage == Page::BinMeas) && LoggingOn) {
+    if ((core_->CurrentPage == Page::MeasDisplay || core_->CurrentPage == Page::BinMeas) && Settings().LoggingOn) {
         Dialogs::Warning(QStringLiteral("Must stop log before switching page !"));
         return;
     }
-    switch (CurrentPage) {
+    switch (core_->CurrentPage) {
     case 3:
         // EnlargeMode stays set: the next Meas key returns to ENLARGE DISPLAY.
         EnlargeDispPan->hide();
-        CurrentPage = Page::MeasSetup;
+        core_->CurrentPage = Page::MeasSetup;
         SwitchPage(QStringLiteral("Send"));
         break;
     case 1:
@@ -161,11 +163,11 @@ void TLCRForm::SetupbtnClick()
     case 5:
     case 6:
         SwitchPage(QStringLiteral("NO_Send"));
-        CurrentPage = Page::MeasSetup;
+        core_->CurrentPage = Page::MeasSetup;
         SwitchPage(QStringLiteral("Send"));
         break;
     case 2:
-        if (CursorField != 0)
+        if (core_->CursorField != 0)
             SwitchPage(QStringLiteral("Send"));
         break;
     default:
@@ -173,91 +175,91 @@ void TLCRForm::SetupbtnClick()
     }
 }
 
-void TLCRForm::View8BtnClick()
+void FrontPanel::View8BtnClick()
 {
-    RestoreOnExit<int32_t> back {ActiveSoftKey, 0};
-    ActiveSoftKey = 8;
-    if (CurrentPage == Page::MeasDisplay) {
+    RestoreOnExit<int32_t> back {st_.ActiveSoftKey, 0};
+    st_.ActiveSoftKey = 8;
+    if (core_->CurrentPage == Page::MeasDisplay) {
         // The poll timer keeps running as it did on MEAS DISPLAY.
         SwitchPage(QStringLiteral("NO_Send"));
-        SetAndVerify(QStringLiteral("DISP:PAGE ENLA"), QStringLiteral("DISP:PAGE?"), QStringLiteral("ENLA"));
-        CurrentPage = Page::EnlargeDisplay;
-        EnlargeMode = true;
+        core_->SetAndVerify(QStringLiteral("DISP:PAGE ENLA"), QStringLiteral("DISP:PAGE?"), QStringLiteral("ENLA"));
+        core_->CurrentPage = Page::EnlargeDisplay;
+        st_.EnlargeMode = true;
         EnlargeDispPan->show();
         ShowPagePanel(nullptr);
         ViewIma[8]->LoadFromFile(PictureFile(QStringLiteral("Normal.bmp")));
-    } else if (CurrentPage == Page::EnlargeDisplay) {
-        CurrentPage = Page::MeasDisplay;
+    } else if (core_->CurrentPage == Page::EnlargeDisplay) {
+        core_->CurrentPage = Page::MeasDisplay;
         SwitchPage(QStringLiteral("Send"));
-        EnlargeMode = false;
+        st_.EnlargeMode = false;
         EnlargeDispPan->hide();
         ShowPagePanel(MeasDispPan);
         ViewIma[8]->LoadFromFile(PictureFile(QStringLiteral("Enlarge.bmp")));
     }
 }
 
-void TLCRForm::TrigBtnClick()
+void FrontPanel::TrigBtnClick()
 {
-    if (!PowerOn || EntryOpen())
+    if (!st_.PowerOn || EntryOpen())
         return;
-    switch (TrigSource) {
+    switch (Settings().TrigSource) {
     case 2:
     case 3:
-        SendCommand(QStringLiteral("TRIG:SOUR BUS"));
-        SendCommand(QStringLiteral("TRIG"));
-        SendCommand(TrigSource == 2 ? QStringLiteral("TRIG:SOUR MAN") : QStringLiteral("TRIG:SOUR EXT"));
+        core_->SendCommand(QStringLiteral("TRIG:SOUR BUS"));
+        core_->SendCommand(QStringLiteral("TRIG"));
+        core_->SendCommand(Settings().TrigSource == 2 ? QStringLiteral("TRIG:SOUR MAN") : QStringLiteral("TRIG:SOUR EXT"));
         break;
     case 4:
-        SendCommand(QStringLiteral("TRIG"));
+        core_->SendCommand(QStringLiteral("TRIG"));
         break;
     default:
         return; // INT measures by itself
     }
-    WaitSettleTime();
-    Core->ArmSingleShotPoll();
+    core_->WaitSettleTime();
+    core_->ArmSingleShotPoll();
 }
 
-void TLCRForm::EnterBtnClick()
+void FrontPanel::EnterBtnClick()
 {
-    if (!LCRTimer->isActive()) {
+    if (!core_->LCRTimer->isActive()) {
         NumericKeyPressed(15);
         return;
     }
     // No poll query may go out between the key and the setting's exchange; the
     // timer comes back even when the entry is no number and the commit fails.
-    LCRTimer->stop();
+    core_->LCRTimer->stop();
     struct Resume {
-        TLCRForm* f;
+        FrontPanel* f;
         ~Resume()
         {
-            f->LCRTimer->start();
-            f->PollReady = true;
+            f->core_->LCRTimer->start();
+            f->core_->PollReady = true;
         }
     } resume {this};
     NumericKeyPressed(15);
 }
 
-void TLCRForm::SwitchPage(const QString& mode)
+void FrontPanel::SwitchPage(const QString& mode)
 {
-    if (CursorField != 0) {
-        CursorField = 0;
+    if (core_->CursorField != 0) {
+        core_->CursorField = 0;
         HighlightField(QStringLiteral("Before"));
         HighlightField(QStringLiteral("Now"));
     }
-    CursorField = 0;
-    PrevCursorField = 0;
+    core_->CursorField = 0;
+    st_.PrevCursorField = 0;
     if (mode == QLatin1String("Send")) {
         // The measuring pages poll on INT; the setup pages stop polling before they are set.
         auto show = [this](QWidget* panel, const char* word, bool measuring) {
             const QString page = QString::fromLatin1(word);
             ShowPagePanel(panel);
             if (!measuring)
-                LCRTimer->stop();
-            SetAndVerify(QStringLiteral("DISP:PAGE ") + page, QStringLiteral("DISP:PAGE?"), page);
+                core_->LCRTimer->stop();
+            core_->SetAndVerify(QStringLiteral("DISP:PAGE ") + page, QStringLiteral("DISP:PAGE?"), page);
             if (measuring)
                 PollWhenInternal();
         };
-        switch (CurrentPage) {
+        switch (core_->CurrentPage) {
         case 1:
             show(MeasDispPan, "MEAS", true);
             break;
@@ -272,7 +274,7 @@ void TLCRForm::SwitchPage(const QString& mode)
             break;
         case 6:
             show(BinCountPan, "BCO", false);
-            if (BinCounts[0] == 1) {
+            if (st_.BinCounts[0] == 1) {
                 PollWhenInternal();
                 ShowBinCount(1);
             } else {
@@ -285,8 +287,8 @@ void TLCRForm::SwitchPage(const QString& mode)
     }
     // The list and sweep tabs keep MEAS DISPLAY's title keys: they are entered
     // from it. A page whose first title key leads nowhere has no title keys.
-    const int titlePage = CurrentPage >= Page::ListMeas && CurrentPage <= Page::SweepGraph ? Page::MeasDisplay
-                                                                                            : CurrentPage;
+    const int titlePage = core_->CurrentPage >= Page::ListMeas && core_->CurrentPage <= Page::SweepGraph ? Page::MeasDisplay
+                                                                                            : core_->CurrentPage;
     if (SoftKeys::TitleTarget(titlePage, 1) != 0) {
         const SoftKeys::Pictures keys = SoftKeys::Titles(titlePage);
         for (int n = 1; n <= 5; ++n)

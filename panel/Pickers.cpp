@@ -1,22 +1,22 @@
 // The option pickers on the soft keys: the function, the two monitors and the
 // open-test threshold, each paged in groups of four with key 5 as the more key.
-#include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
+#include "link/core/InstrumentCore.h"
 #include "panel/core/PickerTable.h"
 #include "platform/Pictures.h"
 
-void TLCRForm::ShowSoftKeys(const SoftKeys::Pictures& pictures)
+void FrontPanel::ShowSoftKeys(const SoftKeys::Pictures& pictures)
 {
     for (int n = 1; n <= 5; ++n) {
-        FoundViewIma = FindControl<PictureBox>(QStringLiteral("View%1Ima").arg(n));
-        if (FoundViewIma)
-            FoundViewIma->LoadFromFile(GraphViewDir + pictures[n - 1]);
+        if (PictureBox* picture = FindControl<PictureBox>(QStringLiteral("View%1Ima").arg(n)))
+            picture->LoadFromFile(pictureDir_ + pictures[n - 1]);
     }
 }
 
 namespace {
 // The scheme all three pickers share; returns the newly chosen code, or -1
 // when the key chose nothing (a redraw, a key without an option, the option in force).
-int PickerKey(TLCRForm& form, const Picker::Options& options, int key, int& group, int& setting, int moreCurrent)
+int PickerKey(FrontPanel& form, const Picker::Options& options, int key, int& group, int& setting, int moreCurrent)
 {
     if (key == 0) {
         group = Picker::GroupOf(options, setting);
@@ -43,32 +43,32 @@ int PickerKey(TLCRForm& form, const Picker::Options& options, int key, int& grou
 }
 } // namespace
 
-void TLCRForm::FunctionSoftKey(int key)
+void FrontPanel::FunctionSoftKey(int key)
 {
-    const int more = AutoLCZ == 1 ? AutoLCZFunction : MeasFunction;
-    const int code = PickerKey(*this, Picker::kFunction, key, FuncKeyGroup, MeasFunction, more);
+    const int more = Settings().AutoLCZ == 1 ? st_.AutoLCZFunction : Settings().MeasFunction;
+    const int code = PickerKey(*this, Picker::kFunction, key, st_.FuncKeyGroup, Settings().MeasFunction, more);
     if (code < 0)
         return;
-    if (AutoLCZ == 1)
+    if (Settings().AutoLCZ == 1)
         SetAutoLCZOrALC(QStringLiteral("LCZ"), 0);
     SetMeasFunction(code);
     // The limits of the old function mean nothing for the new one.
-    if (CurrentPage == Page::BinMeas || CurrentPage == Page::BinSetup)
+    if (core_->CurrentPage == Page::BinMeas || core_->CurrentPage == Page::BinSetup)
         EditLimitTable(QStringLiteral("Clear_Table_No_Message"));
 }
 
-void TLCRForm::MonitorSoftKey(int key)
+void FrontPanel::MonitorSoftKey(int key)
 {
-    const bool mon1 = CursorField == 13;
-    int& setting = mon1 ? Mon1Param : Mon2Param;
-    const int code = PickerKey(*this, Picker::kMonitor, key, mon1 ? Mon1KeyGroup : Mon2KeyGroup, setting, setting);
+    const bool mon1 = core_->CursorField == 13;
+    int& setting = mon1 ? Settings().Mon1Param : Settings().Mon2Param;
+    const int code = PickerKey(*this, Picker::kMonitor, key, mon1 ? st_.Mon1KeyGroup : st_.Mon2KeyGroup, setting, setting);
     if (code >= 0)
         SetMonitor(mon1 ? QStringLiteral("Mon1") : QStringLiteral("Mon2"), code);
 }
 
-void TLCRForm::CompOpenSoftKey(int key)
+void FrontPanel::CompOpenSoftKey(int key)
 {
-    const int code = PickerKey(*this, Picker::kOpenTest, key, OpenKeyGroup, CompOpen, CompOpen);
+    const int code = PickerKey(*this, Picker::kOpenTest, key, st_.OpenKeyGroup, st_.CompOpen, st_.CompOpen);
     if (code >= 0)
         SetCompOpen(code);
 }

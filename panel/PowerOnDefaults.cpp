@@ -1,6 +1,7 @@
 // The power-on defaults: every setting stored, then sent through its handler
 // in a fixed order, trigger source BUS first and INT last.
-#include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
+#include "link/core/InstrumentCore.h"
 #include "platform/LcdStyle.h"
 
 #include <QLabel>
@@ -13,56 +14,57 @@ constexpr int kFreqPreset = 6;   // 1 kHz
 constexpr int kLevelPreset = 5;  // 1 V
 } // namespace
 
-void TLCRForm::ApplyPowerOnDefaults()
+void FrontPanel::ApplyPowerOnDefaults()
 {
-    LevelIsCurrent = false;
-    LevelMilliVolt = false;
-    LevelMicroAmp = false;
-    MeasFunction = 2;      // Cs-D
-    TestFreq = kFreqPreset;
-    TestLevel = kLevelPreset;
-    SourceRes = 3;         // 100 ohm
-    DCBias = 0;
-    AutoLCZ = 0;
-    TrigDelay = 0;
-    ALCOn = 0;
-    MeasRange = 15;        // AUTO, index 5
-    TrigSource = 1;
-    MeasSpeed = 1;         // SLOW
-    AvgCount = 1;
-    Mon1Param = 0;
-    Mon2Param = 0;
-    CompNominal = 1000000; // 10.00000
-    CompNomUnit = 1;
-    FreqPreset = kFreqPreset;
-    LevelPreset = kLevelPreset;
+    st_.LevelIsCurrent = false;
+    st_.LevelMilliVolt = false;
+    st_.LevelMicroAmp = false;
+    Settings().MeasFunction = 2;      // Cs-D
+    Settings().TestFreq = kFreqPreset;
+    Settings().TestLevel = kLevelPreset;
+    Settings().SourceRes = 3;         // 100 ohm
+    Settings().DCBias = 0;
+    Settings().AutoLCZ = 0;
+    Settings().TrigDelay = 0;
+    Settings().ALCOn = 0;
+    Settings().MeasRange = 15;        // AUTO, index 5
+    Settings().TrigSource = 1;
+    Settings().MeasSpeed = 1;         // SLOW
+    Settings().AvgCount = 1;
+    Settings().Mon1Param = 0;
+    Settings().Mon2Param = 0;
+    Settings().CompNominal = 1000000; // 10.00000
+    Settings().CompNomUnit = 1;
+    st_.FreqPreset = kFreqPreset;
+    st_.LevelPreset = kLevelPreset;
 
     SetTriggerSource(4);
     SetFrequency(kFreqPreset, ArgKind::Preset);
-    SetAutoLCZOrALC(QStringLiteral("LCZ"), AutoLCZ);
-    SetAutoLCZOrALC(QStringLiteral("ALC"), ALCOn);
-    SetMeasFunction(MeasFunction);
+    SetAutoLCZOrALC(QStringLiteral("LCZ"), Settings().AutoLCZ);
+    SetAutoLCZOrALC(QStringLiteral("ALC"), Settings().ALCOn);
+    SetMeasFunction(Settings().MeasFunction);
     SetLevel(kLevelPreset, ArgKind::Preset, QStringLiteral("Send"));
-    SetMeasRange(MeasRange, QStringLiteral("Send"));
-    SetSpeed(MeasSpeed);
-    SetSourceResistance(SourceRes, QStringLiteral("Send"));
-    SetBias(DCBias, ArgKind::Preset);
-    SetTriggerDelay(TrigDelay);
-    SetAveraging(AvgCount);
-    SetMonitor(QStringLiteral("Mon1"), Mon1Param);
-    SetMonitor(QStringLiteral("Mon2"), Mon2Param);
-    StoreCompValue(CompNominal, CompNomUnit, 15, QString(), QStringLiteral("Send"));
+    SetMeasRange(Settings().MeasRange, QStringLiteral("Send"));
+    SetSpeed(Settings().MeasSpeed);
+    SetSourceResistance(Settings().SourceRes, QStringLiteral("Send"));
+    SetBias(Settings().DCBias, ArgKind::Preset);
+    SetTriggerDelay(Settings().TrigDelay);
+    SetAveraging(Settings().AvgCount);
+    SetMonitor(QStringLiteral("Mon1"), Settings().Mon1Param);
+    SetMonitor(QStringLiteral("Mon2"), Settings().Mon2Param);
+    StoreCompValue(Settings().CompNominal, Settings().CompNomUnit, 15, QString(), QStringLiteral("Send"));
 
-    CompMode = 1;          // ABS
-    CompBins = 1;
-    CompAux = 1;
-    CompBeep = 0;
-    CompOpen = 0;          // stored, not sent
-    SetCompSwitch(QStringLiteral("COMP"), 1);
-    SetCompMode(CompMode, QStringLiteral("Send"));
-    SetCompBins(CompBins);
-    SetCompSwitch(QStringLiteral("AUX"), CompAux);
-    SetCompBeep(CompBeep);
+    st_.CompOn = 1;
+    st_.CompMode = 1;          // ABS
+    st_.CompBins = 1;
+    st_.CompAux = 1;
+    st_.CompBeep = 0;
+    st_.CompOpen = 0;          // stored, not sent
+    SetCompSwitch(QStringLiteral("COMP"), st_.CompOn);
+    SetCompMode(st_.CompMode, QStringLiteral("Send"));
+    SetCompBins(st_.CompBins);
+    SetCompSwitch(QStringLiteral("AUX"), st_.CompAux);
+    SetCompBeep(st_.CompBeep);
     SetTriggerSource(1);
 
     Lcd::SetFontColour(BinMeasMessage1, Lcd::Lime);

@@ -1,10 +1,12 @@
 // Range, trigger source and speed. The trigger source decides whether the poll
 // timer runs by itself (INT) or per Trig key; the speed sets its interval.
-#include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
+#include "link/core/InstrumentCore.h"
 #include "common/Families.h"
 #include "platform/LcdStyle.h"
 #include "platform/Pictures.h"
 
+#include <QTimer>
 #include <QLabel>
 
 using namespace Families;
@@ -20,12 +22,12 @@ constexpr const char* kSpeedWords[4] = {"", "SLOW", "MED", "FAST"};
 constexpr int kPollInterval[4] = {0, 200, 150, 100};
 } // namespace
 
-void TLCRForm::SetMeasRange(int code, const QString& mode)
+void FrontPanel::SetMeasRange(int code, const QString& mode)
 {
     const int rangeMode = code / 10, index = code % 10;
     if (code < 0 || rangeMode > 3 || index > 8)
         return;
-    MeasRange = code;
+    Settings().MeasRange = code;
     QString setting, query, expected;
     if (rangeMode == 1 || rangeMode == 2) {
         const QString word = rangeMode == 1 ? QStringLiteral("AUTO") : QStringLiteral("NOM");
@@ -39,20 +41,20 @@ void TLCRForm::SetMeasRange(int code, const QString& mode)
     } else {
         ShowAll({MeasDispRangeLab, MeasSetupRangeLab, BinMeasRangeLab}, false);
         ShowAll({MeasDispRangeIma, MeasSetupRangeIma, BinMeasRangeIma}, true);
-        const QString stem = QString::fromLatin1(IsDcr(MeasFunction) && index >= 7 ? kDcrRangeStems[index - 7]
+        const QString stem = QString::fromLatin1(IsDcr(Settings().MeasFunction) && index >= 7 ? kDcrRangeStems[index - 7]
                                                                                     : kRangeStems[index]);
         // Only the page shown draws its cell selected, and only when the
         // cursor is on that page's own range field.
         const std::pair<int, PictureBox*> cells[] = {
             {1, MeasDispRangeIma}, {2, MeasSetupRangeIma}, {4, BinMeasRangeIma}};
-        if (CurrentPage == Page::MeasDisplay || CurrentPage == Page::MeasSetup || CurrentPage == Page::BinMeas) {
+        if (core_->CurrentPage == Page::MeasDisplay || core_->CurrentPage == Page::MeasSetup || core_->CurrentPage == Page::BinMeas) {
             for (const auto& [page, cell] : cells) {
                 const int rangeField = page == 2 ? 9 : 5;
                 cell->LoadFromFile(CellPicture(stem, CursorOn(page, rangeField)));
             }
         }
         if (rangeMode == 0) {
-            const QString header = IsDcr(MeasFunction) ? QStringLiteral("FUNC:DCR:RANG") : QStringLiteral("FUNC:IMP:RANG");
+            const QString header = IsDcr(Settings().MeasFunction) ? QStringLiteral("FUNC:DCR:RANG") : QStringLiteral("FUNC:IMP:RANG");
             setting = header + QStringLiteral(" %1").arg(index);
             query = header + QStringLiteral("?");
             expected = QString::number(index);
@@ -63,16 +65,16 @@ void TLCRForm::SetMeasRange(int code, const QString& mode)
         }
     }
     if (mode == QLatin1String("Send"))
-        SetAndVerify(setting, query, expected);
+        core_->SetAndVerify(setting, query, expected);
 }
 
-void TLCRForm::ShowMonitorUnit(int which, int code)
+void FrontPanel::ShowMonitorUnit(int which, int code)
 {
     PictureBox* dispUnit = which == 1 ? MeasDispMon1UnitIma : MeasDispMon2UnitIma;
     PictureBox* enlaUnit = which == 1 ? EnlaDispMon1UnitIma : EnlaDispMon2UnitIma;
     QLabel* dispValue = which == 1 ? MeasDispMon1ValueSta : MeasDispMon2ValueSta;
     QLabel* enlaValue = which == 1 ? EnlDispMon1ValueSta : EnlDispMon2ValueSta;
-    const bool dcr = IsDcr(MeasFunction);
+    const bool dcr = IsDcr(Settings().MeasFunction);
     QString unit;
     if (!dcr) {
         switch (code) {
@@ -80,8 +82,8 @@ void TLCRForm::ShowMonitorUnit(int which, int code)
         case 4: unit = QStringLiteral("MonUnitVac_V.bmp"); break;
         case 5: unit = QStringLiteral("MonUnitIac_A.bmp"); break;
         case 6:
-            unit = IsCapacitance(MeasFunction) ? QStringLiteral("MonUnitC_F.bmp")
-                   : IsInductance(MeasFunction) ? QStringLiteral("MonUnitL_H.bmp")
+            unit = IsCapacitance(Settings().MeasFunction) ? QStringLiteral("MonUnitC_F.bmp")
+                   : IsInductance(Settings().MeasFunction) ? QStringLiteral("MonUnitL_H.bmp")
                                                 : QStringLiteral("MonUnitohm_ohm.bmp");
             break;
         case 7: unit = QStringLiteral("MonUnitREL.bmp"); break;
@@ -105,70 +107,70 @@ void TLCRForm::ShowMonitorUnit(int which, int code)
     }
 }
 
-void TLCRForm::SetTriggerSource(int code)
+void FrontPanel::SetTriggerSource(int code)
 {
     if (code < 1 || code > 4)
         return;
     const QString word = QString::fromLatin1(kTrigWords[code]);
     ShowText({MeasDispTrigLab, MeasSetupTrigLab, BinMeasTrigLab}, QStringLiteral(" ") + word);
-    Core->ResetAlcWatch();
-    SetAndVerify(QStringLiteral("TRIG:SOUR ") + word, QStringLiteral("TRIG:SOUR?"), word);
-    TrigSource = code;
+    core_->ResetAlcWatch();
+    core_->SetAndVerify(QStringLiteral("TRIG:SOUR ") + word, QStringLiteral("TRIG:SOUR?"), word);
+    Settings().TrigSource = code;
     if (code == 1) {
-        if (CurrentPage != Page::MeasSetup) {
-            LCRTimer->start();
-            PollReady = true;
+        if (core_->CurrentPage != Page::MeasSetup) {
+            core_->LCRTimer->start();
+            core_->PollReady = true;
         }
         return;
     }
     // A single-reading source: the readout waits empty for the next trigger.
     if (!ALCErrorLab->isHidden())
-        Core->WatchAlcError();
-    LCRTimer->stop();
+        core_->WatchAlcError();
+    core_->LCRTimer->stop();
     ShowText({BinMeasMessage1, BinMeasMessage2, BinMeasMessage3}, QString());
     Lcd::SetFontColour(BinMeasMessage1, Lcd::Lime);
     Lcd::SetFontColour(BinMeasMessage3, Lcd::Lime);
     Lcd::SetFontColour(BinMeasMessage2, Lcd::Orange);
-    Core->ClearReadingValues();
+    core_->ClearReadingValues();
 
     ShowText({MeasDispFunc1ValueSta, EnlaDispFunc1ValueSta, BinMeasFunc1ValueSta}, QString());
-    const QString primaryUnit = IsCapacitance(MeasFunction) ? QStringLiteral("FuncUnitF.bmp")
-                                : IsInductance(MeasFunction) ? QStringLiteral("FuncUnitL_H.bmp")
+    const QString primaryUnit = IsCapacitance(Settings().MeasFunction) ? QStringLiteral("FuncUnitF.bmp")
+                                : IsInductance(Settings().MeasFunction) ? QStringLiteral("FuncUnitL_H.bmp")
                                                              : QStringLiteral("FuncUnitohm_ohm.bmp");
     for (PictureBox* p : {MeasDispFunc1UnitIma, EnlaDispFunc1UnitIma, BinMeasFunc1UnitIma})
         p->LoadFromFile(PictureFile(primaryUnit));
 
     ShowText({MeasDispFunc2ValueSta, EnlaDispFunc2ValueSta, BinMeasFunc2ValueSta}, QString());
     QString secondaryUnit;
-    if (HasResistiveSecondary(MeasFunction))
+    if (HasResistiveSecondary(Settings().MeasFunction))
         secondaryUnit = QStringLiteral("FuncUnitohm_ohm.bmp");
-    else if (MeasFunction == 13)
+    else if (Settings().MeasFunction == 13)
         secondaryUnit = QStringLiteral("FuncUnit8r_r.bmp");
-    else if (MeasFunction == 14)
+    else if (Settings().MeasFunction == 14)
         secondaryUnit = QStringLiteral("FuncUnit8d_0.bmp");
     for (PictureBox* p : {MeasDispFunc2UnitIma, EnlaDispFunc2UnitIma, BinMeasFunc2UnitIma}) {
         if (!secondaryUnit.isEmpty())
             p->LoadFromFile(PictureFile(secondaryUnit));
         p->setVisible(!secondaryUnit.isEmpty());
     }
-    ShowMonitorUnit(1, Mon1Param);
-    ShowMonitorUnit(2, Mon2Param);
+    ShowMonitorUnit(1, Settings().Mon1Param);
+    ShowMonitorUnit(2, Settings().Mon2Param);
 }
 
-void TLCRForm::SetSpeed(int code)
+void FrontPanel::SetSpeed(int code)
 {
     if (code < 1 || code > 3)
         return;
     const QString word = QString::fromLatin1(kSpeedWords[code]);
     ShowText({MeasDispSpeedLab, MeasSetupSpeedLab, BinMeasSpeedLab}, QStringLiteral(" ") + word);
-    SetAndVerify(QStringLiteral("APER ") + word, QStringLiteral("APER:RATE?"), word);
-    MeasSpeed = code;
-    if (TrigSource == 1 && (CurrentPage == Page::MeasDisplay || CurrentPage == Page::BinMeas)) {
-        LCRTimer->stop();
-        LCRTimer->setInterval(kPollInterval[code]);
-        WaitSettleTime();
-        LCRTimer->start();
+    core_->SetAndVerify(QStringLiteral("APER ") + word, QStringLiteral("APER:RATE?"), word);
+    Settings().MeasSpeed = code;
+    if (Settings().TrigSource == 1 && (core_->CurrentPage == Page::MeasDisplay || core_->CurrentPage == Page::BinMeas)) {
+        core_->LCRTimer->stop();
+        core_->LCRTimer->setInterval(kPollInterval[code]);
+        core_->WaitSettleTime();
+        core_->LCRTimer->start();
     } else {
-        LCRTimer->setInterval(kPollInterval[code]);
+        core_->LCRTimer->setInterval(kPollInterval[code]);
     }
 }

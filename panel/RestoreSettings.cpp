@@ -1,13 +1,14 @@
 // Back from the list and sweep tabs: the panel's saved settings go to the
 // instrument again through their handlers, values never read as presets.
-#include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
+#include "link/core/InstrumentCore.h"
 
-void TLCRForm::RestoreSavedSettings()
+void FrontPanel::RestoreSavedSettings()
 {
-    const PanelSettings& saved = SavedSettings;
+    const PanelSettings& saved = core_->SavedSettings;
     if (saved.AutoLCZ == 1) {
-        SavedSettings.AutoLCZ = 0;
-        CurrentSettings.AutoLCZ = 0;
+        core_->SavedSettings.AutoLCZ = 0;
+        core_->CurrentSettings.AutoLCZ = 0;
         SetAutoLCZOrALC(QStringLiteral("LCZ"), 0);
     }
     if (saved.MeasFunction != Function::Dcr) {

@@ -1,6 +1,7 @@
 // Source resistance, DC bias, trigger delay and averaging: settings shown only
 // on MEAS SETUP.
-#include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
+#include "link/core/InstrumentCore.h"
 #include "common/MeasText.h"
 #include "platform/Pictures.h"
 
@@ -12,24 +13,24 @@ constexpr const char* kSourceOhms[4] = {"", "30", "50", "100"};
 constexpr int32_t kBiasPresets[5] = {0, 200, 150, -150, -200};
 } // namespace
 
-void TLCRForm::SetSourceResistance(int code, const QString& mode)
+void FrontPanel::SetSourceResistance(int code, const QString& mode)
 {
     if (code < 1 || code > 3)
         return;
     const QString ohms = QString::fromLatin1(kSourceOhms[code]);
     const QString picture = CellPicture(QStringLiteral("SRC") + ohms, CursorOn(2, 4));
     if (mode == QLatin1String("Send"))
-        SetAndVerify(QStringLiteral("VOLT:SRES ") + ohms, QStringLiteral("LEV:SRES?"), ohms);
+        core_->SetAndVerify(QStringLiteral("VOLT:SRES ") + ohms, QStringLiteral("LEV:SRES?"), ohms);
     MeasSetupSRCIma->LoadFromFile(picture);
-    SourceRes = code;
+    Settings().SourceRes = code;
 }
 
-void TLCRForm::SetBias(int arg, ArgKind kind)
+void FrontPanel::SetBias(int arg, ArgKind kind)
 {
     if (kind == ArgKind::Preset && (arg < 0 || arg > 4))
         return;
     const int32_t bias = kind == ArgKind::Preset ? kBiasPresets[arg] : arg;
-    DCBias = bias;
+    Settings().DCBias = bias;
     QString shown, expected;
     if (bias == 0) {
         shown = QStringLiteral(" OFF");
@@ -40,26 +41,26 @@ void TLCRForm::SetBias(int arg, ArgKind kind)
         expected = bias > 0 ? QStringLiteral("+") + t : t;
     }
     MeasSetupBiasLab->setText(shown);
-    SetAndVerify(QStringLiteral("BIAS") + shown, QStringLiteral("BIAS?"), expected);
+    core_->SetAndVerify(QStringLiteral("BIAS") + shown, QStringLiteral("BIAS?"), expected);
 }
 
-void TLCRForm::SetTriggerDelay(int ms)
+void FrontPanel::SetTriggerDelay(int ms)
 {
     const double seconds = qMin(ms * 0.001, 60.0);
     const QString t = FormatDecimals(seconds, 3);
     // The number and its unit agree: whole milliseconds only while the delay
     // was given in ms, otherwise seconds.
-    const bool inMs = DelayMilliSec && ms < 1000;
-    TrigDelay = ms;
+    const bool inMs = st_.DelayMilliSec && ms < 1000;
+    Settings().TrigDelay = ms;
     MeasSetupDelayLab->setText(QStringLiteral(" ") + (inMs ? QString::number(ms) + QStringLiteral(" mS")
                                                            : t + QStringLiteral(" S")));
-    SetAndVerify(QStringLiteral("TRIG:DLY ") + t, QStringLiteral("TRIG:DLY?"), t + QStringLiteral("S"));
+    core_->SetAndVerify(QStringLiteral("TRIG:DLY ") + t, QStringLiteral("TRIG:DLY?"), t + QStringLiteral("S"));
 }
 
-void TLCRForm::SetAveraging(int count)
+void FrontPanel::SetAveraging(int count)
 {
-    AvgCount = count;
+    Settings().AvgCount = count;
     const QString n = QString::number(count);
     MeasSetupAvgLab->setText(QStringLiteral(" ") + n);
-    SetAndVerify(QStringLiteral("APER ") + n, QStringLiteral("APER:AVG?"), n);
+    core_->SetAndVerify(QStringLiteral("APER ") + n, QStringLiteral("APER:AVG?"), n);
 }

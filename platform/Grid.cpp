@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 // Row 0 of the program's grids is the header: it lives in the horizontal
 // header, so grid row r is view row r - 1.
@@ -32,9 +33,16 @@ void StringGrid::Setup(const QString& name)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     SetSelectionColour(QColor(0, 255, 255));
     // Connected after the view's own slot, which has committed and closed an open editor by then.
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        if (cellChanged_)
-            cellChanged_();
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (!cellChanged_)
+            return;
+        cellChanged_();
+        // The handler made another cell current (a refused entry is selected
+        // again): the view's own handler must not put its selection over it.
+        if (inViewHandler_ && currentIndex() != current) {
+            cellTaken_ = true;
+            takenSelection_ = selectionModel()->selection();
+        }
     });
 }
 
@@ -67,7 +75,44 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QTableView::keyPressEvent(event);
+    RunViewHandler([&] { QTableView::keyPressEvent(event); });
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* event)
+{
+    pressTaken_ = RunViewHandler([&] { QTableView::mousePressEvent(event); });
+}
+
+void StringGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    if (pressTaken_ && (event->buttons() & Qt::LeftButton)) {
+        event->accept();
+        return;
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    pressTaken_ = false;
+}
+
+bool StringGrid::RunViewHandler(const std::function<void()>& handler)
+{
+    if (inViewHandler_) {
+        handler();
+        return false;
+    }
+    inViewHandler_ = true;
+    cellTaken_ = false;
+    handler();
+    inViewHandler_ = false;
+    if (!cellTaken_)
+        return false;
+    cellTaken_ = false;
+    selectionModel()->select(takenSelection_, QItemSelectionModel::ClearAndSelect);
+    return true;
 }
 
 QString StringGrid::Cell(int col, int row) const { return table_->Cell(col, row); }

@@ -3,6 +3,7 @@
 // header row, with a settable selection colour. The texts live in the model
 // (a CellTable of the core); the grid only shows and selects them.
 #include <QColor>
+#include <QItemSelection>
 #include <QTableView>
 #include <functional>
 
@@ -35,8 +36,10 @@ public:
     // Editing hooks. A key pressed in the grid (or Enter in one of its editors,
     // after the editor's text went into the cell) goes to `keyDown` first; true
     // means handled. `cellChanged` runs whenever the current cell moves, after
-    // an open editor's text went into its cell; `exit` when the focus leaves the
-    // grid and its editors for another control of the window.
+    // an open editor's text went into its cell; when it makes another cell
+    // current, the selection it leaves stands, also against a click's or a
+    // key's own selection. `exit` runs when the focus leaves the grid and its
+    // editors for another control of the window.
     void OnKeyDown(std::function<bool(int key)> handler) { keyDown_ = std::move(handler); }
     void OnCellChanged(std::function<void()> handler) { cellChanged_ = std::move(handler); }
     void OnExit(std::function<void()> handler);
@@ -45,9 +48,21 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void Setup(const QString& name);
+    // Runs one of the view's own handlers, which move the current cell first and
+    // apply their selection after; returns whether `cellChanged` made another
+    // cell current meanwhile, in which case its selection has been put back.
+    bool RunViewHandler(const std::function<void()>& handler);
+    bool inViewHandler_ = false;
+    bool cellTaken_ = false;
+    QItemSelection takenSelection_;
+    // A press whose cell was taken: dragging on selects nothing from it.
+    bool pressTaken_ = false;
     std::function<bool(int)> keyDown_;
     std::function<void()> cellChanged_;
     std::function<void()> exit_;

@@ -38,10 +38,10 @@ QWidget* GridEditors::createEditor(QWidget* parent, const QStyleOptionViewItem&,
     if (editor.kind == CellEditor::List) {
         auto* box = new QComboBox(parent);
         box->addItems(editor.items);
-        // Only a change of the cell's text is a choice, as the grid's owner counts it.
-        const QPersistentModelIndex cell(index);
-        connect(box, &QComboBox::activated, this, [this, box, cell, col, row](int item) {
-            if (choiceMade && box->itemText(item) != cell.data(Qt::EditRole).toString())
+        // Every pick is handed on, the item the cell shows included: which of them
+        // count as a choice is the owner's rule.
+        connect(box, &QComboBox::activated, this, [this, box, col, row](int item) {
+            if (choiceMade)
                 choiceMade(col, row, box->itemText(item));
         });
         return box;

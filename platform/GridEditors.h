@@ -2,8 +2,8 @@
 // The cell editors of an editable StringGrid: a list, a number field or a
 // text field per cell, chosen by the grid's owner each time a cell is about to
 // be edited, and a text colour per cell. The owner is told of every text
-// change, of an item chosen from a list that changes the cell, and of Enter in
-// an editor.
+// change, of every item picked from a list (while the cell still shows its
+// text), and of Enter in an editor.
 #include <QColor>
 #include <QStringList>
 #include <QStyledItemDelegate>

@@ -14,6 +14,7 @@ mkdir -p "$OUT/corpus"
 case "$TARGET" in
 listsetup)
     SOURCES="listtest/core/ListSetupFile.cpp listtest/core/StepNominal.cpp listtest/core/StepTable.cpp
+             listtest/core/CellChecks.cpp listtest/core/RowFormat.cpp link/core/Identity.cpp
              common/CellTable.cpp common/Lookups.cpp common/MeasText.cpp platform/core/Convert.cpp
              readout/core/FileText.cpp"
     ;;

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds, powers the panel on against the simulated instrument and saves a PNG
 # of the window on each of its six pages (and two extra looks), and of the
-# "List Setup" tab with its pop-up panels and of a compared sweep, into the folder
+# "List Setup" tab with its pop-up panels, of a compared sweep with the tabs of its
+# parameter panel and its result table, into the folder
 # given (default: screenshots/ under the build folder).
 #   BUILD_DIR=/path/to/build scripts/screenshots.sh [out-dir]
 # Uses Xvfb when xvfb-run is installed, else Qt's offscreen platform.

@@ -16,6 +16,15 @@ void TLCRForm::PaintSwatch(QLabel* label, uint32_t colour)
     label->setPalette(p);
 }
 
+void TLCRForm::PaintLegend(int trace, uint32_t colour)
+{
+    QLabel* legend = GraphTypeStatus[trace];
+    QPalette p = legend->palette();
+    p.setColor(QPalette::Window, SweepChart::ToColour(colour));
+    p.setColor(QPalette::WindowText, SweepChart::ToColour(CaptionColorOn(colour)));
+    legend->setPalette(p);
+}
+
 GraphSettings TLCRForm::GraphSettingsOfForm() const
 {
     GraphSettings s;
@@ -60,7 +69,7 @@ void TLCRForm::ResetGraphParameters()
     const GraphSettings s = DefaultGraphSettings();
     WriteGraphSettings(s);
     for (int k = 1; k <= 8; ++k) {
-        PaintSwatch(GraphTypeStatus[k], s.colors[k - 1]);
+        PaintLegend(k, s.colors[k - 1]);
         SweepGraph->AttachTo(k - 1, SweepChart::Axis::Left);
         SweepGraph->Clear(k - 1);
         SweepGraph->SetActive(k - 1, k <= 4);

@@ -223,6 +223,6 @@ void TLCRForm::PlotSweepGraph()
         if (!shown)
             SweepGraph->Clear(k - 1);
         SweepGraph->SetActive(k - 1, shown);
-        PaintSwatch(GraphTypeStatus[k], GraphColors[k - 1]);
+        PaintLegend(k, GraphColors[k - 1]);
     }
 }

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,14 +44,19 @@ void TLCRForm::BuildSweepTabs()
     SweepGraphResultPage->addTab(graphPage, QStringLiteral("Graph"));
     SweepGraphResultPage->addTab(resultPage, QStringLiteral("Result"));
 
+    // The legend panels stand on black at the chart's left, as on the chart itself.
+    QPalette black = graphPage->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    graphPage->setPalette(black);
+    graphPage->setAutoFillBackground(true);
     SweepGraph = new SweepChart(graphPage, this);
     SweepGraphChartView = SweepGraph->View();
     SweepGraphChartView->setObjectName(QStringLiteral("SweepGraphChart"));
-    SweepGraphChartView->setGeometry(0, 0, 820, 500);
+    SweepGraphChartView->setGeometry(106, 0, 814, 500);
     for (int k = 1; k <= 8; ++k) {
         GraphTypeStatus[k] = new QLabel(QString::fromLatin1(kTraceCaptions[k]), graphPage);
         GraphTypeStatus[k]->setObjectName(QStringLiteral("GraphTypeStatus%1").arg(k));
-        GraphTypeStatus[k]->setGeometry(828, 10 + (k - 1) * 28, 94, 24);
+        GraphTypeStatus[k]->setGeometry(6, 10 + (k - 1) * 28, 94, 24);
         GraphTypeStatus[k]->setAlignment(Qt::AlignCenter);
         GraphTypeStatus[k]->setAutoFillBackground(true);
     }
@@ -59,8 +65,12 @@ void TLCRForm::BuildSweepTabs()
     SweepResultGrid->setGeometry(0, 0, 920, 500);
     const char* header[8]
         = { "Step", "Function", "Freq(kHz)", "Level(V)", "Primary", "Second", "Monitor(1)_OFF", "Monitor(2)_OFF" };
-    for (int c = 0; c < 8; ++c)
+    // Wide enough for the longest monitor caption, "Monitor(2)_Theta_d".
+    constexpr int kResultWidths[8] = {50, 80, 90, 90, 125, 125, 150, 150};
+    for (int c = 0; c < 8; ++c) {
         SweepResultGrid->SetCell(c, 0, QString::fromLatin1(header[c]));
+        SweepResultGrid->horizontalHeader()->resizeSection(c, kResultWidths[c]);
+    }
 
     SweepParaBtn = Button(SweepGraphPan, QStringLiteral("SweepParaBtn"), QStringLiteral("Sweep Parameter"), 960, 20);
     GraphParaBtn = Button(SweepGraphPan, QStringLiteral("GraphParaBtn"), QStringLiteral("Graph Parameter"), 960, 60);
@@ -165,11 +175,13 @@ void TLCRForm::BuildSweepTabs()
             QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8") },
         9, GraphParaTab);
     SetYAxisLeftGraphRadio->setGeometry(10, 296, 560, 50);
-    SweepGraphOkBtn = Button(SweepGraphParaPanel, QStringLiteral("SweepGraphOkBtn"), QStringLiteral("Ok"), 360, 380, 100, 30);
-    SweepGraphCancelBtn
-        = Button(SweepGraphParaPanel, QStringLiteral("SweepGraphCancelBtn"), QStringLiteral("Cancel"), 480, 380, 100, 30);
-    SweepGraphParaPage->setGeometry(8, 20, 584, 356);
-    SweepGraphParaPanel->setGeometry(200, 20, 600, 420);
+    // The pages keep room under "Y Left" for its radio items; Ok and Cancel stand below them.
+    SweepGraphOkBtn
+        = Button(SweepGraphParaPanel, QStringLiteral("SweepGraphOkBtn"), QStringLiteral("Ok"), 360, 424, 100, 30);
+    SweepGraphCancelBtn = Button(SweepGraphParaPanel, QStringLiteral("SweepGraphCancelBtn"), QStringLiteral("Cancel"),
+                                 480, 424, 100, 30);
+    SweepGraphParaPage->setGeometry(8, 20, 584, 396);
+    SweepGraphParaPanel->setGeometry(200, 20, 600, 464);
     SweepGraphParaPanel->hide();
     WireSweepTabs();
 }

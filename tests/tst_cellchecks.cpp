@@ -103,7 +103,20 @@ private slots:
         add("mA 0.09 outside", maRow, 5, "0.09", k100, "!" + mA);
         add("mA 20.01 outside", maRow, 5, "20.01", k100, "!" + mA);
         const Row dcr {"DCR", "", "", "SEQ", " ohm", ""};
-        add("DCR empty frequency not checked", dcr, 3, "", k100, "0.000");
+        add("DCR empty frequency is 0.000", dcr, 3, "", k100, "0.000");
+        // A row without a known type still bounds its number, so the file reads it back.
+        const QString anyFreq = "!Step2 ''Freq_Value'' over  range! 0 <= Freq_Value < 1000 !";
+        add("DCR frequency 999.9 inside", dcr, 3, "999.9", k100, "999.9");
+        add("DCR frequency 1e60 outside", dcr, 3, "1e60", k100, anyFreq);
+        add("DCR frequency -0.01 outside", dcr, 3, "-0.01", k100, anyFreq);
+        add("frequency of a file's own type", {"Cs-Rs", "Freq(MHz)", "Level(V)", "SEQ", "pF", ""}, 3, "1000", k100,
+            anyFreq);
+        const QString anyLevel = "!Step2 ''Level_Value'' over  range! 0 <= Level_Value <= 20 !";
+        add("DCR empty level is 0.00", dcr, 5, "", k100, "0.00");
+        add("level of no type 20 inside", dcr, 5, "20", k100, "20.00");
+        add("level of no type 1e60 outside", dcr, 5, "1e60", k100, anyLevel);
+        add("level of no type -1 outside", {"Cs-Rs", "Freq(kHz)", "Level(uA)", "SEQ", "pF", ""}, 5, "-1", k100,
+            anyLevel);
 
         auto limit = [](const char* key, const char* lowHigh) {
             return QStringLiteral("!Step2 ''%1'' over  range! %2 !").arg(QLatin1String(key), QLatin1String(lowHigh));
@@ -155,7 +168,12 @@ private slots:
             limit("Primary Upper", "-1000 % <= Primary Upper <= 1000 %"));
         add("PER with pF: unit rule, percent text", {"Cs-Rs", "", "", "PER", "pF", ""}, 10, "1000", k100,
             limit("Primary Lower", "-1000 % <= Primary Lower <= 1000 %"));
-        add("other unit, other mode: no check", {"Cs-Rs", "", "", "SEQ", "", ""}, 10, "5000", k100, "5000.00");
+        add("other unit, other mode: widest bounds", {"Cs-Rs", "", "", "SEQ", "", ""}, 10, "5000", k100, "5000.00");
+        add("other unit 100000 inside", {"Ls-Q", "", "", "SEQ", "xH", ""}, 11, "-100000", k100, "-100000");
+        add("other unit 1e60 outside", {"Cs-Rs", "", "", "SEQ", "", ""}, 10, "1e60", k100,
+            limit("Primary Lower", "-100000 <= Primary Lower <= 100000"));
+        add("other unit 100000.5 outside", {"Rs-Q", "", "", "SEQ", "kohm", ""}, 11, "100000.5", k100,
+            limit("Primary Upper", "-100000 <= Primary Upper <= 100000"));
 
         add("second ohm inside", cs, 14, "999", k100, "999.000");
         add("second ohm outside", cs, 14, "1000", k100, limit("Second Lower", "-1000 ohm < Second Lower < 1000 ohm"));
@@ -184,15 +202,35 @@ private slots:
         add("Q PER of L-Q takes 1000", {"Lp-Q", "", "", "PER", "", ""}, 15, "1000", k100, "1000.00");
         add("Q PER of R-Q", {"Rs-Q", "", "", "PER", "", ""}, 14, "-1001", k100,
             limit("Second Lower", "-1000 % <= Second Lower <= 1000 %"));
-        add("R-X second unchecked", {"R-X", "", "", "SEQ", " ohm", " ohm"}, 14, "-0.5", k100, "-0.50000");
-        add("theta second unchecked, no decimals", {"Z_theta_r", "", "", "SEQ", " ohm", "r"}, 15, "123456.7", k100,
-            "123457");
+        const Row rx {"R-X", "", "", "SEQ", " ohm", " ohm"};
+        add("R-X second ohm inside", rx, 14, "-0.5", k100, "-0.50000");
+        add("R-X second ohm outside", rx, 15, "1e60", k100,
+            limit("Second Upper", "-1000 ohm < Second Upper < 1000 ohm"));
+        add("R-X second Mohm outside", {"R-X", "", "", "SEQ", " ohm", "Mohm"}, 14, "-100", k100,
+            limit("Second Lower", "-100 Mohm <= Second Lower <= 100 Mohm"));
+        add("R-X second PER outside", {"R-X", "", "", "PER", " ohm", ""}, 14, "1000.5", k100,
+            limit("Second Lower", "-1000 % <= Second Lower <= 1000 %"));
+        add("R-X second other unit outside", {"R-X", "", "", "SEQ", " ohm", ""}, 15, "123456.7", k100,
+            limit("Second Upper", "-100000 <= Second Upper <= 100000"));
+        const Row zr {"Z_theta_r", "", "", "SEQ", " ohm", "r"};
+        add("theta r inside", zr, 15, "-3.14159", k100, "-3.14159");
+        add("theta r outside", zr, 15, "3.1416", k100,
+            "!Step2 ''Second Upper'' over  range! -3.14159 r  <= Second Upper <= 3.14159 r  !");
+        add("theta r PER inside", {"Z_theta_r", "", "", "PER", " ohm", "r"}, 14, "1000", k100, "1000.00");
+        const Row zd {"Z_theta_d", "", "", "SEQ", " ohm", "d"};
+        add("theta d inside", zd, 14, "180", k100, "180.000");
+        add("theta d outside", zd, 14, "-180.01", k100,
+            "!Step2 ''Second Lower'' over  range! -180 degree  <= Second Lower <= 180 degree  !");
+        add("theta d PER outside", {"Z_theta_d", "", "", "PER", " ohm", "d"}, 15, "-1001", k100,
+            limit("Second Upper", "-1000 % <= Second Upper <= 1000 %"));
+        add("DCR second from a file outside", dcr, 15, "1e60", k100,
+            limit("Second Upper", "-100000 <= Second Upper <= 100000"));
+        add("DCR second from a file inside", dcr, 14, "99999.99", k100, "100000.0");
 
         add("frequency no number", cs, 3, "abc", k100, "!" + kHz + " 100 kHz !");
         add("limit 1-2", cs, 10, "1-2", k100, limit("Primary Lower", "-1000 pF < Primary Lower < 1000 pF"));
-        add("no number where no bounds", {"R-X", "", "", "SEQ", " ohm", " ohm"}, 14, "-", k100,
-            "!Step2 ''Second Lower'' is not a number !");
-        add("no number, DCR frequency", dcr, 3, "1,5", k100, "!Step2 ''Freq_Value'' is not a number !");
+        add("no number, R-X second", rx, 14, "-", k100, limit("Second Lower", "-1000 ohm < Second Lower < 1000 ohm"));
+        add("no number, DCR frequency", dcr, 3, "1,5", k100, anyFreq);
     }
     void cells()
     {

@@ -1,5 +1,6 @@
 // The pure text routines: value texts, name and prefix lookups, edit-text
 // normalisation and the display texts of numeric read-backs.
+#include "common/Codes.h"
 #include "common/Lookups.h"
 #include "common/MeasText.h"
 #include "common/QueryText.h"
@@ -271,6 +272,84 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, accepted);
         QCOMPARE(IsNumberText(text), accepted);
+    }
+
+    void splitMeasText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("prefixedUnit");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("pico farad") << " 1.23456 pF" << "1.23456" << "pF" << "p" << "pF";
+        QTest::newRow("ohm without prefix") << " 1.23456  ohm" << "1.23456" << " ohm" << " " << "ohm";
+        QTest::newRow("henry without prefix") << " 1.50000  H" << "1.50000" << " H" << " " << "H";
+        QTest::newRow("kilo-ohm") << "-1.50000 kohm" << "-1.50000" << "kohm" << "k" << "kohm";
+        QTest::newRow("zero is one character shorter") << "0.00000 nF" << "0.00000" << "nF" << "n" << "nF";
+        QTest::newRow("monitor zero") << "0.0000 mA" << "0.0000" << "mA" << "m" << "mA";
+        QTest::newRow("D has no unit") << " 0.12345   " << "0.12345" << "  " << " " << "";
+        QTest::newRow("overload with unit") << "OVERLOAD  F" << "OVERLOAD" << " F" << " " << "F";
+        QTest::newRow("lone overload") << "OVERLOAD" << "OVERLOAD" << "" << "" << "";
+        QTest::newRow("number only") << "-1.5" << "-1.5" << "" << "" << "";
+        QTest::newRow("blanks") << "   " << "" << "" << "" << "";
+        QTest::newRow("empty") << "" << "" << "" << "" << "";
+    }
+    void splitMeasText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, number);
+        QFETCH(QString, prefixedUnit);
+        QFETCH(QString, prefix);
+        QFETCH(QString, unit);
+        const MeasTextParts p = SplitMeasText(text);
+        QCOMPARE(p.number.toString(), number);
+        QCOMPARE(p.prefixedUnit.toString(), prefixedUnit);
+        QCOMPARE(p.Prefix().toString(), prefix);
+        QCOMPARE(p.Unit().toString(), unit);
+    }
+
+    void powers_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<double>("pow10");
+        QTest::addColumn<double>("power1000");
+        QTest::newRow("below zero") << -2 << 1.0 << 1.0;
+        QTest::newRow("zero") << 0 << 1.0 << 1.0;
+        QTest::newRow("one") << 1 << 10.0 << 1000.0;
+        QTest::newRow("three") << 3 << 1000.0 << 1e9;
+        QTest::newRow("giga to femto") << 8 << 1e8 << 1e24;
+    }
+    void powers()
+    {
+        QFETCH(int, n);
+        QFETCH(double, pow10);
+        QFETCH(double, power1000);
+        QCOMPARE(Pow10(n), pow10);
+        QCOMPARE(Power1000(n), power1000);
+    }
+
+    void perFieldPage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("off") << Page::Off << 0;
+        QTest::newRow("MEAS DISPLAY") << Page::MeasDisplay << 1;
+        QTest::newRow("MEAS SETUP") << Page::MeasSetup << 2;
+        QTest::newRow("ENLARGE DISPLAY") << Page::EnlargeDisplay << 0;
+        QTest::newRow("BIN MEAS") << Page::BinMeas << 3;
+        QTest::newRow("BIN SETUP") << Page::BinSetup << 4;
+        QTest::newRow("BIN COUNT") << Page::BinCount << 5;
+        QTest::newRow("List Meas") << Page::ListMeas << 0;
+        QTest::newRow("List Setup") << Page::ListSetup << 0;
+        QTest::newRow("Sweep Graph") << Page::SweepGraph << 0;
+        QTest::newRow("no page") << 42 << 0;
+    }
+    void perFieldPage()
+    {
+        QFETCH(int, page);
+        QFETCH(int, entry);
+        constexpr PerFieldPage<int> kEntries {1, 2, 3, 4, 5};
+        QCOMPARE(kEntries.Of(page), entry);
     }
 
     void queryReplyToText_data()

@@ -2,6 +2,7 @@
 // nominal and limit cells, the nominal command, clearing limits, the switches
 // and the bin count.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
 #include "panel/core/CompText.h"
@@ -25,11 +26,13 @@ private slots:
         f = std::make_unique<FormFixture>();
         QVERIFY(f->OpenPort(5));
         TLCRForm& w = form();
-        w.LinkOnline = w.PowerOn = true;
+        w.LinkOnline = EditPanel(w)->PowerOn = true;
         w.CurrentPage = 5;
         w.MeasFunction = 2;
-        w.CompMode = w.CompBins = w.CompAux = w.CompNomUnit = 1;
-        w.Core->SetCompOn(1);
+        {
+            PanelEdit panel(&w);
+            panel->CompMode = panel->CompBins = panel->CompAux = panel->CompOn = w.CompNomUnit = 1;
+        }
         w.CompNominal = 1000000;
     }
     void cleanup() { f.reset(); }
@@ -97,17 +100,17 @@ private slots:
         QFETCH(int, upUnit);
         QFETCH(QString, line);
         TLCRForm& w = form();
-        w.CompMode = mode;
+        EditPanel(w)->CompMode = mode;
         w.MeasFunction = function;
         const int base = mode == 1 ? 0 : mode == 2 ? 4 : 6;
-        w.CompLimits[base][row] = low;
-        w.CompLimits[base + 1][row] = up;
+        EditPanel(w)->CompLimits[base][row] = low;
+        EditPanel(w)->CompLimits[base + 1][row] = up;
         if (mode != 2) {
-            w.CompLimits[base + 2][row] = lowUnit;
-            w.CompLimits[base + 3][row] = upUnit;
+            EditPanel(w)->CompLimits[base + 2][row] = lowUnit;
+            EditPanel(w)->CompLimits[base + 3][row] = upUnit;
         }
         w.LCRTimer->start();
-        w.SendBinLimits(row, family);
+        w.Panel()->SendBinLimits(row, family);
         QVERIFY(f->sim->WaitForCount(1, 1000));
         FormFixture::Pump(30);
         QCOMPARE(f->sim->Texts(), QStringList {line});
@@ -171,20 +174,20 @@ private slots:
         TLCRForm& w = form();
         w.CurrentPage = page;
         w.MeasFunction = function;
-        w.CompBins = bins;
-        w.CompAux = aux;
-        w.CompMode = mode;
-        w.StoreCompValue(1500000, 1, field, highlight, QString());
+        EditPanel(w)->CompBins = bins;
+        EditPanel(w)->CompAux = aux;
+        EditPanel(w)->CompMode = mode;
+        w.Panel()->StoreCompValue(1500000, 1, field, highlight, QString());
         const int row = field <= 13 ? field - 3 : field - 18;
         const bool upper = field >= 19;
-        PictureBox* setup = row == 10 ? (upper ? w.BinSetupUpUnitIma2nd : w.BinSetupLowUnitIma2nd)
-                                      : (upper ? w.BinSetupUpUnitIma[row] : w.BinSetupLowUnitIma[row]);
-        PictureBox* twin = row == 10 ? (upper ? w.BinCountUpUnitIma2nd : w.BinCountLowUnitIma2nd)
-                                     : (upper ? w.BinCountUpUnitIma[row] : w.BinCountLowUnitIma[row]);
+        PictureBox* setup = row == 10 ? (upper ? Ctl<PictureBox>(w, "BinSetupUpUnitIma2nd") : Ctl<PictureBox>(w, "BinSetupLowUnitIma2nd"))
+                                      : (upper ? Ctl<PictureBox>(w, QStringLiteral("BinSetupUpUnitIma%1").arg(row)) : Ctl<PictureBox>(w, QStringLiteral("BinSetupLowUnitIma%1").arg(row)));
+        PictureBox* twin = row == 10 ? (upper ? Ctl<PictureBox>(w, "BinCountUpUnitIma2nd") : Ctl<PictureBox>(w, "BinCountLowUnitIma2nd"))
+                                     : (upper ? Ctl<PictureBox>(w, QStringLiteral("BinCountUpUnitIma%1").arg(row)) : Ctl<PictureBox>(w, QStringLiteral("BinCountLowUnitIma%1").arg(row)));
         QCOMPARE(Picture(setup), cell);
         QCOMPARE(Picture(twin), count);
-        QLabel* label = row == 10 ? (upper ? w.BinSetupUpLab2nd : w.BinSetupLowLab2nd)
-                                  : (upper ? w.BinSetupUpLab[row] : w.BinSetupLowLab[row]);
+        QLabel* label = row == 10 ? (upper ? Ctl<QLabel>(w, "BinSetupUpLab2nd") : Ctl<QLabel>(w, "BinSetupLowLab2nd"))
+                                  : (upper ? Ctl<QLabel>(w, QStringLiteral("BinSetupUpLab%1").arg(row)) : Ctl<QLabel>(w, QStringLiteral("BinSetupLowLab%1").arg(row)));
         QCOMPARE(label->text(), QStringLiteral(" 15.0000"));
         QVERIFY(f->sim->Texts().isEmpty());
     }
@@ -192,11 +195,11 @@ private slots:
     void typedLimitIsStoredDrawnAndItsRowWrittenOnce()
     {
         form().MeasFunction = 1;
-        form().StoreCompValue(15 * 100000, 2, 4, QStringLiteral("Now"), QStringLiteral("Send"));
-        QCOMPARE(form().CompLimits[0][1], 1500000);
-        QCOMPARE(form().CompLimits[2][1], 2);
-        QCOMPARE(form().BinCountLowLab[1]->text(), QStringLiteral(" 15.0000"));
-        QCOMPARE(Picture(form().BinSetupLowUnitIma[1]), QStringLiteral("ViewParanF_G.bmp"));
+        form().Panel()->StoreCompValue(15 * 100000, 2, 4, QStringLiteral("Now"), QStringLiteral("Send"));
+        QCOMPARE(form().Panel()->State().CompLimits[0][1], 1500000);
+        QCOMPARE(form().Panel()->State().CompLimits[2][1], 2);
+        QCOMPARE(Ctl<QLabel>(form(), "BinCountLowLab1")->text(), QStringLiteral(" 15.0000"));
+        QCOMPARE(Picture(Ctl<PictureBox>(form(), "BinSetupLowUnitIma1")), QStringLiteral("ViewParanF_G.bmp"));
         QVERIFY(f->sim->WaitForCount(1, 1000));
         FormFixture::Pump(30);
         QCOMPARE(f->sim->Texts(), QStringList {"COMP:TOL:BIN 1,15.0000n,0.00000p"});
@@ -222,7 +225,7 @@ private slots:
         QFETCH(int, unit);
         QFETCH(QString, line);
         form().MeasFunction = function;
-        form().StoreCompValue(value, unit, 15, QString(), QStringLiteral("Send"));
+        form().Panel()->StoreCompValue(value, unit, 15, QString(), QStringLiteral("Send"));
         QCOMPARE(f->sim->Texts().first(), line);
         QCOMPARE(form().CompNominal, value);
         QCOMPARE(form().CompNomUnit, unit);
@@ -238,7 +241,7 @@ private slots:
     {
         QFETCH(int, page);
         form().CurrentPage = page;
-        form().StoreCompValue(5, 2, 15, QString(), QStringLiteral("Send"));
+        form().Panel()->StoreCompValue(5, 2, 15, QString(), QStringLiteral("Send"));
         QCOMPARE(form().CompNominal, 1000000);
         QVERIFY(f->sim->Texts().isEmpty());
     }
@@ -246,18 +249,18 @@ private slots:
     void deleteClearsOneSideDeleteLineBoth()
     {
         TLCRForm& w = form();
-        w.CompLimits[0][1] = 100000;
-        w.CompLimits[1][1] = 200000;
-        w.CompLimits[3][1] = 2;
+        EditPanel(w)->CompLimits[0][1] = 100000;
+        EditPanel(w)->CompLimits[1][1] = 200000;
+        EditPanel(w)->CompLimits[3][1] = 2;
         w.CursorField = 19;
-        w.EditLimitTable(QStringLiteral("Delete"));
-        QCOMPARE(w.CompLimits[1][1], 0);
-        QCOMPARE(w.CompLimits[3][1], 1);
-        QCOMPARE(w.CompLimits[0][1], 100000);
-        QCOMPARE(w.BinSetupUpLab[1]->text(), QStringLiteral(" 0.00000"));
+        w.Panel()->EditLimitTable(QStringLiteral("Delete"));
+        QCOMPARE(w.Panel()->State().CompLimits[1][1], 0);
+        QCOMPARE(w.Panel()->State().CompLimits[3][1], 1);
+        QCOMPARE(w.Panel()->State().CompLimits[0][1], 100000);
+        QCOMPARE(Ctl<QLabel>(w, "BinSetupUpLab1")->text(), QStringLiteral(" 0.00000"));
         w.CursorField = 4;
-        w.EditLimitTable(QStringLiteral("Delete_Line"));
-        QCOMPARE(w.CompLimits[0][1], 0);
+        w.Panel()->EditLimitTable(QStringLiteral("Delete_Line"));
+        QCOMPARE(w.Panel()->State().CompLimits[0][1], 0);
         FormFixture::Pump(30);
         QCOMPARE(f->sim->Texts(), (QStringList {"COMP:TOL:BIN 1,1.00000p,0.00000p", "COMP:TOL:BIN 1,0.00000p,0.00000p",
                                                 "COMP:TOL:BIN 1,0.00000p,0.00000p"}));
@@ -266,16 +269,16 @@ private slots:
     void clearTableAsksFirst()
     {
         TLCRForm& w = form();
-        w.CompLimits[4][10] = 500000;
-        w.CompMode = 2;
+        EditPanel(w)->CompLimits[4][10] = 500000;
+        EditPanel(w)->CompMode = 2;
         f->boxes.Queue(false);
-        w.EditLimitTable(QStringLiteral("Clear_Table"));
+        w.Panel()->EditLimitTable(QStringLiteral("Clear_Table"));
         QCOMPARE(f->boxes.Texts(), QStringList {"Sure you clear all table date ? "});
-        QCOMPARE(w.CompLimits[4][10], 500000);
+        QCOMPARE(w.Panel()->State().CompLimits[4][10], 500000);
         QVERIFY(f->sim->Texts().isEmpty());
         f->boxes.Queue(true);
-        w.EditLimitTable(QStringLiteral("Clear_Table"));
-        QCOMPARE(w.CompLimits[4][10], 0);
+        w.Panel()->EditLimitTable(QStringLiteral("Clear_Table"));
+        QCOMPARE(w.Panel()->State().CompLimits[4][10], 0);
         FormFixture::Pump(30);
         QCOMPARE(f->sim->Texts(), (QStringList {"COMP:MODE PER;:COMP:MODE?", "COMP:TOL:BIN 1,0.00000,0.00000",
                                                 "COMP:TOL:BIN 1,0.00000,0.00000", "COMP:SLIM 0.00000,0.00000",
@@ -284,87 +287,87 @@ private slots:
 
     void comparatorOffShowsOffInOrange()
     {
-        form().SetCompSwitch(QStringLiteral("COMP"), 0);
+        form().Panel()->SetCompSwitch(QStringLiteral("COMP"), 0);
         QCOMPARE(f->sim->Texts(), QStringList {"COMP:STAT OFF;:COMP:STAT?"});
-        QCOMPARE(form().BinMeasMessage2->text(), QStringLiteral("OFF"));
-        QCOMPARE(Lcd::FontColour(form().BinMeasMessage2), Lcd::Orange);
-        QVERIFY(form().EnlaPassFailLab->isHidden());
-        QCOMPARE(form().BinSetupCompLab->text(), QStringLiteral(" OFF"));
-        QCOMPARE(form().Core->CompOn(), 0);
+        QCOMPARE(Ctl<QLabel>(form(), "BinMeasMessage2")->text(), QStringLiteral("OFF"));
+        QCOMPARE(Lcd::FontColour(Ctl<QLabel>(form(), "BinMeasMessage2")), Lcd::Orange);
+        QVERIFY(Ctl<QLabel>(form(), "EnlaPassFailLab")->isHidden());
+        QCOMPARE(Ctl<QLabel>(form(), "BinSetupCompLab")->text(), QStringLiteral(" OFF"));
+        QCOMPARE(form().Panel()->State().CompOn, 0);
     }
 
     void auxOffGreysTheSecondRowsAndOnShowsZero()
     {
         form().MeasFunction = 1;
-        form().SetCompSwitch(QStringLiteral("AUX"), 0);
+        form().Panel()->SetCompSwitch(QStringLiteral("AUX"), 0);
         QCOMPARE(f->sim->Texts(), QStringList {"COMP:AUX OFF;:COMP:AUX?"});
-        QCOMPARE(form().BinCountAuxLab->text(), QStringLiteral(" OFF"));
-        QCOMPARE(Lcd::FontColour(form().BinSetupLowLab2nd), Lcd::Grey);
-        QCOMPARE(Lcd::FontColour(form().BinCountLab2nd), Lcd::Grey);
-        QCOMPARE(Picture(form().BinSetupLowUnitIma2nd), QStringLiteral("ViewParaohm_BG.bmp"));
-        QCOMPARE(form().BinMeasAuxLab->text(), QStringLiteral(" OFF"));
-        form().BinCounts[10] = 4;
-        form().SetCompSwitch(QStringLiteral("AUX"), 1);
-        QCOMPARE(form().BinCountAuxLab->text(), QStringLiteral(" 0"));
-        QCOMPARE(form().BinCounts[10], 4);
-        QCOMPARE(Lcd::FontColour(form().BinSetupLowLab2nd), Lcd::Lime);
+        QCOMPARE(Ctl<QLabel>(form(), "BinCountAuxLab")->text(), QStringLiteral(" OFF"));
+        QCOMPARE(Lcd::FontColour(Ctl<QLabel>(form(), "BinSetupLowLab2nd")), Lcd::Grey);
+        QCOMPARE(Lcd::FontColour(Ctl<QLabel>(form(), "BinCountLab2nd")), Lcd::Grey);
+        QCOMPARE(Picture(Ctl<PictureBox>(form(), "BinSetupLowUnitIma2nd")), QStringLiteral("ViewParaohm_BG.bmp"));
+        QCOMPARE(Ctl<QLabel>(form(), "BinMeasAuxLab")->text(), QStringLiteral(" OFF"));
+        EditPanel(form())->BinCounts[10] = 4;
+        form().Panel()->SetCompSwitch(QStringLiteral("AUX"), 1);
+        QCOMPARE(Ctl<QLabel>(form(), "BinCountAuxLab")->text(), QStringLiteral(" 0"));
+        QCOMPARE(form().Panel()->State().BinCounts[10], 4);
+        QCOMPARE(Lcd::FontColour(Ctl<QLabel>(form(), "BinSetupLowLab2nd")), Lcd::Lime);
     }
 
     void modeWithSendWritesBinOneAndTheSecondRowTwice()
     {
-        form().SetCompMode(3, QStringLiteral("Send"));
+        form().Panel()->SetCompMode(3, QStringLiteral("Send"));
         FormFixture::Pump(30);
         QCOMPARE(f->sim->Texts(), (QStringList {"COMP:MODE SEQ;:COMP:MODE?", "COMP:TOL:BIN 1,0.00000p,0.00000p",
                                                 "COMP:TOL:BIN 1,0.00000p,0.00000p", "COMP:SLIM 0.00000,0.00000",
                                                 "COMP:SLIM 0.00000,0.00000"}));
-        QCOMPARE(form().BinSetupModeLab->text(), QStringLiteral(" SEQ"));
+        QCOMPARE(Ctl<QLabel>(form(), "BinSetupModeLab")->text(), QStringLiteral(" SEQ"));
         f->sim->ClearLines();
-        form().SetCompMode(1, QString());
+        form().Panel()->SetCompMode(1, QString());
         FormFixture::Pump(30);
         QVERIFY(f->sim->Texts().isEmpty());
-        QCOMPARE(form().CompMode, 1);
+        QCOMPARE(form().Panel()->State().CompMode, 1);
     }
 
     void beepOpenTestAndBins()
     {
-        form().SetCompBeep(2);
-        form().SetCompOpen(4);
-        form().SetCompBins(1);
+        form().Panel()->SetCompBeep(2);
+        form().Panel()->SetCompOpen(4);
+        form().Panel()->SetCompBins(1);
         QCOMPARE(f->sim->Texts(), (QStringList {"COMP:BEEP FAIL;:COMP:BEEP?", "COMP:OPEN 20;:COMP:OPEN?",
                                                 "COMP:BINS 1;:COMP:BINS?"}));
-        QCOMPARE(form().BinSetupBeepLab->text(), QStringLiteral(" FAIL"));
-        QCOMPARE(form().BinSetupOpenLab->text(), QStringLiteral(" 20 %"));
-        QCOMPARE(form().CompOpen, 0); // the caller stores it
-        QCOMPARE(form().BinSetupBinLab->text(), QStringLiteral("1-BINS"));
+        QCOMPARE(Ctl<QLabel>(form(), "BinSetupBeepLab")->text(), QStringLiteral(" FAIL"));
+        QCOMPARE(Ctl<QLabel>(form(), "BinSetupOpenLab")->text(), QStringLiteral(" 20 %"));
+        QCOMPARE(form().Panel()->State().CompOpen, 0); // the caller stores it
+        QCOMPARE(Ctl<QLabel>(form(), "BinSetupBinLab")->text(), QStringLiteral("1-BINS"));
         for (int b = 2; b <= 9; ++b)
-            QVERIFY(form().BinSetupLowLab[b]->isHidden() && form().BinCountUpUnitIma[b]->isHidden());
-        QVERIFY(!form().BinCountResultLab[5]->isHidden());
+            QVERIFY(Ctl<QLabel>(form(), QStringLiteral("BinSetupLowLab%1").arg(b))->isHidden() && Ctl<PictureBox>(form(), QStringLiteral("BinCountUpUnitIma%1").arg(b))->isHidden());
+        QVERIFY(!Ctl<QLabel>(form(), "BinCountResultLab5")->isHidden());
     }
 
     void binCountOnOffAndReset()
     {
         TLCRForm& w = form();
         for (int i = 1; i <= 11; ++i)
-            w.BinCounts[i] = i;
-        w.ShowBinCount(1);
-        QCOMPARE(w.BinCountParaLab->text(), QStringLiteral(" ON"));
-        QCOMPARE(w.BinCountResultLab[3]->text(), QStringLiteral(" 3"));
-        QCOMPARE(w.BinCountAuxLab->text(), QStringLiteral(" 10"));
-        QCOMPARE(w.BinCountOutLab->text(), QStringLiteral(" 11"));
-        w.ShowBinCount(2);
-        QCOMPARE(w.BinCounts[0], 0);
-        QCOMPARE(w.BinCountResultLab[3]->text(), QStringLiteral(" ---"));
-        QCOMPARE(w.BinCounts[3], 3);
+            EditPanel(w)->BinCounts[i] = i;
+        w.Panel()->ShowBinCount(1);
+        QCOMPARE(Ctl<QLabel>(w, "BinCountParaLab")->text(), QStringLiteral(" ON"));
+        QCOMPARE(Ctl<QLabel>(w, "BinCountResultLab3")->text(), QStringLiteral(" 3"));
+        QCOMPARE(Ctl<QLabel>(w, "BinCountAuxLab")->text(), QStringLiteral(" 10"));
+        QCOMPARE(Ctl<QLabel>(w, "BinCountOutLab")->text(), QStringLiteral(" 11"));
+        w.Panel()->ShowBinCount(2);
+        QCOMPARE(w.Panel()->State().BinCounts[0], 0);
+        QCOMPARE(Ctl<QLabel>(w, "BinCountResultLab3")->text(), QStringLiteral(" ---"));
+        QCOMPARE(w.Panel()->State().BinCounts[3], 3);
         f->boxes.Queue(false);
-        w.ShowBinCount(5);
-        QCOMPARE(w.BinCounts[3], 3);
+        w.Panel()->ShowBinCount(5);
+        QCOMPARE(w.Panel()->State().BinCounts[3], 3);
         f->boxes.Queue(true);
-        w.ShowBinCount(5);
+        w.Panel()->ShowBinCount(5);
         QCOMPARE(f->boxes.Count(QStringLiteral("Sure you want to reset count ? ")), 2);
         for (int i = 1; i <= 11; ++i)
-            QCOMPARE(w.BinCounts[i], 0);
-        QCOMPARE(w.BinCountResultLab[3]->text(), QStringLiteral(" 0"));
-        QCOMPARE(w.BinCountAuxLab->text(), QStringLiteral(" 0"));
+            QCOMPARE(w.Panel()->State().BinCounts[i], 0);
+        QCOMPARE(Ctl<QLabel>(w, "BinCountResultLab3")->text(), QStringLiteral(" 0"));
+        QCOMPARE(Ctl<QLabel>(w, "BinCountAuxLab")->text(), QStringLiteral(" 0"));
     }
 };
 

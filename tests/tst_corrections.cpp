@@ -3,6 +3,7 @@
 // bin pages reached from BIN SETUP, the LOG captions before the first stop,
 // the icons of the questions, and LCD labels that show their whole text.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
 #include "panel/core/SoftKeyTable.h"
@@ -54,7 +55,7 @@ class CorrectionsTest : public QObject {
     {
         QStringList names;
         for (int n = 1; n <= 5; ++n)
-            names << form()->ViewIma[n]->FileName().mid(form()->GraphViewDir.size());
+            names << Ctl<PictureBox>(form(), QStringLiteral("View%1Ima").arg(n))->FileName().mid(form()->GraphViewDir.size());
         return names;
     }
     QString Text(const char* label) const { return form()->FindControl<QLabel>(QString::fromLatin1(label))->text(); }
@@ -109,10 +110,10 @@ private slots:
         FinishEntry(form(), unitKey);
         QCOMPARE(SentAfterPump(*f->sim), QStringList {line});
         const int row = field <= 13 ? field - 3 : field - 18;
-        QCOMPARE(form()->CompLimits[field <= 13 ? 0 : 1][row], stored);
+        QCOMPARE(form()->Panel()->State().CompLimits[field <= 13 ? 0 : 1][row], stored);
         QCOMPARE(form()->FindControl<QLabel>(label)->text(), shown);
         // The cursor leaving the cell redraws it from the stored word.
-        form()->MoveCursor(1);
+        form()->Panel()->MoveCursor(1);
         QCOMPARE(form()->FindControl<QLabel>(label)->text(), shown);
         QCOMPARE(f->boxes.boxes.size(), size_t(0));
     }
@@ -123,11 +124,11 @@ private slots:
         PlaceOnPanel(form(), 2, 5);
         form()->DCBias = 0;
         TypeKeys(form(), QStringLiteral("1"));
-        QVERIFY(form()->NumberTyped());
+        QVERIFY(form()->Panel()->NumberTyped());
         f->sim->ClearLines();
-        form()->MoveCursor(3); // Left: BIAS has no field to its left
+        form()->Panel()->MoveCursor(3); // Left: BIAS has no field to its left
         QCOMPARE(form()->CursorField, 5);
-        QVERIFY(!form()->NumberTyped());
+        QVERIFY(!form()->Panel()->NumberTyped());
         QCOMPARE(SentAfterPump(*f->sim), QStringList());
         QCOMPARE(Shown(), Keys({"Off_R", "2V_Y", "1_5V_Y", "_1_5V_Y", "_2V_Y"}));
     }
@@ -148,9 +149,9 @@ private slots:
         IconRecorder boxes;
         boxes.answer = true;
         boxes.whileOpen = [&] { form()->FileClockOverride = named.addSecs(2).toMSecsSinceEpoch(); };
-        form()->ActiveSoftKey = 1;
-        form()->SoftKeyPressed(1);
-        form()->ActiveSoftKey = 0;
+        EditPanel(form())->ActiveSoftKey = 1;
+        form()->Panel()->SoftKeyPressed(1);
+        EditPanel(form())->ActiveSoftKey = 0;
         QCOMPARE(boxes.boxes.size(), size_t(1));
         QFile log(path);
         QVERIFY(log.open(QIODevice::ReadOnly));
@@ -177,15 +178,15 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, panel);
         PlaceOnPanel(form(), 5, 0);
-        form()->SoftKeyPressed(0);
+        form()->Panel()->SoftKeyPressed(0);
         QCOMPARE(Shown(), Keys({"MeasDisplay.bmp", "MeasSetup.bmp", "BinMeas.bmp", "BinCount.bmp", "-"}));
         f->sim->ClearLines();
-        form()->ActiveSoftKey = key;
-        form()->SoftKeyPressed(key);
-        form()->ActiveSoftKey = 0;
+        EditPanel(form())->ActiveSoftKey = key;
+        form()->Panel()->SoftKeyPressed(key);
+        EditPanel(form())->ActiveSoftKey = 0;
         QCOMPARE(form()->CurrentPage, page);
         QVERIFY(!form()->FindControl<QWidget>(panel)->isHidden());
-        QVERIFY(form()->BinSetupPan->isHidden());
+        QVERIFY(Ctl<QWidget>(form(), "BinSetupPan")->isHidden());
         QCOMPARE(SentAfterPump(*f->sim).join(" | "), line);
         const SoftKeys::Pictures titles = SoftKeys::Titles(page);
         QCOMPARE(Shown(), QStringList(titles.begin(), titles.end()));
@@ -195,9 +196,9 @@ private slots:
     void binSetupTitleKeysOnEntry()
     {
         PlaceOnPanel(form(), 4, 0);
-        form()->ActiveSoftKey = 3;
-        form()->SoftKeyPressed(3);
-        form()->ActiveSoftKey = 0;
+        EditPanel(form())->ActiveSoftKey = 3;
+        form()->Panel()->SoftKeyPressed(3);
+        EditPanel(form())->ActiveSoftKey = 0;
         QCOMPARE(form()->CurrentPage, 5);
         QCOMPARE(Shown(), Keys({"MeasDisplay.bmp", "MeasSetup.bmp", "BinMeas.bmp", "BinCount.bmp", "-"}));
     }
@@ -214,13 +215,13 @@ private slots:
     {
         IconRecorder boxes;
         PlaceOnPanel(form(), 6, 1);
-        form()->ShowBinCount(5);
+        form()->Panel()->ShowBinCount(5);
         PlaceOnPanel(form(), 5, 4);
-        form()->EditLimitTable(QStringLiteral("Clear_Table"));
+        form()->Panel()->EditLimitTable(QStringLiteral("Clear_Table"));
         QVERIFY(!form()->FormCloseQuery());
         PlaceOnPanel(form(), 1, 0);
         form()->LoggingOn = 1;
-        form()->SoftKeyPressed(1);
+        form()->Panel()->SoftKeyPressed(1);
         form()->LoggingOn = 0;
         using I = Dialogs::Icon;
         const std::vector<std::pair<QString, Dialogs::Icon>> expected {
@@ -253,13 +254,13 @@ private slots:
     void lcdLabelsShowTheirWholeText()
     {
         ConnectThroughPanel(*f);
-        QVERIFY(FormFixture::PumpUntil([&] { return !form()->FreqTypeLab->text().isEmpty(); }, 3000));
-        form()->PowerBtn->click();
+        QVERIFY(FormFixture::PumpUntil([&] { return !Ctl<QLabel>(form(), "FreqTypeLab")->text().isEmpty(); }, 3000));
+        Ctl<BitmapKey>(form(), "PowerBtn")->click();
         QVERIFY(FormFixture::PumpUntil([&] { return form()->CurrentPage == 1; }, 5000));
         form()->LCRTimer->stop();
         QStringList cut;
         auto check = [&](const QString& state) {
-            for (QLabel* l : form()->LCDPan->findChildren<QLabel*>()) {
+            for (QLabel* l : Ctl<QWidget>(form(), "LCDPan")->findChildren<QLabel*>()) {
                 const int needed = l->fontMetrics().horizontalAdvance(l->text());
                 if (!l->text().isEmpty() && needed > l->contentsRect().width())
                     cut << QStringLiteral("%1: %2 '%3'").arg(state, l->objectName(), l->text());
@@ -268,29 +269,29 @@ private slots:
         check(QStringLiteral("power-on"));
         for (int code = 1; code <= 16; ++code) {
             form()->MeasFunction = code;
-            form()->SetMeasFunction(code);
+            form()->Panel()->SetMeasFunction(code);
             check(QStringLiteral("function %1").arg(code));
         }
         form()->MeasFunction = 1;
-        form()->SetMeasFunction(1);
+        form()->Panel()->SetMeasFunction(1);
         for (int code = 0; code <= 14; ++code) {
-            form()->SetMonitor(QStringLiteral("Mon1"), code);
-            form()->SetMonitor(QStringLiteral("Mon2"), code);
+            form()->Panel()->SetMonitor(QStringLiteral("Mon1"), code);
+            form()->Panel()->SetMonitor(QStringLiteral("Mon2"), code);
             check(QStringLiteral("monitor %1").arg(code));
         }
         for (int mode = 0; mode <= 3; ++mode)
             for (int index = 0; index <= 8; ++index) {
                 form()->MeasRange = mode * 10 + index;
-                form()->SetMeasRange(form()->MeasRange, QStringLiteral("No_Send"));
+                form()->Panel()->SetMeasRange(form()->MeasRange, QStringLiteral("No_Send"));
                 check(QStringLiteral("range %1").arg(form()->MeasRange));
             }
         for (int code = 1; code <= 4; ++code) {
-            form()->SetTriggerSource(code);
+            form()->Panel()->SetTriggerSource(code);
             form()->LCRTimer->stop();
             check(QStringLiteral("trigger %1").arg(code));
         }
         for (int code = 1; code <= 3; ++code) {
-            form()->SetSpeed(code);
+            form()->Panel()->SetSpeed(code);
             check(QStringLiteral("speed %1").arg(code));
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));

@@ -1,6 +1,7 @@
 // The cursor: where each arrow key leads on each page, with the skips, and
 // what a move does to the display and to an open entry.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
 #include "panel/core/CursorRules.h"
@@ -73,54 +74,54 @@ private slots:
     void anArrowDropsAnOpenEntryEvenWhereTheCursorStays()
     {
         Place(1, 2);
-        form()->NumericKeyPressed(5);
-        QVERIFY(form()->NumberTyped());
+        form()->Panel()->NumericKeyPressed(5);
+        QVERIFY(form()->Panel()->NumberTyped());
         f->sim->ClearLines();
-        form()->MoveCursor(Cursor::Left); // FREQ stays
-        QVERIFY(!form()->NumberTyped());
-        QCOMPARE(form()->EntryText, QString());
-        QVERIFY(!form()->EntryNegative);
-        QCOMPARE(form()->InputValueEdit->text(), QString());
+        form()->Panel()->MoveCursor(Cursor::Left); // FREQ stays
+        QVERIFY(!form()->Panel()->NumberTyped());
+        QCOMPARE(form()->Panel()->State().EntryText, QString());
+        QVERIFY(!form()->Panel()->State().EntryNegative);
+        QCOMPARE(Ctl<QLabel>(form(), "InputValueEdit")->text(), QString());
         QCOMPARE(form()->CursorField, 2);
         QCOMPARE(Sent(), QStringList());
         // The keys offer the field's own options again, not the units of the dropped number.
-        QCOMPARE(form()->ViewIma[1]->FileName(), form()->GraphViewDir + QStringLiteral("ViewIncr_Y.bmp"));
+        QCOMPARE(Ctl<PictureBox>(form(), "View1Ima")->FileName(), form()->GraphViewDir + QStringLiteral("ViewIncr_Y.bmp"));
     }
 
     void nothingWhileThePanelIsOff()
     {
         Place(1, 0);
-        form()->PowerOn = false;
-        form()->MoveCursor(Cursor::Down);
+        EditPanel(form())->PowerOn = false;
+        form()->Panel()->MoveCursor(Cursor::Down);
         QCOMPARE(form()->CursorField, 0);
     }
 
     void theSelectedFieldIsInverted()
     {
         Place(1, 0);
-        form()->MoveCursor(Cursor::Down);
+        form()->Panel()->MoveCursor(Cursor::Down);
         QCOMPARE(form()->CursorField, 1);
-        QCOMPARE(form()->PrevCursorField, 1);
-        QCOMPARE(Text(form()->MeasDispFuncLab), Lcd::Black);
-        QCOMPARE(Back(form()->MeasDispFuncLab), Lcd::Lime);
-        QCOMPARE(Text(form()->MeasDispLab), Lcd::White);
-        QCOMPARE(Back(form()->MeasDispLab), Lcd::Black);
+        QCOMPARE(form()->Panel()->State().PrevCursorField, 1);
+        QCOMPARE(Text(Ctl<QLabel>(form(), "MeasDispFuncLab")), Lcd::Black);
+        QCOMPARE(Back(Ctl<QLabel>(form(), "MeasDispFuncLab")), Lcd::Lime);
+        QCOMPARE(Text(Ctl<QLabel>(form(), "MeasDispLab")), Lcd::White);
+        QCOMPARE(Back(Ctl<QLabel>(form(), "MeasDispLab")), Lcd::Black);
         // The soft keys now offer the functions.
-        QCOMPARE(form()->ViewIma[1]->FileName(), form()->GraphViewDir + QStringLiteral("ViewCs_Rs_R.bmp"));
-        form()->MoveCursor(Cursor::Down);
-        QCOMPARE(Text(form()->MeasDispFuncLab), Lcd::Lime);
-        QCOMPARE(Back(form()->MeasDispFuncLab), Lcd::Black);
-        QCOMPARE(Back(form()->MeasDispFreqLab), Lcd::Lime);
-        QCOMPARE(form()->ViewIma[1]->FileName(), form()->GraphViewDir + QStringLiteral("ViewIncr_Y.bmp"));
+        QCOMPARE(Ctl<PictureBox>(form(), "View1Ima")->FileName(), form()->GraphViewDir + QStringLiteral("ViewCs_Rs_R.bmp"));
+        form()->Panel()->MoveCursor(Cursor::Down);
+        QCOMPARE(Text(Ctl<QLabel>(form(), "MeasDispFuncLab")), Lcd::Lime);
+        QCOMPARE(Back(Ctl<QLabel>(form(), "MeasDispFuncLab")), Lcd::Black);
+        QCOMPARE(Back(Ctl<QLabel>(form(), "MeasDispFreqLab")), Lcd::Lime);
+        QCOMPARE(Ctl<PictureBox>(form(), "View1Ima")->FileName(), form()->GraphViewDir + QStringLiteral("ViewIncr_Y.bmp"));
     }
 
     void aNavyRowGetsItsNavyBack()
     {
         Place(2, 5);
-        form()->MoveCursor(Cursor::Down); // BIAS to AUTO LCZ
-        QCOMPARE(Back(form()->MeasSetupBiasLab), Lcd::Navy);
-        QCOMPARE(Text(form()->MeasSetupBiasLab), Lcd::Lime);
-        QCOMPARE(Back(form()->MeasSetupLczLab), Lcd::Lime);
+        form()->Panel()->MoveCursor(Cursor::Down); // BIAS to AUTO LCZ
+        QCOMPARE(Back(Ctl<QLabel>(form(), "MeasSetupBiasLab")), Lcd::Navy);
+        QCOMPARE(Text(Ctl<QLabel>(form(), "MeasSetupBiasLab")), Lcd::Lime);
+        QCOMPARE(Back(Ctl<QLabel>(form(), "MeasSetupLczLab")), Lcd::Lime);
     }
 
     void backToTheTitleRedrawsTheTitleKeys()
@@ -128,27 +129,27 @@ private slots:
         Place(2, 7);
         form()->MeasFunction = 12;
         f->sim->ClearLines();
-        form()->MoveCursor(Cursor::Down); // DELAY under DCR to the title
+        form()->Panel()->MoveCursor(Cursor::Down); // DELAY under DCR to the title
         QCOMPARE(form()->CursorField, 0);
-        QCOMPARE(Back(form()->MeasSetupLab), Lcd::White);
-        QCOMPARE(Text(form()->MeasSetupLab), Lcd::Black);
-        QCOMPARE(form()->ViewIma[1]->FileName(), form()->GraphViewDir + QStringLiteral("ViewMeasDisplay.bmp"));
+        QCOMPARE(Back(Ctl<QLabel>(form(), "MeasSetupLab")), Lcd::White);
+        QCOMPARE(Text(Ctl<QLabel>(form(), "MeasSetupLab")), Lcd::Black);
+        QCOMPARE(Ctl<PictureBox>(form(), "View1Ima")->FileName(), form()->GraphViewDir + QStringLiteral("ViewMeasDisplay.bmp"));
         QCOMPARE(Sent(), QStringList());
     }
 
     void aLimitFieldLightsItsBinCountTwin()
     {
         Place(5, 3);
-        form()->MoveCursor(Cursor::Down); // to bin 1 lower
+        form()->Panel()->MoveCursor(Cursor::Down); // to bin 1 lower
         QCOMPARE(form()->CursorField, 4);
-        QCOMPARE(Back(form()->BinSetupLowLab[1]), Lcd::Lime);
-        QCOMPARE(Text(form()->BinCountLowLab[1]), Lcd::White);
-        QCOMPARE(Back(form()->BinCountLowLab[1]), Lcd::Navy);
-        QVERIFY(form()->BinSetupLowUnitIma[1]->FileName().endsWith(QLatin1String("_G.bmp")));
-        form()->MoveCursor(Cursor::Down); // to the second row
+        QCOMPARE(Back(Ctl<QLabel>(form(), "BinSetupLowLab1")), Lcd::Lime);
+        QCOMPARE(Text(Ctl<QLabel>(form(), "BinCountLowLab1")), Lcd::White);
+        QCOMPARE(Back(Ctl<QLabel>(form(), "BinCountLowLab1")), Lcd::Navy);
+        QVERIFY(Ctl<PictureBox>(form(), "BinSetupLowUnitIma1")->FileName().endsWith(QLatin1String("_G.bmp")));
+        form()->Panel()->MoveCursor(Cursor::Down); // to the second row
         QCOMPARE(form()->CursorField, 13);
-        QCOMPARE(Back(form()->BinSetupLowLab[1]), Lcd::Navy);
-        QCOMPARE(Text(form()->BinCountLowLab2nd), Lcd::White);
+        QCOMPARE(Back(Ctl<QLabel>(form(), "BinSetupLowLab1")), Lcd::Navy);
+        QCOMPARE(Text(Ctl<QLabel>(form(), "BinCountLowLab2nd")), Lcd::White);
     }
 
     void movingOnAndOffZthrSendsTheFunctionAgain()
@@ -156,19 +157,19 @@ private slots:
         Place(1, 0);
         form()->MeasFunction = 13;
         f->sim->ClearLines();
-        form()->MoveCursor(Cursor::Down);
+        form()->Panel()->MoveCursor(Cursor::Down);
         QVERIFY(Sent().filter(QStringLiteral("FUNC Z-thr")).size() >= 1);
         f->sim->ClearLines();
-        form()->MoveCursor(Cursor::Down);
+        form()->Panel()->MoveCursor(Cursor::Down);
         QVERIFY(Sent().filter(QStringLiteral("FUNC Z-thr")).size() >= 1);
     }
 
     void aStayRedrawsNothing()
     {
         Place(1, 5);
-        form()->ViewIma[1]->LoadFromFile(form()->GraphViewDir + QStringLiteral("X_AxisBlank.bmp"));
-        form()->MoveCursor(Cursor::Right);
-        QCOMPARE(form()->ViewIma[1]->FileName(), form()->GraphViewDir + QStringLiteral("X_AxisBlank.bmp"));
+        Ctl<PictureBox>(form(), "View1Ima")->LoadFromFile(form()->GraphViewDir + QStringLiteral("X_AxisBlank.bmp"));
+        form()->Panel()->MoveCursor(Cursor::Right);
+        QCOMPARE(Ctl<PictureBox>(form(), "View1Ima")->FileName(), form()->GraphViewDir + QStringLiteral("X_AxisBlank.bmp"));
     }
 
     void nextField_data()

@@ -1,11 +1,12 @@
 // Reply lengths, reply decoding into texts, labels and cells, and the
 // comparator result with its bin counters.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 
 #include "platform/LcdStyle.h"
 #include "platform/Grid.h"
 #include "platform/Pictures.h"
-#include "readout/CompResult.h"
+#include "panel/CompResult.h"
 #include "readout/core/ReplyLength.h"
 
 #include <QComboBox>
@@ -170,31 +171,31 @@ private slots:
     void countersShowTheirCountAndWrapAt100000()
     {
         FormFixture f;
-        f->BinCounts[0] = 1;
-        f->CompAux = 1;
-        f->ShowComparatorResult(QStringLiteral("BIN3,AUX-OK,00"));
-        QCOMPARE(f->BinCounts[3], 1);
-        QCOMPARE(f->BinCountResultLab[3]->text(), QStringLiteral(" 1"));
-        f->BinCounts[5] = 7;
-        f->BinCounts[9] = 99999;
-        f->ShowComparatorResult(QStringLiteral("BIN9,AUX-OK,00"));
-        QCOMPARE(f->BinCountResultLab[9]->text(), QStringLiteral(" 100000"));
+        EditPanel(f)->BinCounts[0] = 1;
+        EditPanel(f)->CompAux = 1;
+        f->Panel()->ShowComparatorResult(QStringLiteral("BIN3,AUX-OK,00"));
+        QCOMPARE(f->Panel()->State().BinCounts[3], 1);
+        QCOMPARE(Ctl<QLabel>(f, "BinCountResultLab3")->text(), QStringLiteral(" 1"));
+        EditPanel(f)->BinCounts[5] = 7;
+        EditPanel(f)->BinCounts[9] = 99999;
+        f->Panel()->ShowComparatorResult(QStringLiteral("BIN9,AUX-OK,00"));
+        QCOMPARE(Ctl<QLabel>(f, "BinCountResultLab9")->text(), QStringLiteral(" 100000"));
         for (int i = 1; i <= 11; ++i)
-            QCOMPARE(f->BinCounts[i], 0);
-        QCOMPARE(f->BinCountResultLab[3]->text(), QStringLiteral(" 1")); // labels keep their text
-        QCOMPARE(f->BinCounts[0], 1);
+            QCOMPARE(f->Panel()->State().BinCounts[i], 0);
+        QCOMPARE(Ctl<QLabel>(f, "BinCountResultLab3")->text(), QStringLiteral(" 1")); // labels keep their text
+        QCOMPARE(f->Panel()->State().BinCounts[0], 1);
     }
 
     void countingOffWritesLabelsOnly()
     {
         FormFixture f;
-        f->BinCounts[0] = 0;
-        f->CompBins = 1;
-        f->ShowComparatorResult(QStringLiteral("OUT ,AUX-OK,HI"));
-        QCOMPARE(f->BinCounts[11], 0);
-        QCOMPARE(f->BinMeasMessage1->text(), QStringLiteral("OUT "));
-        QCOMPARE(Lcd::FontColour(f->BinMeasMessage1), CompColour::Red);
-        QCOMPARE(f->EnlaPassFailLab->text(), QStringLiteral("FAIL"));
+        EditPanel(f)->BinCounts[0] = 0;
+        EditPanel(f)->CompBins = 1;
+        f->Panel()->ShowComparatorResult(QStringLiteral("OUT ,AUX-OK,HI"));
+        QCOMPARE(f->Panel()->State().BinCounts[11], 0);
+        QCOMPARE(Ctl<QLabel>(f, "BinMeasMessage1")->text(), QStringLiteral("OUT "));
+        QCOMPARE(Lcd::FontColour(Ctl<QLabel>(f, "BinMeasMessage1")), CompColour::Red);
+        QCOMPARE(Ctl<QLabel>(f, "EnlaPassFailLab")->text(), QStringLiteral("FAIL"));
     }
 
     // ---- Decoding on the panel pages ----
@@ -210,17 +211,17 @@ private slots:
         QCOMPARE(f->Core->ReadingText(0), QStringLiteral(" 1.23456 nF"));
         QCOMPARE(f->Core->ReadingText(1), QStringLiteral(" 150.000  ohm"));
         QCOMPARE(f->Core->ReadingText(2), QStringLiteral(" 159.15 kohm"));
-        for (QLabel* l : {f->MeasDispFunc1ValueSta, f->EnlaDispFunc1ValueSta, f->BinMeasFunc1ValueSta})
+        for (QLabel* l : {Ctl<QLabel>(f, "MeasDispFunc1ValueSta"), Ctl<QLabel>(f, "EnlaDispFunc1ValueSta"), Ctl<QLabel>(f, "BinMeasFunc1ValueSta")})
             QCOMPARE(l->text(), QStringLiteral(" 1.23456"));
-        QCOMPARE(f->MeasDispFunc1ValueSta->font().pointSize(), 40);
-        QCOMPARE(f->EnlaDispFunc1ValueSta->font().pointSize(), 52);
-        QCOMPARE(f->BinMeasFunc1ValueSta->font().pointSize(), 28);
-        QCOMPARE(f->MeasDispFunc1UnitIma->FileName(), f->GraphViewDir + QStringLiteral("FuncUnitC_nF.bmp"));
-        QCOMPARE(f->BinMeasFunc2UnitIma->FileName(), f->GraphViewDir + QStringLiteral("FuncUnitohm_ohm.bmp"));
-        QVERIFY(!f->EnlaDispFunc2UnitIma->isHidden());
-        QCOMPARE(f->MeasDispMon1ValueSta->text(), QStringLiteral(" 159.15"));
-        QCOMPARE(f->EnlaDispMon1UnitIma->FileName(), f->GraphViewDir + QStringLiteral("MonUnitohm_K.bmp"));
-        QVERIFY2(f->MeasDispMon2UnitIma->isHidden(), "Q has no unit picture");
+        QCOMPARE(Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->font().pointSize(), 40);
+        QCOMPARE(Ctl<QLabel>(f, "EnlaDispFunc1ValueSta")->font().pointSize(), 52);
+        QCOMPARE(Ctl<QLabel>(f, "BinMeasFunc1ValueSta")->font().pointSize(), 28);
+        QCOMPARE(Ctl<PictureBox>(f, "MeasDispFunc1UnitIma")->FileName(), f->GraphViewDir + QStringLiteral("FuncUnitC_nF.bmp"));
+        QCOMPARE(Ctl<PictureBox>(f, "BinMeasFunc2UnitIma")->FileName(), f->GraphViewDir + QStringLiteral("FuncUnitohm_ohm.bmp"));
+        QVERIFY(!Ctl<PictureBox>(f, "EnlaDispFunc2UnitIma")->isHidden());
+        QCOMPARE(Ctl<QLabel>(f, "MeasDispMon1ValueSta")->text(), QStringLiteral(" 159.15"));
+        QCOMPARE(Ctl<PictureBox>(f, "EnlaDispMon1UnitIma")->FileName(), f->GraphViewDir + QStringLiteral("MonUnitohm_K.bmp"));
+        QVERIFY2(Ctl<PictureBox>(f, "MeasDispMon2UnitIma")->isHidden(), "Q has no unit picture");
         QCOMPARE(f->PrimaryEdit->text(), f->Core->ReadingText(0));
         QCOMPARE(f->SecondEdit->text(), f->Core->ReadingText(1));
         QCOMPARE(f->Mon1Edit->text(), f->Core->ReadingText(2));
@@ -234,7 +235,7 @@ private slots:
         f->MeasFunction = 2; // Cs-D
         f->LastCommand = QStringLiteral("FETC:IMP?");
         f->Core->TakeReply(Num(1e-9) + ',' + Num(0.5) + ',' + Num(0) + ',' + Num(0) + '\n');
-        for (PictureBox* p : {f->MeasDispFunc2UnitIma, f->EnlaDispFunc2UnitIma, f->BinMeasFunc2UnitIma})
+        for (PictureBox* p : {Ctl<PictureBox>(f, "MeasDispFunc2UnitIma"), Ctl<PictureBox>(f, "EnlaDispFunc2UnitIma"), Ctl<PictureBox>(f, "BinMeasFunc2UnitIma")})
             QVERIFY(p->isHidden());
     }
 
@@ -279,11 +280,11 @@ private slots:
         f->CurrentPage = page;
         // The earlier reading, with the comparator on.
         f->MeasFunction = earlierFunction;
-        f->Core->SetCompOn(1);
+        EditPanel(f)->CompOn = 1;
         f->LastCommand = earlierQuery;
         QVERIFY(f->Core->TakeReply(earlierReply));
         QCOMPARE(f->Core->ReadingText(result), kept);
-        f->Core->SetCompOn(0);
+        EditPanel(f)->CompOn = 0;
         f->MeasFunction = function;
         QWidget* c = f->FindControl<QWidget>(control);
         QVERIFY(c);
@@ -317,11 +318,11 @@ private slots:
         FormFixture f;
         f->CurrentPage = 1;
         f->MeasFunction = function;
-        f->Core->SetCompOn(1);
+        EditPanel(f)->CompOn = 1;
         f->LastCommand = query;
         QVERIFY(f->Core->TakeReply(reply));
         QCOMPARE(f->Core->ReadingText(4), status);
-        QCOMPARE(f->BinMeasMessage1->text(), status.left(4));
+        QCOMPARE(Ctl<QLabel>(f, "BinMeasMessage1")->text(), status.left(4));
     }
 
     void aBadCharacterStopsTheDecodingAndWritesNothing_data()
@@ -343,7 +344,7 @@ private slots:
         f->CurrentPage = 1;
         f->MeasFunction = 1;
         f->Mon1Param = 1;
-        f->MeasDispFunc1ValueSta->setText(QStringLiteral("before"));
+        Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->setText(QStringLiteral("before"));
         f->LastCommand = QStringLiteral("FETC:IMP?");
         QVERIFY(!f->Core->TakeReply(reply));
         if (primary == QLatin1String("untouched"))
@@ -351,7 +352,7 @@ private slots:
         else
             primary = QStringLiteral(" 1.00000 n"); // converted, not yet fitted to its unit
         QCOMPARE(f->Core->ReadingText(0), primary);
-        QCOMPARE(f->MeasDispFunc1ValueSta->text(), QStringLiteral("before"));
+        QCOMPARE(Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->text(), QStringLiteral("before"));
         QCOMPARE(f->PrimaryEdit->text(), QString());
     }
 
@@ -389,15 +390,15 @@ private slots:
         f->Mon1Param = 1;
         f->LastCommand = QStringLiteral("FETC:MON1?");
         f->Core->TakeReply(Num(9.9e37) + '\n');
-        QCOMPARE(f->MeasDispMon1ValueSta->text(), QStringLiteral("OVERLOAD"));
-        QCOMPARE(f->MeasDispMon1ValueSta->font().pointSize(), 10);
-        QCOMPARE(f->EnlDispMon1ValueSta->font().pointSize(), 18);
+        QCOMPARE(Ctl<QLabel>(f, "MeasDispMon1ValueSta")->text(), QStringLiteral("OVERLOAD"));
+        QCOMPARE(Ctl<QLabel>(f, "MeasDispMon1ValueSta")->font().pointSize(), 10);
+        QCOMPARE(Ctl<QLabel>(f, "EnlDispMon1ValueSta")->font().pointSize(), 18);
         // A follow-up answered after the monitor was switched off hides its labels.
         f->Mon1Param = 0;
         f->Core->TakeReply(Num(1) + '\n');
-        QVERIFY(f->MeasDispMon1ValueSta->isHidden());
-        QVERIFY(f->EnlDispMon1ValueSta->isHidden());
-        QVERIFY(f->MeasDispMon1UnitIma->isHidden());
+        QVERIFY(Ctl<QLabel>(f, "MeasDispMon1ValueSta")->isHidden());
+        QVERIFY(Ctl<QLabel>(f, "EnlDispMon1ValueSta")->isHidden());
+        QVERIFY(Ctl<PictureBox>(f, "MeasDispMon1UnitIma")->isHidden());
     }
 
     // ---- Decoding on the run pages ----
@@ -416,7 +417,7 @@ private slots:
         QCOMPARE(f->ListMeasGrid->Cell(9, 1), QStringLiteral(" 12.000  ohm"));
         QCOMPARE(f->ListMeasGrid->Cell(10, 1), QString());
         QCOMPARE(f->PrimaryEdit->text(), QStringLiteral(" 4.70000 mH"));
-        QVERIFY2(f->MeasDispFunc1ValueSta->text() != QStringLiteral(" 4.70000"), "the panel is not written");
+        QVERIFY2(Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->text() != QStringLiteral(" 4.70000"), "the panel is not written");
     }
 
     void sweepSecondRunWritesItsOwnRows()

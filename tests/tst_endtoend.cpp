@@ -2,6 +2,7 @@
 // the port, power the panel on, watch readings, log a few of them, switch the
 // panel off and quit.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
 #include "platform/Pictures.h"
@@ -30,25 +31,25 @@ private slots:
         QVERIFY(f->LinkOnline);
         QCOMPARE(f->StatusText(), QStringLiteral(" Serial No: SN000001  /  FW Version: 1.02  /  Com Port: 3  /  "
                                                  "Baud Rate: 115200"));
-        QCOMPARE(f->TypeLab->text(), QStringLiteral("KRT-3190"));
+        QCOMPARE(Ctl<QLabel>(f, "TypeLab")->text(), QStringLiteral("KRT-3190"));
 
-        f->PowerBtn->click();
-        QVERIFY(f->PowerOn);
+        Ctl<BitmapKey>(f, "PowerBtn")->click();
+        QVERIFY(f->Panel()->State().PowerOn);
         QCOMPARE(f->CurrentPage, 1);
-        QVERIFY(f->MeasDispPan->isVisibleTo(f->MainPanel));
+        QVERIFY(Ctl<QWidget>(f, "MeasDispPan")->isVisibleTo(f->MainPanel));
         // The instrument's reading reaches the display by polling.
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+4.70000e-09,+1.20000e-03,+0.00000e+00,+0.00000e+00"));
-        QVERIFY(FormFixture::PumpUntil([&] { return f->MeasDispFunc1ValueSta->text() == QStringLiteral(" 4.70000"); },
+        QVERIFY(FormFixture::PumpUntil([&] { return Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->text() == QStringLiteral(" 4.70000"); },
                                        3000));
         QCOMPARE(f->Core->ReadingText(0), QStringLiteral(" 4.70000 nF"));
 
         // LOG: Right from the title reaches it; soft key 1 starts and stops.
-        f->RightBtn->click();
+        Ctl<BitmapKey>(f, "RightBtn")->click();
         QCOMPARE(f->CursorField, 4);
-        f->ViewBtn[1]->click();
+        Ctl<BitmapKey>(f, "View1Btn")->click();
         QCOMPARE(f->LoggingOn, 1);
         QVERIFY(FormFixture::PumpUntil([&] { return f->LogRecordCount >= 3; }, 3000));
-        f->ViewBtn[1]->click();
+        Ctl<BitmapKey>(f, "View1Btn")->click();
         QCOMPARE(f->LoggingOn, 0);
         QFile log(f->LogFileName);
         QVERIFY(log.open(QIODevice::ReadOnly));
@@ -58,8 +59,8 @@ private slots:
         QVERIFY(!text.contains("\n\n"));
         QCOMPARE(QDir(f->LiveMeasResultDir).entryList(QDir::Files).size(), 1);
 
-        f->PowerBtn->click();
-        QVERIFY(!f->PowerOn);
+        Ctl<BitmapKey>(f, "PowerBtn")->click();
+        QVERIFY(!f->Panel()->State().PowerOn);
         QVERIFY(!f->LCRTimer->isActive());
         QVERIFY(f.sim->WaitFor(QStringLiteral("SYST:KEYLOCK OFF"), 1000));
 
@@ -75,10 +76,10 @@ private slots:
     {
         FormFixture f;
         ConnectThroughPanel(f);
-        f->PowerBtn->click();
-        QVERIFY(FormFixture::PumpUntil([&] { return !f->MeasDispFunc1ValueSta->text().isEmpty(); }, 3000));
+        Ctl<BitmapKey>(f, "PowerBtn")->click();
+        QVERIFY(FormFixture::PumpUntil([&] { return !Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->text().isEmpty(); }, 3000));
         f.sim->HangUp();
-        QVERIFY(FormFixture::PumpUntil([&] { return !f->PowerOn; }, 3000));
+        QVERIFY(FormFixture::PumpUntil([&] { return !f->Panel()->State().PowerOn; }, 3000));
         FormFixture::Pump(500);
         QCOMPARE(f.boxes.Count(QStringLiteral("''KRT-3190'' ComPort Off_Line !")), 1);
         QVERIFY(!f->LinkOnline);

@@ -5,6 +5,7 @@
 // a five-point frequency sweep run, saved, drawn to a bitmap and compared with
 // a second run; back to the panel and quit.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
 #include "listtest/core/ListResultTable.h"
@@ -168,19 +169,19 @@ private slots:
         w->BaudRate->SetItemIndex(4);
         w->ComtOkBtn->click();
         QVERIFY(w->LinkOnline);
-        w->PowerBtn->click();
-        QVERIFY(w->PowerOn);
-        QVERIFY(FormFixture::PumpUntil([&] { return !w->MeasDispFunc1ValueSta->text().isEmpty(); }, 3000));
+        Ctl<BitmapKey>(w, "PowerBtn")->click();
+        QVERIFY(w->Panel()->State().PowerOn);
+        QVERIFY(FormFixture::PumpUntil([&] { return !Ctl<QLabel>(w, "MeasDispFunc1ValueSta")->text().isEmpty(); }, 3000));
         // Onto a field and back to the title, whose keys lead to the tabs.
-        w->DownBtn->click();
+        Ctl<BitmapKey>(w, "DownBtn")->click();
         QCOMPARE(w->CursorField, 1);
-        w->UpBtn->click();
+        Ctl<BitmapKey>(w, "UpBtn")->click();
         QCOMPARE(w->CursorField, 0);
-        QCOMPARE(Picture(w->ViewIma[2]), QStringLiteral("ViewListSetup.bmp"));
+        QCOMPARE(Picture(Ctl<PictureBox>(w, "View2Ima")), QStringLiteral("ViewListSetup.bmp"));
         f.sim->ClearLines();
 
         // ---- "List Setup": three steps built in the grid ----
-        w->ViewBtn[2]->click();
+        Ctl<BitmapKey>(w, "View2Btn")->click();
         QCOMPARE(w->CurrentPage, int(Page::ListSetup));
         QCOMPARE(w->LCRPag->currentWidget(), w->ListSetupTab);
         QVERIFY(!w->LCRTimer->isActive());
@@ -188,10 +189,10 @@ private slots:
 
         w->ListSetupGrid->setFocus();
         QTest::keyClick(w->ListSetupGrid, Qt::Key_Insert);
-        QCOMPARE(w->StepCount, 1);
+        QCOMPARE(w->ListSetupTable->StepCount(), 1);
         f.boxes.Queue(true, QStringLiteral("2"));
         w->ListSetupInsertBtn->click();
-        QCOMPARE(w->StepCount, 3);
+        QCOMPARE(w->ListSetupTable->StepCount(), 3);
         // Step 1 judged in nF, step 2 an inductor without limits, step 3 at 10 kHz above its upper limit.
         QVERIFY(Choose(w, StepCol::PrimaryUnit, 1, QStringLiteral("nF")));
         QVERIFY(TypeIntoCell(w, StepCol::PrimaryLow, 1, QStringLiteral("1")));
@@ -222,7 +223,7 @@ private slots:
         QCOMPARE(w->ListSetupGrid->Cell(StepCol::Function, 1), QString());
         f.boxes.Queue(true, setupFile);
         w->ListSetupOpenBtn->click();
-        QCOMPARE(w->StepCount, 3);
+        QCOMPARE(w->ListSetupTable->StepCount(), 3);
         for (int r = 1; r <= 3; ++r)
             QCOMPARE(RowOf(w->ListSetupGrid, r, 18), steps[r - 1]);
         QCOMPARE(f.boxes.Texts(), (QStringList {"Please key in Step", "Save List Setup Data",
@@ -311,18 +312,18 @@ private slots:
         w->MeasDispBtn->click();
         QCOMPARE(w->CurrentPage, int(Page::MeasDisplay));
         QCOMPARE(w->LCRPag->currentIndex(), 0);
-        QVERIFY(w->MeasDispPan->isVisibleTo(w->MainPanel));
+        QVERIFY(Ctl<QWidget>(w, "MeasDispPan")->isVisibleTo(w->MainPanel));
         QCOMPARE(Take(f), kBackToPanel);
         QVERIFY(w->LCRTimer->isActive());
-        QVERIFY(FormFixture::PumpUntil([&] { return w->MeasDispFunc1ValueSta->text() == QStringLiteral(" 4.70000"); },
+        QVERIFY(FormFixture::PumpUntil([&] { return Ctl<QLabel>(w, "MeasDispFunc1ValueSta")->text() == QStringLiteral(" 4.70000"); },
                                        3000));
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+1.23456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
         f.sim->ClearLines();
         QCOMPARE(w->CursorField, 0);
-        QCOMPARE(Picture(w->ViewIma[4]), QStringLiteral("ViewSweepGraph.bmp"));
+        QCOMPARE(Picture(Ctl<PictureBox>(w, "View4Ima")), QStringLiteral("ViewSweepGraph.bmp"));
 
         // ---- "Sweep Graph": five frequency points ----
-        w->ViewBtn[4]->click();
+        Ctl<BitmapKey>(w, "View4Btn")->click();
         QCOMPARE(w->CurrentPage, int(Page::SweepGraph));
         QCOMPARE(w->LCRPag->currentWidget(), w->SweepGraphTab);
         QVERIFY(!w->LCRTimer->isActive());

@@ -6,6 +6,7 @@
 #include "sim/SampleListRun.h"
 
 #include "platform/Dialogs.h"
+#include "sim/FileBytes.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -20,19 +21,6 @@
 
 namespace {
 const QString kData = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/data/");
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // Types `name` into every file dialog that opens and presses its Save or Open
 // button; answers every box the dialog shows of its own and keeps its text.
@@ -220,7 +208,7 @@ private slots:
         if (warning.isEmpty()) {
             QCOMPARE(boxes.texts, QStringList());
             QCOMPARE(f->ListSetupTable->RowCount(), 4);
-            QCOMPARE(f->StepCount, 3);
+            QCOMPARE(f->ListSetupTable->StepCount(), 3);
         } else {
             warning.replace(QStringLiteral("<path>"), QDir::toNativeSeparators(folder.filePath(typed)));
             QCOMPARE(boxes.texts, QStringList {warning});

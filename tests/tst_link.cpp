@@ -2,9 +2,10 @@
 // identification, the poll cycle and its recovery, line loss, run pacing, the
 // settle wait, the mode switch and the tab guard.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
-#include "link/core/Identity.h"
+#include "common/Identity.h"
 #include "platform/Grid.h"
 #include "platform/Pictures.h"
 #include "platform/RadioGroup.h"
@@ -34,7 +35,7 @@ void StartPolling(FormFixture& f)
     f->MeasFunction = 1;
     f->TrigSource = 1;
     f->MeasSpeed = 3;
-    f->PowerOn = true;
+    EditPanel(f)->PowerOn = true;
     f->LCRTimer->setInterval(100);
     f->PollReady = true;
     f->NextFetch = 1;
@@ -136,10 +137,10 @@ private slots:
         QVERIFY(f->ComPortPanel->isHidden());
         QVERIFY(f->MainPanel->isEnabled());
         QCOMPARE(f->ModelName, QStringLiteral("KRT-3120"));
-        QCOMPARE(f->TypeLab->text(), QStringLiteral("KRT-3120"));
+        QCOMPARE(Ctl<QLabel>(f, "TypeLab")->text(), QStringLiteral("KRT-3120"));
         QCOMPARE(f->SweepEndEdit->text(), QStringLiteral("20"));
         QCOMPARE(f->SweepGraphEndEdit->text(), QStringLiteral("20"));
-        QCOMPARE(f->FreqTypeLab->text(), QStringLiteral("  10 Hz - 20 kHz"));
+        QCOMPARE(Ctl<QLabel>(f, "FreqTypeLab")->text(), QStringLiteral("  10 Hz - 20 kHz"));
         QCOMPARE(f->StatusText(),
             QStringLiteral(" Serial No: ABC123  /  FW Version: 1.02  /  Com Port: 3  /  "
                            "Baud Rate: 115200"));
@@ -236,7 +237,7 @@ private slots:
         ConnectThroughPanel(f);
         StartPolling(f);
         QVERIFY(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == kReading; }, 2000));
-        QCOMPARE(f->MeasDispFunc1ValueSta->text(), QStringLiteral(" 1.23456"));
+        QCOMPARE(Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->text(), QStringLiteral(" 1.23456"));
         QVERIFY(f.boxes.boxes.empty());
     }
 
@@ -332,7 +333,7 @@ private slots:
     {
         FormFixture f;
         ConnectThroughPanel(f);
-        f->Core->SetCompOn(1); // the 52-character reply is short for the comparator
+        EditPanel(f)->CompOn = 1; // the 52-character reply is short for the comparator
         StartPolling(f);
         FormFixture::Pump(500);
         QVERIFY(f.sim->Count(QStringLiteral("FETC:IMP?")) >= 3);
@@ -356,13 +357,13 @@ private slots:
         FormFixture::Pump(1000);
         const double cpu = CpuSeconds() - cpu0;
         QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral("''KRT-3190'' ComPort Off_Line !") });
-        QVERIFY(!f->PowerOn);
+        QVERIFY(!f->Panel()->State().PowerOn);
         QCOMPARE(f->CurrentPage, 0);
         QVERIFY(!f->LCRTimer->isActive());
         QVERIFY(!f->MainPanel->isEnabled());
-        QVERIFY(f->MeasDispPan->isHidden());
+        QVERIFY(Ctl<QWidget>(f, "MeasDispPan")->isHidden());
         QCOMPARE(f->StatusText(), QStringLiteral(" ComPort Off_Line "));
-        QCOMPARE(f->PowerBtn->GlyphFile(), f->GraphViewDir + QStringLiteral("Power_White.bmp"));
+        QCOMPARE(Ctl<BitmapKey>(f, "PowerBtn")->GlyphFile(), f->GraphViewDir + QStringLiteral("Power_White.bmp"));
         QVERIFY2(cpu < 0.3, qPrintable(QStringLiteral("CPU %1 s in 1 s").arg(cpu)));
     }
 

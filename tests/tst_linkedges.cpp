@@ -2,6 +2,7 @@
 // click on the tab already shown, the ALC error label by trigger source, and
 // the monitor follow-up of a "FETC?" reply handled on MEAS DISPLAY.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 
 #include "platform/Pictures.h"
 #include "platform/core/SerialLink.h"
@@ -54,27 +55,27 @@ private slots:
         QFETCH(bool, timerRuns);
         FormFixture f;
         QVERIFY(f.OpenPort(5));
-        f->LinkOnline = f->PowerOn = true;
+        f->LinkOnline = EditPanel(f)->PowerOn = true;
         f->CurrentPage = 1;
         f->MeasFunction = 1;
         f->TrigSource = trigSource;
         f->ALCOn = 1;
-        f->ALCErrorLab->hide();
+        Ctl<QLabel>(f, "ALCErrorLab")->hide();
         f.sim->Always(QStringLiteral("DISP:LINE?"), Action::Reply, QStringLiteral("OVER"));
         f->SendCommand(QStringLiteral("FETC:IMP?"));
         QVERIFY(FormFixture::PumpUntil([&] { return f.sim->Count(QStringLiteral("DISP:LINE?")) == 1; }, 3000));
-        QVERIFY(FormFixture::PumpUntil([&] { return !f->ALCErrorLab->isHidden(); }, 3000));
+        QVERIFY(FormFixture::PumpUntil([&] { return !Ctl<QLabel>(f, "ALCErrorLab")->isHidden(); }, 3000));
         QCOMPARE(f->Core->ALCTimer->isActive(), timerRuns);
-        QCOMPARE(f->ALCErrorLab->text(), QStringLiteral("Failed !  ALC can,t regulate ! "));
+        QCOMPARE(Ctl<QLabel>(f, "ALCErrorLab")->text(), QStringLiteral("Failed !  ALC can,t regulate ! "));
         if (!timerRuns)
             return;
         f->Core->ALCTimer->stop(); // ticked by hand below
         for (int tick = 1; tick <= 4; ++tick) {
             f->Core->AlcTick();
-            QVERIFY2(!f->ALCErrorLab->isHidden(), qPrintable(QStringLiteral("tick %1").arg(tick)));
+            QVERIFY2(!Ctl<QLabel>(f, "ALCErrorLab")->isHidden(), qPrintable(QStringLiteral("tick %1").arg(tick)));
         }
         f->Core->AlcTick();
-        QVERIFY(f->ALCErrorLab->isHidden());
+        QVERIFY(Ctl<QLabel>(f, "ALCErrorLab")->isHidden());
     }
 
     // "FETC?" carries no monitors: handled on MEAS DISPLAY it is followed by the
@@ -96,7 +97,7 @@ private slots:
         QFETCH(QStringList, queries);
         FormFixture f;
         QVERIFY(f.OpenPort(5));
-        f->LinkOnline = f->PowerOn = true;
+        f->LinkOnline = EditPanel(f)->PowerOn = true;
         f->CurrentPage = 1;
         f->MeasFunction = 1;
         f->TrigSource = 2;
@@ -131,7 +132,7 @@ private slots:
         QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Warning"));
         QCOMPARE(f->StatusText(), QStringLiteral(" ComPort Off_Line "));
         QVERIFY(!f->LCRTimer->isActive());
-        QVERIFY(f->LockCompIma->isHidden());
+        QVERIFY(Ctl<PictureBox>(f, "LockCompIma")->isHidden());
         QCOMPARE(f->Core->ALCErrorTicks, 1);
         f->ModelName = QStringLiteral("KRT-3150");
         f.boxes.Clear();

@@ -1,6 +1,7 @@
 // The link's answers to a nominal read back in another prefix and to a write
 // the port refuses, and what the window draws before the command layer pauses.
 #include "sim/CoreFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/FormFixture.h"
 #include "sim/TestHelpers.h"
 
@@ -45,7 +46,7 @@ void ShowAndLogPauses(FormFixture& f, QStringList& log)
 {
     ConnectThroughPanel(f);
     PlaceOnPanel(f.form.get(), Page::MeasDisplay, 1);
-    f->MeasDispPan->show();
+    Ctl<QWidget>(f, "MeasDispPan")->show();
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     f->Core->SetWaiter([&f, &log](int ms) {
@@ -106,7 +107,7 @@ private slots:
         f->CompNominal = 150000;
         f->CompNomUnit = 3;
         f.sim->ClearLines();
-        f->SetMeasFunction(9);
+        f->Panel()->SetMeasFunction(9);
         QCOMPARE(Sent(*f.sim).filter(QStringLiteral("COMP:TOL:NOM")),
                  QStringList {QStringLiteral("COMP:TOL:NOM 1500.00k;:COMP:TOL:NOM?")});
     }
@@ -120,7 +121,7 @@ private slots:
         f.sim->HangUp();
         f.waits.clear();
         f.boxes.Clear();
-        f->SendBinLimits(1, QStringLiteral("F"));
+        f->Panel()->SendBinLimits(1, QStringLiteral("F"));
         QCOMPARE(f.waits, Pauses());
         QCOMPARE(f.boxes.boxes.size(), size_t(1));
         QCOMPARE(f.boxes.boxes[0].kind, Dialogs::Kind::Error);
@@ -135,7 +136,7 @@ private slots:
         PlaceOnPanel(f.form.get(), Page::BinSetup, 4);
         f.waits.clear();
         f.sim->ClearLines();
-        f->SendBinLimits(1, QStringLiteral("F"));
+        f->Panel()->SendBinLimits(1, QStringLiteral("F"));
         QCOMPARE(f.waits, Pauses {50});
         QVERIFY(f.sim->WaitForCount(1, 1000));
         QCOMPARE(f.sim->Texts(), QStringList {QStringLiteral("COMP:TOL:BIN 1,0.00000p,0.00000p")});
@@ -162,11 +163,11 @@ private slots:
         FormFixture f;
         QStringList log;
         ShowAndLogPauses(f, log);
-        new PaintLog(f->MeasDispFunc1ValueSta, log);
+        new PaintLog(Ctl<QLabel>(f, "MeasDispFunc1ValueSta"), log);
         f->TrigSource = 1;
         f->MeasRange = 15;
         f.sim->Set(QStringLiteral("COMP:STAT"), QStringLiteral("ON"));
-        f->MeasDispFunc1ValueSta->clear();
+        Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->clear();
         FormFixture::Pump(50);
         log.clear();
         f->LCRTimer->setInterval(200);
@@ -186,7 +187,7 @@ private slots:
         FormFixture f;
         QStringList log;
         ShowAndLogPauses(f, log);
-        new PaintLog(f->MeasDispFunc1ValueSta, log);
+        new PaintLog(Ctl<QLabel>(f, "MeasDispFunc1ValueSta"), log);
         FormFixture::Pump(50);
         f->LastCommand = QStringLiteral("SYST:CODE?");
         f->mReceive->clear();
@@ -199,7 +200,7 @@ private slots:
         QThread::msleep(30); // the bytes are in the port's queue
         const QString sendText = f->mSend->text();
         log.clear();
-        f->MeasDispFunc1ValueSta->setText(QStringLiteral("drawn"));
+        Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->setText(QStringLiteral("drawn"));
         f->Wait(20);
         QCOMPARE(log, (QStringList {QStringLiteral("paint drawn"), QStringLiteral("pause 20")}));
         QVERIFY(!timerRan);

@@ -1,9 +1,11 @@
 // The list set-up file: exact bytes, the round trip, the name rules, the save
-// procedure's one question, a disk that fills up, and broken files (or no file
-// at all) that keep the table and warn.
+// procedure's one question, a disk that fills up, broken files (or no file at
+// all) that keep the table and warn, and checked cells that read back as written.
+#include "listtest/core/CellChecks.h"
 #include "listtest/core/ListSetupFile.h"
 #include "listtest/core/StepTable.h"
 #include "sim/FileSizeLimit.h"
+#include "sim/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,19 +18,6 @@
 
 namespace {
 const QString kData = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/data/");
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 FileText::HeaderInfo Header(const QString& path)
 {
@@ -336,6 +325,65 @@ private slots:
             QCOMPARE(back.StepNominal[r], t.StepNominal[r]);
             QCOMPARE(back.StepNomUnit[r], t.StepNomUnit[r]);
         }
+    }
+
+    // A number typed into a cell and checked as the grid does, the table saved and
+    // opened again: every cell comes back as the check wrote it, whatever was typed.
+    void checkedCellsReadBack_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("freqType");
+        QTest::addColumn<QString>("unit9");
+        QTest::addColumn<QString>("unit13");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written"); // "" when refused
+        QTest::newRow("R-X second 1e60") << "R-X" << "Freq(kHz)" << " ohm" << " ohm" << 15 << "1e60" << "";
+        QTest::newRow("R-X second -999.9") << "R-X" << "Freq(kHz)" << " ohm" << " ohm" << 14 << "-999.9"
+                                           << "-999.900";
+        QTest::newRow("Z_theta_r second 1e60") << "Z_theta_r" << "Freq(kHz)" << " ohm" << "r" << 14 << "1e60" << "";
+        QTest::newRow("Z_theta_d second -1e60") << "Z_theta_d" << "Freq(kHz)" << " ohm" << "d" << 15 << "-1e60"
+                                                << "";
+        QTest::newRow("Z_theta_d second 180") << "Z_theta_d" << "Freq(kHz)" << " ohm" << "d" << 15 << "180"
+                                              << "180.000";
+        QTest::newRow("DCR frequency 1e60") << "DCR" << "" << " ohm" << "" << 3 << "1e60" << "";
+        QTest::newRow("DCR frequency 0") << "DCR" << "" << " ohm" << "" << 3 << "" << "0.000";
+        QTest::newRow("unknown unit 1e60") << "Cs-Rs" << "Freq(kHz)" << "xF" << " ohm" << 10 << "1e60" << "";
+        QTest::newRow("unknown unit -100000") << "Cs-Rs" << "Freq(kHz)" << "xF" << " ohm" << 11 << "-100000"
+                                              << "-100000";
+        QTest::newRow("unknown unit 1e48") << "Ls-Q" << "Freq(kHz)" << "" << "" << 11 << "1e48" << "";
+    }
+    void checkedCellsReadBack()
+    {
+        QFETCH(QString, function);
+        QFETCH(QString, freqType);
+        QFETCH(QString, unit9);
+        QFETCH(QString, unit13);
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        StepTable t;
+        FillThree(t);
+        t.SetCell(1, 2, function);
+        t.SetCell(2, 2, freqType);
+        t.SetCell(6, 2, QStringLiteral("Both"));
+        t.SetCell(9, 2, unit9);
+        t.SetCell(13, 2, unit13);
+        t.SetCell(col, 2, typed);
+        CellChecks::StepCellState cells;
+        cells.TextEdited(col, 2);
+        bool failed = false;
+        const CellChecks::Outcome o = cells.Validate(t, QStringLiteral("KRT-3190"), false, failed);
+        QCOMPARE(o.action, written.isEmpty() ? CellChecks::Outcome::Action::Refuse : CellChecks::Outcome::Action::Write);
+        t.SetCell(col, 2, o.text); // a refused cell is emptied
+        QCOMPARE(t.Cell(col, 2), written);
+
+        const ListSetupFile::Parsed back = ListSetupFile::Parse(ListSetupFile::FileBytes(t, Header("x")), "x");
+        QVERIFY(back.loadable);
+        QCOMPARE(back.warning, QString());
+        StepTable opened;
+        ListSetupFile::Apply(back, opened);
+        QCOMPARE(Cells(opened), Cells(t));
     }
 
     void overwriteAskedOnceAboutTheFileWritten()

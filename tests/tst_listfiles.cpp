@@ -10,6 +10,7 @@
 #include "listtest/core/StepTable.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
+#include "sim/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,12 +20,6 @@
 
 namespace {
 const QString kData = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/data/");
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Answers every box with the next queued answer (OK when none) and keeps the whole request.
 class Answers {
@@ -107,7 +102,7 @@ private slots:
         QCOMPARE(answers.requests[0].initial, f->ListSetupDir);
         QCOMPARE(answers.requests[0].filter, QStringLiteral("Text(*.txt)|*.txt"));
         QCOMPARE(Cells(*f->ListSetupTable), saved);
-        QCOMPARE(f->StepCount, 2);
+        QCOMPARE(f->ListSetupTable->StepCount(), 2);
         QCOMPARE(f->ListSetupTable->StepNominal[1], 5000);
         QCOMPARE(f->ListSetupTable->StepNomUnit[1], 1);
         QCOMPARE(f->ListSetupTable->StepNominal[2], -100000);

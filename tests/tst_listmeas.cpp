@@ -3,6 +3,7 @@
 // checks, the verdict cell's colour and hint, the tab and close guards while a
 // run is going, and the grid at the end of a million rows.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
 #include "listtest/core/ListResultTable.h"
@@ -67,9 +68,9 @@ void EnterListMeas(FormFixture& f)
 {
     ConnectThroughPanel(f);
     PlaceOnPanel(f.form.get(), Page::MeasDisplay, 0);
-    f->Core->SetCompOn(0);
+    EditPanel(f)->CompOn = 0;
     f->AvgCount = 1;
-    f->SoftKeyPressed(3);
+    f->Panel()->SoftKeyPressed(3);
     f.sim->ClearLines();
     f.waits.clear();
     f.boxes.Clear();

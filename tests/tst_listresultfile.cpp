@@ -7,6 +7,7 @@
 #include "listtest/core/ListResultTable.h"
 #include "listtest/core/StepTable.h"
 #include "sim/FileSizeLimit.h"
+#include "sim/FileBytes.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,12 +17,6 @@
 
 namespace {
 const QString kData = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/data/");
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 FileText::HeaderInfo Header(const QString& path)
 {

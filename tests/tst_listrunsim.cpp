@@ -5,6 +5,7 @@
 // the Start key does, and the core's own poll and step timers and its receive
 // handler carry the run on.
 #include "link/core/InstrumentCore.h"
+#include "link/core/ListRun.h"
 #include "listtest/core/ListResultTable.h"
 #include "listtest/core/StepTable.h"
 #include "sim/CoreFixture.h"

@@ -4,6 +4,7 @@
 // row and opening the step nominal dialog, "Add Step", "Copy Step", "Set
 // Sweep", and pictures of the tab and its pop-up panels.
 #include "sim/FormFixture.h"
+#include "sim/ScreenCheck.h"
 
 #include "listtest/ListSetupState.h"
 #include "listtest/core/StepTable.h"
@@ -126,7 +127,7 @@ private slots:
         // Empty: nothing may be edited.
         QVERIFY(!(f->ListSetupTable->flags(f->ListSetupTable->index(0, 1)) & Qt::ItemIsEditable));
         Key(f.form.get(), Qt::Key_Insert);
-        QCOMPARE(f->StepCount, 1);
+        QCOMPARE(f->ListSetupTable->StepCount(), 1);
         QCOMPARE(f->ListSetupGrid->RowCount(), 2);
         QCOMPARE(RowOf(f.form.get(), 1), kDefaultStep);
         QVERIFY(f->ListSetupTable->flags(f->ListSetupTable->index(0, 1)) & Qt::ItemIsEditable);
@@ -142,7 +143,7 @@ private slots:
         f->ListSetupTable->StepNomUnit[1] = 2;
         f->ListSetupGrid->SetCurrentCell(1, 1);
         Key(f.form.get(), Qt::Key_Insert);
-        QCOMPARE(f->StepCount, 2);
+        QCOMPARE(f->ListSetupTable->StepCount(), 2);
         QCOMPARE(f->ListSetupTable->StepNominal[2], 12345);
         QCOMPARE(f->ListSetupTable->StepNomUnit[2], 2);
         QCOMPARE(f->ListSetupTable->StepNominal[1], 0);
@@ -156,7 +157,7 @@ private slots:
         f->ListSetupGrid->SetCurrentCell(3, 1);
         Key(f.form.get(), Qt::Key_Delete);
         QCOMPARE(f->ListSetupGrid->RowCount(), 2);
-        QCOMPARE(f->StepCount, 1);
+        QCOMPARE(f->ListSetupTable->StepCount(), 1);
         QVERIFY(f->ListSetupTable->IsEmpty());
         QCOMPARE(RowOf(f.form.get(), 1), QStringList(QList<QString>(18)));
         QCOMPARE(f->ListSetupGrid->CurrentCol(), 0);
@@ -172,7 +173,7 @@ private slots:
         f->ListSetupTable->StepNominal[5] = 50000;
         f->ListSetupGrid->SetCurrentCell(2, 3);
         Key(f.form.get(), Qt::Key_Delete);
-        QCOMPARE(f->StepCount, 4);
+        QCOMPARE(f->ListSetupTable->StepCount(), 4);
         QCOMPARE(f->ListSetupGrid->Cell(0, 4), QStringLiteral("4"));
         QCOMPARE(f->ListSetupTable->StepNominal[3], 40000);
         QCOMPARE(f->ListSetupTable->StepNominal[4], 50000);
@@ -202,9 +203,9 @@ private slots:
         f->ListSetupGrid->SetCurrentCell(16, 1);
         Key(f.form.get(), Qt::Key_Return);
         QCOMPARE(f->ListSetupGrid->CurrentCol(), 17);
-        QCOMPARE(f->StepCount, 1);
+        QCOMPARE(f->ListSetupTable->StepCount(), 1);
         Key(f.form.get(), Qt::Key_Return);
-        QCOMPARE(f->StepCount, 2);
+        QCOMPARE(f->ListSetupTable->StepCount(), 2);
         QCOMPARE(RowOf(f.form.get(), 2), Numbered(kDefaultStep, 2));
         QCOMPARE(f->ListSetupGrid->CurrentRow(), 2);
         QCOMPARE(f->ListSetupGrid->CurrentCol(), 0);
@@ -259,7 +260,7 @@ private slots:
         f->ListSetupNewBtn->click();
         f->ListSetupInsertBtn->click();
         f->SetSweepBtn->click();
-        QCOMPARE(f->StepCount, 2);
+        QCOMPARE(f->ListSetupTable->StepCount(), 2);
         QVERIFY(f->ListSweepPan->isHidden());
         // A move to another cell without a new edit shows the error again.
         f->ListSetupGrid->SetCurrentCell(5, 2);
@@ -275,6 +276,76 @@ private slots:
         QCOMPARE(f.boxes.boxes.size(), size_t(2));
         f->ListSetupNewBtn->click();
         QVERIFY(f->ListSetupTable->IsEmpty());
+    }
+
+    // A refused cell left by a mouse click is the one selected and current, as
+    // after Enter; so is the cell of a pending error shown again by a click.
+    void refusedCellLeftByAClickIsSelectedAlone_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("typed, then a click on another cell") << false;
+        QTest::newRow("refused by Enter, then shown again by a click") << true;
+    }
+    void refusedCellLeftByAClickIsSelectedAlone()
+    {
+        QFETCH(bool, byEnter);
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 3);
+        StringGrid* grid = f->ListSetupGrid;
+        const auto click = [grid](int col, int row) {
+            const QRect cell = grid->visualRect(grid->Table()->index(row - 1, col));
+            QVERIFY(cell.isValid());
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        };
+        const auto selectedAlone = [grid](int col, int row) {
+            const QModelIndex cell = grid->Table()->index(row - 1, col);
+            return grid->selectionModel()->selectedIndexes() == QModelIndexList {cell}
+                && grid->currentIndex() == cell;
+        };
+        const QString error = QStringLiteral("Step1 ''Freq_Level'' over  range! 0.01 kHz <= Freq_Value <= 300 kHz !");
+        QStringList shown;
+        if (byEnter) {
+            TypeIntoCell(f.form.get(), 3, 1, QStringLiteral("0.004"));
+            shown << error;
+            QCOMPARE(f.boxes.Texts(), shown);
+            QVERIFY(selectedAlone(3, 1));
+        } else {
+            auto* editor = qobject_cast<QLineEdit*>(OpenEditor(f.form.get(), 3, 1));
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("0.004"));
+        }
+        click(5, 2);
+        shown << error;
+        QCOMPARE(f.boxes.Texts(), shown);
+        QCOMPARE(f->ListSetupGrid->Cell(3, 1), QString());
+        QVERIFY(selectedAlone(3, 1));
+        QVERIFY(f->ListSetupGrid->hasFocus());
+        QVERIFY(f->ValidationFailed);
+
+        // Each further click shows the error again and comes back to the cell.
+        for (const QPoint cell : {QPoint(10, 3), QPoint(11, 2)}) {
+            click(cell.x(), cell.y());
+            shown << error;
+            QCOMPARE(f.boxes.Texts(), shown);
+            QVERIFY(selectedAlone(3, 1));
+            QVERIFY(f->ListSetupGrid->hasFocus());
+        }
+        // So does a move that extends the selection by keys.
+        QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+        shown << error;
+        QCOMPARE(f.boxes.Texts(), shown);
+        QVERIFY(selectedAlone(3, 1));
+        QCOMPARE(f->ListSetupGrid->Cell(3, 1), QString());
+
+        // A click that starts no check keeps its own selection.
+        TypeIntoCell(f.form.get(), 3, 1, QStringLiteral("12"));
+        QVERIFY(!f->ValidationFailed);
+        click(5, 3);
+        QCOMPARE(f.boxes.Texts(), shown);
+        QVERIFY(selectedAlone(5, 3));
+        QCOMPARE(f->ListSetupGrid->Cell(3, 1), QStringLiteral("12.00"));
     }
 
     void typingIntoTheGridOpensTheEditor()
@@ -392,6 +463,62 @@ private slots:
         QVERIFY(TabControlsEnabled(f.form.get()));
     }
 
+    // The nominal of a step is edited by picking its monitor's ABS or REL again.
+    void rechoosingAbsOrRelOpensTheDialogAgain_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("monitor");
+        QTest::newRow("Mon1 ABS") << 16 << "ABS";
+        QTest::newRow("Mon1 REL") << 16 << "REL";
+        QTest::newRow("Mon2 ABS") << 17 << "ABS";
+        QTest::newRow("Mon2 REL") << 17 << "REL";
+    }
+    void rechoosingAbsOrRelOpensTheDialogAgain()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, monitor);
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 2);
+        Choose(f.form.get(), col, 2, monitor);
+        QVERIFY(!f->SetNominalPan->isHidden());
+        f->ListSetupStepNomEdit->setText(QStringLiteral("0.5"));
+        f->ListSetupStepNomUnitBox->setCurrentIndex(1);
+        f->ListSetupStepNomOkBtn->click();
+        QVERIFY(f->SetNominalPan->isHidden());
+        QCOMPARE(f->ListSetupGrid->Cell(col, 2), monitor);
+
+        // The list opens on the item the cell shows; Enter in it picks that item again.
+        auto* box = qobject_cast<QComboBox*>(OpenEditor(f.form.get(), col, 2));
+        QVERIFY(box);
+        QCOMPARE(box->currentText(), monitor);
+        box->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QVERIFY(!f->SetNominalPan->isHidden());
+        QCOMPARE(f->ListSetupNomSetpLab->text(), QStringLiteral("2 :"));
+        QCOMPARE(f->ListSetupStepNomEdit->text(), QStringLiteral("0.50000"));
+        QCOMPARE(f->ListSetupStepNomUnitBox->currentText(), QStringLiteral("nF"));
+        QVERIFY(!TabControlsEnabled(f.form.get()));
+        f->ListSetupStepNomEdit->setText(QStringLiteral("2"));
+        f->ListSetupStepNomOkBtn->click();
+        QVERIFY(f->SetNominalPan->isHidden());
+        QCOMPARE(f->ListSetupTable->StepNominal[2], 20000);
+        QCOMPARE(f->ListSetupTable->StepNomUnit[2], 1);
+        QCOMPARE(f->ListSetupGrid->Cell(col, 2), monitor);
+        QVERIFY(f.boxes.boxes.empty());
+
+        // Another column's shown item is still no choice: the limit stays.
+        f->ListSetupTable->SetCell(10, 2, QStringLiteral("5.00000"));
+        box = qobject_cast<QComboBox*>(OpenEditor(f.form.get(), 6, 2));
+        QVERIFY(box);
+        box->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QCOMPARE(f->ListSetupGrid->Cell(10, 2), QStringLiteral("5.00000"));
+        QVERIFY(f->SetNominalPan->isHidden());
+    }
+
     void nominalKeyFilter()
     {
         FormFixture f;
@@ -420,7 +547,7 @@ private slots:
         QCOMPARE(f.boxes.Texts(), (QStringList {"Please key in Step", "Wrong 1 <= key in step <=100 !",
                                                 " 1 <= Step Count <= 1000 ", "Please key in Step"}));
         QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Add Step"));
-        QCOMPARE(f->StepCount, 25);
+        QCOMPARE(f->ListSetupTable->StepCount(), 25);
         QCOMPARE(RowOf(f.form.get(), 25), Numbered(kDefaultStep, 25));
         QCOMPARE(f->ListSetupGrid->CurrentRow(), 1);
         QCOMPARE(f->ListSetupGrid->CurrentCol(), 0);
@@ -429,7 +556,7 @@ private slots:
         f.boxes.Queue(true, QString());
         Key(f.form.get(), Qt::Key_F2);
         QCOMPARE(f.boxes.Texts(), QStringList {"Please key in Step"});
-        QCOMPARE(f->StepCount, 25);
+        QCOMPARE(f->ListSetupTable->StepCount(), 25);
     }
 
     void copyStepsThroughButton()
@@ -458,7 +585,7 @@ private slots:
         f->CopyOkBtn->click();
         QVERIFY(f->CopyStepPanel->isHidden());
         QVERIFY(TabControlsEnabled(f.form.get()));
-        QCOMPARE(f->StepCount, 8);
+        QCOMPARE(f->ListSetupTable->StepCount(), 8);
         QCOMPARE(f->ListSetupGrid->Cell(1, 7), QStringLiteral("Ls-Q"));
         QCOMPARE(f->ListSetupGrid->Cell(0, 7), QStringLiteral("7"));
         QCOMPARE(f->ListSetupTable->StepNominal[7], 30000);
@@ -493,7 +620,7 @@ private slots:
         QVERIFY(f.boxes.boxes.empty());
         QVERIFY(f->ListSweepPan->isHidden());
         QVERIFY(TabControlsEnabled(f.form.get()));
-        QCOMPARE(f->StepCount, 5);
+        QCOMPARE(f->ListSetupTable->StepCount(), 5);
         QStringList freqs;
         for (int r = 1; r <= 5; ++r)
             freqs << f->ListSetupGrid->Cell(3, r);
@@ -553,16 +680,43 @@ private slots:
         f->SweepCancelBtn->click();
         QCOMPARE(f.boxes.Texts(), QStringList());
         QVERIFY(f->ListSweepPan->isHidden());
-        QCOMPARE(f->StepCount, 10);
+        QCOMPARE(f->ListSetupTable->StepCount(), 10);
         QCOMPARE(f->SweepNomEdit->text(), QStringLiteral("2.50000"));
         f->SetSweepBtn->click();
         f->SweepOkBtn->click();
-        QCOMPARE(f->StepCount, 13);
+        QCOMPARE(f->ListSetupTable->StepCount(), 13);
         QCOMPARE(f->ListSetupGrid->Cell(5, 3), QStringLiteral("0.01"));
         QCOMPARE(f->ListSetupGrid->Cell(5, 5), QStringLiteral("2.00"));
         QCOMPARE(f->ListSetupGrid->Cell(1, 4), QStringLiteral("Ls-Q"));
         QCOMPARE(f->ListSetupTable->StepNominal[4], 25000);
         QCOMPARE(RowOf(f.form.get(), 6), Numbered(kDefaultStep, 6));
+    }
+
+    // Step 1 without a number counts as empty: its row is replaced, the nine
+    // steps below it stay, and the Point check counts them as the generator does.
+    void setSweepCountsTheStepsThatStay()
+    {
+        FormFixture f;
+        OpenTab(f);
+        FillSteps(f.form.get(), 10);
+        f->ListSetupTable->SetCell(0, 1, QString());
+        f->SetSweepBtn->click();
+        QVERIFY(f->SweepDesEdit->isReadOnly());
+        f->SweepStartEdit->setText(QStringLiteral("1"));
+        f->SweepEndEdit->setText(QStringLiteral("5"));
+        f->SweepPointEdit->setText(QStringLiteral("992"));
+        f->SweepOkBtn->click();
+        QCOMPARE(f.boxes.Texts(), QStringList {"1 <= ''ListSstup'' Step Count <= 1000 !"});
+        QVERIFY(!f->ListSweepPan->isHidden());
+        QCOMPARE(f->ListSetupTable->RowCount(), 11);
+        f.boxes.Clear();
+        f->SweepPointEdit->setText(QStringLiteral("991"));
+        f->SweepOkBtn->click();
+        QCOMPARE(f.boxes.Texts(), QStringList());
+        QVERIFY(f->ListSweepPan->isHidden());
+        QCOMPARE(f->ListSetupTable->StepCount(), 1000);
+        QCOMPARE(f->ListSetupGrid->Cell(3, 991), QStringLiteral("5.000"));
+        QCOMPARE(f->ListSetupGrid->Cell(0, 1000), QStringLiteral("1000"));
     }
 
     void pictures()
@@ -590,17 +744,32 @@ private slots:
             for (int x = x0; x < x0 + 60 && !red; ++x)
                 red = tab.pixelColor(x, y).red() > 200 && tab.pixelColor(x, y).green() < 60;
         QVERIFY(red);
+        // The panel black round the table and the buttons, "Main View " aqua, the frame's caption white.
+        const auto at = [&](QWidget* w, QPoint p) { return tab.pixelColor(w->mapTo(f->ListSetupTab, p)); };
+        QCOMPARE(at(f->ListSetupPan, QPoint(850, 530)), QColor(Qt::black));
+        QCOMPARE(at(f->ListSetupPan, QPoint(4, 300)), QColor(Qt::black));
+        QCOMPARE(at(f->ListSetupMeasDispBtn, QPoint(6, 6)), QColor(0, 255, 255));
+        bool white = false;
+        for (int y = 0; y < 16 && !white; ++y)
+            for (int x = 0; x < 80 && !white; ++x)
+                white = at(f->ListSetupGroup, QPoint(x, y)) == QColor(Qt::white);
+        QVERIFY(white);
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup")));
         Choose(f.form.get(), 16, 3, QStringLiteral("ABS"));
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup-nominal")));
         f->ListSetupStepNomCancelBtn->click();
         f->ListSetupCopyBtn->click();
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup-copy")));
         f->CopyCancelBtn->click();
         f->SetSweepBtn->click();
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup-sweep")));
         f->SweepMon2Box->setCurrentIndex(7);
         emit f->SweepMon2Box->activated(7);
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup-sweep-nominal")));
     }
 };

@@ -216,6 +216,42 @@ private slots:
         QCOMPARE(p.failedField, Field::Level);
     }
 
+    // A table whose step 1 is blank keeps its other rows: the Point check counts
+    // them as the generator does, so Ok never closes on a sweep that cannot be placed.
+    void pointCountsAsTheGeneratorDoes_data()
+    {
+        QTest::addColumn<int>("existing");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<int>("largest"); // the largest N that fits
+        QTest::newRow("ten steps") << 10 << false << 990;
+        QTest::newRow("ten rows, step 1 blank") << 10 << true << 991;
+        QTest::newRow("the empty table") << 1 << true << 1000;
+    }
+    void pointCountsAsTheGeneratorDoes()
+    {
+        QFETCH(int, existing);
+        QFETCH(bool, empty);
+        QFETCH(int, largest);
+        const ListSweep::Context c {k100, false, existing, empty};
+        for (int n : {largest, largest + 1}) {
+            StepTable t;
+            FillTen(t);
+            t.SetRowCount(existing + 1);
+            if (empty)
+                t.SetCell(0, 1, QString());
+            QCOMPARE(ListSweep::TableEmpty(t), empty);
+            ListSweep::SweepDialog d = Freq("1", "5", "");
+            d.point = QString::number(n);
+            bool latch = false;
+            const ListSweep::Press p = ListSweep::ButtonPressed(true, d, c, latch);
+            const bool fits = n == largest;
+            QCOMPARE(p.close, fits);
+            QCOMPARE(p.warning, fits ? QString() : QStringLiteral("1 <= ''ListSstup'' Step Count <= 1000 !"));
+            QCOMPARE(ListSweep::GenerateListSweep(t, d, false), fits);
+            QCOMPARE(ListSweep::StepCountAfter(existing, empty, n), fits ? 1000LL : 1001LL);
+        }
+    }
+
     void frequencySweepIntoAnEmptyTable()
     {
         StepTable t;
@@ -251,6 +287,51 @@ private slots:
         QCOMPARE(Column(t, 5), (QStringList {"0.01", "0.23", "0.45", "0.67", "0.89", "1.11", "1.33", "1.55", "1.77",
                                             "2.00"}));
         QCOMPARE(Column(t, 3), QStringList(10, "12.35"));
+    }
+
+    // The generator follows the sweep graph's rule: a step rounded up that would
+    // carry the steps past End gives way to the unrounded one.
+    void stepsStayInsideStartAndEnd_data()
+    {
+        QTest::addColumn<int>("sweepType");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QStringList>("someRows"); // "row=text"
+        QTest::newRow("100 to 300 kHz in 801") << 0 << "100" << "300" << 801
+                                               << QStringList {"2=100.3", "800=299.8", "801=300.0"};
+        QTest::newRow("0.01 to 2 V in 399") << 1 << "0.01" << "2" << 399 << QStringList {"3=0.02", "399=2.00"};
+        QTest::newRow("0.1 to 20 mA in 797") << 2 << "0.1" << "20" << 797 << QStringList {"5=0.20", "797=20.00"};
+        QTest::newRow("0.01 to 2 kHz in 100 keeps its rounded step")
+            << 0 << "0.01" << "2" << 100 << QStringList {"2=0.030", "99=1.970", "100=2.000"};
+    }
+    void stepsStayInsideStartAndEnd()
+    {
+        QFETCH(int, sweepType);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(int, points);
+        QFETCH(QStringList, someRows);
+        StepTable t;
+        ListSweep::SweepDialog d = Freq("", "", "");
+        d.sweepType = sweepType;
+        d.start = start;
+        d.end = end;
+        d.point = QString::number(points);
+        QVERIFY(ListSweep::GenerateListSweep(t, d, false));
+        const QStringList values = Column(t, sweepType == 0 ? 3 : 5);
+        QCOMPARE(values.size(), points);
+        double before = start.toDouble();
+        for (int r = 0; r < points; ++r) {
+            const double v = values[r].toDouble();
+            QVERIFY2(v >= start.toDouble() && v <= end.toDouble() && v >= before,
+                     qPrintable(QStringLiteral("step %1 reads %2").arg(r + 1).arg(values[r])));
+            before = v;
+        }
+        for (const QString& row : someRows) {
+            const QStringList parts = row.split(QLatin1Char('='));
+            QCOMPARE(values[parts[0].toInt() - 1], parts[1]);
+        }
     }
 
     void oneAndTwoPoints()

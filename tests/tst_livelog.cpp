@@ -5,6 +5,7 @@
 #include "platform/LcdStyle.h"
 #include "readout/core/FileText.h"
 #include "readout/core/LiveLogText.h"
+#include "sim/FileBytes.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -32,14 +33,6 @@ QByteArray Printf(const char* format, ...)
 QByteArray L1(const QString& s) { return s.toLatin1(); }
 
 const QDateTime kStart(QDate(2021, 11, 25), QTime(13, 45, 1));
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
 
 // The panel labels the log reads and colours; made here when the panel has none yet.
 const char* const kPanelLabels[] = {
@@ -337,7 +330,7 @@ private slots:
 
         const QByteArray top = page == 1 ? MeasDisplayTop(settings) : BinMeasTop(settings);
         const QByteArray expected = LiveHeader(path) + top + Record(1, columns) + Record(2, columns) + End();
-        QCOMPARE(ReadFile(path), expected);
+        QCOMPARE(ReadBytes(path), expected);
         QVERIFY(f->boxes.boxes.empty());
     }
 
@@ -351,7 +344,7 @@ private slots:
         values[2] = QStringLiteral(" 159.15 kohm");
         values[3] = QStringLiteral(" 1.0000  ");
         (*f)->WriteLiveLogRecord(values);
-        const QList<QByteArray> lines = ReadFile((*f)->LogFileName).split('\n');
+        const QList<QByteArray> lines = ReadBytes((*f)->LogFileName).split('\n');
         QCOMPARE(lines[0], QByteArray("Date:21/11/25\r"));
         QCOMPARE(lines[1], QByteArray("Time:13:45:01\r"));
         QCOMPARE(lines[8], QByteArray("FUNC:       Cs-Rs\r"));
@@ -375,7 +368,7 @@ private slots:
         (*f)->CurrentPage = 1;
         (*f)->WriteLiveLogRecord(values);
         QCOMPARE((*f)->LogRecordCount, 4);
-        const QByteArray file = ReadFile((*f)->LogFileName);
+        const QByteArray file = ReadBytes((*f)->LogFileName);
         QVERIFY(file.endsWith(Record(1, {"1.23456", "nF", "12.3456", "ohm"})
                               + Record(2, {"1.23456", "nF", "12.3456", "ohm", "159.15", "kohm", "(null)", "(null)"})
                               + Record(4, {"1.23456", "nF", "12.3456", "ohm", "159.15", "kohm", "(null)", "(null)"})));
@@ -405,11 +398,11 @@ private slots:
         QCOMPARE(f->boxes.boxes[0].caption, QStringLiteral("Warning"));
         if (ok) {
             QCOMPARE((*f)->LogFileName, path);
-            QVERIFY(ReadFile(path).startsWith(LiveHeader(path)));
+            QVERIFY(ReadBytes(path).startsWith(LiveHeader(path)));
             return;
         }
         QCOMPARE((*f)->LogFileName, QString());
-        QCOMPARE(ReadFile(path), QByteArray("old log\r\n"));
+        QCOMPARE(ReadBytes(path), QByteArray("old log\r\n"));
         // The same second: asked again, cancelled again, the reading is lost.
         f->boxes.Queue(false);
         (*f)->WriteLiveLogRecord(values);
@@ -422,7 +415,7 @@ private slots:
         (*f)->WriteLiveLogRecord(values);
         QCOMPARE((*f)->LogFileName, LogPath(*f, later));
         QCOMPARE((*f)->LogRecordCount, 1);
-        QVERIFY(ReadFile((*f)->LogFileName).startsWith(LiveHeader((*f)->LogFileName, "2021/11/25-10:00:00", "SN000001", later)));
+        QVERIFY(ReadBytes((*f)->LogFileName).startsWith(LiveHeader((*f)->LogFileName, "2021/11/25-10:00:00", "SN000001", later)));
         QCOMPARE(f->boxes.boxes.size(), size_t(2));
     }
 
@@ -457,7 +450,7 @@ private slots:
         QCOMPARE(second, LogPath(*f, later));
         QVERIFY(!QFile::exists(first));
         const QStringList settings {"Cs-Rs", "1.0000kHz", "1.000 V", "AUTO", "INT", "SLOW", "Z", "OFF"};
-        QCOMPARE(ReadFile(second),
+        QCOMPARE(ReadBytes(second),
                  LiveHeader(second, "2021/11/25-10:00:00", "SN000001", later) + MeasDisplayTop(settings)
                      + Record(2, {"1.23456", "nF", "(null)", "(null)", "1.2345", "ohm", "(null)", "(null)"}));
         QVERIFY(f->boxes.boxes.empty());
@@ -473,7 +466,7 @@ private slots:
         StopLog(*f);
         const QString path = LogPath(*f, later);
         const QStringList settings {"Cs-Rs", "1.0000kHz", "1.000 V", "AUTO", "INT", "SLOW", "Z", "OFF"};
-        QCOMPARE(ReadFile(path), LiveHeader(path, "2021/11/25-10:00:00", "SN000001", later) + MeasDisplayTop(settings) + End());
+        QCOMPARE(ReadBytes(path), LiveHeader(path, "2021/11/25-10:00:00", "SN000001", later) + MeasDisplayTop(settings) + End());
     }
 
     void aMissingFolderIsToldOnceAndRecordsAreNotCounted()

@@ -2,6 +2,7 @@
 // word must end up clamped by the field's own limits, never wrapped into an
 // unrelated value.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
 #include <QLabel>
@@ -22,10 +23,10 @@ class NavEdgesTest : public QObject {
         TLCRForm* w = form();
         PlaceOnPanel(w, page, field);
         w->MeasFunction = function;
-        w->LevelIsCurrent = false;
-        w->LevelMicroAmp = false;
-        w->LevelMilliVolt = false;
-        w->FreqKHzUnit = false;
+        EditPanel(w)->LevelIsCurrent = false;
+        EditPanel(w)->LevelMicroAmp = false;
+        EditPanel(w)->LevelMilliVolt = false;
+        EditPanel(w)->FreqKHzUnit = false;
     }
     QStringList Sent() const { return SentAfterPump(*f->sim); }
 
@@ -52,8 +53,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         const Stored freq = [](TLCRForm* w) { return qint64(w->TestFreq); };
         const Stored level = [](TLCRForm* w) { return qint64(w->TestLevel); };
-        const Stored bin1Low = [](TLCRForm* w) { return qint64(w->CompLimits[0][1]) * 10 + w->CompLimits[2][1]; };
-        const Stored second = [](TLCRForm* w) { return qint64(w->CompLimits[1][10]) * 10 + w->CompLimits[3][10]; };
+        const Stored bin1Low = [](TLCRForm* w) { return qint64(w->Panel()->State().CompLimits[0][1]) * 10 + w->Panel()->State().CompLimits[2][1]; };
+        const Stored second = [](TLCRForm* w) { return qint64(w->Panel()->State().CompLimits[1][10]) * 10 + w->Panel()->State().CompLimits[3][10]; };
         const Stored nominal = [](TLCRForm* w) { return qint64(w->CompNominal) * 10 + w->CompNomUnit; };
         // 42950.67296 kHz is 2^32 + 100000 in 0.01 Hz: it must not come out as 1 kHz.
         QTest::newRow("frequency far above 300 kHz is 300 kHz") << 1 << 2 << 1 << "42950.67296" << 2 << freq
@@ -92,10 +93,10 @@ private slots:
         QFETCH(QString, shown);
         Place(page, field, function);
         TypeKeys(form(), keys);
-        QCOMPARE(form()->EntryText, keys);
+        QCOMPARE(form()->Panel()->State().EntryText, keys);
         f->sim->ClearLines();
         FinishEntry(form(), unitKey);
-        QVERIFY(!form()->NumberTyped());
+        QVERIFY(!form()->Panel()->NumberTyped());
         QCOMPARE(stored(form()), value);
         const QStringList lines = Sent();
         QVERIFY2(!lines.isEmpty() && lines.first().startsWith(sent), qPrintable(lines.join(QLatin1String(" | "))));

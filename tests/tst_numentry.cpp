@@ -2,6 +2,7 @@
 // its field's stored unit, the comparator clamps and unit steps, and what a
 // commit sends to the instrument.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
 #include "panel/core/EntryRules.h"
@@ -36,7 +37,7 @@ class NumEntryTest : public QObject {
         TLCRForm* w = form();
         PlaceOnPanel(w, page, field);
         w->MeasFunction = function;
-        w->DelayMilliSec = false;
+        EditPanel(w)->DelayMilliSec = false;
     }
     void Type(const QString& keys) { TypeKeys(form(), keys); }
     void Finish(int unitKey) { FinishEntry(form(), unitKey); }
@@ -247,9 +248,9 @@ private slots:
         const Stored delay = [](TLCRForm* w) { return qint64(w->TrigDelay); };
         const Stored avg = [](TLCRForm* w) { return qint64(w->AvgCount); };
         const Stored nominal = [](TLCRForm* w) { return qint64(w->CompNominal) * 10 + w->CompNomUnit; };
-        const Stored bin1Low = [](TLCRForm* w) { return qint64(w->CompLimits[0][1]) * 10 + w->CompLimits[2][1]; };
-        const Stored bin1Up = [](TLCRForm* w) { return qint64(w->CompLimits[1][1]) * 10 + w->CompLimits[3][1]; };
-        const Stored second = [](TLCRForm* w) { return qint64(w->CompLimits[0][10]) * 10 + w->CompLimits[2][10]; };
+        const Stored bin1Low = [](TLCRForm* w) { return qint64(w->Panel()->State().CompLimits[0][1]) * 10 + w->Panel()->State().CompLimits[2][1]; };
+        const Stored bin1Up = [](TLCRForm* w) { return qint64(w->Panel()->State().CompLimits[1][1]) * 10 + w->Panel()->State().CompLimits[3][1]; };
+        const Stored second = [](TLCRForm* w) { return qint64(w->Panel()->State().CompLimits[0][10]) * 10 + w->Panel()->State().CompLimits[2][10]; };
         QTest::newRow("FREQ 1 with kHz") << 1 << 2 << 1 << "1" << 2 << freq << qint64(100000) << QStringList {"FREQ 1.000k;:FREQ?"};
         QTest::newRow("FREQ 120 with Hz") << 4 << 2 << 1 << "120" << 1 << freq << qint64(12000) << QStringList {"FREQ 120.0;:FREQ?"};
         QTest::newRow("FREQ 1000 with Enter is in Hz") << 2 << 2 << 1 << "1000" << 0 << freq << qint64(100000) << QStringList {"FREQ 1.000k;:FREQ?"};
@@ -286,19 +287,19 @@ private slots:
         QFETCH(QStringList, sent);
         Place(page, field, function);
         Type(keys);
-        QCOMPARE(form()->EntryText, keys);
+        QCOMPARE(form()->Panel()->State().EntryText, keys);
         f->sim->ClearLines();
         Finish(unitKey);
-        QVERIFY(!form()->NumberTyped());
-        QCOMPARE(form()->EntryText, QString());
+        QVERIFY(!form()->Panel()->NumberTyped());
+        QCOMPARE(form()->Panel()->State().EntryText, QString());
         QCOMPARE(stored(form()), value);
         QCOMPARE(Sent(), sent);
         // Each commit resets the unit of its own field.
-        QVERIFY(!form()->FreqKHzUnit);
-        QVERIFY(!form()->DelayMilliSec);
-        QVERIFY(!form()->LevelMilliVolt);
-        QVERIFY(!form()->LevelMicroAmp);
-        QCOMPARE(form()->EntryUnit, 1);
+        QVERIFY(!form()->Panel()->State().FreqKHzUnit);
+        QVERIFY(!form()->Panel()->State().DelayMilliSec);
+        QVERIFY(!form()->Panel()->State().LevelMilliVolt);
+        QVERIFY(!form()->Panel()->State().LevelMicroAmp);
+        QCOMPARE(form()->Panel()->State().EntryUnit, 1);
         QCOMPARE(f->boxes.boxes.size(), size_t(0));
     }
 
@@ -317,22 +318,22 @@ private slots:
         QFETCH(int, unitKey);
         Place(1, 2);
         Type(keys);
-        QVERIFY(form()->NumberTyped());
-        const QString text = form()->EntryText;
+        QVERIFY(form()->Panel()->NumberTyped());
+        const QString text = form()->Panel()->State().EntryText;
         const int freq = form()->TestFreq;
         f->sim->ClearLines();
         Finish(unitKey);
         QCOMPARE(f->boxes.boxes.size(), size_t(1));
         QCOMPARE(f->boxes.boxes[0].kind, Dialogs::Kind::Warning);
         QVERIFY(f->boxes.boxes[0].text.contains(QStringLiteral("'%1'").arg(text)));
-        QVERIFY(form()->NumberTyped());
-        QCOMPARE(form()->EntryText, text);
+        QVERIFY(form()->Panel()->NumberTyped());
+        QCOMPARE(form()->Panel()->State().EntryText, text);
         QCOMPARE(form()->TestFreq, freq);
         QCOMPARE(Sent(), QStringList());
         // The units stay on the keys for a correction.
-        QCOMPARE(form()->ViewIma[2]->FileName(), form()->GraphViewDir + QStringLiteral("ViewkHz_Y.bmp"));
-        form()->NumericKeyPressed(Entry::Esc);
-        QVERIFY(!form()->NumberTyped());
+        QCOMPARE(Ctl<PictureBox>(form(), "View2Ima")->FileName(), form()->GraphViewDir + QStringLiteral("ViewkHz_Y.bmp"));
+        form()->Panel()->NumericKeyPressed(Entry::Esc);
+        QVERIFY(!form()->Panel()->NumberTyped());
     }
 
     void keypadOutsideAnEntry_data()
@@ -357,9 +358,9 @@ private slots:
         QFETCH(int, cursorAfter);
         Place(page, field);
         f->sim->ClearLines();
-        form()->NumericKeyPressed(code);
-        QVERIFY(!form()->NumberTyped());
-        QCOMPARE(form()->EntryText, QString());
+        form()->Panel()->NumericKeyPressed(code);
+        QVERIFY(!form()->Panel()->NumberTyped());
+        QCOMPARE(form()->Panel()->State().EntryText, QString());
         QCOMPARE(form()->CursorField, cursorAfter);
         QCOMPARE(Sent(), QStringList());
     }
@@ -368,11 +369,11 @@ private slots:
     {
         Place(2, 3);
         Type(QStringLiteral("-.25"));
-        QCOMPARE(form()->InputValueEdit->text(), QStringLiteral("-0.25"));
-        QVERIFY(form()->EntryNegative);
-        form()->NumericKeyPressed(Entry::Esc);
-        QCOMPARE(form()->InputValueEdit->text(), QString());
-        QVERIFY(!form()->EntryNegative);
+        QCOMPARE(Ctl<QLabel>(form(), "InputValueEdit")->text(), QStringLiteral("-0.25"));
+        QVERIFY(form()->Panel()->State().EntryNegative);
+        form()->Panel()->NumericKeyPressed(Entry::Esc);
+        QCOMPARE(Ctl<QLabel>(form(), "InputValueEdit")->text(), QString());
+        QVERIFY(!form()->Panel()->State().EntryNegative);
         QCOMPARE(form()->CursorField, 3);
     }
 
@@ -383,9 +384,9 @@ private slots:
         form()->TrigSource = 1;
         Type(QStringLiteral("-"));
         form()->LCRTimer->start();
-        form()->EnterBtnClick();
+        form()->Panel()->EnterBtnClick();
         QVERIFY(form()->LCRTimer->isActive());
-        QVERIFY(form()->NumberTyped());
+        QVERIFY(form()->Panel()->NumberTyped());
         form()->LCRTimer->stop();
     }
 };

@@ -1,6 +1,7 @@
 // The virtual front panel against the simulated instrument: power on and off,
 // the keys and pages, and what each setting handler sends and shows.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
 #include "platform/LcdStyle.h"
@@ -10,7 +11,7 @@
 #include <QtTest>
 
 using Action = SimInstrument::Action;
-using ArgKind = TLCRForm::ArgKind;
+using ArgKind = FrontPanel::ArgKind;
 
 class PanelTest : public QObject {
     Q_OBJECT
@@ -21,13 +22,13 @@ class PanelTest : public QObject {
     // On line and powered without the defaults: for the key and handler tests.
     void QuickOn(int page = 1)
     {
-        form().PowerOn = true;
+        EditPanel(form())->PowerOn = true;
         form().CurrentPage = page;
         form().MeasFunction = 2;
         form().TrigSource = 1;
-        form().CompMode = 1;
-        form().CompBins = 1;
-        form().CompAux = 1;
+        EditPanel(form())->CompMode = 1;
+        EditPanel(form())->CompBins = 1;
+        EditPanel(form())->CompAux = 1;
         form().CompNomUnit = 1;
     }
 
@@ -43,7 +44,7 @@ private slots:
 
     void powerOnSendsThePageTheDefaultsInOrderAndThePageAgain()
     {
-        form().PowerBtnClick();
+        form().Panel()->PowerBtnClick();
         const QStringList golden = {
             "DISP:PAGE MEAS", "DISP:PAGE?",
             "TRIG:SOUR BUS;:TRIG:SOUR?",
@@ -79,74 +80,74 @@ private slots:
 
     void powerOnLeavesEveryPageAtTheDefaults()
     {
-        form().PowerBtnClick();
+        form().Panel()->PowerBtnClick();
         TLCRForm& w = form();
-        QVERIFY(w.PowerOn);
+        QVERIFY(w.Panel()->State().PowerOn);
         QCOMPARE(w.CurrentPage, 1);
         QVERIFY(w.LCRTimer->isActive());
         QCOMPARE(w.LCRTimer->interval(), 200);
         QCOMPARE(w.TestFreq, 100000);
         QCOMPARE(w.TestLevel, 100000);
-        QCOMPARE(w.FreqPreset, 6);
-        QCOMPARE(w.LevelPreset, 5);
+        QCOMPARE(w.Panel()->State().FreqPreset, 6);
+        QCOMPARE(w.Panel()->State().LevelPreset, 5);
         QCOMPARE(w.CompNominal, 1000000);
-        QVERIFY(w.PowerBtn->GlyphFile().endsWith(QLatin1String("Power_Green.bmp")));
-        QVERIFY(!w.MeasDispPan->isHidden());
-        QVERIFY(w.MeasSetupPan->isHidden() && w.BinSetupPan->isHidden() && w.EnlargeDispPan->isHidden());
-        QVERIFY(!w.LockCompIma->isHidden());
-        QCOMPARE(Picture(w.ViewIma[1]), QStringLiteral("ViewMeasSetup.bmp"));
-        QCOMPARE(Picture(w.ViewIma[4]), QStringLiteral("ViewSweepGraph.bmp"));
-        QCOMPARE(Picture(w.ViewIma[8]), QStringLiteral("Enlarge.bmp"));
+        QVERIFY(Ctl<BitmapKey>(w, "PowerBtn")->GlyphFile().endsWith(QLatin1String("Power_Green.bmp")));
+        QVERIFY(!Ctl<QWidget>(w, "MeasDispPan")->isHidden());
+        QVERIFY(Ctl<QWidget>(w, "MeasSetupPan")->isHidden() && Ctl<QWidget>(w, "BinSetupPan")->isHidden() && Ctl<QWidget>(w, "EnlargeDispPan")->isHidden());
+        QVERIFY(!Ctl<PictureBox>(w, "LockCompIma")->isHidden());
+        QCOMPARE(Picture(Ctl<PictureBox>(w, "View1Ima")), QStringLiteral("ViewMeasSetup.bmp"));
+        QCOMPARE(Picture(Ctl<PictureBox>(w, "View4Ima")), QStringLiteral("ViewSweepGraph.bmp"));
+        QCOMPARE(Picture(Ctl<PictureBox>(w, "View8Ima")), QStringLiteral("Enlarge.bmp"));
         const std::pair<QLabel*, const char*> labels[] = {
-            {w.MeasDispFuncLab, " Cs-D"},     {w.BinSetupFuncLab, " Cs-D"},   {w.MeasDispFunc1Lab, "Cs"},
-            {w.MeasDispFunc2Lab, "D"},        {w.MeasDispFreqLab, " 1.000 kHz"}, {w.BinMeasLevelLab, " 1.00 V"},
-            {w.MeasSetupRangeLab, " [5]  AUTO"}, {w.BinMeasTrigLab, " INT"}, {w.MeasSetupSpeedLab, " SLOW"},
-            {w.MeasSetupBiasLab, " OFF"},     {w.MeasSetupLczLab, " OFF"},    {w.MeasSetupAlcLab, " OFF"},
-            {w.MeasSetupDelayLab, " 0 mS"},   {w.MeasSetupAvgLab, " 1"},      {w.MeasSetupMon1Lab, " OFF"},
-            {w.BinSetupNomLab, " 10.0000"},   {w.BinCountNomLab, " 10.0000"}, {w.BinSetupCompLab, " ON"},
-            {w.BinSetupModeLab, " ABS"},      {w.BinSetupBinLab, "1-BINS"},   {w.BinMeasAuxLab, " ON"},
-            {w.BinSetupBeepLab, " OFF"},      {w.BinSetupLowLab[1], " 0.00000"}, {w.BinCountParaLab, " OFF"},
-            {w.BinCountResultLab[1], " ---"}, {w.BinCountOutLab, " ---"},
+            {Ctl<QLabel>(w, "MeasDispFuncLab"), " Cs-D"},     {Ctl<QLabel>(w, "BinSetupFuncLab"), " Cs-D"},   {Ctl<QLabel>(w, "MeasDispFunc1Lab"), "Cs"},
+            {Ctl<QLabel>(w, "MeasDispFunc2Lab"), "D"},        {Ctl<QLabel>(w, "MeasDispFreqLab"), " 1.000 kHz"}, {Ctl<QLabel>(w, "BinMeasLevelLab"), " 1.00 V"},
+            {Ctl<QLabel>(w, "MeasSetupRangeLab"), " [5]  AUTO"}, {Ctl<QLabel>(w, "BinMeasTrigLab"), " INT"}, {Ctl<QLabel>(w, "MeasSetupSpeedLab"), " SLOW"},
+            {Ctl<QLabel>(w, "MeasSetupBiasLab"), " OFF"},     {Ctl<QLabel>(w, "MeasSetupLczLab"), " OFF"},    {Ctl<QLabel>(w, "MeasSetupAlcLab"), " OFF"},
+            {Ctl<QLabel>(w, "MeasSetupDelayLab"), " 0 mS"},   {Ctl<QLabel>(w, "MeasSetupAvgLab"), " 1"},      {Ctl<QLabel>(w, "MeasSetupMon1Lab"), " OFF"},
+            {Ctl<QLabel>(w, "BinSetupNomLab"), " 10.0000"},   {Ctl<QLabel>(w, "BinCountNomLab"), " 10.0000"}, {Ctl<QLabel>(w, "BinSetupCompLab"), " ON"},
+            {Ctl<QLabel>(w, "BinSetupModeLab"), " ABS"},      {Ctl<QLabel>(w, "BinSetupBinLab"), "1-BINS"},   {Ctl<QLabel>(w, "BinMeasAuxLab"), " ON"},
+            {Ctl<QLabel>(w, "BinSetupBeepLab"), " OFF"},      {Ctl<QLabel>(w, "BinSetupLowLab1"), " 0.00000"}, {Ctl<QLabel>(w, "BinCountParaLab"), " OFF"},
+            {Ctl<QLabel>(w, "BinCountResultLab1"), " ---"}, {Ctl<QLabel>(w, "BinCountOutLab"), " ---"},
         };
         for (const auto& [label, text] : labels)
             QCOMPARE(label->text(), QString::fromLatin1(text));
-        QCOMPARE(Picture(w.MeasSetupSRCIma), QStringLiteral("ViewParaSRC100_B.bmp"));
-        QCOMPARE(Picture(w.BinSetupNomIma), QStringLiteral("ViewParapF_B.bmp"));
-        QCOMPARE(Picture(w.BinMeasNomIma), QStringLiteral("ViewParapF_BA.bmp"));
-        QCOMPARE(Picture(w.BinCountNomIma), QStringLiteral("ViewParapF_BW.bmp"));
-        QCOMPARE(Picture(w.BinSetupLowUnitIma[1]), QStringLiteral("ViewParapF_NG.bmp"));
-        QCOMPARE(Picture(w.BinSetupLowUnitIma2nd), QStringLiteral("ViewParaBinFrame_B.bmp"));
-        QVERIFY(w.MeasDispRangeIma->isHidden() && !w.MeasDispRangeLab->isHidden());
-        QVERIFY(w.MeasDispMon1ValueSta->isHidden());
-        QVERIFY(w.BinSetupLowLab[2]->isHidden());
-        QCOMPARE(Lcd::FontColour(w.BinMeasMessage2), Lcd::Orange);
+        QCOMPARE(Picture(Ctl<PictureBox>(w, "MeasSetupSRCIma")), QStringLiteral("ViewParaSRC100_B.bmp"));
+        QCOMPARE(Picture(Ctl<PictureBox>(w, "BinSetupNomIma")), QStringLiteral("ViewParapF_B.bmp"));
+        QCOMPARE(Picture(Ctl<PictureBox>(w, "BinMeasNomIma")), QStringLiteral("ViewParapF_BA.bmp"));
+        QCOMPARE(Picture(Ctl<PictureBox>(w, "BinCountNomIma")), QStringLiteral("ViewParapF_BW.bmp"));
+        QCOMPARE(Picture(Ctl<PictureBox>(w, "BinSetupLowUnitIma1")), QStringLiteral("ViewParapF_NG.bmp"));
+        QCOMPARE(Picture(Ctl<PictureBox>(w, "BinSetupLowUnitIma2nd")), QStringLiteral("ViewParaBinFrame_B.bmp"));
+        QVERIFY(Ctl<PictureBox>(w, "MeasDispRangeIma")->isHidden() && !Ctl<QLabel>(w, "MeasDispRangeLab")->isHidden());
+        QVERIFY(Ctl<QLabel>(w, "MeasDispMon1ValueSta")->isHidden());
+        QVERIFY(Ctl<QLabel>(w, "BinSetupLowLab2")->isHidden());
+        QCOMPARE(Lcd::FontColour(Ctl<QLabel>(w, "BinMeasMessage2")), Lcd::Orange);
     }
 
     void powerOffSendsItsTwoCommandsAndBlanksThePanel()
     {
         QuickOn(2);
-        form().InputValuePan->show();
-        form().EntryText = QStringLiteral("12");
+        Ctl<QWidget>(form(), "InputValuePan")->show();
+        EditPanel(form())->EntryText = QStringLiteral("12");
         form().LCRTimer->start();
-        form().PowerBtnClick();
+        form().Panel()->PowerBtnClick();
         QCOMPARE(Sent(*f->sim), (QStringList {"DISP:PAGE MEAS", "DISP:PAGE?", "SYST:KEYLOCK OFF"}));
-        QVERIFY(!form().PowerOn);
+        QVERIFY(!form().Panel()->State().PowerOn);
         QCOMPARE(form().CurrentPage, 0);
         QVERIFY(!form().LCRTimer->isActive());
-        QVERIFY(form().InputValuePan->isHidden());
-        QVERIFY(form().EntryText.isEmpty());
-        for (QWidget* p : {form().MeasDispPan, form().MeasSetupPan, form().BinCountPan})
+        QVERIFY(Ctl<QWidget>(form(), "InputValuePan")->isHidden());
+        QVERIFY(form().Panel()->State().EntryText.isEmpty());
+        for (QWidget* p : {Ctl<QWidget>(form(), "MeasDispPan"), Ctl<QWidget>(form(), "MeasSetupPan"), Ctl<QWidget>(form(), "BinCountPan")})
             QVERIFY(p->isHidden());
         for (int n = 1; n <= 8; ++n)
-            QVERIFY(form().ViewIma[n]->isHidden());
-        QVERIFY(form().PowerBtn->GlyphFile().endsWith(QLatin1String("Power_White.bmp")));
+            QVERIFY(Ctl<PictureBox>(form(), QStringLiteral("View%1Ima").arg(n))->isHidden());
+        QVERIFY(Ctl<BitmapKey>(form(), "PowerBtn")->GlyphFile().endsWith(QLatin1String("Power_White.bmp")));
     }
 
     void powerWhileNotOnLineRunsThePowerOffSequence()
     {
         form().LinkOnline = false;
-        form().PowerBtnClick();
-        QVERIFY(!form().PowerOn);
+        form().Panel()->PowerBtnClick();
+        QVERIFY(!form().Panel()->State().PowerOn);
         QCOMPARE(form().CurrentPage, 0);
         QCOMPARE(Sent(*f->sim), (QStringList {"DISP:PAGE MEAS", "DISP:PAGE?", "SYST:KEYLOCK OFF"}));
     }
@@ -154,10 +155,10 @@ private slots:
     void measKeyOnMeasDisplayWithTheCursorOnTheTitleSendsNothing()
     {
         QuickOn(1);
-        form().MeasBtnClick();
+        form().Panel()->MeasBtnClick();
         QVERIFY(Sent(*f->sim).isEmpty());
         form().CursorField = 3;
-        form().MeasBtnClick();
+        form().Panel()->MeasBtnClick();
         QCOMPARE(Sent(*f->sim), (QStringList {"DISP:PAGE MEAS", "DISP:PAGE?"}));
         QCOMPARE(form().CursorField, 0);
     }
@@ -165,24 +166,24 @@ private slots:
     void setupFromEnlargeGoesToMeasSetupAndMeasReturnsToEnlarge()
     {
         QuickOn(1);
-        form().View8BtnClick();
+        form().Panel()->View8BtnClick();
         QCOMPARE(form().CurrentPage, 3);
-        QVERIFY(form().EnlargeMode);
-        QVERIFY(!form().EnlargeDispPan->isHidden() && form().MeasDispPan->isHidden());
-        QCOMPARE(Picture(form().ViewIma[8]), QStringLiteral("Normal.bmp"));
-        form().SetupbtnClick();
+        QVERIFY(form().Panel()->State().EnlargeMode);
+        QVERIFY(!Ctl<QWidget>(form(), "EnlargeDispPan")->isHidden() && Ctl<QWidget>(form(), "MeasDispPan")->isHidden());
+        QCOMPARE(Picture(Ctl<PictureBox>(form(), "View8Ima")), QStringLiteral("Normal.bmp"));
+        form().Panel()->SetupbtnClick();
         QCOMPARE(form().CurrentPage, 2);
-        QVERIFY(form().EnlargeDispPan->isHidden() && !form().MeasSetupPan->isHidden());
+        QVERIFY(Ctl<QWidget>(form(), "EnlargeDispPan")->isHidden() && !Ctl<QWidget>(form(), "MeasSetupPan")->isHidden());
         QVERIFY(!form().LCRTimer->isActive());
-        form().MeasBtnClick();
+        form().Panel()->MeasBtnClick();
         QCOMPARE(form().CurrentPage, 3);
         QCOMPARE(Sent(*f->sim), (QStringList {"DISP:PAGE ENLA", "DISP:PAGE?", "DISP:PAGE MSET", "DISP:PAGE?",
                                               "DISP:PAGE ENLA", "DISP:PAGE?"}));
         QVERIFY(form().LCRTimer->isActive());
-        form().View8BtnClick();
+        form().Panel()->View8BtnClick();
         QCOMPARE(form().CurrentPage, 1);
-        QVERIFY(!form().EnlargeMode);
-        QCOMPARE(Picture(form().ViewIma[8]), QStringLiteral("Enlarge.bmp"));
+        QVERIFY(!form().Panel()->State().EnlargeMode);
+        QCOMPARE(Picture(Ctl<PictureBox>(form(), "View8Ima")), QStringLiteral("Enlarge.bmp"));
     }
 
     void enlargeKeyDoesNothingOffMeasDisplay_data()
@@ -197,9 +198,9 @@ private slots:
     {
         QFETCH(int, page);
         QuickOn(page);
-        form().View8BtnClick();
+        form().Panel()->View8BtnClick();
         QCOMPARE(form().CurrentPage, page);
-        QVERIFY(!form().EnlargeMode);
+        QVERIFY(!form().Panel()->State().EnlargeMode);
         QVERIFY(Sent(*f->sim).isEmpty());
     }
 
@@ -207,7 +208,7 @@ private slots:
     {
         QuickOn(4);
         form().LoggingOn = 1;
-        form().SetupbtnClick();
+        form().Panel()->SetupbtnClick();
         QCOMPARE(f->boxes.Texts(), QStringList {"Must stop log before switching page !"});
         QCOMPARE(form().CurrentPage, 4);
         QVERIFY(Sent(*f->sim).isEmpty());
@@ -217,10 +218,10 @@ private slots:
     {
         QuickOn(2);
         form().TrigSource = 4;
-        form().InputValuePan->show();
-        form().MeasBtnClick();
-        form().SetupbtnClick();
-        form().TrigBtnClick();
+        Ctl<QWidget>(form(), "InputValuePan")->show();
+        form().Panel()->MeasBtnClick();
+        form().Panel()->SetupbtnClick();
+        form().Panel()->TrigBtnClick();
         QCOMPARE(form().CurrentPage, 2);
         QVERIFY(Sent(*f->sim).isEmpty());
     }
@@ -241,7 +242,7 @@ private slots:
         QuickOn(1);
         form().TrigSource = source;
         form().NextFetch = 2;
-        form().TrigBtnClick();
+        form().Panel()->TrigBtnClick();
         QCOMPARE(Sent(*f->sim), lines);
         QCOMPARE(form().Core->SingleShotPoll, source != 1);
         QCOMPARE(form().LCRTimer->isActive(), source != 1);
@@ -251,14 +252,14 @@ private slots:
     void binCountWithCountingOffShowsDashesAndDoesNotPoll()
     {
         QuickOn(4);
-        form().BinCounts[3] = 7;
+        EditPanel(form())->BinCounts[3] = 7;
         form().CurrentPage = 6;
-        form().SwitchPage(QStringLiteral("Send"));
+        form().Panel()->SwitchPage(QStringLiteral("Send"));
         QCOMPARE(Sent(*f->sim), (QStringList {"DISP:PAGE BCO", "DISP:PAGE?"}));
         QVERIFY(!form().LCRTimer->isActive());
-        QCOMPARE(form().BinCountResultLab[3]->text(), QStringLiteral(" ---"));
-        QCOMPARE(Picture(form().ViewIma[4]), QStringLiteral("ViewBinMeas.bmp"));
-        QCOMPARE(Picture(form().ViewIma[8]), QStringLiteral("X_AxisBlank.bmp"));
+        QCOMPARE(Ctl<QLabel>(form(), "BinCountResultLab3")->text(), QStringLiteral(" ---"));
+        QCOMPARE(Picture(Ctl<PictureBox>(form(), "View4Ima")), QStringLiteral("ViewBinMeas.bmp"));
+        QCOMPARE(Picture(Ctl<PictureBox>(form(), "View8Ima")), QStringLiteral("X_AxisBlank.bmp"));
     }
 
     void enterKeyResumesPollingEvenWhenTheCommitFails()
@@ -266,7 +267,7 @@ private slots:
         QuickOn(1);
         form().LCRTimer->start();
         form().PollReady = false;
-        form().EnterBtnClick();
+        form().Panel()->EnterBtnClick();
         QVERIFY(form().LCRTimer->isActive());
         QVERIFY(form().PollReady);
     }

@@ -5,6 +5,8 @@
 // The pictures are saved for checking by eye only when TAVRION_SCREENSHOT_DIR
 // names a folder (scripts/screenshots.sh sets it).
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
+#include "sim/ScreenCheck.h"
 
 #include "platform/Pictures.h"
 
@@ -53,20 +55,20 @@ private slots:
         f->ModelName = QStringLiteral("KRT-3190");
         f->resize(1101, 621);
         f->show();
-        f->PowerBtnClick();
+        f->Panel()->PowerBtnClick();
         f->LCRTimer->stop();
         // Sample readings, as the decoder would write them, so that the value
         // fields can be judged with text in them.
         const QString units = f->GraphViewDir;
-        for (QLabel* l : {f->MeasDispFunc1ValueSta, f->EnlaDispFunc1ValueSta, f->BinMeasFunc1ValueSta})
+        for (QLabel* l : {Ctl<QLabel>(f, "MeasDispFunc1ValueSta"), Ctl<QLabel>(f, "EnlaDispFunc1ValueSta"), Ctl<QLabel>(f, "BinMeasFunc1ValueSta")})
             l->setText(QStringLiteral(" 1.23456"));
-        for (QLabel* l : {f->MeasDispFunc2ValueSta, f->EnlaDispFunc2ValueSta, f->BinMeasFunc2ValueSta})
+        for (QLabel* l : {Ctl<QLabel>(f, "MeasDispFunc2ValueSta"), Ctl<QLabel>(f, "EnlaDispFunc2ValueSta"), Ctl<QLabel>(f, "BinMeasFunc2ValueSta")})
             l->setText(QStringLiteral(" 0.00234"));
-        for (PictureBox* p : {f->MeasDispFunc1UnitIma, f->EnlaDispFunc1UnitIma, f->BinMeasFunc1UnitIma})
+        for (PictureBox* p : {Ctl<PictureBox>(f, "MeasDispFunc1UnitIma"), Ctl<PictureBox>(f, "EnlaDispFunc1UnitIma"), Ctl<PictureBox>(f, "BinMeasFunc1UnitIma")})
             p->LoadFromFile(units + QStringLiteral("FuncUnitC_nF.bmp"));
-        f->BinMeasMessage1->setText(QStringLiteral("BIN 1"));
-        f->BinMeasMessage3->setText(QStringLiteral("PASS"));
-        f->EnlaPassFailLab->setText(QStringLiteral("PASS"));
+        Ctl<QLabel>(f, "BinMeasMessage1")->setText(QStringLiteral("BIN 1"));
+        Ctl<QLabel>(f, "BinMeasMessage3")->setText(QStringLiteral("PASS"));
+        Ctl<QLabel>(f, "EnlaPassFailLab")->setText(QStringLiteral("PASS"));
 
         // The page has drawn: its panel and title shown, and more than a flat colour.
         auto shot = [&](const char* name, QWidget* page, QLabel* title, const char* titleText) {
@@ -77,39 +79,40 @@ private slots:
             const QImage titleImage = title->grab().toImage();
             QVERIFY2(Colours(titleImage, 2) == 2, name);
             QVERIFY2(Colours(page->grab().toImage(), 4) >= 4, name);
+            VERIFY_WHOLE(f.form.get());
             QVERIFY2(Keep(f->grab(), QString::fromLatin1(name)), name);
         };
-        shot("1-meas-display", f->MeasDispPan, f->MeasDispLab, "MEAS DISPLAY");
-        f->SetupbtnClick();
-        shot("2-meas-setup", f->MeasSetupPan, f->MeasSetupLab, "MEAS SETUP");
-        f->MeasBtnClick();
-        f->View8BtnClick();
-        shot("3-enlarge-display", f->EnlargeDispPan, f->EnlaDispLab, "ENLARGE DISPLAY");
-        f->View8BtnClick();
+        shot("1-meas-display", Ctl<QWidget>(f, "MeasDispPan"), Ctl<QLabel>(f, "MeasDispLab"), "MEAS DISPLAY");
+        f->Panel()->SetupbtnClick();
+        shot("2-meas-setup", Ctl<QWidget>(f, "MeasSetupPan"), Ctl<QLabel>(f, "MeasSetupLab"), "MEAS SETUP");
+        f->Panel()->MeasBtnClick();
+        f->Panel()->View8BtnClick();
+        shot("3-enlarge-display", Ctl<QWidget>(f, "EnlargeDispPan"), Ctl<QLabel>(f, "EnlaDispLab"), "ENLARGE DISPLAY");
+        f->Panel()->View8BtnClick();
         f->CurrentPage = 4;
-        f->SwitchPage(QStringLiteral("Send"));
+        f->Panel()->SwitchPage(QStringLiteral("Send"));
         f->LCRTimer->stop();
-        shot("4-bin-meas", f->BinMeasPan, f->BinMeasLab, "BIN MEAS");
+        shot("4-bin-meas", Ctl<QWidget>(f, "BinMeasPan"), Ctl<QLabel>(f, "BinMeasLab"), "BIN MEAS");
         f->CurrentPage = 5;
-        f->SwitchPage(QStringLiteral("Send"));
-        f->SetCompMode(f->CompMode, QStringLiteral("Send"));
-        shot("5-bin-setup", f->BinSetupPan, f->BinSetupLab, "BIN SETUP");
+        f->Panel()->SwitchPage(QStringLiteral("Send"));
+        f->Panel()->SetCompMode(f->Panel()->State().CompMode, QStringLiteral("Send"));
+        shot("5-bin-setup", Ctl<QWidget>(f, "BinSetupPan"), Ctl<QLabel>(f, "BinSetupLab"), "BIN SETUP");
         f->CurrentPage = 6;
-        f->SwitchPage(QStringLiteral("Send"));
-        f->ShowBinCount(1);
-        shot("6-bin-count", f->BinCountPan, f->BinCountLab, "BIN COUNT");
+        f->Panel()->SwitchPage(QStringLiteral("Send"));
+        f->Panel()->ShowBinCount(1);
+        shot("6-bin-count", Ctl<QWidget>(f, "BinCountPan"), Ctl<QLabel>(f, "BinCountLab"), "BIN COUNT");
         // Two more looks: the monitors with the NOMINAL row, and DCR.
         f->CurrentPage = 2;
-        f->SwitchPage(QStringLiteral("Send"));
-        f->SetMonitor(QStringLiteral("Mon1"), 6);
-        f->SetMonitor(QStringLiteral("Mon2"), 4);
-        shot("7-meas-setup-monitors", f->MeasSetupPan, f->MeasSetupLab, "MEAS SETUP");
+        f->Panel()->SwitchPage(QStringLiteral("Send"));
+        f->Panel()->SetMonitor(QStringLiteral("Mon1"), 6);
+        f->Panel()->SetMonitor(QStringLiteral("Mon2"), 4);
+        shot("7-meas-setup-monitors", Ctl<QWidget>(f, "MeasSetupPan"), Ctl<QLabel>(f, "MeasSetupLab"), "MEAS SETUP");
         f->MeasFunction = 12;
-        f->SetMeasFunction(12);
+        f->Panel()->SetMeasFunction(12);
         f->CurrentPage = 1;
-        f->SwitchPage(QStringLiteral("Send"));
+        f->Panel()->SwitchPage(QStringLiteral("Send"));
         f->LCRTimer->stop();
-        shot("8-meas-display-dcr", f->MeasDispPan, f->MeasDispLab, "MEAS DISPLAY");
+        shot("8-meas-display-dcr", Ctl<QWidget>(f, "MeasDispPan"), Ctl<QLabel>(f, "MeasDispLab"), "MEAS DISPLAY");
     }
 
     void portPanelAboutAndTerminal()
@@ -120,11 +123,13 @@ private slots:
         f->Setting1Click();
         FormFixture::Pump(50);
         QVERIFY(f->ComPortPanel->isVisible());
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f->grab(), QStringLiteral("9-setting")));
         f->ComCancelBtnClick();
         f.about->show();
         FormFixture::Pump(50);
         QVERIFY(Colours(f.about->grab().toImage(), 4) >= 4);
+        VERIFY_WHOLE(f.about);
         QVERIFY(Keep(f.about->grab(), QStringLiteral("10-about")));
         f.about->hide();
         f->SetTabShown(f->ListMeasTab, true);
@@ -133,6 +138,7 @@ private slots:
         f->ListMeasGridKeyDown(Qt::Key_O);
         f->RightButtonHeld = false;
         FormFixture::Pump(50);
+        VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f->grab(), QStringLiteral("11-list-meas-terminal")));
     }
 };

@@ -3,6 +3,7 @@
 // and what it shows; the function and range read-backs; the saved settings
 // re-sent on the way back from the list and sweep tabs.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
 #include "platform/LcdStyle.h"
@@ -12,7 +13,7 @@
 #include <QtTest>
 
 using Action = SimInstrument::Action;
-using ArgKind = TLCRForm::ArgKind;
+using ArgKind = FrontPanel::ArgKind;
 
 class PanelSettingsTest : public QObject {
     Q_OBJECT
@@ -26,12 +27,15 @@ private slots:
         f = std::make_unique<FormFixture>();
         QVERIFY(f->OpenPort(5));
         TLCRForm& w = form();
-        w.LinkOnline = w.PowerOn = true;
+        w.LinkOnline = EditPanel(w)->PowerOn = true;
         w.ModelName = QStringLiteral("KRT-3190");
         w.CurrentPage = 1;
         w.MeasFunction = 2;
         w.TrigSource = 1;
-        w.CompMode = w.CompBins = w.CompAux = w.CompNomUnit = 1;
+        {
+            PanelEdit panel(&w);
+            panel->CompMode = panel->CompBins = panel->CompAux = w.CompNomUnit = 1;
+        }
         w.CompNominal = 1000000;
         w.SourceRes = 3;
     }
@@ -77,14 +81,14 @@ private slots:
         QFETCH(int, stored);
         QFETCH(int, presetAfter);
         form().ModelName = model;
-        form().FreqKHzUnit = kHzUnit;
-        form().FreqPreset = 0;
-        form().SetFrequency(arg, preset ? ArgKind::Preset : ArgKind::Value);
+        EditPanel(form())->FreqKHzUnit = kHzUnit;
+        EditPanel(form())->FreqPreset = 0;
+        form().Panel()->SetFrequency(arg, preset ? ArgKind::Preset : ArgKind::Value);
         QCOMPARE(f->sim->Texts(), QStringList {line});
-        for (QLabel* l : {form().MeasDispFreqLab, form().MeasSetupFreqLab, form().BinMeasFreqLab})
+        for (QLabel* l : {Ctl<QLabel>(form(), "MeasDispFreqLab"), Ctl<QLabel>(form(), "MeasSetupFreqLab"), Ctl<QLabel>(form(), "BinMeasFreqLab")})
             QCOMPARE(l->text(), shown);
         QCOMPARE(form().TestFreq, stored);
-        QCOMPARE(form().FreqPreset, presetAfter);
+        QCOMPARE(form().Panel()->State().FreqPreset, presetAfter);
     }
 
     void level_data()
@@ -126,14 +130,14 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, stored);
         QFETCH(int, presetAfter);
-        form().LevelIsCurrent = current;
-        form().LevelMicroAmp = microAmp;
-        form().LevelPreset = preset ? arg : 0;
-        form().SetLevel(arg, preset ? ArgKind::Preset : ArgKind::Value, QStringLiteral("Send"));
+        EditPanel(form())->LevelIsCurrent = current;
+        EditPanel(form())->LevelMicroAmp = microAmp;
+        EditPanel(form())->LevelPreset = preset ? arg : 0;
+        form().Panel()->SetLevel(arg, preset ? ArgKind::Preset : ArgKind::Value, QStringLiteral("Send"));
         QCOMPARE(f->sim->Texts(), QStringList {line});
-        QCOMPARE(form().MeasSetupLevelLab->text(), shown);
+        QCOMPARE(Ctl<QLabel>(form(), "MeasSetupLevelLab")->text(), shown);
         QCOMPARE(form().TestLevel, stored);
-        QCOMPARE(form().LevelPreset, presetAfter);
+        QCOMPARE(form().Panel()->State().LevelPreset, presetAfter);
     }
 
     void levelWithAlcMarksAndChecksTheLine_data()
@@ -149,10 +153,10 @@ private slots:
         QFETCH(bool, errorShown);
         form().ALCOn = 1;
         f->sim->Set(QStringLiteral("DISP:LINE"), line);
-        form().SetLevel(100000, ArgKind::Value, QString());
+        form().Panel()->SetLevel(100000, ArgKind::Value, QString());
         QCOMPARE(f->sim->Texts(), QStringList {"DISP:LINE?"});
-        QCOMPARE(form().MeasDispLevelLab->text(), QStringLiteral(" 1.00 V*"));
-        QCOMPARE(!form().ALCErrorLab->isHidden(), errorShown);
+        QCOMPARE(Ctl<QLabel>(form(), "MeasDispLevelLab")->text(), QStringLiteral(" 1.00 V*"));
+        QCOMPARE(!Ctl<QLabel>(form(), "ALCErrorLab")->isHidden(), errorShown);
     }
 
     void range_data()
@@ -186,59 +190,59 @@ private slots:
         QFETCH(QString, setupPicture);
         form().MeasFunction = function;
         form().CursorField = cursor;
-        form().SetMeasRange(code, QStringLiteral("Send"));
+        form().Panel()->SetMeasRange(code, QStringLiteral("Send"));
         QCOMPARE(f->sim->Texts(), QStringList {line});
         const bool text = !label.isEmpty();
-        QCOMPARE(form().MeasDispRangeLab->isHidden(), !text);
-        QCOMPARE(form().BinMeasRangeIma->isHidden(), text);
+        QCOMPARE(Ctl<QLabel>(form(), "MeasDispRangeLab")->isHidden(), !text);
+        QCOMPARE(Ctl<PictureBox>(form(), "BinMeasRangeIma")->isHidden(), text);
         if (text) {
-            QCOMPARE(form().BinMeasRangeLab->text(), label);
+            QCOMPARE(Ctl<QLabel>(form(), "BinMeasRangeLab")->text(), label);
         } else {
-            QCOMPARE(Picture(form().MeasDispRangeIma), dispPicture);
-            QCOMPARE(Picture(form().MeasSetupRangeIma), setupPicture);
+            QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasDispRangeIma")), dispPicture);
+            QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasSetupRangeIma")), setupPicture);
         }
     }
 
     void rangeRedrawOnEnlargeLoadsNothing()
     {
         form().CurrentPage = 3;
-        form().SetMeasRange(4, QStringLiteral("No_Send"));
+        form().Panel()->SetMeasRange(4, QStringLiteral("No_Send"));
         QVERIFY(f->sim->Texts().isEmpty());
-        QVERIFY(!form().MeasDispRangeIma->isHidden());
-        QVERIFY(form().MeasDispRangeIma->FileName().isEmpty());
+        QVERIFY(!Ctl<PictureBox>(form(), "MeasDispRangeIma")->isHidden());
+        QVERIFY(Ctl<PictureBox>(form(), "MeasDispRangeIma")->FileName().isEmpty());
     }
 
     void singleReadingSourceEmptiesTheReadoutAndStopsPolling()
     {
         form().LCRTimer->start();
         // A reading with its comparator field before.
-        form().Core->SetCompOn(1);
+        EditPanel(form())->CompOn = 1;
         form().LastCommand = QStringLiteral("FETC:IMP?");
         QVERIFY(form().Core->TakeReply(
             QStringLiteral("+1.00000e-09,+1.00000e+00,+0.00000e+00,+0.00000e+00,BIN1,AUX-OK,00\n")));
         QVERIFY(!form().Core->ReadingText(0).isEmpty());
-        form().MeasDispFunc1ValueSta->setText(QStringLiteral(" 1.23456"));
-        form().ALCErrorLab->show();
+        Ctl<QLabel>(form(), "MeasDispFunc1ValueSta")->setText(QStringLiteral(" 1.23456"));
+        Ctl<QLabel>(form(), "ALCErrorLab")->show();
         form().Mon1Param = 1;
-        form().SetTriggerSource(2);
+        form().Panel()->SetTriggerSource(2);
         QCOMPARE(f->sim->Texts(), QStringList {"TRIG:SOUR MAN;:TRIG:SOUR?"});
         QCOMPARE(form().TrigSource, 2);
         QVERIFY(!form().LCRTimer->isActive());
         QVERIFY(form().Core->ALCTimer->isActive());
-        QVERIFY(form().MeasDispFunc1ValueSta->text().isEmpty());
+        QVERIFY(Ctl<QLabel>(form(), "MeasDispFunc1ValueSta")->text().isEmpty());
         QVERIFY(form().Core->ReadingText(0).isEmpty());
         QCOMPARE(form().Core->ReadingText(4), QStringLiteral("BIN1,AUX-OK,00"));
-        QCOMPARE(Picture(form().MeasDispFunc1UnitIma), QStringLiteral("FuncUnitF.bmp"));
-        QVERIFY(form().MeasDispFunc2UnitIma->isHidden());
-        QCOMPARE(Picture(form().MeasDispMon1UnitIma), QStringLiteral("MonUnitohm_ohm.bmp"));
-        QCOMPARE(form().MeasDispTrigLab->text(), QStringLiteral(" MAN"));
+        QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasDispFunc1UnitIma")), QStringLiteral("FuncUnitF.bmp"));
+        QVERIFY(Ctl<PictureBox>(form(), "MeasDispFunc2UnitIma")->isHidden());
+        QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasDispMon1UnitIma")), QStringLiteral("MonUnitohm_ohm.bmp"));
+        QCOMPARE(Ctl<QLabel>(form(), "MeasDispTrigLab")->text(), QStringLiteral(" MAN"));
         form().Core->ALCTimer->stop();
     }
 
     void internalSourceOnMeasSetupLeavesPollingStopped()
     {
         form().CurrentPage = 2;
-        form().SetTriggerSource(1);
+        form().Panel()->SetTriggerSource(1);
         QCOMPARE(f->sim->Texts(), QStringList {"TRIG:SOUR INT;:TRIG:SOUR?"});
         QVERIFY(!form().LCRTimer->isActive());
     }
@@ -246,20 +250,20 @@ private slots:
     void speedWithBusOnlySetsTheInterval()
     {
         form().TrigSource = 4;
-        form().SetSpeed(3);
+        form().Panel()->SetSpeed(3);
         QCOMPARE(f->sim->Texts(), QStringList {"APER FAST;:APER:RATE?"});
         QCOMPARE(form().LCRTimer->interval(), 100);
         QVERIFY(!form().LCRTimer->isActive());
-        QCOMPARE(form().BinMeasSpeedLab->text(), QStringLiteral(" FAST"));
+        QCOMPARE(Ctl<QLabel>(form(), "BinMeasSpeedLab")->text(), QStringLiteral(" FAST"));
     }
 
     void sourceResistanceRedrawOnlyUnderTheCursor()
     {
         form().CurrentPage = 2;
         form().CursorField = 4;
-        form().SetSourceResistance(1, QStringLiteral("No_Send"));
+        form().Panel()->SetSourceResistance(1, QStringLiteral("No_Send"));
         QVERIFY(f->sim->Texts().isEmpty());
-        QCOMPARE(Picture(form().MeasSetupSRCIma), QStringLiteral("ViewParaSRC30_G.bmp"));
+        QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasSetupSRCIma")), QStringLiteral("ViewParaSRC30_G.bmp"));
         QCOMPARE(form().SourceRes, 1);
     }
 
@@ -283,9 +287,9 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, shown);
         QFETCH(int, stored);
-        form().SetBias(arg, preset ? ArgKind::Preset : ArgKind::Value);
+        form().Panel()->SetBias(arg, preset ? ArgKind::Preset : ArgKind::Value);
         QCOMPARE(f->sim->Texts(), QStringList {line});
-        QCOMPARE(form().MeasSetupBiasLab->text(), shown);
+        QCOMPARE(Ctl<QLabel>(form(), "MeasSetupBiasLab")->text(), shown);
         QCOMPARE(form().DCBias, stored);
     }
 
@@ -307,51 +311,51 @@ private slots:
         QFETCH(bool, inMs);
         QFETCH(QString, number);
         QFETCH(QString, shown);
-        form().DelayMilliSec = inMs;
-        form().SetTriggerDelay(ms);
+        EditPanel(form())->DelayMilliSec = inMs;
+        form().Panel()->SetTriggerDelay(ms);
         QCOMPARE(f->sim->Texts(), (QStringList {"TRIG:DLY " + number, "TRIG:DLY?"}));
-        QCOMPARE(form().MeasSetupDelayLab->text(), shown);
+        QCOMPARE(Ctl<QLabel>(form(), "MeasSetupDelayLab")->text(), shown);
         QCOMPARE(form().TrigDelay, ms);
     }
 
     void averaging()
     {
-        form().SetAveraging(256);
+        form().Panel()->SetAveraging(256);
         QCOMPARE(f->sim->Texts(), QStringList {"APER 256;:APER:AVG?"});
-        QCOMPARE(form().MeasSetupAvgLab->text(), QStringLiteral(" 256"));
+        QCOMPARE(Ctl<QLabel>(form(), "MeasSetupAvgLab")->text(), QStringLiteral(" 256"));
         QCOMPARE(form().AvgCount, 256);
     }
 
     void absMonitorShowsTheNominalRowWithoutSendingIt()
     {
-        form().SetMonitor(QStringLiteral("Mon1"), 6);
+        form().Panel()->SetMonitor(QStringLiteral("Mon1"), 6);
         QCOMPARE(f->sim->Texts(), QStringList {"FUNC:MON1 ABS;:FUNC:MON1?"});
-        QVERIFY(!form().MeasSetupNomLab1->isHidden() && !form().MeasSetupNomLab->isHidden());
-        QCOMPARE(form().MeasSetupNomLab->text(), QStringLiteral(" 10.0000"));
-        QCOMPARE(Picture(form().MeasSetupMon1Ima), QStringLiteral("ViewParaABS_B.bmp"));
-        QCOMPARE(Picture(form().MeasDispMon1Ima), QStringLiteral("MeasDispMonABS.bmp"));
-        QVERIFY(form().MeasSetupMon1Lab->isHidden());
-        form().SetMonitor(QStringLiteral("Mon1"), 0);
-        QVERIFY(form().MeasSetupNomLab1->isHidden());
-        QVERIFY(form().MeasDispMon1ValueSta->isHidden() && form().EnlaDispMon1UnitIma->isHidden());
-        QCOMPARE(form().MeasSetupMon1Lab->text(), QStringLiteral(" OFF"));
+        QVERIFY(!Ctl<QLabel>(form(), "MeasSetupNomLab1")->isHidden() && !Ctl<QLabel>(form(), "MeasSetupNomLab")->isHidden());
+        QCOMPARE(Ctl<QLabel>(form(), "MeasSetupNomLab")->text(), QStringLiteral(" 10.0000"));
+        QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasSetupMon1Ima")), QStringLiteral("ViewParaABS_B.bmp"));
+        QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasDispMon1Ima")), QStringLiteral("MeasDispMonABS.bmp"));
+        QVERIFY(Ctl<QLabel>(form(), "MeasSetupMon1Lab")->isHidden());
+        form().Panel()->SetMonitor(QStringLiteral("Mon1"), 0);
+        QVERIFY(Ctl<QLabel>(form(), "MeasSetupNomLab1")->isHidden());
+        QVERIFY(Ctl<QLabel>(form(), "MeasDispMon1ValueSta")->isHidden() && Ctl<PictureBox>(form(), "EnlaDispMon1UnitIma")->isHidden());
+        QCOMPARE(Ctl<QLabel>(form(), "MeasSetupMon1Lab")->text(), QStringLiteral(" OFF"));
     }
 
     void thdMonitorUnderTheCursor()
     {
         form().CurrentPage = 2;
         form().CursorField = 14;
-        form().SetMonitor(QStringLiteral("Mon2"), 9);
+        form().Panel()->SetMonitor(QStringLiteral("Mon2"), 9);
         QCOMPARE(f->sim->Texts(), QStringList {"FUNC:MON2 THD;:FUNC:MON2?"});
-        QCOMPARE(Picture(form().MeasSetupMon2Ima), QStringLiteral("ViewPara0d_G.bmp"));
-        QCOMPARE(Picture(form().MeasDispMon2Ima), QStringLiteral("MeasDispFunc8.bmp"));
-        QCOMPARE(Picture(form().EnlaDispMon2Ima), QStringLiteral("BinEnlaDispFunc8.bmp"));
+        QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasSetupMon2Ima")), QStringLiteral("ViewPara0d_G.bmp"));
+        QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasDispMon2Ima")), QStringLiteral("MeasDispFunc8.bmp"));
+        QCOMPARE(Picture(Ctl<PictureBox>(form(), "EnlaDispMon2Ima")), QStringLiteral("BinEnlaDispFunc8.bmp"));
     }
 
     void alcOnThatTheInstrumentNeverTakesIsDropped()
     {
         f->sim->Always(QStringLiteral("LEV:ALC?"), Action::Reply, QStringLiteral("OFF"));
-        form().SetAutoLCZOrALC(QStringLiteral("ALC"), 1);
+        form().Panel()->SetAutoLCZOrALC(QStringLiteral("ALC"), 1);
         QStringList expected {"LEV:ALC 1", "LEV:ALC?"};
         for (int i = 0; i < 4; ++i)
             expected << "LEV:ALC ON" << "LEV:ALC?";
@@ -364,67 +368,67 @@ private slots:
         f->sim->Script(QStringLiteral("LEV:ALC?"), Action::Reply, QStringLiteral("on"));
         f->sim->Set(QStringLiteral("DISP:LINE"), QStringLiteral("NULL"));
         form().TestLevel = 100000;
-        form().SetAutoLCZOrALC(QStringLiteral("ALC"), 1);
+        form().Panel()->SetAutoLCZOrALC(QStringLiteral("ALC"), 1);
         QCOMPARE(f->sim->Texts(), (QStringList {"LEV:ALC 1", "LEV:ALC?", "DISP:LINE?"}));
         QCOMPARE(form().ALCOn, 1);
-        QCOMPARE(form().MeasSetupAlcLab->text(), QStringLiteral(" ON"));
-        QCOMPARE(form().MeasDispLevelLab->text(), QStringLiteral(" 1.00 V*"));
+        QCOMPARE(Ctl<QLabel>(form(), "MeasSetupAlcLab")->text(), QStringLiteral(" ON"));
+        QCOMPARE(Ctl<QLabel>(form(), "MeasDispLevelLab")->text(), QStringLiteral(" 1.00 V*"));
     }
 
     void autoLczOnShowsAutoLczAndReadsTheFunctionBack()
     {
         f->sim->Set(QStringLiteral("FUNC"), QStringLiteral("Ls-Q"));
-        form().SetAutoLCZOrALC(QStringLiteral("LCZ"), 1);
+        form().Panel()->SetAutoLCZOrALC(QStringLiteral("LCZ"), 1);
         QCOMPARE(f->sim->Texts(), (QStringList {"COMP:TOL:NOM 10.0000p;:COMP:TOL:NOM?",
                                                 "FUNC:IMP:AUTO ON;:FUNC:IMP:AUTO?", "FUNC?"}));
         QCOMPARE(form().MeasFunction, 8);
-        QCOMPARE(form().AutoLCZFunction, 8);
-        QCOMPARE(form().MeasDispFuncLab->text(), QStringLiteral(" AUTO_LCZ"));
-        QCOMPARE(form().BinSetupFuncLab->text(), QStringLiteral(" Ls-Q"));
-        QCOMPARE(form().MeasDispFunc1Lab->text(), QStringLiteral("Ls"));
+        QCOMPARE(form().Panel()->State().AutoLCZFunction, 8);
+        QCOMPARE(Ctl<QLabel>(form(), "MeasDispFuncLab")->text(), QStringLiteral(" AUTO_LCZ"));
+        QCOMPARE(Ctl<QLabel>(form(), "BinSetupFuncLab")->text(), QStringLiteral(" Ls-Q"));
+        QCOMPARE(Ctl<QLabel>(form(), "MeasDispFunc1Lab")->text(), QStringLiteral("Ls"));
     }
 
     void dcrTakesTheOneLineLayoutAndBack()
     {
         form().MeasFunction = 12;
-        form().SetMeasFunction(12);
+        form().Panel()->SetMeasFunction(12);
         QCOMPARE(f->sim->Texts(), (QStringList {"FUNC DCR;:FUNC?", "COMP:TOL:NOM 10.0000m;:COMP:TOL:NOM?"}));
-        QCOMPARE(form().MeasDispFunc1ValueSta->y(), 70);
-        QCOMPARE(form().MeasDispFunc1UnitIma->y(), 82);
-        QCOMPARE(form().EnlaDispFunc1ValueSta->y(), 70);
-        QCOMPARE(form().EnlaDispFunc1UnitIma->y(), 86);
-        QVERIFY(form().MeasDispFunc2ValueSta->isHidden() && form().BinMeasFunc2UnitIma->isHidden());
-        for (QLabel* l : {form().MeasDispFreqLab, form().MeasSetupBiasLab, form().MeasSetupAlcLab,
-                          form().BinSetupLowLab2nd})
+        QCOMPARE(Ctl<QLabel>(form(), "MeasDispFunc1ValueSta")->y(), 70);
+        QCOMPARE(Ctl<PictureBox>(form(), "MeasDispFunc1UnitIma")->y(), 82);
+        QCOMPARE(Ctl<QLabel>(form(), "EnlaDispFunc1ValueSta")->y(), 70);
+        QCOMPARE(Ctl<PictureBox>(form(), "EnlaDispFunc1UnitIma")->y(), 86);
+        QVERIFY(Ctl<QLabel>(form(), "MeasDispFunc2ValueSta")->isHidden() && Ctl<PictureBox>(form(), "BinMeasFunc2UnitIma")->isHidden());
+        for (QLabel* l : {Ctl<QLabel>(form(), "MeasDispFreqLab"), Ctl<QLabel>(form(), "MeasSetupBiasLab"), Ctl<QLabel>(form(), "MeasSetupAlcLab"),
+                          Ctl<QLabel>(form(), "BinSetupLowLab2nd")})
             QCOMPARE(Lcd::FontColour(l), Lcd::Grey);
-        QCOMPARE(Picture(form().MeasSetupSRCIma), QStringLiteral("ViewParaSRC100_BG.bmp"));
-        QVERIFY(form().DCRLayout);
+        QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasSetupSRCIma")), QStringLiteral("ViewParaSRC100_BG.bmp"));
+        QVERIFY(form().Panel()->State().DCRLayout);
 
         f->sim->ClearLines();
         form().MeasFunction = 2;
-        form().SetMeasFunction(2);
+        form().Panel()->SetMeasFunction(2);
         QCOMPARE(f->sim->Texts(), (QStringList {"FUNC:MON1 OFF;:FUNC:MON1?", "FUNC:MON2 OFF;:FUNC:MON2?",
                                                 "FUNC Cs-D;:FUNC?", "COMP:TOL:NOM 10.0000p;:COMP:TOL:NOM?"}));
-        QCOMPARE(form().MeasDispFunc1ValueSta->y(), 38);
-        QCOMPARE(form().MeasDispFunc1UnitIma->y(), 50);
-        QCOMPARE(form().EnlaDispFunc1ValueSta->y(), 32);
-        QCOMPARE(form().EnlaDispFunc1UnitIma->y(), 48);
-        QCOMPARE(Lcd::FontColour(form().MeasDispFreqLab), Lcd::Lime);
-        QVERIFY(!form().DCRLayout);
+        QCOMPARE(Ctl<QLabel>(form(), "MeasDispFunc1ValueSta")->y(), 38);
+        QCOMPARE(Ctl<PictureBox>(form(), "MeasDispFunc1UnitIma")->y(), 50);
+        QCOMPARE(Ctl<QLabel>(form(), "EnlaDispFunc1ValueSta")->y(), 32);
+        QCOMPARE(Ctl<PictureBox>(form(), "EnlaDispFunc1UnitIma")->y(), 48);
+        QCOMPARE(Lcd::FontColour(Ctl<QLabel>(form(), "MeasDispFreqLab")), Lcd::Lime);
+        QVERIFY(!form().Panel()->State().DCRLayout);
     }
 
     // The handlers store what they are given; automatic LCZ's 17 is only shown.
     void functionAndRangeHandlersStoreTheirCode()
     {
         form().MeasFunction = 1;
-        form().SetMeasFunction(2);
+        form().Panel()->SetMeasFunction(2);
         QCOMPARE(form().MeasFunction, 2);
-        form().SetMeasFunction(17);
+        form().Panel()->SetMeasFunction(17);
         QCOMPARE(form().MeasFunction, 2);
         form().MeasRange = 0;
-        form().SetMeasRange(14, QStringLiteral("No_Send"));
+        form().Panel()->SetMeasRange(14, QStringLiteral("No_Send"));
         QCOMPARE(form().MeasRange, 14);
-        form().SetMeasRange(19, QStringLiteral("No_Send"));
+        form().Panel()->SetMeasRange(19, QStringLiteral("No_Send"));
         QCOMPARE(form().MeasRange, 14);
     }
 
@@ -433,13 +437,13 @@ private slots:
         form().CurrentPage = 2;
         form().CursorField = 1;
         form().MeasFunction = 14;
-        form().SetMeasFunction(14);
+        form().Panel()->SetMeasFunction(14);
         QCOMPARE(f->sim->Texts().first(), QStringLiteral("FUNC Z-thd;:FUNC?"));
-        QCOMPARE(Picture(form().MeasSetupFuncIma), QStringLiteral("ViewParaZ_0d_G.bmp"));
-        QCOMPARE(Picture(form().BinCountFuncIma), QStringLiteral("ViewParaZ_0d_WB.bmp"));
-        QVERIFY(!form().MeasSetupFuncIma->isHidden() && form().MeasSetupFuncLab->isHidden());
-        QVERIFY(!form().MeasDispFunc2Ima->isHidden() && form().MeasDispFunc2Lab->isHidden());
-        QCOMPARE(form().MeasDispFunc1Lab->text(), QStringLiteral("Z"));
+        QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasSetupFuncIma")), QStringLiteral("ViewParaZ_0d_G.bmp"));
+        QCOMPARE(Picture(Ctl<PictureBox>(form(), "BinCountFuncIma")), QStringLiteral("ViewParaZ_0d_WB.bmp"));
+        QVERIFY(!Ctl<PictureBox>(form(), "MeasSetupFuncIma")->isHidden() && Ctl<QLabel>(form(), "MeasSetupFuncLab")->isHidden());
+        QVERIFY(!Ctl<PictureBox>(form(), "MeasDispFunc2Ima")->isHidden() && Ctl<QLabel>(form(), "MeasDispFunc2Lab")->isHidden());
+        QCOMPARE(Ctl<QLabel>(form(), "MeasDispFunc1Lab")->text(), QStringLiteral("Z"));
     }
 
     void rangeReadBack_data()
@@ -460,13 +464,13 @@ private slots:
         QFETCH(int, queries);
         QFETCH(int, range);
         form().MeasRange = 11;
-        form().MeasDispRangeLab->setText(QStringLiteral(" [1]  AUTO"));
+        Ctl<QLabel>(form(), "MeasDispRangeLab")->setText(QStringLiteral(" [1]  AUTO"));
         for (const QString& r : replies)
             f->sim->Script(QStringLiteral("FUNC:IMP:RANG?"), Action::Reply, r);
         form().Core->ReadBackRange();
         QCOMPARE(f->sim->Count(QStringLiteral("FUNC:IMP:RANG?")), queries);
         QCOMPARE(form().MeasRange, range);
-        QCOMPARE(form().BinMeasRangeLab->text(),
+        QCOMPARE(Ctl<QLabel>(form(), "BinMeasRangeLab")->text(),
                  range == 11 ? QString() : QStringLiteral(" [%1]  AUTO").arg(range - 10));
     }
 
@@ -514,7 +518,7 @@ private slots:
         form().SavedSettings.MeasSpeed = 2;
         form().SavedSettings.TrigSource = 1;
         form().MeasFunction = 12;
-        form().RestoreSavedSettings();
+        form().Panel()->RestoreSavedSettings();
         QCOMPARE(f->sim->Texts(), (QStringList {"FUNC DCR;:FUNC?", "COMP:TOL:NOM 10.0000m;:COMP:TOL:NOM?",
                                                 "FUNC:IMP:RANG:AUTO AUTO;:FUNC:RANG:AUTO?", "APER MED;:APER:RATE?",
                                                 "TRIG:SOUR INT;:TRIG:SOUR?"}));
@@ -532,7 +536,7 @@ private slots:
         s.MeasRange = 3;
         s.MeasSpeed = 1;
         s.TrigSource = 4;
-        form().RestoreSavedSettings();
+        form().Panel()->RestoreSavedSettings();
         QCOMPARE(form().AutoLCZ, 0);
         QCOMPARE(form().SavedSettings.AutoLCZ, 0);
         QCOMPARE(f->sim->Texts(),

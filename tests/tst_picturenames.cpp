@@ -1,6 +1,7 @@
 // Every soft-key picture that the navigation composes, for every page, field,
 // option, unit set and picker group, is a file among the generated pictures.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 
 #include "panel/core/EntryRules.h"
 #include "panel/core/PickerTable.h"
@@ -101,12 +102,12 @@ private slots:
         QVERIFY(f.OpenPort(5));
         TLCRForm* w = f.form.get();
         w->LinkOnline = true;
-        w->PowerOn = true;
+        EditPanel(w)->PowerOn = true;
         w->ModelName = QStringLiteral("KRT-3190");
         w->TrigSource = 4;
-        w->Core->SetCompOn(1);
-        w->CompMode = 1;
-        w->CompBins = 1;
+        EditPanel(w)->CompOn = 1;
+        EditPanel(w)->CompMode = 1;
+        EditPanel(w)->CompBins = 1;
         QStringList failures;
         const int lastField[] = {0, 7, 15, 0, 9, 28, 1};
         for (int function : {1, 5, 9, 12, 13, 14}) {
@@ -118,14 +119,14 @@ private slots:
                     for (bool typing : {false, true}) {
                         if (typing && !Entry::IsEntryField(page, field))
                             continue;
-                        w->CloseNumericEntry();
+                        w->Panel()->CloseNumericEntry();
                         try {
                             if (typing)
-                                w->NumericKeyPressed(1);
-                            w->SoftKeyPressed(0);
+                                w->Panel()->NumericKeyPressed(1);
+                            w->Panel()->SoftKeyPressed(0);
                             for (int n = 1; n <= 5; ++n)
-                                if (!files.contains(w->ViewIma[n]->FileName().mid(w->GraphViewDir.size())))
-                                    failures << w->ViewIma[n]->FileName();
+                                if (!files.contains(Ctl<PictureBox>(w, QStringLiteral("View%1Ima").arg(n))->FileName().mid(w->GraphViewDir.size())))
+                                    failures << Ctl<PictureBox>(w, QStringLiteral("View%1Ima").arg(n))->FileName();
                         } catch (const std::exception& e) {
                             failures << QStringLiteral("page %1 field %2 function %3: %4")
                                             .arg(page).arg(field).arg(function).arg(QString::fromLatin1(e.what()));
@@ -137,7 +138,7 @@ private slots:
             if (!failures.isEmpty())
                 break;
         }
-        w->CloseNumericEntry();
+        w->Panel()->CloseNumericEntry();
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1String(", "))));
     }
 

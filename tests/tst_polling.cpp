@@ -2,6 +2,7 @@
 // or not at all: a reply still coming in is taken, one that stopped coming is
 // given up and asked for again, in real time on the line's own pace.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
 #include "platform/core/SerialLink.h"
@@ -32,22 +33,6 @@ void PollPanel(FormFixture& f, int intervalMs)
     f->LCRTimer->start();
 }
 
-// Readings decoded: the primary label written, counted and cleared after the
-// program's own receive handler has run.
-struct ReadingCounter {
-    explicit ReadingCounter(FormFixture& f) : label(f->MeasDispFunc1ValueSta)
-    {
-        label->clear();
-        QObject::connect(f->LCRCom, &SerialLink::RxChar, label, [this] {
-            if (label->text().isEmpty())
-                return;
-            ++readings;
-            label->clear();
-        });
-    }
-    QLabel* label;
-    int readings = 0;
-};
 
 // The times (ms) at which the instrument received the poll.
 QList<qint64> PollTimes(const SimInstrument& sim)

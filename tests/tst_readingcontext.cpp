@@ -16,7 +16,7 @@ ReadingContext Who(int page, int function, bool dcrStep = false)
 {
     ReadingContext r;
     r.owner = page >= 7 ? ReadingOwner::List : ReadingOwner::Panel;
-    r.runPage = page >= 7;
+    r.run = page >= 7;
     r.full = !dcrStep;
     r.dcr = dcrStep;
     r.impMonitors = !dcrStep && page != 4;
@@ -86,6 +86,28 @@ private slots:
         QTEST(who.impMonitors, "impMonitors");
         QTEST(who.row, "row");
         QVERIFY(!who.judged);
+    }
+
+    // A lost line puts the page code to Off beneath the list tab; a run started
+    // there still owns its readings, in the step's function, not the panel's DCR.
+    void aRunOwnsItsReadingsUnderThePageOff()
+    {
+        InstrumentCore core;
+        core.CurrentPage = Page::Off;
+        core.CurrentSettings.MeasFunction = Function::Dcr;
+        core.ListSetupTable->SetCell(1, 1, QStringLiteral("Ls-Q"));
+        core.ListSetupTable->SetCell(6, 1, QStringLiteral("OFF"));
+        core.ListSetupTable->SetCell(16, 1, QStringLiteral("Q"));
+        core.ListSetupTable->SetCell(17, 1, QStringLiteral("OFF"));
+        core.PlaceRun(RunPhase::Idle, &core.List(), &core.List());
+        const ReadingContext who = core.WhoseReading();
+        QVERIFY(core.ReplyToRun());
+        QCOMPARE(who.owner, ReadingOwner::List);
+        QCOMPARE(who.function, 8);
+        QCOMPARE(who.mon1, 3);
+        QVERIFY(who.full);
+        QVERIFY(!who.dcr);
+        QVERIFY(!core.ReplyInDcrContext());
     }
 
     void parse_data()

@@ -1,7 +1,7 @@
 // Edges of the readout: value texts at the prefix boundaries and the
 // comparator result where the AUX word is neither AUX-OK nor AUX-NG.
 #include "common/MeasText.h"
-#include "readout/CompResult.h"
+#include "panel/CompResult.h"
 
 #include <QtTest>
 

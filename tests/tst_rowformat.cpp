@@ -115,6 +115,34 @@ private slots:
         QCOMPARE(t.StepNomUnit[1], nominalKept ? 1 : 0);
     }
 
+    void rechoosingTheShownItem_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<bool>("choice");
+        QTest::newRow("another function") << 1 << "Cs-Rs" << "DCR" << true;
+        QTest::newRow("the same function") << 1 << "DCR" << "DCR" << false;
+        QTest::newRow("the same limit type") << 6 << "Both" << "Both" << false;
+        QTest::newRow("the same level type") << 4 << "Level(V)" << "Level(V)" << false;
+        QTest::newRow("Mon1 ABS again") << 16 << "ABS" << "ABS" << true;
+        QTest::newRow("Mon1 REL again") << 16 << "REL" << "REL" << true;
+        QTest::newRow("Mon2 ABS again") << 17 << "ABS" << "ABS" << true;
+        QTest::newRow("Mon2 REL again") << 17 << "REL" << "REL" << true;
+        QTest::newRow("Mon1 Z again") << 16 << "Z" << "Z" << false;
+        QTest::newRow("Mon2 OFF again") << 17 << "OFF" << "OFF" << false;
+        QTest::newRow("Mon2 ABS after REL") << 17 << "REL" << "ABS" << true;
+        QTest::newRow("ABS is no monitor in the unit column") << 9 << "ABS" << "ABS" << false;
+    }
+    void rechoosingTheShownItem()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, shown);
+        QFETCH(QString, selection);
+        QFETCH(bool, choice);
+        QCOMPARE(RowFormat::IsChoice(col, shown, selection), choice);
+    }
+
     void titleRowIsNotWritten()
     {
         StepTable t;

@@ -2,6 +2,7 @@
 // and the line sent for each key, the edge cases of the presets and switches,
 // the title keys into the pages and tabs, and the pickers' group paging.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
 #include "panel/core/PickerTable.h"
@@ -50,17 +51,17 @@ class SoftKeysTest : public QObject {
         w->MeasSpeed = 1;
         w->SourceRes = 3;
         w->AvgCount = 1;
-        w->FreqPreset = 6;
-        w->LevelPreset = 5;
+        EditPanel(w)->FreqPreset = 6;
+        EditPanel(w)->LevelPreset = 5;
         w->MeasRange = 14;
         for (int n = 1; n <= 5; ++n)
-            w->ViewIma[n]->LoadFromFile(w->GraphViewDir + kUntouched);
+            Ctl<PictureBox>(w, QStringLiteral("View%1Ima").arg(n))->LoadFromFile(w->GraphViewDir + kUntouched);
     }
     QStringList Shown() const
     {
         QStringList names;
         for (int n = 1; n <= 5; ++n)
-            names << form()->ViewIma[n]->FileName().mid(form()->GraphViewDir.size());
+            names << Ctl<PictureBox>(form(), QStringLiteral("View%1Ima").arg(n))->FileName().mid(form()->GraphViewDir.size());
         return names;
     }
     // The settings sent since the last clear (poll queries left out).
@@ -98,11 +99,11 @@ private slots:
         QTest::newRow("FREQ Incr at 20 kHz of a 20 kHz model does nothing")
             << 1 << 2 << Setup([](TLCRForm* w) {
                    w->ModelName = QStringLiteral("KRT-3120");
-                   w->FreqPreset = 8;
+                   EditPanel(w)->FreqPreset = 8;
                })
             << 1 << Untouched() << QStringList();
         QTest::newRow("FREQ Decl at 10 Hz does nothing")
-            << 4 << 2 << Setup([](TLCRForm* w) { w->FreqPreset = 1; }) << 2 << Untouched() << QStringList();
+            << 4 << 2 << Setup([](TLCRForm* w) { EditPanel(w)->FreqPreset = 1; }) << 2 << Untouched() << QStringList();
         QTest::newRow("FREQ Incr from 1 kHz to 2 kHz") << 2 << 2 << none << 1
                                                        << Keys({"Incr_R", "Decl_Y", "-", "-", "-"}) << QStringList {"FREQ 2.000k;:FREQ?"};
         QTest::newRow("LEVEL key 0 with ALC on") << 1 << 3 << Setup([](TLCRForm* w) { w->ALCOn = 1; }) << 0
@@ -110,15 +111,15 @@ private slots:
         QTest::newRow("LEVEL key 0 with ALC off marks neither") << 1 << 3 << none << 0
                                                                 << Keys({"Incr_Y", "Decl_Y", "AlcOn_Y", "AlcOff_Y", "-"}) << QStringList();
         QTest::newRow("LEVEL Incr at the top voltage preset does nothing")
-            << 1 << 3 << Setup([](TLCRForm* w) { w->LevelPreset = 7; }) << 1 << Untouched() << QStringList();
+            << 1 << 3 << Setup([](TLCRForm* w) { EditPanel(w)->LevelPreset = 7; }) << 1 << Untouched() << QStringList();
         QTest::newRow("LEVEL Incr at the top current preset does nothing")
             << 1 << 3 << Setup([](TLCRForm* w) {
-                   w->LevelPreset = 6;
-                   w->LevelIsCurrent = true;
+                   EditPanel(w)->LevelPreset = 6;
+                   EditPanel(w)->LevelIsCurrent = true;
                })
             << 1 << Untouched() << QStringList();
         QTest::newRow("LEVEL Decl at 1 does nothing")
-            << 4 << 3 << Setup([](TLCRForm* w) { w->LevelPreset = 1; }) << 2 << Untouched() << QStringList();
+            << 4 << 3 << Setup([](TLCRForm* w) { EditPanel(w)->LevelPreset = 1; }) << 2 << Untouched() << QStringList();
         QTest::newRow("LEVEL key 5 does nothing") << 1 << 3 << none << 5 << Untouched() << QStringList();
         QTest::newRow("RANGE key 0 marks no mode") << 1 << 5 << none << 0
                                                    << Keys({"AutoRange_Y", "HoldRange_Y", "NominalRange_Y", "Incr_Y", "Decl_Y"})
@@ -167,9 +168,9 @@ private slots:
         QTest::newRow("COMP key 1 switches it off") << 4 << 8 << none << 1
                                                     << Keys({"Off_R", "On_Y", "-", "-", "-"}) << QStringList {"COMP:STAT OFF;:COMP:STAT?"};
         QTest::newRow("AUX keys with the comparator off do nothing")
-            << 4 << 9 << Setup([](TLCRForm* w) { w->Core->SetCompOn(0); }) << 1 << Untouched() << QStringList();
+            << 4 << 9 << Setup([](TLCRForm* w) { EditPanel(w)->CompOn = 0; }) << 1 << Untouched() << QStringList();
         QTest::newRow("AUX key 0 with the comparator off still marks")
-            << 5 << 15 << Setup([](TLCRForm* w) { w->Core->SetCompOn(0); }) << 0 << Keys({"Off_Y", "On_R", "-", "-", "-"}) << QStringList();
+            << 5 << 15 << Setup([](TLCRForm* w) { EditPanel(w)->CompOn = 0; }) << 0 << Keys({"Off_Y", "On_R", "-", "-", "-"}) << QStringList();
         QTest::newRow("AUX key 1 with the comparator on") << 5 << 15 << none << 1
                                                           << Keys({"Off_R", "On_Y", "-", "-", "-"}) << QStringList {"COMP:AUX OFF;:COMP:AUX?"};
         QTest::newRow("MODE key 2 chooses PER") << 5 << 2 << none << 2
@@ -211,9 +212,9 @@ private slots:
         Place(page, field);
         setup(form());
         f->sim->ClearLines();
-        form()->ActiveSoftKey = key;
-        form()->SoftKeyPressed(key);
-        form()->ActiveSoftKey = 0;
+        EditPanel(form())->ActiveSoftKey = key;
+        form()->Panel()->SoftKeyPressed(key);
+        EditPanel(form())->ActiveSoftKey = 0;
         QCOMPARE(Shown(), pictures);
         QCOMPARE(Sent(), sent);
         QCOMPARE(f->boxes.boxes.size(), size_t(0));
@@ -224,7 +225,7 @@ private slots:
         Place(1, 6);
         form()->LinkOnline = false;
         f->sim->ClearLines();
-        form()->SoftKeyPressed(2);
+        form()->Panel()->SoftKeyPressed(2);
         QCOMPARE(Shown(), Untouched());
         QCOMPARE(Sent(), QStringList());
         QCOMPARE(form()->TrigSource, 4);
@@ -245,7 +246,7 @@ private slots:
         Place(page, 0);
         form()->LoggingOn = 1;
         f->sim->ClearLines();
-        form()->SoftKeyPressed(key);
+        form()->Panel()->SoftKeyPressed(key);
         QCOMPARE(f->boxes.Texts(), QStringList {QStringLiteral("Must stop log before switching page !")});
         QCOMPARE(f->boxes.boxes[0].caption, QStringLiteral("Warning"));
         QCOMPARE(form()->CurrentPage, page);
@@ -272,7 +273,7 @@ private slots:
         QFETCH(int, after);
         Place(1, 5);
         form()->MeasRange = before;
-        form()->SoftKeyPressed(key);
+        form()->Panel()->SoftKeyPressed(key);
         QCOMPARE(form()->MeasRange, after);
     }
 
@@ -329,10 +330,10 @@ private slots:
         QFETCH(int, unit);
         Place(5, field);
         form()->MeasFunction = function;
-        form()->EntryUnit = 2;
+        EditPanel(form())->EntryUnit = 2;
         f.get()->boxes.Queue(false); // "Clear_Table" asks; keep the table
-        form()->SoftKeyPressed(key);
-        QCOMPARE(form()->EntryUnit, unit);
+        form()->Panel()->SoftKeyPressed(key);
+        QCOMPARE(form()->Panel()->State().EntryUnit, unit);
     }
 
     void unitKeysWhileTyping_data()
@@ -362,8 +363,8 @@ private slots:
         QFETCH(QStringList, units);
         Place(page, field);
         form()->MeasFunction = function;
-        form()->NumericKeyPressed(1);
-        QVERIFY(form()->NumberTyped());
+        form()->Panel()->NumericKeyPressed(1);
+        QVERIFY(form()->Panel()->NumberTyped());
         QCOMPARE(Shown(), units);
     }
 
@@ -384,14 +385,14 @@ private slots:
         QFETCH(int, field);
         QFETCH(int, key);
         Place(page, field);
-        form()->NumericKeyPressed(4);
+        form()->Panel()->NumericKeyPressed(4);
         const QStringList units = Shown();
         f->sim->ClearLines();
-        form()->ActiveSoftKey = key;
-        form()->SoftKeyPressed(key);
-        form()->ActiveSoftKey = 0;
-        QVERIFY(form()->NumberTyped());
-        QCOMPARE(form()->EntryText, QStringLiteral("4"));
+        EditPanel(form())->ActiveSoftKey = key;
+        form()->Panel()->SoftKeyPressed(key);
+        EditPanel(form())->ActiveSoftKey = 0;
+        QVERIFY(form()->Panel()->NumberTyped());
+        QCOMPARE(form()->Panel()->State().EntryText, QStringLiteral("4"));
         QCOMPARE(Shown(), units);
         QCOMPARE(Sent(), QStringList());
     }
@@ -399,13 +400,13 @@ private slots:
     void titleKeyOfMeasSetupInEnlargeMode()
     {
         Place(2, 0);
-        form()->EnlargeMode = true;
+        EditPanel(form())->EnlargeMode = true;
         form()->TrigSource = 1;
         f->sim->ClearLines();
-        form()->SoftKeyPressed(1);
+        form()->Panel()->SoftKeyPressed(1);
         QCOMPARE(form()->CurrentPage, 3);
-        QVERIFY(!form()->EnlargeDispPan->isHidden());
-        QVERIFY(form()->MeasSetupPan->isHidden());
+        QVERIFY(!Ctl<QWidget>(form(), "EnlargeDispPan")->isHidden());
+        QVERIFY(Ctl<QWidget>(form(), "MeasSetupPan")->isHidden());
         QCOMPARE(Sent(), (QStringList {"DISP:PAGE ENLA", "DISP:PAGE?"}));
         QVERIFY(form()->LCRTimer->isActive());
         form()->LCRTimer->stop();
@@ -415,7 +416,7 @@ private slots:
     {
         Place(4, 0);
         f->sim->ClearLines();
-        form()->SoftKeyPressed(3);
+        form()->Panel()->SoftKeyPressed(3);
         QCOMPARE(form()->CurrentPage, 5);
         // The page, then the mode with bin 1 and the second row, each row twice.
         QCOMPARE(Sent(), (QStringList {"DISP:PAGE BSET", "DISP:PAGE?", "COMP:MODE ABS;:COMP:MODE?",
@@ -441,7 +442,7 @@ private slots:
         form()->LCRTimer->start();
         form()->Core->PlaceRun(RunPhase::Paused, nullptr, &form()->Core->List());
         f->sim->ClearLines();
-        form()->SoftKeyPressed(key);
+        form()->Panel()->SoftKeyPressed(key);
         QCOMPARE(form()->CurrentPage, page);
         QCOMPARE(form()->LCRPag->currentWidget()->objectName(), tab);
         QVERIFY(!form()->TabShown(form()->MainViewTab));
@@ -460,19 +461,19 @@ private slots:
     {
         Place(2, 14);
         form()->Mon2Param = 12; // G
-        form()->SoftKeyPressed(0);
+        form()->Panel()->SoftKeyPressed(0);
         QCOMPARE(Shown(), Keys({"G_R", "B_Y", "Y_Y", "-", "More4.bmp"}));
-        form()->SoftKeyPressed(5);
+        form()->Panel()->SoftKeyPressed(5);
         QCOMPARE(Shown(), Keys({"Off_Y", "Z_Y", "D_Y", "Q_Y", "More1.bmp"}));
-        form()->SoftKeyPressed(5);
+        form()->Panel()->SoftKeyPressed(5);
         QCOMPARE(Shown(), Keys({"Vac_Y", "Iac_Y", "Abs_Y", "Rel_Y", "More2.bmp"}));
-        form()->SoftKeyPressed(5);
+        form()->Panel()->SoftKeyPressed(5);
         QCOMPARE(Shown(), Keys({"0r_Y", "0d_Y", "R_Y", "X_Y", "More3.bmp"}));
-        form()->SoftKeyPressed(5);
+        form()->Panel()->SoftKeyPressed(5);
         QCOMPARE(Shown(), Keys({"G_R", "B_Y", "Y_Y", "-", "More4.bmp"}));
-        QCOMPARE(form()->Mon2KeyGroup, 4);
+        QCOMPARE(form()->Panel()->State().Mon2KeyGroup, 4);
         f->sim->ClearLines();
-        form()->SoftKeyPressed(4); // no option on key 4 of group 4
+        form()->Panel()->SoftKeyPressed(4); // no option on key 4 of group 4
         QCOMPARE(Sent(), QStringList());
         QCOMPARE(form()->Mon2Param, 12);
     }
@@ -481,10 +482,10 @@ private slots:
     {
         Place(2, 13);
         form()->Mon1Param = 0;
-        form()->SoftKeyPressed(0);
-        form()->SoftKeyPressed(5);
+        form()->Panel()->SoftKeyPressed(0);
+        form()->Panel()->SoftKeyPressed(5);
         f->sim->ClearLines();
-        form()->SoftKeyPressed(2); // Iac
+        form()->Panel()->SoftKeyPressed(2); // Iac
         QCOMPARE(form()->Mon1Param, 5);
         QCOMPARE(Shown(), Keys({"Vac_Y", "Iac_R", "Abs_Y", "Rel_Y", "More2.bmp"}));
         QCOMPARE(Sent(), QStringList {"FUNC:MON1 IAC;:FUNC:MON1?"});
@@ -493,32 +494,32 @@ private slots:
     void openTestPaging()
     {
         Place(5, 18);
-        form()->CompOpen = 4; // 20 %
-        form()->SoftKeyPressed(0);
+        EditPanel(form())->CompOpen = 4; // 20 %
+        form()->Panel()->SoftKeyPressed(0);
         QCOMPARE(Shown(), Keys({"20Per_R", "50Per_Y", "-", "-", "More2.bmp"}));
-        form()->SoftKeyPressed(5);
+        form()->Panel()->SoftKeyPressed(5);
         QCOMPARE(Shown(), Keys({"Off_Y", "2Per_Y", "5Per_Y", "10Per_Y", "More1.bmp"}));
-        form()->SoftKeyPressed(5);
+        form()->Panel()->SoftKeyPressed(5);
         QCOMPARE(Shown(), Keys({"20Per_R", "50Per_Y", "-", "-", "More2.bmp"}));
         f->sim->ClearLines();
-        form()->SoftKeyPressed(3);
-        form()->SoftKeyPressed(4);
+        form()->Panel()->SoftKeyPressed(3);
+        form()->Panel()->SoftKeyPressed(4);
         QCOMPARE(Sent(), QStringList());
-        QCOMPARE(form()->CompOpen, 4);
+        QCOMPARE(form()->Panel()->State().CompOpen, 4);
     }
 
     void choosingTheFunctionInForceDoesNothing()
     {
         Place(5, 16);
         form()->MeasFunction = 2;
-        form()->CompLimits[0][1] = 12345;
-        form()->SoftKeyPressed(0);
+        EditPanel(form())->CompLimits[0][1] = 12345;
+        form()->Panel()->SoftKeyPressed(0);
         f->sim->ClearLines();
         const QStringList before = Shown();
-        form()->SoftKeyPressed(2);
+        form()->Panel()->SoftKeyPressed(2);
         QCOMPARE(Shown(), before);
         QCOMPARE(Sent(), QStringList());
-        QCOMPARE(form()->CompLimits[0][1], 12345);
+        QCOMPARE(form()->Panel()->State().CompLimits[0][1], 12345);
     }
 
     void aNewFunctionClearsTheLimitsOnlyOnTheBinPages_data()
@@ -536,10 +537,10 @@ private slots:
         QFETCH(int, field);
         QFETCH(bool, cleared);
         Place(page, field);
-        form()->CompLimits[0][1] = 12345;
-        form()->SoftKeyPressed(0);
+        EditPanel(form())->CompLimits[0][1] = 12345;
+        form()->Panel()->SoftKeyPressed(0);
         f->sim->ClearLines();
-        form()->SoftKeyPressed(3); // Cp-Rp
+        form()->Panel()->SoftKeyPressed(3); // Cp-Rp
         QCOMPARE(form()->MeasFunction, 3);
         QCOMPARE(Shown(), Keys({"Cs_Rs_Y", "Cs_D_Y", "Cp_Rp_R", "Cp_D_Y", "More1.bmp"}));
         QStringList lines {"FUNC Cp-Rp;:FUNC?", "COMP:TOL:NOM 0.00000;:COMP:TOL:NOM?"};
@@ -547,7 +548,7 @@ private slots:
             lines << "COMP:MODE ABS;:COMP:MODE?" << "COMP:TOL:BIN 1,0.00000p,0.00000p"
                   << "COMP:TOL:BIN 1,0.00000p,0.00000p" << "COMP:SLIM 0.00000,0.00000" << "COMP:SLIM 0.00000,0.00000";
         QCOMPARE(Sent(), lines);
-        QCOMPARE(form()->CompLimits[0][1] == 0, cleared);
+        QCOMPARE(form()->Panel()->State().CompLimits[0][1] == 0, cleared);
         QCOMPARE(f->boxes.boxes.size(), size_t(0));
     }
 
@@ -555,10 +556,10 @@ private slots:
     {
         Place(1, 1);
         form()->AutoLCZ = 1;
-        form()->SoftKeyPressed(0);
+        form()->Panel()->SoftKeyPressed(0);
         f->sim->ClearLines();
-        form()->SoftKeyPressed(1); // Cs-Rs is in force; choose Cs-D
-        form()->SoftKeyPressed(2);
+        form()->Panel()->SoftKeyPressed(1); // Cs-Rs is in force; choose Cs-D
+        form()->Panel()->SoftKeyPressed(2);
         QCOMPARE(Sent(), (QStringList {"FUNC:IMP:AUTO OFF;:FUNC:IMP:AUTO?", "FUNC Cs-D;:FUNC?",
                                        "COMP:TOL:NOM 0.00000;:COMP:TOL:NOM?"}));
         QCOMPARE(form()->AutoLCZ, 0);

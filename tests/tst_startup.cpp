@@ -1,6 +1,7 @@
 // Start-up state, the about window, single instance, the close query and the
 // fixed formats of the program.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 
 #include "common/MeasText.h"
 #include "platform/Grid.h"
@@ -38,16 +39,16 @@ private slots:
         QVERIFY(!f->Core->ALCTimer->isActive());
         QCOMPARE(f->SelectedBaud, 1);
         QVERIFY(f->Core->Idle());
-        QCOMPARE(f->AutoLCZFunction, 6);
-        QVERIFY(f->DelayMilliSec);
-        QCOMPARE(f->EntryUnit, 1);
+        QCOMPARE(f->Panel()->State().AutoLCZFunction, 6);
+        QVERIFY(f->Panel()->State().DelayMilliSec);
+        QCOMPARE(f->Panel()->State().EntryUnit, 1);
         QCOMPARE(f->CompNominal, 0);
         QCOMPARE(f->CompNomUnit, 0);
         for (int bin = 0; bin <= 10; ++bin) {
             for (int kind : { 0, 1, 4, 5, 6, 7 })
-                QCOMPARE(f->CompLimits[kind][bin], 0);
+                QCOMPARE(f->Panel()->State().CompLimits[kind][bin], 0);
             for (int kind : { 2, 3, 8, 9 })
-                QCOMPARE(f->CompLimits[kind][bin], 1);
+                QCOMPARE(f->Panel()->State().CompLimits[kind][bin], 1);
         }
         QCOMPARE(f->SweepEndEdit->text(), QStringLiteral("200"));
         QCOMPARE(f->SweepGraphEndEdit->text(), QStringLiteral("200"));
@@ -76,11 +77,11 @@ private slots:
     void picturesAreLoadedIntoTheKeys()
     {
         FormFixture f;
-        QCOMPARE(f->PowerBtn->GlyphFile(), f->GraphViewDir + QStringLiteral("Power_White.bmp"));
+        QCOMPARE(Ctl<BitmapKey>(f, "PowerBtn")->GlyphFile(), f->GraphViewDir + QStringLiteral("Power_White.bmp"));
         QCOMPARE(f->FindControl<BitmapKey>(QStringLiteral("SevenBtn"))->GlyphFile(),
             f->GraphViewDir + QStringLiteral("Btn7_1.bmp"));
-        QCOMPARE(f->ViewIma[4]->FileName(), f->GraphViewDir + QStringLiteral("ViewSweepGraph.bmp"));
-        QVERIFY(!f->LockCompIma->pixmap().isNull());
+        QCOMPARE(Ctl<PictureBox>(f, "View4Ima")->FileName(), f->GraphViewDir + QStringLiteral("ViewSweepGraph.bmp"));
+        QVERIFY(!Ctl<PictureBox>(f, "LockCompIma")->pixmap().isNull());
     }
 
     void aboutWindowShowsItsPicture()
@@ -106,7 +107,6 @@ private slots:
         bool raised = false;
         try {
             TLCRForm form;
-            TAboutBox about(&form);
         } catch (const PictureError& e) {
             raised = QString::fromStdString(e.what()).contains(file);
         }

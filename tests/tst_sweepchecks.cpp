@@ -250,6 +250,46 @@ private slots:
         QCOMPARE(c.refused->focus, SweepField::Nominal);
     }
 
+    // The fixed frequency serves only a level sweep and the fixed level only a
+    // frequency sweep; the other one is disabled and not checked by Ok and Cancel.
+    void okChecksOnlyTheFixedFieldInUse_data()
+    {
+        QTest::addColumn<SweepType>("type");
+        QTest::addColumn<QString>("freq");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<int>("levelType");
+        QTest::addColumn<QString>("refusal"); // "" when the panel closes
+        QTest::newRow("level 15 under Level(V) in a level sweep")
+            << SweepType::LevelV << "1.000" << "15" << 0 << QString();
+        QTest::newRow("frequency 250 in a frequency sweep") << SweepType::Frequency << "250" << "1.00" << 0 << QString();
+        QTest::newRow("level 15 under Level(V) in a frequency sweep")
+            << SweepType::Frequency << "1.000" << "15" << 0
+            << " ''Level_V''_v over  range! 0.01 V <= Level(V) <= 2 V !";
+        QTest::newRow("frequency 250 in a level sweep") << SweepType::LevelMA << "250" << "1.00" << 1
+                                                        << " ''Start'' over  range! 0.01 kHz <= Start <= 200 kHz !";
+    }
+    void okChecksOnlyTheFixedFieldInUse()
+    {
+        QFETCH(SweepType, type);
+        QFETCH(QString, freq);
+        QFETCH(QString, level);
+        QFETCH(int, levelType);
+        QFETCH(QString, refusal);
+        SweepPanelFields f;
+        f.modelName = k200kHz;
+        f.type = type;
+        f.levelType = levelType;
+        f.freq = freq;
+        f.level = level;
+        f.start = type == SweepType::Frequency ? QStringLiteral("1") : QStringLiteral("0.1");
+        f.end = QStringLiteral("2");
+        bool latch = false;
+        const PanelClose c = SweepParameterClose(f, latch);
+        QCOMPARE(c.close, refusal.isEmpty());
+        QCOMPARE(c.refused ? c.refused->message : QString(), refusal);
+        QVERIFY(!latch);
+    }
+
     void nominalUnits()
     {
         QCOMPARE(NominalUnitList(QStringLiteral("Cp-D")), (QStringList {"pF", "nF", "uF", "mF"}));

@@ -29,6 +29,36 @@ private slots:
         QCOMPARE(ColorValue(255, 128, 64), s.colors[7]);
     }
 
+    void captionColour_data()
+    {
+        QTest::addColumn<uint32_t>("background");
+        QTest::addColumn<uint32_t>("caption");
+        const uint32_t black = ColorValue(0, 0, 0);
+        const uint32_t white = ColorValue(255, 255, 255);
+        // The eight trace colours: white on the dark ones, black on the light ones.
+        QTest::newRow("blue") << ColorValue(0, 0, 255) << white;
+        QTest::newRow("green") << ColorValue(0, 128, 0) << white;
+        QTest::newRow("red") << ColorValue(255, 0, 0) << black;
+        QTest::newRow("purple") << ColorValue(128, 0, 128) << white;
+        QTest::newRow("fuchsia") << ColorValue(255, 0, 255) << black;
+        QTest::newRow("maroon") << ColorValue(128, 0, 0) << white;
+        QTest::newRow("yellow") << ColorValue(255, 255, 0) << black;
+        QTest::newRow("orange") << ColorValue(255, 128, 64) << black;
+        // Whatever the colour dialog gives.
+        QTest::newRow("black") << black << white;
+        QTest::newRow("white") << white << black;
+        QTest::newRow("navy") << ColorValue(0, 0, 128) << white;
+        QTest::newRow("lime") << ColorValue(0, 255, 0) << black;
+        QTest::newRow("mid grey") << ColorValue(128, 128, 128) << black;
+    }
+
+    void captionColour()
+    {
+        QFETCH(uint32_t, background);
+        QFETCH(uint32_t, caption);
+        QCOMPARE(CaptionColorOn(background), caption);
+    }
+
     void compareChoice()
     {
         GraphSettings s = DefaultGraphSettings();

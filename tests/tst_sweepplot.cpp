@@ -66,36 +66,21 @@ private slots:
         QCOMPARE(PrefixPower(prefix), power);
     }
 
-    void split_data()
+    // An empty, blank or overloaded text plots at zero, whatever its unit.
+    void pointYOfNoValue_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("number");
-        QTest::addColumn<QString>("prefix");
-        QTest::addColumn<QString>("unit");
-        QTest::addColumn<bool>("overload");
-        QTest::newRow("pico farad") << " 1.23456 pF" << "1.23456" << "p" << "pF" << false;
-        QTest::newRow("ohm without prefix") << " 1.23456  ohm" << "1.23456" << " " << "ohm" << false;
-        QTest::newRow("zero is one character shorter") << "0.00000 nF" << "0.00000" << "n" << "nF" << false;
-        QTest::newRow("monitor zero") << "0.0000 mA" << "0.0000" << "m" << "mA" << false;
-        QTest::newRow("D has no unit") << " 0.12345   " << "0.12345" << " " << "" << false;
-        QTest::newRow("overload with unit") << "OVERLOAD  F" << "OVERLOAD" << " " << "F" << true;
-        QTest::newRow("lone overload") << "OVERLOAD" << "OVERLOAD" << "" << "" << true;
-        QTest::newRow("number only") << "-1.5" << "-1.5" << "" << "" << false;
+        QTest::newRow("overload with unit") << "OVERLOAD  F";
+        QTest::newRow("lone overload") << "OVERLOAD";
+        QTest::newRow("blanks") << "   ";
+        QTest::newRow("empty") << "";
     }
-    void split()
+    void pointYOfNoValue()
     {
         QFETCH(QString, text);
-        QFETCH(QString, number);
-        QFETCH(QString, prefix);
-        QFETCH(QString, unit);
-        QFETCH(bool, overload);
-        const MeasTextParts p = SplitMeasText(text);
-        QCOMPARE(p.number, number);
-        QCOMPARE(p.prefix, prefix);
-        QCOMPARE(p.unit, unit);
-        QCOMPARE(p.overload, overload);
-        QVERIFY(!p.empty);
-        QVERIFY(SplitMeasText(QStringLiteral("   ")).empty);
+        const auto tp = Table({{" 1.00000 nF", " 1.0  ohm"}});
+        SweepPlotScale scale;
+        QCOMPARE(scale.PointY(*tp, Context(1), 0, 1, PlotKind::Step, text), 0.0);
     }
 
     void tracesStayInTheFirstPointsPrefix()

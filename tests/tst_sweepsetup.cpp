@@ -1,5 +1,6 @@
 // The sweep set-up: the points of the result table with their decimals, the
 // headers, the trace presets, and what a set-up empties.
+#include "sweepgraph/core/SweepRunner.h"
 #include "sweepgraph/core/SweepSetup.h"
 
 #include <QtTest>
@@ -100,6 +101,113 @@ private slots:
         QCOMPARE(t.Cell(0, 1000), QStringLiteral("1000"));
     }
 
+    // A step rounded up must not carry the points past End; the rows that keep
+    // the rounded step are the ones of points_data.
+    void pointsStayInsideStartAndEnd_data()
+    {
+        QTest::addColumn<SweepType>("type");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QStringList>("someRows"); // "row=text"
+        QTest::newRow("100 to 300 kHz in 801") << SweepType::Frequency << "100" << "300" << 801
+                                               << QStringList {"2=100.3", "3=100.5", "800=299.8", "801=300.0"};
+        QTest::newRow("100 to 200 kHz in 667") << SweepType::Frequency << "100" << "200" << 667
+                                               << QStringList {"2=100.2", "667=200.0"};
+        QTest::newRow("0.01 to 2 V in 399") << SweepType::LevelV << "0.01" << "2" << 399
+                                            << QStringList {"3=0.02", "399=2.00"};
+        QTest::newRow("0.1 to 20 mA in 797") << SweepType::LevelMA << "0.1" << "20" << 797
+                                             << QStringList {"5=0.20", "797=20.00"};
+        QTest::newRow("5 to 7 kHz in 4 keeps its rounded step")
+            << SweepType::Frequency << "5" << "7" << 4 << QStringList {"3=6.334", "4=7.000"};
+    }
+    void pointsStayInsideStartAndEnd()
+    {
+        QFETCH(SweepType, type);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(int, points);
+        QFETCH(QStringList, someRows);
+        SweepParameters p;
+        p.type = type;
+        p.levelType = type == SweepType::LevelMA ? 1 : 0;
+        p.startText = start;
+        p.endText = end;
+        p.pointText = QString::number(points);
+        SweepResultTable t;
+        std::array<GraphTrace, kGraphTraces> traces {};
+        SweepRunStore a {}, b {};
+        QVERIFY(SetupSweepGraph(p, false, t, traces, a, b));
+        const QStringList values = Column(t, type == SweepType::Frequency ? 2 : 3);
+        QCOMPARE(values.size(), points);
+        double before = start.toDouble();
+        for (int r = 0; r < points; ++r) {
+            const double v = values[r].toDouble();
+            QVERIFY2(v >= start.toDouble() && v <= end.toDouble() && v >= before,
+                     qPrintable(QStringLiteral("row %1 reads %2").arg(r + 1).arg(values[r])));
+            before = v;
+        }
+        for (const QString& row : someRows) {
+            const QStringList parts = row.split(QLatin1Char('='));
+            QCOMPARE(values[parts[0].toInt() - 1], parts[1]);
+        }
+    }
+
+    // What the runner sends over the whole sweep stays inside the range too.
+    void noPointIsSentPastTheEnd()
+    {
+        SweepParameters p;
+        p.type = SweepType::LevelV;
+        p.startText = QStringLiteral("0.01");
+        p.endText = QStringLiteral("2");
+        p.pointText = QStringLiteral("399");
+        SweepResultTable t;
+        std::array<GraphTrace, kGraphTraces> traces {};
+        SweepRunStore a {}, b {};
+        QVERIFY(SetupSweepGraph(p, false, t, traces, a, b));
+        int levels = 0;
+        for (int point = 1; point <= 399; ++point) {
+            for (const SettingExchange& x : SweepPointSettings(t, point, SweepPointFields {})) {
+                if (!x.setting.startsWith(QLatin1String("LEV:VOLT ")))
+                    continue;
+                ++levels;
+                const QString value = x.setting.mid(9);
+                QVERIFY2(value == QLatin1String("10.00m") || value.toDouble() <= 2.0, qPrintable(x.setting));
+            }
+        }
+        QVERIFY(levels > 150);
+    }
+
+    // The fixed level as its two-decimal field shows it; a current is verified against this text.
+    void fixedLevelAsItsFieldShowsIt_data()
+    {
+        QTest::addColumn<int>("levelType");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("15 mA") << 1 << "15" << "15.00";
+        QTest::newRow("0.5 mA") << 1 << "0.5" << "0.50";
+        QTest::newRow("1 V") << 0 << "1" << "1.00";
+        QTest::newRow("1.234 V") << 0 << "1.234" << "1.23";
+        QTest::newRow("1.50 V stays") << 0 << "1.50" << "1.50";
+    }
+    void fixedLevelAsItsFieldShowsIt()
+    {
+        QFETCH(int, levelType);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        SweepParameters p;
+        p.levelType = levelType;
+        p.levelText = typed;
+        p.startText = QStringLiteral("1");
+        p.endText = QStringLiteral("100");
+        p.pointText = QStringLiteral("3");
+        SweepResultTable t;
+        std::array<GraphTrace, kGraphTraces> traces {};
+        SweepRunStore a {}, b {};
+        QVERIFY(SetupSweepGraph(p, false, t, traces, a, b));
+        QCOMPARE(Column(t, 3), QStringList(3, shown));
+    }
+
     void commaDecimalsAreReadAsPoints()
     {
         SweepParameters p;
@@ -112,7 +220,7 @@ private slots:
         SweepRunStore a {}, b {};
         QVERIFY(SetupSweepGraph(p, true, t, traces, a, b));
         QCOMPARE(Column(t, 2), (QStringList {"1.500", "2.000", "2.500"}));
-        QCOMPARE(Column(t, 3), QStringList(3, "1.5"));
+        QCOMPARE(Column(t, 3), QStringList(3, "1.50"));
     }
 
     void noNumberChangesNothing()

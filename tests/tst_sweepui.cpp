@@ -3,13 +3,16 @@
 // Start with the lines, rows, stores and chart points, a comparison run,
 // Terminate, the graph tab's Ok and Cancel, Save, Save Graph and Remove All.
 #include "sim/FormFixture.h"
+#include "sim/ScreenCheck.h"
 #include "sim/TestHelpers.h"
 
+#include "common/Names.h"
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
 #include "readout/core/FileText.h"
 #include "sweepgraph/SweepChart.h"
 #include "sweepgraph/SweepReport.h"
+#include "sweepgraph/core/GraphSettings.h"
 #include "sweepgraph/core/SweepResultTable.h"
 
 #include <QChartView>
@@ -25,6 +28,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <cmath>
 #include <QtTest>
@@ -278,8 +282,8 @@ private slots:
         RunToEnd();
         const QStringList lines = Sent(*f->sim);
         QVERIFY2(lines.contains(QStringLiteral("FREQ 1.500k;:FREQ?")), qPrintable(lines.join('|')));
-        QVERIFY2(lines.contains(QStringLiteral("LEV:VOLT 1.5;:VOLT?")), qPrintable(lines.join('|')));
-        QCOMPARE(f->sim->Count(QStringLiteral("LEV:VOLT 1.5;:VOLT?")), 1);
+        QVERIFY2(lines.contains(QStringLiteral("LEV:VOLT 1.50;:VOLT?")), qPrintable(lines.join('|')));
+        QCOMPARE(f->sim->Count(QStringLiteral("LEV:VOLT 1.50;:VOLT?")), 1);
     }
 
     void levelSweepInMilliampereSendsOnlyTheLevel()
@@ -296,6 +300,67 @@ private slots:
                                               "LEV:CURR 0.10m;:LEV:CURR?", "TRIG", "LEV:CURR 10.05m;:LEV:CURR?",
                                               "TRIG", "LEV:CURR 20.00m;:LEV:CURR?", "TRIG"}));
         QCOMPARE(w()->SweepGraph->PointCount(0), 3);
+    }
+
+    // Typed as "15", the fixed current goes out as its field shows it and is
+    // verified at once: one setting line, not one and four resends.
+    void fixedCurrentLevelIsSentOnce()
+    {
+        w()->SweepParaBtn->click();
+        w()->SweepGraphLevelTypeBox->setCurrentIndex(1); // Level(mA)
+        w()->SweepGraphLevelEdit->setText(QStringLiteral("15"));
+        w()->SweepGraphStartEdit->setText(QStringLiteral("1"));
+        w()->SweepGraphEndEdit->setText(QStringLiteral("100"));
+        w()->SweepGraphPointEdit->setText(QStringLiteral("2"));
+        w()->SweepGraphOkBtn->click();
+        QCOMPARE(f->boxes.Texts(), QStringList());
+        f->sim->ClearLines();
+        RunToEnd();
+        QCOMPARE(Sent(*f->sim), (QStringList {"FUNC Cs-Rs;:FUNC?", "FUNC:MON1 OFF;:FUNC:MON1?",
+                                              "FUNC:MON2 OFF;:FUNC:MON2?", "FREQ 1.000k;:FREQ?",
+                                              "LEV:CURR 15.00m;:LEV:CURR?", "TRIG", "FREQ 100.0k;:FREQ?", "TRIG"}));
+        QCOMPARE(w()->SweepResultGrid->Cell(3, 1), QStringLiteral("15.00"));
+    }
+
+    // A fixed field the sweep type disables is not read, so a value that its
+    // present type refuses does not keep the panel from closing.
+    void disabledFixedFieldIsNotChecked_data()
+    {
+        QTest::addColumn<int>("levelType");   // set before the sweep type is chosen
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("freq");
+        QTest::addColumn<int>("sweepType");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("levelColumn"); // row 1 after Ok
+        QTest::newRow("15 mA, then Leve(V), Ok") << 1 << "15" << "1.000" << 1 << true << "0.01";
+        QTest::newRow("15 mA, then Leve(V), Cancel") << 1 << "15" << "1.000" << 1 << false << "";
+        QTest::newRow("fixed frequency 250 in a frequency sweep") << 0 << "1.00" << "250" << 0 << true << "1.00";
+    }
+    void disabledFixedFieldIsNotChecked()
+    {
+        QFETCH(int, levelType);
+        QFETCH(QString, level);
+        QFETCH(QString, freq);
+        QFETCH(int, sweepType);
+        QFETCH(bool, ok);
+        QFETCH(QString, levelColumn);
+        w()->SweepParaBtn->click();
+        w()->SweepGraphLevelTypeBox->setCurrentIndex(levelType);
+        w()->SweepGraphLevelEdit->setText(level);
+        w()->SweepGraphFreqEdit->setText(freq);
+        w()->SweepGraphTypeGroup->SetItemIndex(sweepType);
+        w()->SweepGraphPointEdit->setText(QStringLiteral("2"));
+        (ok ? w()->SweepGraphOkBtn : w()->SweepGraphCancelBtn)->click();
+        QCOMPARE(f->boxes.Texts(), QStringList());
+        QVERIFY(w()->SweepGraphParaPanel->isHidden());
+        QVERIFY(!w()->ValidationFailed);
+        QCOMPARE(w()->SweepResultGrid->Cell(3, 1), levelColumn);
+        // The field in use is still checked.
+        w()->SweepParaBtn->click();
+        (sweepType == 0 ? w()->SweepGraphLevelEdit : w()->SweepGraphFreqEdit)->setText(QStringLiteral("300"));
+        w()->SweepGraphOkBtn->click();
+        QCOMPARE(f->boxes.Texts().size(), 1);
+        QVERIFY(!w()->SweepGraphParaPanel->isHidden());
     }
 
     void terminateStopsAfterTheReplyUnderWay()
@@ -544,6 +609,66 @@ private slots:
         QCOMPARE(previews, 1);
     }
 
+    // Each "Y Left" item lies whole on the "Graph Parameter" tab: a click at its
+    // centre reaches it and chooses it.
+    void yLeftItemsTakeAClick()
+    {
+        w()->resize(1101, 621);
+        w()->show();
+        w()->SetTabShown(w()->SweepGraphTab, true);
+        w()->LCRPag->setCurrentWidget(w()->SweepGraphTab);
+        w()->GraphParaBtn->click();
+        QVERIFY(QTest::qWaitForWindowExposed(w()));
+        const QList<QRadioButton*> items = w()->SetYAxisLeftGraphRadio->findChildren<QRadioButton*>();
+        QCOMPARE(items.size(), 9);
+        // From "8" back to "Auto", so that every click changes the choice.
+        for (int i = 8; i >= 0; --i) {
+            QCOMPARE(items[i]->text(), w()->SetYAxisLeftGraphRadio->ItemText(i));
+            const QPoint centre = items[i]->mapTo(w(), items[i]->rect().center());
+            QWidget* hit = w()->childAt(centre);
+            QCOMPARE(hit, static_cast<QWidget*>(items[i]));
+            QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(w(), centre));
+            QCOMPARE(w()->SetYAxisLeftGraphRadio->ItemIndex(), i);
+        }
+    }
+
+    // The legend panels take their traces' colours with a caption that reads on
+    // each: white on blue, green, purple and maroon, black on the light ones.
+    void legendCaptionsRead()
+    {
+        const QColor black(Qt::black);
+        const QColor white(Qt::white);
+        const QColor captions[8] = {white, white, black, white, black, white, black, black};
+        for (int k = 1; k <= 8; ++k) {
+            const QPalette p = w()->GraphTypeStatus[k]->palette();
+            QCOMPARE(p.color(QPalette::Window), SweepChart::ToColour(DefaultGraphColors()[k - 1]));
+            QCOMPARE(p.color(QPalette::WindowText), captions[k - 1]);
+            QCOMPARE(p.color(QPalette::Disabled, QPalette::WindowText), captions[k - 1]);
+        }
+        // A colour chosen for a trace brings its own caption colour at the next redraw.
+        SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
+        RunToEnd();
+        w()->GraphColors[0] = ColorValue(255, 255, 0);
+        w()->GraphColors[2] = ColorValue(0, 0, 128);
+        w()->GraphParaBtn->click();
+        w()->SweepGraphOkBtn->click();
+        QCOMPARE(w()->GraphTypeStatus[1]->palette().color(QPalette::Window), QColor(255, 255, 0));
+        QCOMPARE(w()->GraphTypeStatus[1]->palette().color(QPalette::WindowText), black);
+        QCOMPARE(w()->GraphTypeStatus[3]->palette().color(QPalette::Window), QColor(0, 0, 128));
+        QCOMPARE(w()->GraphTypeStatus[3]->palette().color(QPalette::WindowText), white);
+        // They stand on black, as the chart does.
+        w()->resize(1101, 621);
+        w()->show();
+        w()->SetTabShown(w()->SweepGraphTab, true);
+        w()->LCRPag->setCurrentWidget(w()->SweepGraphTab);
+        FormFixture::Pump(50);
+        QWidget* page = w()->GraphTypeStatus[1]->parentWidget();
+        const QImage shot = page->grab().toImage();
+        const QRect legend = w()->GraphTypeStatus[1]->geometry();
+        QCOMPARE(shot.pixelColor(legend.left() - 3, legend.center().y()), black);
+        QCOMPARE(shot.pixelColor(legend.center().x(), legend.bottom() + 3), black);
+    }
+
     // A compared run on the screen and the parameter panel over it, saved as pictures when
     // TAVRION_SCREENSHOT_DIR names a folder.
     void screenOfAComparedRun()
@@ -583,15 +708,34 @@ private slots:
             for (int x = chart.left(); x < chart.right(); x += 2)
                 colours.insert(shot.pixel(x, y));
         QVERIFY(colours.size() >= 6);
+        VERIFY_WHOLE(w());
         const QString dir = qEnvironmentVariable("TAVRION_SCREENSHOT_DIR");
         if (!dir.isEmpty())
             QVERIFY(shot.save(dir + QStringLiteral("/12-sweep-graph.png")));
-        // The parameter panel over the finished run.
+        auto keep = [&](const char* name) {
+            FormFixture::Pump(50);
+            VERIFY_WHOLE(w());
+            if (!dir.isEmpty())
+                QVERIFY(w()->grab().toImage().save(dir + QLatin1Char('/') + QLatin1String(name)));
+        };
+        // The parameter panel over the finished run, on each of its tabs.
         w()->SweepParaBtn->click();
         QVERIFY(!w()->SweepGraphParaPanel->isHidden());
-        FormFixture::Pump(50);
-        if (!dir.isEmpty())
-            QVERIFY(w()->grab().toImage().save(dir + QStringLiteral("/13-sweep-parameter.png")));
+        keep("13-sweep-parameter.png");
+        w()->SweepGraphCancelBtn->click();
+        w()->GraphParaBtn->click();
+        QCOMPARE(w()->SweepGraphParaPage->currentWidget(), w()->GraphParaTab);
+        keep("14-graph-parameter.png");
+        w()->SweepGraphCancelBtn->click();
+        QVERIFY(w()->SweepGraphParaPanel->isHidden());
+        w()->SweepGraphResultPage->setCurrentIndex(1);
+        keep("15-sweep-result.png");
+        // The monitor headers fit whichever monitor names them.
+        for (const QString& monitor : Names::Monitors()) {
+            w()->SweepResultGrid->SetCell(6, 0, QStringLiteral("Monitor(1)_") + monitor);
+            w()->SweepResultGrid->SetCell(7, 0, QStringLiteral("Monitor(2)_") + monitor);
+            VERIFY_WHOLE(w()->SweepResultGrid);
+        }
     }
 };
 

@@ -5,9 +5,9 @@
 
 #include "common/Lookups.h"
 #include "common/QueryText.h"
+#include "link/core/ListRun.h"
 #include "link/core/PollGiveUp.h"
 #include "link/core/SettleWait.h"
-#include "link/core/ListRun.h"
 #include "link/core/SweepRun.h"
 #include "listtest/core/ListResultTable.h"
 #include "listtest/core/StepTable.h"
@@ -43,6 +43,12 @@ constexpr Pause kQueryPause {300, 50};
 constexpr Pause kSettingPause {200, 100};
 constexpr Pause kLongSettle {800, 400};
 constexpr Pause kResendWait {400, 200};
+
+// A run gives its instrument up when its poll has been asked five times (once
+// and four times again, as a setting is resent) and two seconds have passed
+// without a word: a busy moment of the line or the machine is no lost instrument.
+constexpr int kRunPollAsks = 5;
+constexpr int kRunSilenceMs = 2000;
 
 int ToFreqValue(const QString& text, bool hertz)
 {
@@ -134,6 +140,9 @@ void InstrumentCore::SendCommand(const QString& command)
     LastCommand.clear();
     (void)LCRCom->ReadText();
     LastCommand = command;
+    // A new exchange (a step's trigger, a setting) counts the run's polls afresh.
+    if (!poll)
+        runPollsUnanswered_ = 0;
     LCRCom->WriteText(command.toLatin1() + '\n');
     if (!poll) {
         const Pause p = IsQuery(command) ? kQueryPause : kSettingPause;
@@ -308,6 +317,12 @@ void InstrumentCore::WatchPollReply()
 
 bool InstrumentCore::WatchingPollReply() const { return PollGiveUpTimer->isActive(); }
 
+void InstrumentCore::EndPollWatch()
+{
+    PollGiveUpTimer->stop();
+    runPollsUnanswered_ = 0;
+}
+
 void InstrumentCore::ArmPollGiveUp()
 {
     const qint64 deadline =
@@ -317,9 +332,25 @@ void InstrumentCore::ArmPollGiveUp()
 
 void InstrumentCore::GiveUpPoll()
 {
+    if (ReplyToRun()) {
+        // Nobody polls once the timer is off (a lost line, the end of a run).
+        if (!LCRTimer->isActive())
+            return;
+        RxBuffer.clear();
+        if (runPollsUnanswered_++ == 0)
+            runSilence_.start();
+        if (runPollsUnanswered_ >= kRunPollAsks && runSilence_.elapsed() >= kRunSilenceMs) {
+            runPollsUnanswered_ = 0;
+            LCRTimer->stop();
+            emit RunNotAnswering();
+            return;
+        }
+        emit PollGivenUp();
+        return;
+    }
     const bool panelPolled =
         CurrentPage == Page::MeasDisplay || CurrentPage == Page::EnlargeDisplay || CurrentPage == Page::BinMeas;
-    if (PollReady || !panelPolled || owner_ != nullptr)
+    if (PollReady || !panelPolled)
         return;
     RxBuffer.clear();
     PollReady = true;
@@ -331,7 +362,7 @@ QString InstrumentCore::QueryReplyToText(const QString& reply, const QString& ki
     NominalContext ctx;
     if (SweepReadings())
         ctx.functionCode = FunctionNameToCode(sweepSetup_.function);
-    else if (ReplyOnRunPage())
+    else if (ReplyToRun())
         ctx.functionCode = FunctionNameToCode(StepFunctionText());
     else
         ctx.functionCode = CurrentSettings.MeasFunction;
@@ -344,7 +375,7 @@ void InstrumentCore::WaitSettleTime()
 {
     int freq = CurrentSettings.TestFreq;
     int speed = CurrentSettings.MeasSpeed;
-    if (ReplyOnRunPage()) {
+    if (ReplyToRun()) {
         // Runs measure at MED speed; the frequency is the step's or the point's.
         speed = 2;
         // The "List Setup" tab outside a run reads the step table as well.
@@ -363,7 +394,7 @@ QString InstrumentCore::StepFunctionText() const { return ListSetupTable->Cell(1
 
 bool InstrumentCore::ReplyInDcrContext() const
 {
-    if (!ReplyOnRunPage() && CurrentSettings.MeasFunction == Function::Dcr)
+    if (!ReplyToRun() && CurrentSettings.MeasFunction == Function::Dcr)
         return true;
     if (ReplyInListContext() && StepFunctionText() == QLatin1String("DCR"))
         return true;
@@ -372,7 +403,7 @@ bool InstrumentCore::ReplyInDcrContext() const
 
 bool InstrumentCore::ReplyIsFullReading() const
 {
-    if (!ReplyOnRunPage() && CurrentSettings.MeasFunction != Function::Dcr)
+    if (!ReplyToRun() && CurrentSettings.MeasFunction != Function::Dcr)
         return true;
     if (ReplyInListContext() && StepFunctionText() != QLatin1String("DCR"))
         return true;
@@ -392,21 +423,21 @@ int InstrumentCore::RunFunctionCode() const
 ReadingContext InstrumentCore::WhoseReading() const
 {
     ReadingContext r;
-    r.runPage = ReplyOnRunPage();
+    r.run = ReplyToRun();
     r.list = ReplyInListContext();
     r.sweep = ReplyInSweepContext();
-    r.owner = !r.runPage ? ReadingOwner::Panel
-              : r.list   ? ReadingOwner::List
-              : r.sweep  ? ReadingOwner::Sweep
-                         : ReadingOwner::Nobody;
+    r.owner = !r.run    ? ReadingOwner::Panel
+              : r.list  ? ReadingOwner::List
+              : r.sweep ? ReadingOwner::Sweep
+                        : ReadingOwner::Nobody;
     r.dcr = ReplyInDcrContext();
     r.full = ReplyIsFullReading();
     const bool panelDcr = CurrentSettings.MeasFunction == Function::Dcr;
-    r.impMonitors = (!r.runPage && CurrentPage != Page::BinMeas && !panelDcr)
+    r.impMonitors = (!r.run && CurrentPage != Page::BinMeas && !panelDcr)
                     || (r.list && StepFunctionText() != QLatin1String("DCR"))
                     || (r.sweep && sweepSetup_.function != QLatin1String("DCR"));
-    r.function = r.runPage ? RunFunctionCode() : CurrentSettings.MeasFunction;
-    if (CurrentPage == Page::BinMeas || r.runPage) {
+    r.function = r.run ? RunFunctionCode() : CurrentSettings.MeasFunction;
+    if (CurrentPage == Page::BinMeas || r.run) {
         r.mon1 = MonitorNameToCode(SweepReadings() ? sweepSetup_.mon1 : ListSetupTable->Cell(16, list_.Step()));
         r.mon2 = MonitorNameToCode(SweepReadings() ? sweepSetup_.mon2 : ListSetupTable->Cell(17, list_.Step()));
     } else {

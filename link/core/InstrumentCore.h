@@ -7,8 +7,8 @@
 // happened through its signals, and the window shows it.
 #include "common/Codes.h"
 #include "common/RunPhase.h"
+#include "common/RunState.h"
 #include "link/core/ListRun.h"
-#include "link/core/RunState.h"
 #include "link/core/SweepRun.h"
 #include "listtest/core/ListRunner.h"
 #include "readout/core/ReplyDecode.h"
@@ -173,14 +173,21 @@ public:
     void SetSweepSetup(const SweepSetup& setup) { sweepSetup_ = setup; }
     const SweepSetup& SweepChoice() const { return sweepSetup_; }
 
-    // ---- The panel poll's give-up ----
+    // ---- The poll's give-up ----
     // The poll in LastCommand has just gone out: wait for its reply. Every byte
     // received restarts the count; see PollGiveUp for how long it is.
     void WatchPollReply();
     bool WatchingPollReply() const;
+    // The watched poll's reply line is complete: nothing more to wait for.
+    void EndPollWatch();
 
     // ---- Whose reading is this ----
-    bool ReplyOnRunPage() const { return CurrentPage >= Page::ListMeas && CurrentPage <= Page::SweepGraph; }
+    // A run's reply: its tab is shown, or a run owns the replies. The run keeps
+    // them also where a lost line has put the page code to Off beneath its tab.
+    bool ReplyToRun() const
+    {
+        return (CurrentPage >= Page::ListMeas && CurrentPage <= Page::SweepGraph) || owner_ != nullptr;
+    }
     bool ReplyInListContext() const { return CurrentPage == Page::ListMeas || ListOwnsReplies(); }
     bool ReplyInSweepContext() const { return CurrentPage == Page::SweepGraph || SweepOwnsReplies(); }
     bool ReplyInDcrContext() const;
@@ -200,9 +207,12 @@ signals:
     void LineChanged();
     // A read-back that is no number ended a verified setting, or a write failed.
     void CommandError(const QString& message);
-    // The panel poll's reply stopped coming: the buffer is empty and
-    // PollReady set, so the poll can go out again at once.
+    // The poll's reply stopped coming: the buffer is empty (on the panel also
+    // PollReady set), so the poll can go out again at once.
     void PollGivenUp();
+    // A run's poll has been asked again and again without a word back; the
+    // poll timer is stopped.
+    void RunNotAnswering();
 
     // ---- The reading cycle ----
     // A complete line came in (for the service strip).
@@ -278,4 +288,6 @@ private:
     QElapsedTimer pollClock_;     // since the watched poll went out
     qint64 pollLastByteMs_ = -1;  // when its last byte arrived, -1 before the first
     QString watchedPoll_;
+    int runPollsUnanswered_ = 0;  // a run's polls given up since its last reply or command
+    QElapsedTimer runSilence_;    // since the first of them was given up
 };

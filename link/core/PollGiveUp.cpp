@@ -6,6 +6,13 @@
 
 namespace PollGiveUp {
 
+namespace {
+// A burst of the deepest receive FIFO and two characters more, and a margin
+// for the timers of both ends.
+constexpr int kBurstChars = 16;
+constexpr int kBurstMarginMs = 20;
+} // namespace
+
 int LineTimeMs(int chars, int baud)
 {
     if (baud <= 0)
@@ -21,14 +28,20 @@ int LongestReply(const QString& query)
     return 0;
 }
 
+int QuietMs(int baud, int pollIntervalMs)
+{
+    const int halfInterval = (std::max(1, pollIntervalMs) + 1) / 2;
+    return std::max(halfInterval, LineTimeMs(kBurstChars, baud) + kBurstMarginMs);
+}
+
 qint64 DeadlineMs(const QString& query, int baud, int pollIntervalMs, qint64 lastByteMs)
 {
     const int interval = std::max(1, pollIntervalMs);
     const int line = LineTimeMs(LongestReply(query), baud);
     if (lastByteMs < 0)
         return 2 * interval + line;
-    const int quiet = (interval + 1) / 2;
-    return std::max(lastByteMs + quiet, qint64(line) + quiet);
+    const int halfInterval = (interval + 1) / 2;
+    return std::max(lastByteMs + QuietMs(baud, interval), qint64(line) + halfInterval);
 }
 
 } // namespace PollGiveUp

@@ -60,8 +60,13 @@ void InstrumentCore::PollTick()
         PollReady = false;
         SendCommand(query);
         WatchPollReply();
-    } else if (ReplyOnRunPage() || owner_ != nullptr) {
+    } else if (ReplyToRun()) {
+        // One poll out at a time, as on the panel: a reply still on its way is
+        // not cut off by the next query; it is given up once it stops coming.
+        if (WatchingPollReply())
+            return;
         SendCommand(query);
+        WatchPollReply();
     }
 }
 
@@ -84,6 +89,7 @@ void InstrumentCore::ReceiveChars(int count)
     const int kind = FetchKindOf(LastCommand);
     if (kind == 0)
         return;
+    EndPollWatch();
 
     bool bad = false;
     const LengthCheck check = CheckReplyLength(LastCommand, RxBuffer, {compOn_ == 1, ReplyInDcrContext()});
@@ -112,7 +118,7 @@ void InstrumentCore::ReceiveChars(int count)
 
     const PanelSettings& s = CurrentSettings;
     if (kind == 1) {
-        if (ReplyOnRunPage()) {
+        if (ReplyToRun()) {
             // With ALC on, the first two triggers of a run only let the level settle.
             if (AlcExtraTrigger(s.ALCOn == 1, alcTriggers_)) {
                 LCRTimer->stop();
@@ -137,12 +143,12 @@ void InstrumentCore::ReceiveChars(int count)
 
 bool InstrumentCore::TakeReply(const QString& line)
 {
-    const bool runPage = ReplyOnRunPage();
+    const bool run = ReplyToRun();
     const PanelSettings& s = CurrentSettings;
-    if (runPage && AlcExtraTrigger(s.ALCOn == 1, alcTriggers_))
+    if (run && AlcExtraTrigger(s.ALCOn == 1, alcTriggers_))
         return true;
 
-    if (!runPage && s.TrigSource != 1 && s.AutoLCZ == 1)
+    if (!run && s.TrigSource != 1 && s.AutoLCZ == 1)
         ReadBackFunction();
     const ReadingContext who = WhoseReading();
     const DecodedReply d = DecodeFetchReply(line, LastCommand, who, compOn_ == 1);
@@ -164,7 +170,7 @@ bool InstrumentCore::TakeReply(const QString& line)
     for (int i = 0; i < d.fitted; ++i)
         readingTexts_[d.slot[i]] = d.fit[i].text;
     emit ReadingDecoded({who, d});
-    if (runPage)
+    if (run)
         readingsOf_->TakeReading(d);
     return true;
 }

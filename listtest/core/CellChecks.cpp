@@ -1,8 +1,8 @@
 #include "listtest/core/CellChecks.h"
 
+#include "common/Identity.h"
 #include "common/Lookups.h"
 #include "common/MeasText.h"
-#include "link/core/Identity.h"
 #include "listtest/core/StepTable.h"
 #include "platform/core/Convert.h"
 
@@ -47,8 +47,14 @@ struct Range {
 };
 constexpr Range Closed(double low, double high) { return {low, high, true, true, false}; }
 constexpr Range Open(double low, double high) { return {low, high, false, false, false}; }
-constexpr Range kNoCheck {};
 constexpr Range kPercent = Closed(-1000, 1000);
+// A cell whose row names no known type or unit (a DCR row, or a file's own
+// text) still gets bounds, so that what the check writes back fits a list file
+// cell: a frequency or level in the range of either of its units, a limit in
+// the widest range of all the limits.
+constexpr Range kAnyFrequency = {0, 1000, true, false, false};
+constexpr Range kAnyLevel = Closed(0, 20);
+constexpr Range kAnyLimit = Closed(-100000, 100000);
 
 Range PrimaryRange(const QString& function, const QString& unit, bool per)
 {
@@ -72,23 +78,27 @@ Range PrimaryRange(const QString& function, const QString& unit, bool per)
             return {-100, 100, false, true, false};
         break;
     }
-    return per ? kPercent : kNoCheck;
+    return per ? kPercent : kAnyLimit;
 }
 
 Range SecondRange(const QString& function, const QString& unit, bool per)
 {
-    if (Is(function, {"Cs-Rs", "Cp-Rp", "Lp-Rp", "Ls-Rs"})) {
+    if (Is(function, {"Cs-Rs", "Cp-Rp", "Lp-Rp", "Ls-Rs", "R-X"})) {
         if (Is(unit, {" ohm", "Kohm"}))
             return Open(-1000, 1000);
         if (unit == QLatin1String("Mohm"))
             return {-100, 100, false, true, false};
-        return per ? kPercent : kNoCheck;
+        return per ? kPercent : kAnyLimit;
     }
     if (Is(function, {"Cs-D", "Cp-D", "Z-D"}))
         return per ? kPercent : Closed(-10, 10);
     if (Is(function, {"Lp-Q", "Ls-Q", "Rs-Q", "Rp-Q", "Z-Q"}))
         return per ? kPercent : Closed(-100000, 100000);
-    return kNoCheck;
+    if (function == QLatin1String("Z_theta_r"))
+        return per ? kPercent : Closed(-3.14159, 3.14159);
+    if (function == QLatin1String("Z_theta_d"))
+        return per ? kPercent : Closed(-180, 180);
+    return kAnyLimit;
 }
 
 Range CellRange(const StepTable& t, int col, int row, const QString& modelName)
@@ -101,13 +111,13 @@ Range CellRange(const StepTable& t, int col, int row, const QString& modelName)
             return Closed(0.01, ModelMaxFreqKHz(modelName));
         if (t.Cell(2, row) == QLatin1String("Freq(Hz)"))
             return {10, 1000, true, false, false};
-        return kNoCheck;
+        return kAnyFrequency;
     case 5:
         if (t.Cell(4, row) == QLatin1String("Level(V)"))
             return Closed(0.01, 20);
         if (t.Cell(4, row) == QLatin1String("Level(mA)"))
             return Closed(0.1, 20);
-        return kNoCheck;
+        return kAnyLevel;
     case 10:
     case 11:
         return PrimaryRange(function, t.Cell(9, row), per);
@@ -115,7 +125,7 @@ Range CellRange(const StepTable& t, int col, int row, const QString& modelName)
     case 15:
         return SecondRange(function, t.Cell(13, row), per);
     default:
-        return kNoCheck;
+        return Range {};
     }
 }
 
@@ -145,6 +155,10 @@ constexpr TextRow kLimitTexts[] = {
     {"second D C", " ''Second %1'' over  range! -10 <= Second %1 < 10 !"},
     {"second D Z", " ''Second %1'' over  range! -10 < Second %1 < 10 !"},
     {"second Q", " ''Second %1'' over  range! -100000 < Second %1 < 100000 !"},
+    {"second r", " ''Second %1'' over  range! -3.14159 r  <= Second %1 <= 3.14159 r  !"},
+    {"second d", " ''Second %1'' over  range! -180 degree  <= Second %1 <= 180 degree  !"},
+    {"primary any", " ''Primary %1'' over  range! -100000 <= Primary %1 <= 100000 !"},
+    {"second any", " ''Second %1'' over  range! -100000 <= Second %1 <= 100000 !"},
 };
 // The inductance group's percent text for the lower limit lacks a blank before "%".
 constexpr char kPrimaryLowerPerInductance[] = " ''Primary Lower'' over  range! -1000% <= Primary Lower <= 1000 % !";
@@ -171,13 +185,13 @@ QString LimitKey(const StepTable& t, int row, bool primary, bool* perInductance)
         }
         const bool known = inductance ? Is(unit, {"uH", "mH", " H", "KH"})
                                       : Is(unit, {"pF", "nF", "uF", "mF", " ohm", "Kohm", "Mohm"});
-        return known ? QStringLiteral("primary ") + unit : QString();
+        return known ? QStringLiteral("primary ") + unit : QStringLiteral("primary any");
     }
-    if (Is(function, {"Cs-Rs", "Cp-Rp", "Lp-Rp", "Ls-Rs"})) {
+    if (Is(function, {"Cs-Rs", "Cp-Rp", "Lp-Rp", "Ls-Rs", "R-X"})) {
         if (per)
             return QStringLiteral("second PER");
         const QString unit = t.Cell(13, row);
-        return Is(unit, {" ohm", "Kohm", "Mohm"}) ? QStringLiteral("second ") + unit : QString();
+        return Is(unit, {" ohm", "Kohm", "Mohm"}) ? QStringLiteral("second ") + unit : QStringLiteral("second any");
     }
     if (Is(function, {"Cs-D", "Cp-D"}))
         return per ? QStringLiteral("second PER") : QStringLiteral("second D C");
@@ -187,16 +201,11 @@ QString LimitKey(const StepTable& t, int row, bool primary, bool* perInductance)
         return per ? QStringLiteral("second PER L-Q") : QStringLiteral("second Q");
     if (Is(function, {"Rs-Q", "Rp-Q", "Z-Q"}))
         return per ? QStringLiteral("second PER") : QStringLiteral("second Q");
-    return QString();
-}
-
-// The fallback for a text that is no number in a cell without bounds.
-QString NotANumberText(int col)
-{
-    const char* names[] = {"Freq_Value", "Level_Value", "Primary Lower", "Primary Upper", "Second Lower",
-                           "Second Upper"};
-    const int i = col == 3 ? 0 : col == 5 ? 1 : col == 10 ? 2 : col == 11 ? 3 : col == 14 ? 4 : 5;
-    return QStringLiteral(" ''%1'' is not a number !").arg(QLatin1String(names[i]));
+    if (function == QLatin1String("Z_theta_r"))
+        return per ? QStringLiteral("second PER") : QStringLiteral("second r");
+    if (function == QLatin1String("Z_theta_d"))
+        return per ? QStringLiteral("second PER") : QStringLiteral("second d");
+    return QStringLiteral("second any");
 }
 
 double Rounded(double v, int decimals, int precision)
@@ -241,13 +250,13 @@ QString RangeText(const StepTable& t, int col, int row, const QString& modelName
         }
         if (t.Cell(2, row) == QLatin1String("Freq(Hz)"))
             return QStringLiteral(" ''Freq_level'' over  range! 10 Hz < Freq_Value < 1000 Hz !");
-        return QString();
+        return QStringLiteral(" ''Freq_Value'' over  range! 0 <= Freq_Value < 1000 !");
     case 5:
         if (t.Cell(4, row) == QLatin1String("Level(V)"))
             return QStringLiteral(" ''Level(V)_Value'' over  range! 0.01 V <= Level(V)_Value <= 20 V !");
         if (t.Cell(4, row) == QLatin1String("Level(mA)"))
             return QStringLiteral(" ''Level(mA)_Value'' over  range! 0.1 mA <= Level(mA)_Value <= 20 mA !");
-        return QString();
+        return QStringLiteral(" ''Level_Value'' over  range! 0 <= Level_Value <= 20 !");
     case 10:
     case 11:
     case 14:
@@ -272,8 +281,6 @@ Verdict CheckCell(const StepTable& table, int col, int row, const QString& cellT
     if (!TryStrToFloat(NormalizeNumberText(cellText, decimalComma), &v)) {
         // Refused like a value out of range, so the cell is emptied and the error waits.
         verdict.rangeText = RangeText(table, col, row, modelName);
-        if (verdict.rangeText.isEmpty())
-            verdict.rangeText = NotANumberText(col);
         return verdict;
     }
     int decimals = 0;

@@ -14,7 +14,8 @@ int ItemOfColumn(int col);
 int ColumnOfItem(int item);
 
 // "Step<row>" followed by this, for the cell at (col, row) as its row now reads;
-// "" where the cell has no bounds.
+// "" for a column that is not checked. Every checked cell has bounds, so that
+// what a check writes back is a cell the list file reads back as written.
 QString RangeText(const StepTable& table, int col, int row, const QString& modelName);
 
 // What a check asks of the window.

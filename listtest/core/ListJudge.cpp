@@ -1,7 +1,7 @@
 #include "listtest/core/ListJudge.h"
 
 #include "common/Lookups.h"
-#include "listtest/core/ResultTextParts.h"
+#include "common/MeasText.h"
 #include "listtest/core/StepTable.h"
 #include "platform/core/Convert.h"
 
@@ -14,15 +14,6 @@ double NumberOrZero(const QString& text)
 {
     double v = 0;
     return TryStrToFloat(text, &v) ? v : 0.0;
-}
-
-// 1000^n as a whole number.
-double Thousands(int n)
-{
-    double p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 1000;
-    return p;
 }
 
 struct ValueRule {
@@ -46,28 +37,28 @@ int UnitWidth(const ValueRule& rule, int code)
 QString JudgeValue(const ValueRule& rule, int code, const QString& valueText, const QString& stepUnit,
                    const QString& lowText, const QString& highText)
 {
-    const ResultTextParts value = SplitResultText(valueText);
+    const MeasTextParts value = SplitMeasText(valueText);
     const bool overload = value.number == kOverload;
     double v = 0;
-    if (!overload && !value.number.isEmpty() && !TryStrToFloat(value.number, &v))
+    if (!overload && !value.number.isEmpty() && !TryStrToFloat(value.number.toString(), &v))
         return QStringLiteral("FAIL"); // a reading that is no number never passes
     double low = NumberOrZero(lowText);
     double high = NumberOrZero(highText);
 
     const int w = UnitWidth(rule, code);
-    if (w > 0 && value.unit.left(w) != stepUnit.left(w)) {
+    if (w > 0 && value.prefixedUnit.left(w) != QStringView(stepUnit).left(w)) {
         QString stepLetter = stepUnit.left(1);
         if (stepLetter == QLatin1String("K"))
             stepLetter = QStringLiteral("k");
         const QString part = QLatin1String(rule.part);
         const int i = UnitIndexOfPrefix(code, stepLetter, part);
-        const int j = UnitIndexOfPrefix(code, value.unit.left(1), part);
+        const int j = UnitIndexOfPrefix(code, value.Prefix().toString(), part);
         if (i > j) {
-            low *= Thousands(i - j);
-            high *= Thousands(i - j);
+            low *= Power1000(i - j);
+            high *= Power1000(i - j);
         } else if (i < j) {
-            low /= Thousands(j - i);
-            high /= Thousands(j - i);
+            low /= Power1000(j - i);
+            high /= Power1000(j - i);
         }
     }
 

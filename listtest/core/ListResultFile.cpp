@@ -1,5 +1,6 @@
 #include "listtest/core/ListResultFile.h"
 
+#include "common/MeasText.h"
 #include "listtest/core/ListResultTable.h"
 #include "listtest/core/StepTable.h"
 
@@ -37,8 +38,6 @@ QStringView SkipBlanks(QStringView text)
     return text.mid(i);
 }
 
-QString WithoutLeadingBlanks(const QString& text) { return text.mid(text.size() - SkipBlanks(text).size()); }
-
 // A field after the record number: a blank, then the text right-aligned in its
 // width, in Latin-1 as QString::toLatin1 gives it ('?' for what it cannot hold).
 void AppendField(QByteArray& out, QStringView text, int field)
@@ -58,12 +57,10 @@ void AppendCell(QByteArray& out, QStringView text, int field)
 // SplitValue without a copy: the number and the unit as views of `cell`.
 void AppendSplit(QByteArray& out, QStringView cell, int valueField, int unitField)
 {
-    const QStringView text = SkipBlanks(cell);
-    const qsizetype blank = text.indexOf(QLatin1Char(' '));
-    const QStringView value = blank < 0 ? text : text.left(blank);
-    AppendCell(out, value, valueField);
+    const MeasTextParts parts = SplitMeasText(cell);
+    AppendCell(out, parts.number, valueField);
     if (unitField >= 0)
-        AppendCell(out, blank < 0 ? QStringView() : text.mid(blank).trimmed(), unitField);
+        AppendCell(out, parts.prefixedUnit.trimmed(), unitField);
 }
 
 void AppendResultLine(QByteArray& out, const ListResultTable& results, int row)
@@ -99,14 +96,9 @@ QString SaveName(const QString& chosen)
 
 Parts SplitValue(const QString& cell)
 {
-    const QString text = WithoutLeadingBlanks(cell);
-    if (text.isEmpty())
-        return {kNull, kNull};
-    const qsizetype blank = text.indexOf(QLatin1Char(' '));
-    if (blank < 0)
-        return {text, kNull};
-    const QString unit = text.mid(blank).trimmed();
-    return {text.left(blank), unit.isEmpty() ? kNull : unit};
+    const MeasTextParts parts = SplitMeasText(cell);
+    const auto orNull = [](QStringView text) { return text.isEmpty() ? kNull : text.toString(); };
+    return {orNull(parts.number), orNull(parts.prefixedUnit.trimmed())};
 }
 
 QByteArray ResultHeader()

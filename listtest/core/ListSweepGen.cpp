@@ -1,8 +1,9 @@
 #include "listtest/core/ListSweepGen.h"
 
+#include "common/Identity.h"
 #include "common/Lookups.h"
 #include "common/MeasText.h"
-#include "link/core/Identity.h"
+#include "common/SweepStep.h"
 #include "listtest/core/CellChecks.h"
 #include "listtest/core/RowFormat.h"
 #include "listtest/core/StepNominal.h"
@@ -91,9 +92,8 @@ FieldResult Check(Field field, Trigger trigger, const SweepDialog& d, const Cont
         }
         int n = 0;
         const bool number = TryStrToInt(d.point, &n);
-        const long long count = c.tableEmpty ? n : static_cast<long long>(c.existingSteps) + n;
-        if (!number || n < 1 || count > kMaxSteps)
-            return Refused(trigger == Trigger::Exit ? QStringLiteral("1 <= ''ListSstup'' Step Count <= 1000 !")
+        if (!number || n < 1 || StepCountAfter(c.existingSteps, c.tableEmpty, n) > kMaxSteps)
+            return Refused(trigger == Trigger::Exit ? QString::fromLatin1(kStepCountWarning)
                                                     : QStringLiteral("1 <= Step Count <= 1000 !"));
         return Accepted(d.point);
     }
@@ -154,6 +154,12 @@ TypeChoice SweepTypeChosen(int sweepType, const QString& modelName)
 QString LevelTypeChosen(int levelTypeIndex)
 {
     return levelTypeIndex == 0 ? QStringLiteral("0.01") : QStringLiteral("0.1");
+}
+
+long long StepCountAfter(int existingSteps, bool tableEmpty, int points)
+{
+    // An empty table's first row is replaced; the rows below it stay.
+    return static_cast<long long>(existingSteps) + points - (tableEmpty ? 1 : 0);
 }
 
 bool TableEmpty(const StepTable& t)
@@ -221,9 +227,9 @@ bool GenerateListSweep(StepTable& t, const SweepDialog& d, bool comma)
         dest = 1;
     else if (d.back)
         ++dest;
-    const int count = empty ? existing + n - 1 : existing + n;
-    if (n < 1 || dest < 1 || dest > existing + 1 || count > kMaxSteps)
+    if (n < 1 || dest < 1 || dest > existing + 1 || StepCountAfter(existing, empty, n) > kMaxSteps)
         return false;
+    const int count = static_cast<int>(StepCountAfter(existing, empty, n));
     const int first = dest;
     const int last = dest + n - 1;
 
@@ -238,7 +244,7 @@ bool GenerateListSweep(StepTable& t, const SweepDialog& d, bool comma)
     double step = 0;
     if (n > 2) {
         const int decimals = freqSweep ? FreqDecimals(s) : 2;
-        step = CellChecks::RoundedTo((e - s) / (n - 1), decimals, 5);
+        step = SweepStepInUse(s, e, n, CellChecks::RoundedTo((e - s) / (n - 1), decimals, 5));
     }
     const QString zero = QStringLiteral("0.00000");
     for (int r = first, k = 0; r <= last; ++r, ++k) {

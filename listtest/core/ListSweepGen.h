@@ -42,6 +42,11 @@ struct Context {
 // The step table counts as empty when its first row has no step number, or
 // neither a function nor a frequency type.
 bool TableEmpty(const StepTable& table);
+// The number of steps after generating `points` steps: an empty table's first
+// row is replaced by them. The Point check and the generator count alike.
+long long StepCountAfter(int existingSteps, bool tableEmpty, int points);
+// The Point check's refusal when the field is left (and at Ok or Cancel).
+inline constexpr char kStepCountWarning[] = "1 <= ''ListSstup'' Step Count <= 1000 !";
 // The nominal inputs are shown (and checked) while a monitor is ABS or REL.
 bool NominalShown(const SweepDialog& dialog);
 

@@ -57,6 +57,13 @@ QString SecondUnit(const QString& function)
     return QString();
 }
 
+bool IsChoice(int col, const QString& shown, const QString& selection)
+{
+    if (selection != shown)
+        return true;
+    return (col == 16 || col == 17) && (selection == QLatin1String("REL") || selection == QLatin1String("ABS"));
+}
+
 Result ChoiceMade(StepTable& t, int col, int row, const QString& selection)
 {
     if (row < 1 || row >= t.RowCount())

@@ -13,6 +13,11 @@ QString PrimaryUnit(const QString& function);
 // Its second unit: " ohm" for the Rs/Rp/X functions, "r", "d"; "" for D and Q.
 QString SecondUnit(const QString& function);
 
+// Whether picking `selection` from the list of column `col`, whose cell shows
+// `shown`, is a choice: the item the cell already shows changes nothing, except
+// "ABS" or "REL" on a monitor, which opens the step's nominal dialog again.
+bool IsChoice(int col, const QString& shown, const QString& selection);
+
 struct Result {
     // A monitor became ABS or REL: open the step nominal dialog for the row
     // (no repaint, no focus change). Otherwise repaint and move the focus off

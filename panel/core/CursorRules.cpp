@@ -1,5 +1,7 @@
 #include "panel/core/CursorRules.h"
 
+#include "common/Codes.h"
+
 #include <span>
 
 namespace Cursor {
@@ -125,17 +127,7 @@ constexpr Rule kBinCount[] = {
     {Down, 0, 0, When::Always, Go::To, 1},
 };
 
-std::span<const Rule> RulesOf(int page)
-{
-    switch (page) {
-    case 1: return kMeasDisplay;
-    case 2: return kMeasSetup;
-    case 4: return kBinMeas;
-    case 5: return kBinSetup;
-    case 6: return kBinCount;
-    default: return {};
-    }
-}
+constexpr PerFieldPage<std::span<const Rule>> kRules {kMeasDisplay, kMeasSetup, kBinMeas, kBinSetup, kBinCount};
 
 bool Holds(When when, const Conditions& c)
 {
@@ -203,17 +195,8 @@ constexpr FieldLook kBinCountFields[] = {
     {"BinCountParaLab", Look::Label},
 };
 
-std::span<const FieldLook> FieldsOf(int page)
-{
-    switch (page) {
-    case 1: return kMeasDisplayFields;
-    case 2: return kMeasSetupFields;
-    case 4: return kBinMeasFields;
-    case 5: return kBinSetupFields;
-    case 6: return kBinCountFields;
-    default: return {};
-    }
-}
+constexpr PerFieldPage<std::span<const FieldLook>> kFields {
+    kMeasDisplayFields, kMeasSetupFields, kBinMeasFields, kBinSetupFields, kBinCountFields};
 
 struct FieldRange {
     int lo, hi;
@@ -225,7 +208,7 @@ constexpr FieldRange kBinSetupNavy[] = {{4, 6}, {10, 12}, {19, 21}, {25, 27}};
 
 int NextField(int page, int field, int direction, const Conditions& c)
 {
-    for (const Rule& r : RulesOf(page)) {
+    for (const Rule& r : kRules.Of(page)) {
         if (r.dir != direction || !Holds(r.when, c))
             continue;
         if (field < Resolve(r.lo, c) || field > Resolve(r.hi, c))
@@ -241,7 +224,7 @@ int NextField(int page, int field, int direction, const Conditions& c)
 
 FieldLook FieldOf(int page, int field)
 {
-    const auto fields = FieldsOf(page);
+    const auto fields = kFields.Of(page);
     if (field < 0 || field >= int(fields.size()))
         return kNoField;
     return fields[field];
@@ -250,9 +233,9 @@ FieldLook FieldOf(int page, int field)
 bool OnNavyRow(int page, int field)
 {
     std::span<const FieldRange> rows;
-    if (page == 2)
+    if (page == Page::MeasSetup)
         rows = kMeasSetupNavy;
-    else if (page == 5)
+    else if (page == Page::BinSetup)
         rows = kBinSetupNavy;
     for (const FieldRange& r : rows)
         if (field >= r.lo && field <= r.hi)

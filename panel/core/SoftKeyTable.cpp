@@ -1,7 +1,8 @@
 #include "panel/core/SoftKeyTable.h"
-#include "common/Families.h"
 
-#include "link/core/Identity.h"
+#include "common/Codes.h"
+#include "common/Families.h"
+#include "common/Identity.h"
 
 #include <iterator>
 #include <span>
@@ -24,17 +25,7 @@ constexpr Kind kBinSetup[] = {K::Title, K::Comp,  K::Mode,  K::Bins,  K::Limit, 
                               K::Limit, K::Limit, K::Limit, K::Limit, K::Limit};
 constexpr Kind kBinCount[] = {K::Title, K::Count};
 
-std::span<const Kind> KindsOf(int page)
-{
-    switch (page) {
-    case 1: return kMeasDisplay;
-    case 2: return kMeasSetup;
-    case 4: return kBinMeas;
-    case 5: return kBinSetup;
-    case 6: return kBinCount;
-    default: return {};
-    }
-}
+constexpr PerFieldPage<std::span<const Kind>> kKinds {kMeasDisplay, kMeasSetup, kBinMeas, kBinSetup, kBinCount};
 
 struct OptionKeys {
     Kind kind;
@@ -136,7 +127,7 @@ constexpr int kBiasPresets[] = {0, 200, 150, -150, -200};
 
 Kind KindOf(int page, int field)
 {
-    const auto kinds = KindsOf(page);
+    const auto kinds = kKinds.Of(page);
     return field >= 0 && field < int(kinds.size()) ? kinds[field] : Kind::None;
 }
 
@@ -162,8 +153,8 @@ Pictures Options(Kind kind, int marked)
 
 Pictures Titles(int page)
 {
-    if (page >= 7 && page <= 9)
-        page = 1; // the list and sweep tabs keep MEAS DISPLAY's keys
+    if (page >= Page::ListMeas && page <= Page::SweepGraph)
+        page = Page::MeasDisplay; // the list and sweep tabs keep MEAS DISPLAY's keys
     for (const TitleKeys& t : kTitles)
         if (t.page == page)
             return FromNames(t.keys);

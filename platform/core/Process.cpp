@@ -36,6 +36,12 @@ void RaisePriority()
 #endif
 }
 
+void SetUp()
+{
+    RaisePriority();
+    FixNumberFormats();
+}
+
 QString FileDateText(const QString& path)
 {
     const QFileInfo info(path);

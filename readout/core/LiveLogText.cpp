@@ -1,5 +1,6 @@
 #include "readout/core/LiveLogText.h"
 
+#include "common/MeasText.h"
 #include "readout/core/FileText.h"
 
 #include <algorithm>
@@ -62,11 +63,8 @@ Value SplitValue(const QString& measText, bool off)
         return {null, null};
     if (trimmed == QLatin1String("OVERLOAD"))
         return {trimmed, null};
-    // Every MeasText has a blank between its number and its prefix and unit.
-    const qsizetype blank = trimmed.indexOf(QLatin1Char(' '));
-    if (blank < 0)
-        return {trimmed, QString()};
-    return {trimmed.left(blank), trimmed.mid(blank + 1).trimmed()};
+    const MeasTextParts parts = SplitMeasText(trimmed);
+    return {parts.number.toString(), parts.Unit().toString()};
 }
 
 QByteArray ColumnHeader(int valueCount)

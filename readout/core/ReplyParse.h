@@ -2,7 +2,7 @@
 // The parsing half of reply decoding: which fields of a poll reply are read,
 // their texts, the comparator field and the slots to show, in order. Writing
 // them to labels and table cells is the window's.
-#include "link/core/RunState.h"
+#include "common/RunState.h"
 
 #include <QString>
 

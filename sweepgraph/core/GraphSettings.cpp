@@ -5,6 +5,7 @@
 #include "sweepgraph/core/SweepSetup.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // Blue, green, red, purple for the first run; fuchsia, maroon, yellow, orange
@@ -15,6 +16,21 @@ bool IsValueTrace(int k) { return k == 1 || k == 2 || k == 5 || k == 6; }
 } // namespace
 
 GraphColorTable DefaultGraphColors() { return kDefaultColors; }
+
+uint32_t CaptionColorOn(uint32_t background)
+{
+    // Relative luminance of the sRGB colour, and the contrast ratios of black and
+    // white letters against it (both are (lighter + 0.05) / (darker + 0.05)).
+    const auto linear = [](int byte) {
+        const double c = byte / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(ColorRed(background)) + 0.7152 * linear(ColorGreen(background))
+        + 0.0722 * linear(ColorBlue(background));
+    const double onBlack = (luminance + 0.05) / 0.05;
+    const double onWhite = 1.05 / (luminance + 0.05);
+    return onBlack >= onWhite ? ColorValue(0, 0, 0) : ColorValue(255, 255, 255);
+}
 
 GraphSettings DefaultGraphSettings()
 {

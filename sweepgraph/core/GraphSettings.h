@@ -25,6 +25,11 @@ constexpr uint32_t ColorValue(int red, int green, int blue)
         | static_cast<uint32_t>(blue & 0xFF) << 16;
 }
 
+// The caption colour of a legend panel filled with `background`: black or white,
+// whichever stands out more from it, so that a dark trace colour (blue, purple,
+// maroon) gets white letters and a light one (yellow, orange) black ones.
+uint32_t CaptionColorOn(uint32_t background);
+
 // One trace's row of the tab: limit texts and the unit captions beside them.
 struct GraphTrace {
     QString lower = QStringLiteral("0.000");

@@ -1,9 +1,9 @@
 #include "sweepgraph/core/SweepChecks.h"
 
+#include "common/Families.h"
+#include "common/Identity.h"
 #include "common/Lookups.h"
 #include "common/MeasText.h"
-#include "link/core/Identity.h"
-#include "common/Families.h"
 #include "platform/core/Convert.h"
 
 namespace {
@@ -212,7 +212,7 @@ PanelClose SweepParameterClose(SweepPanelFields& fields, bool& validationFailed)
     constexpr SweepField kOrder[] = {SweepField::Freq,  SweepField::Level, SweepField::Nominal,
                                      SweepField::Start, SweepField::End,   SweepField::Point};
     for (SweepField field : kOrder) {
-        if (field == SweepField::Nominal && !fields.nominalShown)
+        if (!SweepFieldInUse(field, fields))
             continue;
         const FieldCheck check = CheckSweepField(field, fields, CheckVersion::Leave);
         ApplyCheckToLatch(check, CheckVersion::Leave, validationFailed);
@@ -222,6 +222,23 @@ PanelClose SweepParameterClose(SweepPanelFields& fields, bool& validationFailed)
         }
     }
     return {true, std::nullopt};
+}
+
+bool SweepFieldInUse(SweepField field, const SweepPanelFields& fields)
+{
+    switch (field) {
+    case SweepField::Freq:
+        return fields.type != SweepType::Frequency;
+    case SweepField::Level:
+        return fields.type == SweepType::Frequency;
+    case SweepField::Nominal:
+        return fields.nominalShown;
+    case SweepField::Start:
+    case SweepField::End:
+    case SweepField::Point:
+        break;
+    }
+    return true;
 }
 
 QStringList NominalUnitList(const QString& function)

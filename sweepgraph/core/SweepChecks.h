@@ -51,10 +51,15 @@ FieldCheck CheckSweepField(SweepField field, SweepPanelFields& fields, CheckVers
 // a default and every Enter check leave it.
 void ApplyCheckToLatch(const FieldCheck& check, CheckVersion version, bool& validationFailed);
 
+// A field the sweep reads: the fixed frequency only in a level sweep, the fixed
+// level only in a frequency sweep, the nominal only while a monitor is ABS or REL.
+// The others are disabled or hidden and cannot take the focus.
+bool SweepFieldInUse(SweepField field, const SweepPanelFields& fields);
+
 // "Ok" and "Cancel" on the "Sweep Parameter" tab: with the latch set they only
-// clear it; otherwise the leave checks of freq, level, nominal (only while it is
-// shown: hidden, it cannot take the focus), start, end and point, stopping at
-// the first refusal with the latch cleared. `close` when all passed.
+// clear it; otherwise the leave checks of freq, level, nominal, start, end and
+// point, each only while in use, stopping at the first refusal with the latch
+// cleared. `close` when all passed.
 struct PanelClose {
     bool close = false;
     std::optional<FieldCheck> refused;

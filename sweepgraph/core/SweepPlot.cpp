@@ -7,14 +7,6 @@
 #include <cmath>
 
 namespace {
-double Power1000(int n)
-{
-    double f = 1;
-    for (int i = 0; i < n; ++i)
-        f *= 1000;
-    return f;
-}
-
 // v given in powers `from` of 1000, expressed in powers `to`.
 double Rescale(double v, int to, int from)
 {
@@ -37,29 +29,6 @@ bool IsOff(const QString& monitor) { return monitor == QLatin1String("OFF"); }
 int FirstRowOfSlot(const SweepPlotContext& ctx) { return !ctx.compare || ctx.sweepRun == 1 ? 1 : ctx.pointCount + 1; }
 } // namespace
 
-MeasTextParts SplitMeasText(const QString& text)
-{
-    MeasTextParts parts;
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i) == QLatin1Char(' '))
-        ++i;
-    if (i == text.size()) {
-        parts.empty = true;
-        return parts;
-    }
-    qsizetype j = text.indexOf(QLatin1Char(' '), i);
-    if (j < 0)
-        j = text.size();
-    parts.number = text.mid(i, j - i);
-    parts.overload = parts.number.startsWith(QLatin1String("OVERLOA"));
-    if (j < text.size()) {
-        const QString rest = text.mid(j + 1);
-        parts.prefix = rest.left(1);
-        parts.unit = rest.trimmed();
-    }
-    return parts;
-}
-
 bool SweepRowComplete(const SweepResultTable& table, const SweepPlotContext& ctx, int row)
 {
     if (table.Cell(4, row).isEmpty() || table.Cell(5, row).isEmpty())
@@ -72,12 +41,12 @@ bool SweepRowComplete(const SweepResultTable& table, const SweepPlotContext& ctx
 double AbsToNominalUnit(const QString& text, const QString& nominalUnit, const QString& function)
 {
     const MeasTextParts parts = SplitMeasText(text);
-    const double v = NumberOf(parts.number);
-    if (parts.unit == nominalUnit)
+    const double v = NumberOf(parts.number.toString());
+    if (parts.Unit() == nominalUnit)
         return v;
     const int code = FunctionNameToCode(function);
     const int dn = UnitIndexOfPrefix(code, nominalUnit.left(1), QStringLiteral("Primary"));
-    const int dv = UnitIndexOfPrefix(code, parts.prefix, QStringLiteral("Primary"));
+    const int dv = UnitIndexOfPrefix(code, parts.Prefix().toString(), QStringLiteral("Primary"));
     return Rescale(v, dn, dv);
 }
 
@@ -85,7 +54,7 @@ double SweepPlotScale::PointY(const SweepResultTable& table, const SweepPlotCont
                               PlotKind kind, const QString& text)
 {
     const MeasTextParts parts = SplitMeasText(text);
-    if (parts.empty || parts.overload)
+    if (parts.number.isEmpty() || parts.number.startsWith(QLatin1String("OVERLOA")))
         return 0;
     if ((trace == 2 && ctx.mon1 == QLatin1String("ABS")) || (trace == 3 && ctx.mon2 == QLatin1String("ABS")))
         return AbsToNominalUnit(text, ctx.nominalUnit, ctx.function);
@@ -99,15 +68,16 @@ double SweepPlotScale::ToTracePrefix(const SweepResultTable& table, const SweepP
     const int reference = SweepRowComplete(table, ctx, first) ? first : first + 1;
     if (kind == PlotKind::Step && ctx.compare && ctx.sweepRun == 2)
         row += ctx.pointCount;
-    const double v = NumberOf(parts.number);
+    const double v = NumberOf(parts.number.toString());
+    const QString prefix = parts.Prefix().toString();
     QString& ref = firstPointPrefix_[trace];
     if (row == reference) {
-        ref = parts.prefix;
+        ref = prefix;
         return v;
     }
-    if (ref == parts.prefix)
+    if (ref == prefix)
         return v;
-    return Rescale(v, PrefixPower(ref), PrefixPower(parts.prefix));
+    return Rescale(v, PrefixPower(ref), PrefixPower(prefix));
 }
 
 double SweepRowX(const SweepResultTable& table, const SweepPlotContext& ctx, int row)
@@ -245,6 +215,6 @@ std::array<QString, 4> SweepLimitUnits(const SweepResultTable& table, const Swee
     const int row = SweepRowComplete(table, ctx, 1) ? 1 : 2;
     std::array<QString, 4> units;
     for (int t = 0; t < 4; ++t)
-        units[t] = SplitMeasText(table.Cell(4 + t, row)).unit;
+        units[t] = SplitMeasText(table.Cell(4 + t, row)).Unit().toString();
     return units;
 }

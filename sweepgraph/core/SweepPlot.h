@@ -5,6 +5,7 @@
 // axis ranges, which the chart does not compute itself. No chart in here: the
 // window adds the points and sets the ranges.
 #include "common/Lookups.h"
+#include "common/MeasText.h"
 #include "sweepgraph/core/GraphSettings.h"
 #include "sweepgraph/core/SweepResultTable.h"
 #include "sweepgraph/core/SweepRunStore.h"
@@ -27,18 +28,6 @@ struct SweepPlotContext {
     int sweepRun = 1;
     int pointCount = 1;                    // N
 };
-
-// A value text taken apart at its own blanks: the number, the prefix letter (or
-// blank) after the separating blank, and the unit after the prefix. A zero reads
-// one character shorter than other numbers, so fixed positions would cut it wrong.
-struct MeasTextParts {
-    QString number;
-    QString prefix; // "" when the text ends after the number
-    QString unit;   // prefix and unit, trimmed: "pF", "ohm", "" for D and Q
-    bool overload = false;
-    bool empty = false;
-};
-MeasTextParts SplitMeasText(const QString& text);
 
 // A row whose primary and secondary are filled and whose monitors agree with
 // being on or off (one monitor agreeing suffices).

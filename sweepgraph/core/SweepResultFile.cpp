@@ -1,5 +1,7 @@
 #include "sweepgraph/core/SweepResultFile.h"
 
+#include "common/MeasText.h"
+
 #include <QDir>
 #include <array>
 
@@ -26,12 +28,8 @@ QString FinalName(const QString& chosen)
 ValueUnit SplitValueUnit(const QString& cell)
 {
     const QString text = cell.trimmed();
-    if (text.isEmpty())
-        return {kNull, kNull};
-    const qsizetype blank = text.indexOf(QLatin1Char(' '));
-    if (blank < 0)
-        return {text, kNull};
-    return {text.left(blank), OrNull(text.mid(blank + 1).trimmed())};
+    const MeasTextParts parts = SplitMeasText(text);
+    return {OrNull(parts.number.toString()), OrNull(parts.prefixedUnit.trimmed().toString())};
 }
 
 QByteArray HeadLines(const SweepResultTable& table, const FileText::HeaderInfo& info)

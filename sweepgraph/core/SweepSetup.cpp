@@ -2,6 +2,7 @@
 
 #include "common/Lookups.h"
 #include "common/MeasText.h"
+#include "common/SweepStep.h"
 #include "platform/core/Convert.h"
 
 #include <cmath>
@@ -125,9 +126,11 @@ bool SetupSweepGraph(const SweepParameters& p, bool decimalComma, SweepResultTab
     double start = 0;
     double end = 0;
     double fixedFreq = 0;
+    double fixedLevel = 0;
     if (!TryStrToInt(p.pointText, &n) || n < 1 || n > 1000 || !ReadNumber(p.startText, decimalComma, &start)
         || !ReadNumber(p.endText, decimalComma, &end)
-        || (!frequencySweep && !ReadNumber(p.freqText, decimalComma, &fixedFreq)))
+        || !(frequencySweep ? ReadNumber(p.levelText, decimalComma, &fixedLevel)
+                            : ReadNumber(p.freqText, decimalComma, &fixedFreq)))
         return false;
 
     ClearRunStore(storeA);
@@ -141,13 +144,16 @@ bool SetupSweepGraph(const SweepParameters& p, bool decimalComma, SweepResultTab
     table.SetCell(6, 0, QStringLiteral("Monitor(1)_") + p.mon1);
     table.SetCell(7, 0, QStringLiteral("Monitor(2)_") + p.mon2);
 
-    // The step is rounded before use, so the last interval takes up what rounding lost.
+    // The step is rounded before use, so the last interval takes up what rounding lost,
+    // unless the rounded step would carry the points past the end.
     double step = 0;
     if (n > 2) {
         const int decimals = !frequencySweep ? 2 : start < 10 ? 3 : start < 100 ? 2 : 1;
-        step = StrToFloat(FormatPrecision((end - start) / (n - 1), 5, decimals));
+        step = SweepStepInUse(start, end, n, StrToFloat(FormatPrecision((end - start) / (n - 1), 5, decimals)));
     }
-    const QString level = NormalizeNumberText(p.levelText, decimalComma);
+    // The level as its two-decimal field shows it: the current's read-back is
+    // compared with this text ("15" would never match "15.00").
+    const QString level = FormatPrecision(fixedLevel, 5, 2);
     const QString freq = FormatFrequencyPoint(fixedFreq);
     for (int j = 1; j <= n; ++j) {
         const double v = j == 1 ? start : (j == n ? end : start + (j - 1) * step);

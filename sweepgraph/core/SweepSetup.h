@@ -34,7 +34,9 @@ QString FormatPrecision(double v, int precision, int decimals);
 QString FormatFrequencyPoint(double kHz);
 
 // Empties both stores and the table, then writes the N points, the headers and
-// the trace presets. The numbers are read through NormalizeNumberText. False,
+// the trace presets. No point lies outside start..end; the fixed frequency and
+// level are written as their fields show them (a frequency point, two decimals).
+// The numbers are read through NormalizeNumberText. False,
 // with nothing changed, when a count, start, end or fixed value is no number or
 // the count is outside 1..1000 (the panel's checks keep such texts out).
 bool SetupSweepGraph(const SweepParameters& p, bool decimalComma, SweepResultTable& table,

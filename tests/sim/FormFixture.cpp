@@ -3,6 +3,7 @@
 #include "sim/CoreFixture.h"
 
 #include "platform/Pictures.h"
+#include "platform/core/Process.h"
 #include "platform/core/SerialLink.h"
 
 #include <QCoreApplication>
@@ -75,15 +76,14 @@ FormFixture::FormFixture(int comPort) : port(comPort)
     root = std::make_unique<TestRoot>();
     sim = std::make_unique<SimInstrument>();
     qputenv(qPrintable(QStringLiteral("TAVRION_COM%1").arg(comPort)), sim->Device().toLocal8Bit());
+    Process::SetUp(); // as main() does before it builds the window
     form = std::make_unique<TLCRForm>();
-    about = std::make_unique<TAboutBox>(form.get());
-    AboutBox = about.get();
+    about = form->AboutWindow();
 }
 
 FormFixture::~FormFixture()
 {
-    AboutBox = nullptr;
-    about.reset();
+    about = nullptr;
     if (form) {
         form->LCRTimer->stop();
         form->StepTimer->stop();

@@ -72,6 +72,6 @@ public:
     std::unique_ptr<SimInstrument> sim;
     BoxRecorder boxes;
     std::unique_ptr<TLCRForm> form;
-    std::unique_ptr<TAboutBox> about;
+    TAboutBox* about = nullptr; // the form's own
     int port;
 };

@@ -323,27 +323,63 @@ QString SimInstrument::FetchAnswer(const QString& reading) const
     return answer;
 }
 
-void SimInstrument::Send(const QByteArray& bytes, const std::function<void()>& beforeLastByte)
+// Character i has crossed the line (i + 1) character times after the first set
+// out, the line feed the instrument's latency later. Unpaced, everything but
+// the last byte goes at once. A UART with a receive FIFO passes its bytes on
+// when the trigger level is reached, or when the line has been quiet for four
+// character times with bytes still held.
+std::vector<SimInstrument::Chunk> SimInstrument::LineSchedule(const QByteArray& bytes, int baud, int fifoChars,
+                                                              int lineFeedLatencyMs)
+{
+    std::vector<Chunk> chunks;
+    const qsizetype n = bytes.size();
+    if (n == 0)
+        return chunks;
+    const qint64 latencyNs = bytes.endsWith('\n') ? qint64(std::max(0, lineFeedLatencyMs)) * 1'000'000 : 0;
+    if (baud <= 0) {
+        if (n > 1)
+            chunks.push_back({0, bytes.left(n - 1)});
+        chunks.push_back({latencyNs, bytes.right(1)});
+        return chunks;
+    }
+    const qint64 perChar = 10'000'000'000LL / baud;
+    if (fifoChars <= 0) {
+        for (qsizetype i = 0; i < n; ++i)
+            chunks.push_back({perChar * i + (i == n - 1 ? latencyNs : 0), bytes.mid(i, 1)});
+        return chunks;
+    }
+    const auto crossed = [&](qsizetype i) { return perChar * (i + 1) + (i == n - 1 ? latencyNs : 0); };
+    constexpr int kQuietChars = 4;
+    qsizetype held = 0; // the first character in the FIFO
+    for (qsizetype i = 0; i < n; ++i) {
+        const qint64 quietAt = crossed(i) + kQuietChars * perChar;
+        if (i - held + 1 == fifoChars) {
+            chunks.push_back({crossed(i), bytes.mid(held, i - held + 1)});
+            held = i + 1;
+        } else if (i == n - 1 || crossed(i + 1) > quietAt) {
+            chunks.push_back({quietAt, bytes.mid(held, i - held + 1)});
+            held = i + 1;
+        }
+    }
+    return chunks;
+}
+
+void SimInstrument::Send(const QByteArray& bytes, const std::function<void()>& beforeLastByte, int lineFeedLatencyMs)
 {
     if (hungUp_ || bytes.isEmpty())
         return;
-    const int baud = lineBaud_;
-    const qsizetype last = bytes.size() - 1;
-    // One character after the other, each when the line has carried the one before.
+    const std::vector<Chunk> chunks = LineSchedule(bytes, lineBaud_, fifoChars_, lineFeedLatencyMs);
     const auto start = std::chrono::steady_clock::now();
-    const auto perChar = std::chrono::nanoseconds(baud > 0 ? 10'000'000'000LL / baud : 0);
-    for (qsizetype i = 0; baud > 0 && i < last && !hungUp_; ++i) {
-        std::this_thread::sleep_until(start + perChar * i);
-        pty_.Write(bytes.mid(i, 1));
+    for (size_t k = 0; k < chunks.size() && !hungUp_; ++k) {
+        std::this_thread::sleep_until(start + std::chrono::nanoseconds(chunks[k].atNs));
+        if (k + 1 == chunks.size()) {
+            // Noted before the write: the program may have the byte before this thread runs again.
+            lastSendNs_ = clock_.nsecsElapsed();
+            if (beforeLastByte)
+                beforeLastByte();
+        }
+        pty_.Write(chunks[k].bytes);
     }
-    if (baud <= 0 && last > 0)
-        pty_.Write(bytes.left(last));
-    std::this_thread::sleep_until(start + perChar * last);
-    // Noted before the write: the program may have the byte before this thread runs again.
-    lastSendNs_ = clock_.nsecsElapsed();
-    if (beforeLastByte)
-        beforeLastByte();
-    pty_.Write(bytes.mid(last));
 }
 
 // ---- Delivery: when and how much of a reply goes out ----
@@ -407,12 +443,13 @@ void SimInstrument::PutOnLine(const QString& query, QByteArray reply)
         ++w.count;
         w.lastNs = lastSendNs_;
     };
+    const int latency = lineFeedLatencyMs_;
     if (how.firstPart > 0 && how.firstPart < reply.size()) {
         Send(reply.left(how.firstPart));
         QThread::msleep(static_cast<unsigned long>(std::max(0, how.gapMs)));
-        Send(reply.mid(how.firstPart), noteWhole);
+        Send(reply.mid(how.firstPart), noteWhole, latency);
     } else {
-        Send(reply, noteWhole);
+        Send(reply, noteWhole, latency);
     }
 }
 

@@ -89,6 +89,19 @@ public:
     void Faults(const QString& query, int droppedPercent, int cutPercent, quint32 seed = 1);
     // Bytes go out at the pace of a line at `baud` (ten bits a character); 0 as fast as they can.
     void SetLineBaud(int baud) { lineBaud_ = baud; }
+    // On a paced line the program's UART hands over what it receives in bursts
+    // of its receive FIFO's trigger level (8 or 14 characters), a shorter rest
+    // once the line has been quiet for four character times; 0: each byte as it comes.
+    void SetReceiveFifo(int triggerChars) { fifoChars_ = triggerChars; }
+    // The instrument pauses this long before the line feed of every reply.
+    void SetLineFeedLatency(int ms) { lineFeedLatencyMs_ = ms; }
+    // One write to the program: `bytes` at `atNs` after the first character set out.
+    struct Chunk {
+        qint64 atNs;
+        QByteArray bytes;
+    };
+    // How `bytes` reach the program with the settings above.
+    static std::vector<Chunk> LineSchedule(const QByteArray& bytes, int baud, int fifoChars, int lineFeedLatencyMs);
     // Replies to `query` that went out whole, and when the last of them ended (ns).
     int WholeReplies(const QString& query) const;
     qint64 LastWholeReplyNs(const QString& query) const;
@@ -106,8 +119,9 @@ private:
     void Trigger();
     QString Answer(const QString& query) const;
     QString FetchAnswer(const QString& reading) const;
-    // `beforeLastByte` runs just before the last byte is written.
-    void Send(const QByteArray& bytes, const std::function<void()>& beforeLastByte = {});
+    // `beforeLastByte` runs just before the last byte is written; a reply's
+    // line feed waits `lineFeedLatencyMs` on the instrument's side.
+    void Send(const QByteArray& bytes, const std::function<void()>& beforeLastByte = {}, int lineFeedLatencyMs = 0);
     void PutOnLine(const QString& query, QByteArray reply);
 
     PseudoTerminal pty_;
@@ -140,4 +154,6 @@ private:
     QMap<QString, FaultRates> faults_;
     QMap<QString, WholeCount> whole_;
     std::atomic<int> lineBaud_ {0};
+    std::atomic<int> fifoChars_ {0};
+    std::atomic<int> lineFeedLatencyMs_ {0};
 };

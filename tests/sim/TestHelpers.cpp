@@ -1,4 +1,5 @@
 #include "sim/TestHelpers.h"
+#include "sim/PanelAccess.h"
 
 #include "sim/FormFixture.h"
 
@@ -29,18 +30,18 @@ QString Picture(const PictureBox* p) { return p->FileName().section(QLatin1Char(
 void PlaceOnPanel(TLCRForm* w, int page, int field)
 {
     w->LinkOnline = true;
-    w->PowerOn = true;
+    EditPanel(w)->PowerOn = true;
     w->ModelName = QStringLiteral("KRT-3190");
     w->CurrentPage = page;
     w->CursorField = field;
-    w->PrevCursorField = field;
+    EditPanel(w)->PrevCursorField = field;
     w->MeasFunction = 1;
     w->TrigSource = 4;
-    w->Core->SetCompOn(1);
-    w->CompAux = 1;
-    w->CompMode = 1;
-    w->CompBins = 1;
-    w->EntryUnit = 1;
+    EditPanel(w)->CompOn = 1;
+    EditPanel(w)->CompAux = 1;
+    EditPanel(w)->CompMode = 1;
+    EditPanel(w)->CompBins = 1;
+    EditPanel(w)->EntryUnit = 1;
 }
 
 QList<int> KeyCodes(const QString& keys)
@@ -57,17 +58,17 @@ QList<int> KeyCodes(const QString& keys)
 void TypeKeys(TLCRForm* w, const QString& keys)
 {
     for (int code : KeyCodes(keys))
-        w->NumericKeyPressed(code);
+        w->Panel()->NumericKeyPressed(code);
 }
 
 void FinishEntry(TLCRForm* w, int unitKey)
 {
     if (unitKey == 0) {
-        w->NumericKeyPressed(Entry::Enter);
+        w->Panel()->NumericKeyPressed(Entry::Enter);
     } else {
-        w->ActiveSoftKey = unitKey;
-        w->SoftKeyPressed(unitKey);
-        w->ActiveSoftKey = 0;
+        EditPanel(w)->ActiveSoftKey = unitKey;
+        w->Panel()->SoftKeyPressed(unitKey);
+        EditPanel(w)->ActiveSoftKey = 0;
     }
 }
 

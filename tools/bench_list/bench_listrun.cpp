@@ -9,6 +9,7 @@
 //
 //   bench_listrun [steps]     (default 100)
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
 #include "listtest/core/ListResultTable.h"
@@ -63,9 +64,9 @@ int main(int argc, char** argv)
         return 1;
     }
     PlaceOnPanel(f.form.get(), Page::MeasDisplay, 0);
-    f->Core->SetCompOn(0);
+    EditPanel(f)->CompOn = 0;
     f->AvgCount = 1;
-    f->SoftKeyPressed(3);
+    f->Panel()->SoftKeyPressed(3);
     f->show();
     WriteSteps(*f->ListSetupTable, steps);
     f->MeasListSetupLoopEdit->setText(QStringLiteral("1"));

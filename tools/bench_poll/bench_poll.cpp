@@ -9,7 +9,13 @@
 //                                          60), then as long with 5 % of the polls unanswered and 10 %
 //                                          cut short; the rates side by side and the complete replies
 //                                          that were not shown
+//   bench_poll bursts [seconds]            the power-on defaults at 1200 baud but a fixed range, the
+//                                          replies handed over in 8- and 14-character bursts as a UART's
+//                                          receive FIFO does, the line feed 100 ms late: `seconds` (default
+//                                          20) at each of SLOW, MED and FAST; the complete replies sent and
+//                                          those not shown
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
 #include "platform/RadioGroup.h"
@@ -36,7 +42,7 @@ const QString kPoll = QStringLiteral("FETC:IMP?");
 // the reply's last byte.
 class ReadingWatch : public QObject {
 public:
-    ReadingWatch(FormFixture& f) : f_(f), label_(f->MeasDispFunc1ValueSta)
+    ReadingWatch(FormFixture& f) : f_(f), label_(Ctl<QLabel>(f, "MeasDispFunc1ValueSta"))
     {
         label_->clear();
         label_->installEventFilter(this);
@@ -109,7 +115,7 @@ int Faults(FormFixture& f, int seconds, int baud)
         return 1;
     }
     f.sim->SetLineBaud(baud);
-    f->PowerBtnClick();
+    f->Panel()->PowerBtnClick();
     f.RealWaits();
     Run(1);
 
@@ -148,6 +154,62 @@ int Faults(FormFixture& f, int seconds, int baud)
     return 0;
 }
 
+// The power-on defaults at 1200 baud with a fixed range, each speed with 8- and then 14-character bursts.
+int Bursts(FormFixture& f, int seconds)
+{
+    f->show();
+    ConnectThroughPanel(f, BaudItem(1200));
+    if (!f->LinkOnline) {
+        std::fprintf(stderr, "the simulated instrument was not identified\n");
+        return 1;
+    }
+    f.sim->SetLineBaud(1200);
+    f->Panel()->PowerBtnClick();
+    f.RealWaits();
+    // The range read-back's own short wait would not see a late line feed.
+    f->Panel()->SetMeasRange(5, QStringLiteral("Send"));
+    f.sim->SetLineFeedLatency(100);
+    Run(1);
+
+    struct Speed {
+        int code;
+        const char* name;
+    };
+    constexpr Speed kSpeeds[] = {{1, "SLOW"}, {2, "MED"}, {3, "FAST"}};
+    int thrownAway = 0;
+    for (const Speed& speed : kSpeeds) {
+        f->Panel()->SetSpeed(speed.code);
+        for (int fifo : {8, 14}) {
+            f.sim->SetReceiveFifo(fifo);
+            f->PollReady = true;
+            f->LCRTimer->start();
+            ReadingWatch watch(f);
+            const int whole0 = f.sim->WholeReplies(kPoll);
+            const int asked0 = f.sim->Count(kPoll);
+            QElapsedTimer wall;
+            wall.start();
+            Run(seconds);
+            // Let the reply on its way arrive before counting.
+            f->LCRTimer->stop();
+            Run(1);
+            const int whole = f.sim->WholeReplies(kPoll) - whole0;
+            const int asked = f.sim->Count(kPoll) - asked0;
+            thrownAway += whole - watch.readings;
+            std::printf("%-4s %2d-character bursts: %5d readings, %.2f per second; %d polls, %d complete replies, "
+                        "%d not shown\n",
+                        speed.name, fifo, watch.readings, watch.readings / (wall.elapsed() / 1000.0 - 1.0), asked,
+                        whole, whole - watch.readings);
+            f.sim->SetReceiveFifo(0);
+        }
+    }
+    if (thrownAway == 0)
+        std::printf("no complete reply was thrown away\n");
+    else
+        std::printf("%d complete replies were thrown away\n", thrownAway);
+    std::printf("boxes shown       %zu\n", f.boxes.boxes.size());
+    return thrownAway == 0 ? 0 : 2;
+}
+
 // MEAS DISPLAY, Cs-Rs with both monitors, INT trigger, FAST.
 int Fast(FormFixture& f, QApplication& app, int seconds)
 {
@@ -160,7 +222,7 @@ int Fast(FormFixture& f, QApplication& app, int seconds)
         return 1;
     }
     f->CurrentPage = Page::MeasDisplay;
-    f->PowerOn = true;
+    EditPanel(f)->PowerOn = true;
     f->MeasFunction = 1;
     f->Mon1Param = 1;
     f->Mon2Param = 2;
@@ -204,6 +266,8 @@ int main(int argc, char** argv)
         const int baud = argc > 3 ? atoi(argv[3]) : 115200;
         return Faults(f, seconds, baud);
     }
+    if (argc > 1 && std::strcmp(argv[1], "bursts") == 0)
+        return Bursts(f, argc > 2 ? std::max(2, atoi(argv[2])) : 20);
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 30;
     return Fast(f, app, seconds);
 }

@@ -197,11 +197,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     who.dcr = flags & 0x02;
     who.full = flags & 0x04;
     who.impMonitors = flags & 0x08;
-    who.runPage = flags & 0x10;
+    who.run = flags & 0x10;
     who.list = flags & 0x20;
     who.sweep = flags & 0x40;
     who.judged = flags & 0x80;
-    who.owner = !who.runPage ? ReadingOwner::Panel : who.list ? ReadingOwner::List
+    who.owner = !who.run ? ReadingOwner::Panel : who.list ? ReadingOwner::List
                 : who.sweep ? ReadingOwner::Sweep : ReadingOwner::Nobody;
     // Codes a little past the known ones: an unknown name maps to 0, a stale word may hold anything.
     who.function = data[2] % 20;

@@ -1,4 +1,4 @@
-#include "readout/CompResult.h"
+#include "panel/CompResult.h"
 
 namespace {
 struct Field {

@@ -1,8 +1,9 @@
 // The comparator result on BIN MEAS and ENLARGE DISPLAY, and the bin counters
 // of BIN COUNT.
-#include "app/LCRForm.h"
+#include "panel/FrontPanel.h"
+#include "link/core/InstrumentCore.h"
 #include "platform/LcdStyle.h"
-#include "readout/CompResult.h"
+#include "panel/CompResult.h"
 
 #include <QLabel>
 
@@ -18,22 +19,22 @@ void Apply(QLabel* label, const LabelUpdate& u)
 }
 } // namespace
 
-void TLCRForm::ShowComparatorResult(const QString& field)
+void FrontPanel::ShowComparatorResult(const QString& field)
 {
-    const CompResultView v = ClassifyCompField(field, {CompAux, CompBins, CompOpen});
+    const CompResultView v = ClassifyCompField(field, {st_.CompAux, st_.CompBins, st_.CompOpen});
     Apply(BinMeasMessage1, v.binWord);
     Apply(BinMeasMessage2, v.auxMark);
     Apply(BinMeasMessage3, v.flags);
     Apply(EnlaPassFailLab, v.passFail);
 
-    if (BinCounts[0] != 1 || v.counter == 0)
+    if (st_.BinCounts[0] != 1 || v.counter == 0)
         return;
     const int n = v.counter;
-    ++BinCounts[n];
+    ++st_.BinCounts[n];
     QLabel* label = n <= 9 ? BinCountResultLab[n] : n == 10 ? BinCountAuxLab : BinCountOutLab;
-    label->setText(QStringLiteral(" ") + QString::number(BinCounts[n]));
+    label->setText(QStringLiteral(" ") + QString::number(st_.BinCounts[n]));
     // The counters start again together; their labels keep the last text.
-    if (BinCounts[n] >= kCountWrap)
+    if (st_.BinCounts[n] >= kCountWrap)
         for (int i = 1; i <= 11; ++i)
-            BinCounts[i] = 0;
+            st_.BinCounts[i] = 0;
 }

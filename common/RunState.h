@@ -40,7 +40,7 @@ enum class ReadingOwner { Panel, List, Sweep, Nobody };
 
 struct ReadingContext {
     ReadingOwner owner = ReadingOwner::Panel;
-    bool runPage = false; // the "List Meas", "List Setup" or "Sweep Graph" tab
+    bool run = false;     // a run's reply: its tab shown or its run mode on
     bool list = false;    // the list's context: its tab or its run
     bool sweep = false;   // the sweep's context: its tab or its run
     bool dcr = false;     // a DCR reading: one value, no monitors

@@ -1,4 +1,4 @@
-#include "link/core/Identity.h"
+#include "common/Identity.h"
 
 namespace {
 struct ModelClass {
