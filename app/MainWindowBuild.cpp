@@ -85,7 +85,7 @@ void TLCRForm::WirePanelHooks()
         LCRPag->setCurrentWidget(page == 8 ? ListSetupTab : page == 7 ? ListMeasTab : SweepGraphTab);
         CurrentPage = page;
         SwitchMeasMode();
-        SetListRunState(QStringLiteral("Default"));
+        SetListRunState(RunState::Default);
     };
     hooks.liveLogSwitched = [this](bool on) {
         if (on) {

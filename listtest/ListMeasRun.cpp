@@ -52,7 +52,7 @@ void TLCRForm::ListRunStarts(const ListStart& start)
 {
     ShowLoopText(start);
     if (start.kind == ListStart::FreshRun)
-        SetListRunState(QStringLiteral("Start"));
+        SetListRunState(RunState::Start);
     ListMeasGrid->SetSelectionColour(SelectionColour(true));
 }
 
@@ -60,16 +60,16 @@ void TLCRForm::ListMeasTerminateBtnClick()
 {
     Core->TerminateList();
     ListMeasGrid->SetSelectionColour(SelectionColour(false));
-    SetListRunState(QStringLiteral("Terminate"));
+    SetListRunState(RunState::Terminate);
 }
 
 void TLCRForm::ListRunEnded()
 {
     ListMeasGrid->SetSelectionColour(SelectionColour(false));
-    SetListRunState(QStringLiteral("OK"));
+    SetListRunState(RunState::Ok);
 }
 
-void TLCRForm::SetListRunState(const QString& state)
+void TLCRForm::SetListRunState(RunState state)
 {
     for (const ControlEnable& c : ListRunControls(state)) {
         if (QWidget* w = findChild<QWidget*>(c.name))
@@ -77,7 +77,7 @@ void TLCRForm::SetListRunState(const QString& state)
     }
     if (ListRunStateResets(state)) {
         Core->List().Reset();
-        SetSweepRunState(QStringLiteral("Default"));
+        SetSweepRunState(RunState::Default);
     }
 }
 

@@ -151,7 +151,7 @@ void TLCRForm::WireListMeas()
     TestModeGroup->OnClick([this] { Core->SetListSeqMode(TestModeGroup->ItemIndex() == 0); });
     connect(Core, &InstrumentCore::ListRunStarting, this, [this](const ListStart& start) { ListRunStarts(start); });
     connect(Core, &InstrumentCore::ListRowCurrent, this, [this] { FollowResultRow(); });
-    connect(Core, &InstrumentCore::ListRunPaused, this, [this] { SetListRunState(QStringLiteral("Step")); });
+    connect(Core, &InstrumentCore::ListRunPaused, this, [this] { SetListRunState(RunState::Step); });
     connect(Core, &InstrumentCore::ListRunEnded, this, [this] { ListRunEnded(); });
 
     auto* loop = new ControlEvents(MeasListSetupLoopEdit);

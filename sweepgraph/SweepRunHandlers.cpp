@@ -72,7 +72,7 @@ void TLCRForm::SweepGraphStartBtnClick()
 // An accepted Start on screen before the first point's settings go out.
 void TLCRForm::SweepRunStarts()
 {
-    SetSweepRunState(QStringLiteral("Start"));
+    SetSweepRunState(RunState::Start);
     SweepResultGrid->SetSelectionColour(kRunColour);
     ResetSweepGraphSeries(Core->Sweep().RunNumber());
 }
@@ -81,13 +81,13 @@ void TLCRForm::SweepGraphTerminateBtnClick()
 {
     Core->TerminateSweep();
     SweepResultGrid->SetSelectionColour(kIdleColour);
-    SetSweepRunState(QStringLiteral("Terminate"));
+    SetSweepRunState(RunState::Terminate);
 }
 
 void TLCRForm::SweepRunEnded()
 {
     SweepResultGrid->SetSelectionColour(kIdleColour);
-    SetSweepRunState(QStringLiteral("OK"));
+    SetSweepRunState(RunState::Ok);
 }
 
 void TLCRForm::SelectSweepPointRow(int point)
@@ -119,7 +119,7 @@ void TLCRForm::RefreshGraphLimitEdits()
     }
 }
 
-void TLCRForm::SetSweepRunState(const QString& state)
+void TLCRForm::SetSweepRunState(RunState state)
 {
     const std::optional<SweepRunStateRow> row = SweepRunStateOf(state);
     if (!row)

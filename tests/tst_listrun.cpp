@@ -363,19 +363,18 @@ private slots:
 
     void runStates_data()
     {
-        QTest::addColumn<QString>("state");
+        QTest::addColumn<RunState>("state");
         QTest::addColumn<QString>("enabled"); // setup group x5, Start, Terminate, the two tabs
         QTest::addColumn<bool>("resets");
-        QTest::newRow("Default") << "Default" << "11111" "1" "-" "11" << true;
-        QTest::newRow("Start") << "Start" << "-----" "-" "1" "--" << false;
-        QTest::newRow("Terminate") << "Terminate" << "11111" "1" "-" "11" << false;
-        QTest::newRow("OK") << "OK" << "11111" "1" "-" "11" << false;
-        QTest::newRow("Step") << "Step" << "-----" "1" "1" "--" << false;
-        QTest::newRow("unknown does nothing") << "Pause" << "" << false;
+        QTest::newRow("Default") << RunState::Default << "11111" "1" "-" "11" << true;
+        QTest::newRow("Start") << RunState::Start << "-----" "-" "1" "--" << false;
+        QTest::newRow("Terminate") << RunState::Terminate << "11111" "1" "-" "11" << false;
+        QTest::newRow("OK") << RunState::Ok << "11111" "1" "-" "11" << false;
+        QTest::newRow("Step") << RunState::Step << "-----" "1" "1" "--" << false;
     }
     void runStates()
     {
-        QFETCH(QString, state);
+        QFETCH(RunState, state);
         QFETCH(QString, enabled);
         QFETCH(bool, resets);
         const QList<ControlEnable> controls = ListRunControls(state);

@@ -323,18 +323,18 @@ private slots:
 
     void runStates_data()
     {
-        QTest::addColumn<QString>("state");
+        QTest::addColumn<RunState>("state");
         QTest::addColumn<bool>("terminate");
         QTest::addColumn<bool>("others");
         QTest::addColumn<bool>("units");
-        QTest::newRow("Default") << "Default" << false << true << false;
-        QTest::newRow("Start") << "Start" << true << false << false;
-        QTest::newRow("Terminate") << "Terminate" << false << true << true;
-        QTest::newRow("OK") << "OK" << false << true << true;
+        QTest::newRow("Default") << RunState::Default << false << true << false;
+        QTest::newRow("Start") << RunState::Start << true << false << false;
+        QTest::newRow("Terminate") << RunState::Terminate << false << true << true;
+        QTest::newRow("OK") << RunState::Ok << false << true << true;
     }
     void runStates()
     {
-        QFETCH(QString, state);
+        QFETCH(RunState, state);
         QFETCH(bool, terminate);
         QFETCH(bool, others);
         QFETCH(bool, units);
@@ -347,10 +347,11 @@ private slots:
         s.phase = RunPhase::Running;
         s.currentPoint = 7;
         ApplySweepRunState(*row, s);
-        QCOMPARE(s.currentPoint, state == QLatin1String("Default") ? 1 : 7);
+        QCOMPARE(s.currentPoint, state == RunState::Default ? 1 : 7);
     }
 
-    void unknownRunStateDoesNothing() { QVERIFY(!SweepRunStateOf(QStringLiteral("Step"))); }
+    // The sweep has no "Step" state.
+    void stepIsNoSweepRunState() { QVERIFY(!SweepRunStateOf(RunState::Step)); }
 
     void removeAll()
     {

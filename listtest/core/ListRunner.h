@@ -91,17 +91,16 @@ bool AlcExtraTrigger(bool alcOn, int alcTrigCount);
 enum class ListTick { RunStep, Pause, Nothing };
 ListTick ListTickAction(bool seqMode, bool testRunning);
 
-// SetListRunState: the enabled state of each named control for "Default",
-// "Start", "Terminate", "OK" and "Step"; empty for any other state.
+// SetListRunState: the enabled state of each named control in a run state.
 struct ControlEnable {
     QString name;
     bool enabled;
     bool operator==(const ControlEnable&) const = default;
 };
-QList<ControlEnable> ListRunControls(const QString& state);
+QList<ControlEnable> ListRunControls(RunState state);
 // "Default" also makes the run idle, sets the counters to 1 and the
 // sweep's run state to "Default".
-inline bool ListRunStateResets(const QString& state) { return state == QLatin1String("Default"); }
+inline bool ListRunStateResets(RunState state) { return state == RunState::Default; }
 
 // The result table's selection colour (0xRRGGBB): red during a run, aqua otherwise.
 inline uint32_t ListSelectionRgb(bool running) { return running ? 0xFF0000 : 0x00FFFF; }

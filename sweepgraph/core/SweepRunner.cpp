@@ -27,10 +27,10 @@ double Number(const QString& text)
 }
 
 const SweepRunStateRow kRunStates[] = {
-    {"Default", false, true, true, false},
-    {"Start", true, false, false, false},
-    {"Terminate", false, true, false, true},
-    {"OK", false, true, false, true},
+    {RunState::Default, false, true, true, false},
+    {RunState::Start, true, false, false, false},
+    {RunState::Terminate, false, true, false, true},
+    {RunState::Ok, false, true, false, true},
 };
 } // namespace
 
@@ -211,10 +211,10 @@ void StoreSweepResults(const SweepResultTable& table, const SweepRunState& state
             store[t][point] = table.Cell(4 + t, point + offset);
 }
 
-std::optional<SweepRunStateRow> SweepRunStateOf(const QString& state)
+std::optional<SweepRunStateRow> SweepRunStateOf(RunState state)
 {
     for (const SweepRunStateRow& row : kRunStates)
-        if (state == QLatin1String(row.state))
+        if (state == row.state)
             return row;
     return std::nullopt;
 }

@@ -95,15 +95,15 @@ inline constexpr SweepControl kSweepControls[] = {
 };
 
 struct SweepRunStateRow {
-    const char* state;
+    RunState state;
     bool terminateEnabled;
     bool othersEnabled;
     bool resetToIdle;    // "Default": idle at point 1
     bool setLimitUnits;  // "Terminate", "OK": unit captions from the measured texts
     bool Enabled(SweepControl c) const { return c == SweepControl::TerminateBtn ? terminateEnabled : othersEnabled; }
 };
-// The row of "Default", "Start", "Terminate" or "OK"; none for any other text.
-std::optional<SweepRunStateRow> SweepRunStateOf(const QString& state);
+// The row of "Default", "Start", "Terminate" or "OK"; none for "Step", which the sweep has not.
+std::optional<SweepRunStateRow> SweepRunStateOf(RunState state);
 // Applies a row's further effect to the run state.
 void ApplySweepRunState(const SweepRunStateRow& row, SweepRunState& state);
 
