@@ -188,15 +188,15 @@ QString NormalizeReadBack(const InstrumentCore* c, const QString& query, const Q
     const int n = static_cast<int>(reply.size());
     if (!reply.isEmpty()) {
         if (query == QLatin1String("FREQ?") && n == 12) {
-            text = c->QueryReplyToText(reply, QStringLiteral("Freq"));
+            text = c->QueryReplyToText(reply, ReadBackKind::Freq);
         } else if (query == QLatin1String("VOLT?") || query == QLatin1String("LEV:CURR?")) {
             const bool lengthFits =
                 firstRead ? (n == 9 || n == 10) : (n == 9 || (n == 10 && c->CurrentSettings.ALCOn));
             if (lengthFits)
-                text = c->QueryReplyToText(reply, query == QLatin1String("LEV:CURR?") ? QStringLiteral("Level(mA)")
-                                                                                      : QStringLiteral("Level(V)"));
+                text = c->QueryReplyToText(reply, query == QLatin1String("LEV:CURR?") ? ReadBackKind::LevelMa
+                                                                                      : ReadBackKind::LevelV);
         } else if (query == QLatin1String("COMP:TOL:NOM?") && n == 11) {
-            text = c->QueryReplyToText(reply, QStringLiteral("Nominal"));
+            text = c->QueryReplyToText(reply, ReadBackKind::Nominal);
         }
     }
     if (query != QLatin1String("FUNC?") && query != QLatin1String("COMP:TOL:NOM?"))
@@ -357,7 +357,7 @@ void InstrumentCore::GiveUpPoll()
     emit PollGivenUp();
 }
 
-QString InstrumentCore::QueryReplyToText(const QString& reply, const QString& kind) const
+QString InstrumentCore::QueryReplyToText(const QString& reply, ReadBackKind kind) const
 {
     NominalContext ctx;
     if (SweepReadings())

@@ -6,6 +6,7 @@
 // words. It holds no widget: it decides what is sent next and says what
 // happened through its signals, and the window shows it.
 #include "common/Codes.h"
+#include "common/QueryText.h"
 #include "common/RunPhase.h"
 #include "common/RunState.h"
 #include "link/core/ListRun.h"
@@ -84,7 +85,7 @@ public:
     void SendCommand(const QString& command);
     QString ReadReply();
     void SetAndVerify(const QString& setting, const QString& query, const QString& expected);
-    QString QueryReplyToText(const QString& reply, const QString& kind) const;
+    QString QueryReplyToText(const QString& reply, ReadBackKind kind) const;
     // A line that expects no reply, written as it stands: no discard, no pause,
     // the poll left alone. A failed write is reported (CommandError) and gives false.
     bool WriteLine(const QByteArray& line);
