@@ -15,11 +15,12 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner)
     setFixedSize(495, 291);
     setModal(true);
 
-    LCRIma = new PictureBox(QStringLiteral("LCRIma"), this);
-    LCRIma->Stretch(true);
-    LCRIma->setAttribute(Qt::WA_TranslucentBackground);
-    LCRIma->setGeometry(8, 8, 479, 180);
-    LCRIma->LoadFromFile(Paths::FromDrive(QStringLiteral("C:\\Tavrion\\GraphView\\KRT-3100-NoLogo.jpg")));
+    auto* picture = new PictureBox(QStringLiteral("LCRIma"), this);
+    picture->Stretch(true);
+    picture->setAttribute(Qt::WA_TranslucentBackground);
+    picture->setGeometry(8, 8, 479, 180);
+    // A missing picture ends the start, as the panel's own pictures do.
+    picture->LoadFromFile(Paths::FromDrive(QStringLiteral("C:\\Tavrion\\GraphView\\KRT-3100-NoLogo.jpg")));
 
     struct Line { const char* name; const char* caption; const char* value; int y; };
     static constexpr Line lines[] = {

@@ -30,7 +30,6 @@ TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner)
     });
     LoadPanelBitmaps();
     ReadInstalledExeDate();
-    FillTerminalCommands();
     aboutBox_ = new TAboutBox(this);
 }
 

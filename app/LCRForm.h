@@ -30,11 +30,13 @@ class QLineSeries;
 class BitmapKey;
 class FrontPanel;
 class PictureBox;
+class PortPanel;
 class RadioGroup;
 class SerialLink;
+class ServiceTerminal;
 class StringGrid;
-class StepTable;
 class TAboutBox;
+class StepTable;
 class ListResultTable;
 class SweepResultTable;
 
@@ -135,18 +137,24 @@ public:
     // ---- Subsystem members ----
 #include "app/AppMembers.inc"
 #include "link/LinkMembers.inc"
-#include "link/TerminalMembers.inc"
 #include "readout/ReadoutMembers.inc"
 #include "readout/LogMembers.inc"
 #include "listtest/ListMembers.inc"
 #include "listtest/ListEditMembers.inc"
 #include "sweepgraph/SweepMembers.inc"
 
+    // ---- The views ----
+    // The service terminal's gesture: the strip shown or hidden, the window sized to it.
+    void ShowServiceTerminal(bool shown);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     FrontPanel* panel_ = nullptr;
+    ServiceTerminal* terminal_ = nullptr;
+    PortPanel* portPanel_ = nullptr;
+    TAboutBox* aboutBox_ = nullptr;
     // The panel's calls into the window and the other views.
     void WirePanelHooks();
 };

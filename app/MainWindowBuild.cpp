@@ -1,6 +1,8 @@
 // The main window's frame: menu, page control with its tab sheets, status line,
 // and the wiring of controls to their handlers.
 #include "app/LCRForm.h"
+#include "link/PortPanel.h"
+#include "link/ServiceTerminal.h"
 #include "panel/FrontPanel.h"
 #include "platform/Handler.h"
 
@@ -9,6 +11,13 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace {
+// The window is 1101 wide, 621 high without the service strip and 818 with it.
+constexpr int kWindowWidth = 1101;
+constexpr int kHeightHidden = 621;
+constexpr int kHeightShown = 818;
+} // namespace
 
 void TLCRForm::BuildMainWindow()
 {
@@ -61,11 +70,15 @@ void TLCRForm::BuildMainWindow()
         fill->setContentsMargins(0, 0, 0, 0);
         fill->addWidget(panel);
     }
-    BuildServiceStrip();
-    BuildLinkControls();
+    BuildClientPanel();
+    portPanel_ = new PortPanel(this);
 
     connect(About1, &QAction::triggered, this, [this] { RunHandler([this] { About1Click(); }); });
-    WireTerminal();
+    connect(Setting1, &QAction::triggered, this, [this] { RunHandler([this] { Setting1Click(); }); });
+    connect(portPanel_, &PortPanel::Accepted, this,
+            [this](int portNumber, int baudIndex) { RunHandler([&] { OpenLink(portNumber, baudIndex); }); });
+    connect(portPanel_, &PortPanel::Cancelled, this, [this] { RunHandler([this] { PortPanelCancelled(); }); });
+    WireListMeasGrid();
     WireLink();
     WirePanelHooks();
     panel_->Wire();
@@ -98,4 +111,26 @@ void TLCRForm::WirePanelHooks()
         SetLogLabelColors();
     };
     panel_->SetHooks(std::move(hooks));
+}
+
+void TLCRForm::BuildClientPanel()
+{
+    // The strip lies outside the page control, so it stays whatever tab is shown:
+    // the client panel holds the page control and, below it, the strip.
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("LCRPanel"));
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QWidget* pages = takeCentralWidget();
+    column->addWidget(pages, 1);
+    terminal_ = new ServiceTerminal(*Core, panel);
+    column->addWidget(terminal_, 0);
+    setCentralWidget(panel);
+}
+
+void TLCRForm::ShowServiceTerminal(bool shown)
+{
+    terminal_->setVisible(shown);
+    setFixedSize(kWindowWidth, shown ? kHeightShown : kHeightHidden);
 }

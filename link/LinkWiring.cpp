@@ -1,50 +1,18 @@
 // The link's controls, port events and timers connected to their handlers.
 #include "app/LCRForm.h"
+#include "link/ServiceTerminal.h"
 #include "panel/FrontPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/Handler.h"
 
-#include <QAction>
 #include <QComboBox>
-#include <QPlainTextEdit>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <functional>
-
-namespace {
-// Runs an action when Enter is pressed in the watched control.
-class EnterKeyFilter : public QObject {
-public:
-    EnterKeyFilter(QObject* owner, std::function<void()> action) : QObject(owner), action_(std::move(action)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                action_();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> action_;
-};
-} // namespace
 
 void TLCRForm::WireLink()
 {
-    connect(Setting1, &QAction::triggered, this, [this] { RunHandler([this] { Setting1Click(); }); });
-    connect(ComtOkBtn, &QPushButton::clicked, this, [this] { RunHandler([this] { ComtOkBtnClick(); }); });
-    connect(ComCancelBtn, &QPushButton::clicked, this, [this] { RunHandler([this] { ComCancelBtnClick(); }); });
-    SetComPort->installEventFilter(
-        new EnterKeyFilter(SetComPort, [this] { RunHandler([this] { ComtOkBtnClick(); }); }));
-
     connect(Core, &InstrumentCore::LineChanged, this, [this] { RunHandler([this] { LCRComDsr(); }); });
     connect(Core, &InstrumentCore::SendOffLine, this, [this] { ShowSendOffLine(); });
     connect(Core, &InstrumentCore::CommandError, this, [](const QString& message) { Dialogs::ShowError(message); });
@@ -52,7 +20,7 @@ void TLCRForm::WireLink()
     // The reading cycle is the core's; these show what it reports. They run
     // inside its handlers: a picture that cannot be read goes back to the core,
     // which reports it once and drops the reply.
-    connect(Core, &InstrumentCore::LineReceived, this, [this](const QString& text) { mReceive->setPlainText(text); });
+    connect(Core, &InstrumentCore::LineReceived, this, [this](const QString& text) { terminal_->ShowReply(text); });
     connect(Core, &InstrumentCore::ComparatorRead, this, [this](const QString& field) { panel_->ShowComparatorResult(field); });
     connect(Core, &InstrumentCore::ReadingDecoded, this, [this](const Reading& reading) { ShowReading(reading); });
     connect(Core, &InstrumentCore::LogRecordDue, this, [this](const ReadingValues& values) { WriteLiveLogRecord(values); });

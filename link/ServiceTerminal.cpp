@@ -1,20 +1,15 @@
 // The hidden service terminal: a strip below the page control for sending any
 // command line straight to the instrument, and the read-outs of the last reading.
-#include "app/LCRForm.h"
-#include "platform/Grid.h"
+#include "link/ServiceTerminal.h"
+
+#include "link/core/ServiceLine.h"
 #include "platform/Handler.h"
-#include "platform/core/SerialLink.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
-#include <QVBoxLayout>
 #include <array>
 
 namespace {
@@ -64,9 +59,9 @@ static_assert(kTerminalCommands.back() != nullptr, "all 188 terminal commands ar
 
 // The strip's place in the client panel: it starts just below the page control.
 constexpr int kStripTop = 535;
-constexpr int kWindowWidth = 1101;
-constexpr int kHeightHidden = 621;
-constexpr int kHeightShown = 818;
+// The window is 1101 wide, 621 high without the strip and 818 with it.
+constexpr int kStripWidth = 1101;
+constexpr int kStripHeight = 818 - 621;
 
 struct Place {
     int left, top, width, height;
@@ -85,6 +80,7 @@ struct ReadOut {
     const char* caption;
     Place place;
 };
+// By value slot: primary, secondary, Mon1, Mon2.
 constexpr ReadOut kReadOuts[] = {
     {"PrimaryEdit", "PrimaryLab", "Primary ", {769, 575, 144, 28}},
     {"SecondEdit", "SecondLab", "Second", {929, 575, 144, 28}},
@@ -94,161 +90,69 @@ constexpr ReadOut kReadOuts[] = {
 
 void PlaceIn(QWidget* w, const Place& p) { w->setGeometry(p.left, p.top - kStripTop, p.width, p.height); }
 
-// Delivers the list result table's mouse and key events to the form's handlers.
-// The form has no meta-object of its own, so the filter is a small object of its own.
-class ListMeasGridEvents : public QObject {
-public:
-    ListMeasGridEvents(TLCRForm* form, StringGrid* grid)
-        : QObject(grid), form_(form), grid_(grid), viewport_(grid->viewport())
-    {
-        grid->installEventFilter(this);
-        grid->viewport()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        bool handled = false;
-        RunHandler([&] { handled = Dispatch(watched, event); });
-        return handled;
-    }
-
-private:
-    bool Dispatch(QObject* watched, QEvent* event)
-    {
-        // The viewport is compared as kept: while the table is being destroyed its
-        // children still send events, and the table is no table any more.
-        if (watched == viewport_ && event->type() == QEvent::MouseButtonPress) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() != Qt::LeftButton) {
-                form_->ListMeasGridMouseDown(mouse->button());
-                return false;
-            }
-            // The press moves the current cell and takes the focus; the handler
-            // then selects the row, which the table's own press would undo.
-            const QModelIndex at = grid_->indexAt(mouse->position().toPoint());
-            if (at.isValid())
-                grid_->setCurrentIndex(at);
-            grid_->setFocus(Qt::MouseFocusReason);
-            form_->ListMeasGridMouseDown(Qt::LeftButton);
-            return true;
-        }
-        if (watched == viewport_ && event->type() == QEvent::MouseButtonRelease) {
-            form_->ListMeasGridMouseUp(static_cast<QMouseEvent*>(event)->button());
-            return false;
-        }
-        if (watched == grid_ && event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            const bool gesture = form_->RightButtonHeld && (key == Qt::Key_O || key == Qt::Key_C);
-            form_->ListMeasGridKeyDown(key);
-            return gesture;
-        }
-        return false;
-    }
-
-    TLCRForm* form_;
-    StringGrid* grid_;
-    QObject* viewport_;
-};
+template <class T> T* Named(T* w, const char* name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
 } // namespace
 
-void TLCRForm::BuildServiceStrip()
+ServiceTerminal::ServiceTerminal(InstrumentCore& core, QWidget* parent) : QWidget(parent), core_(core)
 {
-    // The strip lies outside the page control, so it stays whatever tab is shown:
-    // the client panel holds the page control and, below it, the strip.
-    LCRPanel = new QWidget;
-    LCRPanel->setObjectName(QStringLiteral("LCRPanel"));
-    auto* column = new QVBoxLayout(LCRPanel);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    QWidget* pages = takeCentralWidget();
-    column->addWidget(pages, 1);
-    ServiceStripPan = new QWidget(LCRPanel);
-    ServiceStripPan->setObjectName(QStringLiteral("ServiceStripPan"));
-    ServiceStripPan->setFixedSize(kWindowWidth, kHeightShown - kHeightHidden);
-    column->addWidget(ServiceStripPan, 0);
-    setCentralWidget(LCRPanel);
+    setObjectName(QStringLiteral("ServiceStripPan"));
+    setFixedSize(kStripWidth, kStripHeight);
 
-    SendTextLab = new QLabel(QStringLiteral("Send Text  "), ServiceStripPan);
-    SendTextLab->setObjectName(QStringLiteral("SendTextLab"));
-    SendTextLab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PlaceIn(SendTextLab, kSendTextLabPlace);
-    mSend = new QLineEdit(ServiceStripPan);
-    mSend->setObjectName(QStringLiteral("mSend"));
-    PlaceIn(mSend, kSendPlace);
-    SendComboBox = new QComboBox(ServiceStripPan);
-    SendComboBox->setObjectName(QStringLiteral("SendComboBox"));
-    SendComboBox->setEditable(true);
-    PlaceIn(SendComboBox, kComboPlace);
-    auto button = [this](QPushButton*& b, const char* name, const char* caption, const Place& place) {
-        b = new QPushButton(QString::fromLatin1(caption), ServiceStripPan);
-        b->setObjectName(QString::fromLatin1(name));
+    auto* sendLab = Named(new QLabel(QStringLiteral("Send Text  "), this), "SendTextLab");
+    sendLab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceIn(sendLab, kSendTextLabPlace);
+    send_ = Named(new QLineEdit(this), "mSend");
+    PlaceIn(send_, kSendPlace);
+    commands_ = Named(new QComboBox(this), "SendComboBox");
+    commands_->setEditable(true);
+    PlaceIn(commands_, kComboPlace);
+    auto button = [this](const char* name, const char* caption, const Place& place, void (ServiceTerminal::*click)()) {
+        auto* b = Named(new QPushButton(QString::fromLatin1(caption), this), name);
         PlaceIn(b, place);
+        connect(b, &QPushButton::clicked, this, [this, click] { RunHandler([this, click] { (this->*click)(); }); });
     };
-    button(btnSend, "btnSend", "Send ", kSendBtnPlace);
-    button(btnReceive, "btnReceive", "Receive", kReceiveBtnPlace);
-    button(SendClearBtn, "SendClearBtn", "Clear", kClearBtnPlace);
-    mReceive = new QPlainTextEdit(ServiceStripPan);
-    mReceive->setObjectName(QStringLiteral("mReceive"));
-    mReceive->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    PlaceIn(mReceive, kReceivePlace);
+    button("btnSend", "Send ", kSendBtnPlace, &ServiceTerminal::btnSendClick);
+    button("btnReceive", "Receive", kReceiveBtnPlace, &ServiceTerminal::btnReceiveClick);
+    button("SendClearBtn", "Clear", kClearBtnPlace, &ServiceTerminal::SendClearBtnClick);
+    receive_ = Named(new QPlainTextEdit(this), "mReceive");
+    receive_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    PlaceIn(receive_, kReceivePlace);
 
-    QLineEdit** edits[] = {&PrimaryEdit, &SecondEdit, &Mon1Edit, &Mon2Edit};
     for (size_t i = 0; i < std::size(kReadOuts); ++i) {
         const ReadOut& r = kReadOuts[i];
-        auto* label = new QLabel(QString::fromLatin1(r.caption), ServiceStripPan);
-        label->setObjectName(QString::fromLatin1(r.label));
+        auto* label = Named(new QLabel(QString::fromLatin1(r.caption), this), r.label);
         PlaceIn(label, {r.place.left, r.place.top - 18, r.place.width, 16});
-        *edits[i] = new QLineEdit(ServiceStripPan);
-        (*edits[i])->setObjectName(QString::fromLatin1(r.edit));
-        PlaceIn(*edits[i], r.place);
+        values_[i] = Named(new QLineEdit(this), r.edit);
+        PlaceIn(values_[i], r.place);
     }
-    ServiceStripPan->hide();
-}
 
-void TLCRForm::WireTerminal()
-{
-    connect(btnSend, &QPushButton::clicked, this, [this] { RunHandler([this] { btnSendClick(); }); });
-    connect(btnReceive, &QPushButton::clicked, this, [this] { RunHandler([this] { btnReceiveClick(); }); });
-    connect(SendClearBtn, &QPushButton::clicked, this, [this] { RunHandler([this] { SendClearBtnClick(); }); });
-    new ListMeasGridEvents(this, ListMeasGrid);
-}
-
-void TLCRForm::FillTerminalCommands()
-{
     for (const char* command : kTerminalCommands)
-        SendComboBox->addItem(QString::fromLatin1(command));
+        commands_->addItem(QString::fromLatin1(command));
+    hide();
 }
 
-void TLCRForm::ListMeasGridKeyDown(int key)
+void ServiceTerminal::ShowReply(const QString& text) { receive_->setPlainText(text); }
+
+void ServiceTerminal::ShowValue(int slot, const QString& text)
 {
-    // Only while the right mouse button is held on the table.
-    if (!RightButtonHeld)
-        return;
-    if (key == Qt::Key_O) {
-        ServiceStripPan->show();
-        setFixedSize(kWindowWidth, kHeightShown);
-    } else if (key == Qt::Key_C) {
-        ServiceStripPan->hide();
-        setFixedSize(kWindowWidth, kHeightHidden);
-    }
+    if (slot >= 0 && slot < int(std::size(values_)))
+        values_[slot]->setText(text);
 }
 
-void TLCRForm::btnSendClick()
+void ServiceTerminal::btnSendClick()
 {
-    RxBuffer.clear();
-    LastCommand.clear();
-    mReceive->clear();
-    // Straight to the port: no check of the line, no read-back, polling goes on.
-    LCRCom->WriteText(mSend->text().toLatin1() + '\n');
-    Wait(SelectedBaud == 1 ? 300 : 150);
+    receive_->clear();
+    ServiceLine::Send(core_, send_->text());
 }
 
-void TLCRForm::btnReceiveClick() { mReceive->setPlainText(QString::fromLatin1(LCRCom->ReadText())); }
+void ServiceTerminal::btnReceiveClick() { receive_->setPlainText(ServiceLine::Receive(core_)); }
 
-void TLCRForm::SendClearBtnClick()
+void ServiceTerminal::SendClearBtnClick()
 {
-    RxBuffer.clear();
-    LastCommand.clear();
-    mReceive->clear();
+    ServiceLine::Forget(core_);
+    receive_->clear();
 }

@@ -1,6 +1,7 @@
 // The operator's change of tab: refused while a dialog of the tab is open or
 // a run is going, else the page code follows the tab.
 #include "app/LCRForm.h"
+#include "link/PortPanel.h"
 #include "platform/Dialogs.h"
 
 #include <QGroupBox>
@@ -27,7 +28,7 @@ constexpr const char* kSweepDialogPages[] = {
 
 void TLCRForm::LCRPagChange()
 {
-    if (!ComPortPanel->isHidden())
+    if (!portPanel_->isHidden())
         return;
     for (const OpenDialog& d : kListSetupDialogs) {
         if (!(this->*d.panel)->isHidden()) {

@@ -134,7 +134,7 @@ void TLCRForm::ListSetupGridComboChange(int col, int row, const QString& selecti
     if (col == StepCol::Mon1 || col == StepCol::Mon2)
         SetNominalPan->hide();
     // Leaving the grid closes the list and runs the cell check.
-    LCRPanel->setFocus();
+    centralWidget()->setFocus();
 }
 
 void TLCRForm::ListSetupNewBtnClick()
@@ -143,7 +143,7 @@ void TLCRForm::ListSetupNewBtnClick()
         return;
     ListSetupTable->NewTable();
     ValidationFailed = false;
-    LCRPanel->setFocus();
+    centralWidget()->setFocus();
 }
 
 QColor TLCRForm::ListSetupGridGetCellColor(int col, int) const

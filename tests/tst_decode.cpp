@@ -222,10 +222,10 @@ private slots:
         QCOMPARE(Ctl<QLabel>(f, "MeasDispMon1ValueSta")->text(), QStringLiteral(" 159.15"));
         QCOMPARE(Ctl<PictureBox>(f, "EnlaDispMon1UnitIma")->FileName(), f->GraphViewDir + QStringLiteral("MonUnitohm_K.bmp"));
         QVERIFY2(Ctl<PictureBox>(f, "MeasDispMon2UnitIma")->isHidden(), "Q has no unit picture");
-        QCOMPARE(f->PrimaryEdit->text(), f->Core->ReadingText(0));
-        QCOMPARE(f->SecondEdit->text(), f->Core->ReadingText(1));
-        QCOMPARE(f->Mon1Edit->text(), f->Core->ReadingText(2));
-        QCOMPARE(f->Mon2Edit->text(), f->Core->ReadingText(3));
+        QCOMPARE(Ctl<QLineEdit>(f, "PrimaryEdit")->text(), f->Core->ReadingText(0));
+        QCOMPARE(Ctl<QLineEdit>(f, "SecondEdit")->text(), f->Core->ReadingText(1));
+        QCOMPARE(Ctl<QLineEdit>(f, "Mon1Edit")->text(), f->Core->ReadingText(2));
+        QCOMPARE(Ctl<QLineEdit>(f, "Mon2Edit")->text(), f->Core->ReadingText(3));
     }
 
     void secondaryWithoutUnitHidesItsPictures()
@@ -353,7 +353,7 @@ private slots:
             primary = QStringLiteral(" 1.00000 n"); // converted, not yet fitted to its unit
         QCOMPARE(f->Core->ReadingText(0), primary);
         QCOMPARE(Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->text(), QStringLiteral("before"));
-        QCOMPARE(f->PrimaryEdit->text(), QString());
+        QCOMPARE(Ctl<QLineEdit>(f, "PrimaryEdit")->text(), QString());
     }
 
     void monitorOneOffIsNeitherReadNorValidated()
@@ -416,7 +416,7 @@ private slots:
         QCOMPARE(f->ListMeasGrid->Cell(7, 1), QStringLiteral(" 4.70000 mH"));
         QCOMPARE(f->ListMeasGrid->Cell(9, 1), QStringLiteral(" 12.000  ohm"));
         QCOMPARE(f->ListMeasGrid->Cell(10, 1), QString());
-        QCOMPARE(f->PrimaryEdit->text(), QStringLiteral(" 4.70000 mH"));
+        QCOMPARE(Ctl<QLineEdit>(f, "PrimaryEdit")->text(), QStringLiteral(" 4.70000 mH"));
         QVERIFY2(Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->text() != QStringLiteral(" 4.70000"), "the panel is not written");
     }
 

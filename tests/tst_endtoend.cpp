@@ -24,10 +24,10 @@ private slots:
     {
         FormFixture f;
         f->Setting1Click();
-        QVERIFY(f->ComPortPanel->isVisible() || !f->ComPortPanel->isHidden());
-        f->SetComPort->setCurrentIndex(2);
-        f->BaudRate->SetItemIndex(4);
-        f->ComtOkBtn->click();
+        QVERIFY(!Ctl<QWidget>(f, "ComPortPanel")->isHidden());
+        Ctl<QComboBox>(f, "SetComPort")->setCurrentIndex(2);
+        Ctl<RadioGroup>(f, "BaudRate")->SetItemIndex(4);
+        Ctl<QPushButton>(f, "ComtOkBtn")->click();
         QVERIFY(f->LinkOnline);
         QCOMPARE(f->StatusText(), QStringLiteral(" Serial No: SN000001  /  FW Version: 1.02  /  Com Port: 3  /  "
                                                  "Baud Rate: 115200"));

@@ -164,10 +164,10 @@ private slots:
 
         // ---- On line through "Setting", the panel on ----
         w->Setting1->trigger();
-        QVERIFY(!w->ComPortPanel->isHidden());
-        w->SetComPort->setCurrentIndex(2);
-        w->BaudRate->SetItemIndex(4);
-        w->ComtOkBtn->click();
+        QVERIFY(!Ctl<QWidget>(f, "ComPortPanel")->isHidden());
+        Ctl<QComboBox>(f, "SetComPort")->setCurrentIndex(2);
+        Ctl<RadioGroup>(f, "BaudRate")->SetItemIndex(4);
+        Ctl<QPushButton>(f, "ComtOkBtn")->click();
         QVERIFY(w->LinkOnline);
         Ctl<BitmapKey>(w, "PowerBtn")->click();
         QVERIFY(w->Panel()->State().PowerOn);

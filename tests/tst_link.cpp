@@ -134,7 +134,7 @@ private slots:
         f.sim->SetIdentity(QStringLiteral("KRT3120,1.02,ABC123,"));
         ConnectThroughPanel(f);
         QVERIFY(f->LinkOnline);
-        QVERIFY(f->ComPortPanel->isHidden());
+        QVERIFY(Ctl<QWidget>(f, "ComPortPanel")->isHidden());
         QVERIFY(f->MainPanel->isEnabled());
         QCOMPARE(f->ModelName, QStringLiteral("KRT-3120"));
         QCOMPARE(Ctl<QLabel>(f, "TypeLab")->text(), QStringLiteral("KRT-3120"));
@@ -182,10 +182,10 @@ private slots:
     {
         FormFixture f;
         f->Setting1Click();
-        f->SetComPort->setCurrentIndex(2);
-        QTest::keyClick(f->SetComPort, Qt::Key_Return);
+        Ctl<QComboBox>(f, "SetComPort")->setCurrentIndex(2);
+        QTest::keyClick(Ctl<QComboBox>(f, "SetComPort"), Qt::Key_Return);
         QVERIFY(f->LinkOnline);
-        QVERIFY(f->ComPortPanel->isHidden());
+        QVERIFY(Ctl<QWidget>(f, "ComPortPanel")->isHidden());
     }
 
     void okWhileOnLineKeepsTheOpenPort()
@@ -194,9 +194,9 @@ private slots:
         ConnectThroughPanel(f);
         const QString status = f->StatusText();
         f->Setting1Click();
-        f->SetComPort->setCurrentIndex(6);
-        f->BaudRate->SetItemIndex(1);
-        f->ComtOkBtn->click();
+        Ctl<QComboBox>(f, "SetComPort")->setCurrentIndex(6);
+        Ctl<RadioGroup>(f, "BaudRate")->SetItemIndex(1);
+        Ctl<QPushButton>(f, "ComtOkBtn")->click();
         QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral("Com port have been opened!") });
         QCOMPARE(f.boxes.boxes[0].kind, Dialogs::Kind::Plain);
         QCOMPARE(f->LCRCom->PortNumber(), 3);
@@ -204,19 +204,19 @@ private slots:
         QCOMPARE(f->SelectedBaud, 2);
         QCOMPARE(f->StatusText(), status);
         QVERIFY(f->MainPanel->isEnabled());
-        QVERIFY(f->ComPortPanel->isHidden());
+        QVERIFY(Ctl<QWidget>(f, "ComPortPanel")->isHidden());
     }
 
     void aPortThatCannotBeOpenedIsReported()
     {
         FormFixture f;
         f->Setting1Click();
-        f->SetComPort->setCurrentIndex(16);
-        f->ComtOkBtn->click();
+        Ctl<QComboBox>(f, "SetComPort")->setCurrentIndex(16);
+        Ctl<QPushButton>(f, "ComtOkBtn")->click();
         QCOMPARE(f.boxes.boxes.size(), size_t(1));
         QCOMPARE(f.boxes.boxes[0].kind, Dialogs::Kind::Plain);
         QVERIFY(!f.boxes.boxes[0].text.isEmpty());
-        QVERIFY(f->ComPortPanel->isHidden());
+        QVERIFY(Ctl<QWidget>(f, "ComPortPanel")->isHidden());
         QVERIFY(!f->MainPanel->isEnabled());
     }
 
@@ -224,9 +224,9 @@ private slots:
     {
         FormFixture f;
         f->Setting1Click();
-        QVERIFY(!f->ComPortPanel->isHidden());
-        f->ComCancelBtn->click();
-        QVERIFY(f->ComPortPanel->isHidden());
+        QVERIFY(!Ctl<QWidget>(f, "ComPortPanel")->isHidden());
+        Ctl<QPushButton>(f, "ComCancelBtn")->click();
+        QVERIFY(Ctl<QWidget>(f, "ComPortPanel")->isHidden());
         QVERIFY(!f->ListSetupPan->isEnabled());
     }
 
@@ -236,7 +236,7 @@ private slots:
         FormFixture f;
         ConnectThroughPanel(f);
         StartPolling(f);
-        QVERIFY(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == kReading; }, 2000));
+        QVERIFY(FormFixture::PumpUntil([&] { return Ctl<QLineEdit>(f, "PrimaryEdit")->text() == kReading; }, 2000));
         QCOMPARE(Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->text(), QStringLiteral(" 1.23456"));
         QVERIFY(f.boxes.boxes.empty());
     }
@@ -264,12 +264,12 @@ private slots:
         FormFixture f;
         ConnectThroughPanel(f);
         StartPolling(f);
-        QVERIFY(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == kReading; }, 2000));
+        QVERIFY(FormFixture::PumpUntil([&] { return Ctl<QLineEdit>(f, "PrimaryEdit")->text() == kReading; }, 2000));
         f.sim->Script(QStringLiteral("FETC:IMP?"), Action(action), QStringLiteral("+1.23456e-09,+2.3"));
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+4.70000e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
         QElapsedTimer t;
         t.start();
-        QVERIFY2(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == QStringLiteral(" 4.70000 nF"); }, 2500),
+        QVERIFY2(FormFixture::PumpUntil([&] { return Ctl<QLineEdit>(f, "PrimaryEdit")->text() == QStringLiteral(" 4.70000 nF"); }, 2500),
             "readings resume");
         QVERIFY2(t.elapsed() < 1600, qPrintable(QString::number(t.elapsed())));
         QVERIFY(f.boxes.boxes.empty());
@@ -281,7 +281,7 @@ private slots:
         ConnectThroughPanel(f);
         f->LastCommand = QStringLiteral("SYST:CODE?");
         f.sim->Inject("OFF\n");
-        QVERIFY(FormFixture::PumpUntil([&] { return f->mReceive->toPlainText() == QStringLiteral("OFF\n"); }, 1000));
+        QVERIFY(FormFixture::PumpUntil([&] { return Ctl<QPlainTextEdit>(f, "mReceive")->toPlainText() == QStringLiteral("OFF\n"); }, 1000));
         QCOMPARE(f->RxBuffer, QStringLiteral("OFF\n")); // not a poll reply: kept for the terminal
         f->RxBuffer.clear();
         const QByteArray noise(2000, 'x');
@@ -305,11 +305,11 @@ private slots:
         FormFixture::Pump(40);
         f.sim->Inject("0000e+00,+0.00000e+00,");
         FormFixture::Pump(40);
-        QCOMPARE(f->PrimaryEdit->text(), QString());
+        QCOMPARE(Ctl<QLineEdit>(f, "PrimaryEdit")->text(), QString());
         QVERIFY(!f->PollReady);
         f.sim->Inject("+0.00000e+00\n");
         QVERIFY(FormFixture::PumpUntil([&] { return f->PollReady; }, 1000));
-        QCOMPARE(f->PrimaryEdit->text(), QStringLiteral(" 1.00000 nF"));
+        QCOMPARE(Ctl<QLineEdit>(f, "PrimaryEdit")->text(), QStringLiteral(" 1.00000 nF"));
         QCOMPARE(f->RxBuffer, QString());
     }
 
@@ -325,7 +325,7 @@ private slots:
         QCOMPARE(f.boxes.boxes[0].kind, Dialogs::Kind::Error);
         QVERIFY(f.sim->Count(QStringLiteral("FETC:IMP?")) >= 8);
         f.sim->Always(QStringLiteral("FETC:IMP?"), Action::Answer);
-        QVERIFY(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == kReading; }, 1000));
+        QVERIFY(FormFixture::PumpUntil([&] { return Ctl<QLineEdit>(f, "PrimaryEdit")->text() == kReading; }, 1000));
         QCOMPARE(f.boxes.boxes.size(), size_t(1));
     }
 
@@ -337,7 +337,7 @@ private slots:
         StartPolling(f);
         FormFixture::Pump(500);
         QVERIFY(f.sim->Count(QStringLiteral("FETC:IMP?")) >= 3);
-        QCOMPARE(f->PrimaryEdit->text(), QString());
+        QCOMPARE(Ctl<QLineEdit>(f, "PrimaryEdit")->text(), QString());
         QCOMPARE(f->NextFetch, 1);
         QVERIFY(f.boxes.boxes.empty());
     }
@@ -348,7 +348,7 @@ private slots:
         FormFixture f;
         ConnectThroughPanel(f);
         StartPolling(f);
-        QVERIFY(FormFixture::PumpUntil([&] { return f->PrimaryEdit->text() == kReading; }, 2000));
+        QVERIFY(FormFixture::PumpUntil([&] { return Ctl<QLineEdit>(f, "PrimaryEdit")->text() == kReading; }, 2000));
         // Events go on while the warning is open, as in a modal box.
         f.boxes.whileOpen = [](const Dialogs::Request&) { FormFixture::Pump(300); };
         f.sim->HangUp();

@@ -115,8 +115,8 @@ private slots:
         FormFixture::Pump(100);
         QCOMPARE(f.sim->Texts(), queries);
         QCOMPARE(f->NextFetch, 1);
-        QCOMPARE(f->Mon1Edit->text().isEmpty(), mon1 == 0);
-        QCOMPARE(f->Mon2Edit->text().isEmpty(), mon2 == 0);
+        QCOMPARE(Ctl<QLineEdit>(f, "Mon1Edit")->text().isEmpty(), mon1 == 0);
+        QCOMPARE(Ctl<QLineEdit>(f, "Mon2Edit")->text().isEmpty(), mon2 == 0);
     }
 
     // The core reports a write on a closed port; the window shows the warning,

@@ -190,25 +190,27 @@ private slots:
         new PaintLog(Ctl<QLabel>(f, "MeasDispFunc1ValueSta"), log);
         FormFixture::Pump(50);
         f->LastCommand = QStringLiteral("SYST:CODE?");
-        f->mReceive->clear();
+        auto* send = Ctl<QLineEdit>(f, "mSend");
+        auto* receive = Ctl<QPlainTextEdit>(f, "mReceive");
+        receive->clear();
         bool timerRan = false;
         bool queuedRan = false;
         QTimer::singleShot(0, f.form.get(), [&] { timerRan = true; });
         QMetaObject::invokeMethod(f.form.get(), [&] { queuedRan = true; }, Qt::QueuedConnection);
-        QCoreApplication::postEvent(f->mSend, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        QCoreApplication::postEvent(send, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
         f.sim->Inject("OFF\n");
         QThread::msleep(30); // the bytes are in the port's queue
-        const QString sendText = f->mSend->text();
+        const QString sendText = send->text();
         log.clear();
         Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->setText(QStringLiteral("drawn"));
         f->Wait(20);
         QCOMPARE(log, (QStringList {QStringLiteral("paint drawn"), QStringLiteral("pause 20")}));
         QVERIFY(!timerRan);
         QVERIFY(!queuedRan);
-        QCOMPARE(f->mSend->text(), sendText);
-        QCOMPARE(f->mReceive->toPlainText(), QString());
-        QVERIFY(FormFixture::PumpUntil([&] { return timerRan && queuedRan && !f->mReceive->toPlainText().isEmpty(); }, 1000));
-        QCOMPARE(f->mReceive->toPlainText(), QStringLiteral("OFF\n"));
+        QCOMPARE(send->text(), sendText);
+        QCOMPARE(receive->toPlainText(), QString());
+        QVERIFY(FormFixture::PumpUntil([&] { return timerRan && queuedRan && !receive->toPlainText().isEmpty(); }, 1000));
+        QCOMPARE(receive->toPlainText(), QStringLiteral("OFF\n"));
     }
 };
 

@@ -4,6 +4,7 @@
 // row and opening the step nominal dialog, "Add Step", "Copy Step", "Set
 // Sweep", and pictures of the tab and its pop-up panels.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/ScreenCheck.h"
 
 #include "listtest/ListSetupState.h"
@@ -378,7 +379,7 @@ private slots:
         QVERIFY(editor);
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("25"));
-        f->LCRPanel->setFocus();
+        Ctl<QWidget>(f, "LCRPanel")->setFocus();
         QCOMPARE(f.boxes.Texts(),
                  QStringList {"Step1 ''Level(V)_Value'' over  range! 0.01 V <= Level(V)_Value <= 20 V !"});
         QCOMPARE(f->ListSetupGrid->Cell(5, 1), QString());

@@ -10,9 +10,11 @@
 
 #include "platform/Pictures.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QSet>
 #include <QtTest>
 
@@ -122,16 +124,17 @@ private slots:
         f->show();
         f->Setting1Click();
         FormFixture::Pump(50);
-        QVERIFY(f->ComPortPanel->isVisible());
+        QVERIFY(Ctl<QWidget>(f, "ComPortPanel")->isVisible());
         VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f->grab(), QStringLiteral("9-setting")));
-        f->ComCancelBtnClick();
-        f.about->show();
+        Ctl<QPushButton>(f, "ComCancelBtn")->click();
+        auto* about = Ctl<QDialog>(f, "AboutBox");
+        about->show();
         FormFixture::Pump(50);
-        QVERIFY(Colours(f.about->grab().toImage(), 4) >= 4);
-        VERIFY_WHOLE(f.about);
-        QVERIFY(Keep(f.about->grab(), QStringLiteral("10-about")));
-        f.about->hide();
+        QVERIFY(Colours(about->grab().toImage(), 4) >= 4);
+        VERIFY_WHOLE(about);
+        QVERIFY(Keep(about->grab(), QStringLiteral("10-about")));
+        about->hide();
         f->SetTabShown(f->ListMeasTab, true);
         f->LCRPag->setCurrentWidget(f->ListMeasTab);
         f->RightButtonHeld = true;

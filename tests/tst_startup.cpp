@@ -11,7 +11,9 @@
 #include "platform/SingleInstance.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
 class StartupTest : public QObject {
@@ -87,10 +90,26 @@ private slots:
     void aboutWindowShowsItsPicture()
     {
         FormFixture f;
-        QCOMPARE(f.about->windowTitle(), QStringLiteral("About"));
-        QVERIFY(!f.about->LCRIma->pixmap().isNull());
-        QVERIFY(f.about->findChild<QLabel*>(QStringLiteral("VersionLab")));
-        QCOMPARE(f.about->findChild<QLabel*>(QStringLiteral("VersionLab"))->text(), QStringLiteral("Version :  2.05n"));
+        auto* about = Ctl<QDialog>(f, "AboutBox");
+        QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(about->parentWidget(), f.form.get());
+        QVERIFY(!about->findChild<PictureBox*>(QStringLiteral("LCRIma"))->pixmap().isNull());
+        QVERIFY(about->findChild<QLabel*>(QStringLiteral("VersionLab")));
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("VersionLab"))->text(), QStringLiteral("Version :  2.05n"));
+    }
+
+    void theAboutMenuShowsTheAboutWindowModally()
+    {
+        FormFixture f;
+        f->show();
+        auto* about = Ctl<QDialog>(f, "AboutBox");
+        QWidget* modal = nullptr;
+        QTimer::singleShot(0, about, [&] {
+            modal = QApplication::activeModalWidget();
+            about->accept();
+        });
+        f->About1->trigger();
+        QCOMPARE(modal, about);
     }
 
     void aMissingPictureEndsTheStart_data()

@@ -1,6 +1,7 @@
 // The service terminal: its gesture on the list result table, Send, Receive and
 // Clear against the simulated instrument, and the reference command list.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 
 #include "platform/Grid.h"
 #include "platform/core/SerialLink.h"
@@ -24,7 +25,7 @@ void Mouse(StringGrid* grid, QEvent::Type type, Qt::MouseButton button, const QP
     QMouseEvent e(type, at, grid->viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(grid->viewport(), &e);
 }
-bool StripShown(FormFixture& f) { return !f->ServiceStripPan->isHidden() && f->height() == 818; }
+bool StripShown(FormFixture& f) { return !Ctl<QWidget>(f, "ServiceStripPan")->isHidden() && f->height() == 818; }
 } // namespace
 
 class TerminalTest : public QObject {
@@ -54,16 +55,16 @@ private slots:
     {
         QFETCH(int, number);
         QFETCH(QString, text);
-        QCOMPARE((*f)->SendComboBox->count(), 188);
-        QCOMPARE((*f)->SendComboBox->itemText(number - 1), text);
+        QCOMPARE(Ctl<QComboBox>(*f, "SendComboBox")->count(), 188);
+        QCOMPARE(Ctl<QComboBox>(*f, "SendComboBox")->itemText(number - 1), text);
     }
 
     void theStripStartsHidden()
     {
-        QVERIFY((*f)->ServiceStripPan->isHidden());
+        QVERIFY(Ctl<QWidget>(*f, "ServiceStripPan")->isHidden());
         QCOMPARE((*f)->size(), QSize(1101, 621));
-        QCOMPARE((*f)->PrimaryEdit->parentWidget(), (*f)->ServiceStripPan);
-        QVERIFY(!(*f)->LCRPag->isAncestorOf((*f)->ServiceStripPan));
+        QCOMPARE(Ctl<QWidget>(*f, "PrimaryEdit")->parentWidget(), Ctl<QWidget>(*f, "ServiceStripPan"));
+        QVERIFY(!(*f)->LCRPag->isAncestorOf(Ctl<QWidget>(*f, "ServiceStripPan")));
     }
 
     void keysWithTheRightButtonHeld_data()
@@ -139,32 +140,32 @@ private slots:
         QVERIFY(f->OpenPort(baudIndex));
         (*f)->RxBuffer = QStringLiteral("old");
         (*f)->LastCommand = QStringLiteral("FETC:IMP?");
-        (*f)->mReceive->setPlainText(QStringLiteral("old reply"));
-        (*f)->mSend->setText(QStringLiteral("FREQ?"));
-        (*f)->btnSend->click();
+        Reply()->setPlainText(QStringLiteral("old reply"));
+        Ctl<QLineEdit>(*f, "mSend")->setText(QStringLiteral("FREQ?"));
+        Click("btnSend");
         QCOMPARE(f->waits, QList<int> {pauseMs});
         QCOMPARE((*f)->RxBuffer, QString());
         QCOMPARE((*f)->LastCommand, QString());
-        QCOMPARE((*f)->mReceive->toPlainText(), QString());
+        QCOMPARE(Reply()->toPlainText(), QString());
         QVERIFY(f->sim->WaitFor(QStringLiteral("FREQ?"), 1000));
         QCOMPARE(f->sim->Texts(), QStringList {QStringLiteral("FREQ?")});
-        (*f)->btnReceive->click();
-        QCOMPARE((*f)->mReceive->toPlainText(), QStringLiteral("+1.00000e+03\n"));
+        Click("btnReceive");
+        QCOMPARE(Reply()->toPlainText(), QStringLiteral("+1.00000e+03\n"));
         QVERIFY(f->boxes.boxes.empty());
     }
 
     void anEmptyLineIsALoneLineFeed()
     {
-        (*f)->mSend->clear();
-        (*f)->btnSendClick();
+        Ctl<QLineEdit>(*f, "mSend")->clear();
+        Click("btnSend");
         QVERIFY(f->sim->WaitForCount(1, 1000));
         QCOMPARE(f->sim->Texts(), QStringList {QString()});
     }
 
     void theLineGoesOutUnchanged()
     {
-        (*f)->mSend->setText(QStringLiteral("  comp:stat?  "));
-        (*f)->btnSendClick();
+        Ctl<QLineEdit>(*f, "mSend")->setText(QStringLiteral("  comp:stat?  "));
+        Click("btnSend");
         QVERIFY(f->sim->WaitForCount(1, 1000));
         QCOMPARE(f->sim->Texts(), QStringList {QStringLiteral("  comp:stat?  ")});
     }
@@ -172,14 +173,14 @@ private slots:
     void sendWhileClosedShowsNothingAndStillWaits()
     {
         (*f)->LCRCom->Close();
-        (*f)->mReceive->setPlainText(QStringLiteral("old reply"));
-        (*f)->mSend->setText(QStringLiteral("FREQ?"));
-        (*f)->btnSendClick();
+        Reply()->setPlainText(QStringLiteral("old reply"));
+        Ctl<QLineEdit>(*f, "mSend")->setText(QStringLiteral("FREQ?"));
+        Click("btnSend");
         QCOMPARE(f->waits, QList<int> {150});
-        QCOMPARE((*f)->mReceive->toPlainText(), QString());
+        QCOMPARE(Reply()->toPlainText(), QString());
         QVERIFY(f->boxes.boxes.empty());
-        (*f)->btnReceiveClick();
-        QCOMPARE((*f)->mReceive->toPlainText(), QString());
+        Click("btnReceive");
+        QCOMPARE(Reply()->toPlainText(), QString());
         FormFixture::Pump(50);
         QCOMPARE(f->sim->Lines().size(), size_t(0));
     }
@@ -187,34 +188,37 @@ private slots:
     void receiveShowsThePartOfALineReceivedSoFar()
     {
         f->sim->Script(QStringLiteral("FREQ?"), Action::Partial, QStringLiteral("+1.000"));
-        (*f)->mSend->setText(QStringLiteral("FREQ?"));
-        (*f)->btnSendClick();
+        Ctl<QLineEdit>(*f, "mSend")->setText(QStringLiteral("FREQ?"));
+        Click("btnSend");
         (*f)->RxBuffer = QStringLiteral("kept");
-        (*f)->btnReceiveClick();
-        QCOMPARE((*f)->mReceive->toPlainText(), QStringLiteral("+1.000"));
+        Click("btnReceive");
+        QCOMPARE(Reply()->toPlainText(), QStringLiteral("+1.000"));
         QCOMPARE((*f)->RxBuffer, QStringLiteral("kept"));
         // What was read here is gone from the port: the rest comes on its own.
         f->sim->Inject("00e+03\n");
         QThread::msleep(50);
-        (*f)->btnReceiveClick();
-        QCOMPARE((*f)->mReceive->toPlainText(), QStringLiteral("00e+03\n"));
-        (*f)->btnReceiveClick();
-        QCOMPARE((*f)->mReceive->toPlainText(), QString());
+        Click("btnReceive");
+        QCOMPARE(Reply()->toPlainText(), QStringLiteral("00e+03\n"));
+        Click("btnReceive");
+        QCOMPARE(Reply()->toPlainText(), QString());
     }
 
     void clearEmptiesTheReplyArea()
     {
         (*f)->RxBuffer = QStringLiteral("+1.0");
         (*f)->LastCommand = QStringLiteral("FETC?");
-        (*f)->mReceive->setPlainText(QStringLiteral("+1.0"));
-        (*f)->SendClearBtn->click();
+        Reply()->setPlainText(QStringLiteral("+1.0"));
+        Click("SendClearBtn");
         QCOMPARE((*f)->RxBuffer, QString());
         QCOMPARE((*f)->LastCommand, QString());
-        QCOMPARE((*f)->mReceive->toPlainText(), QString());
+        QCOMPARE(Reply()->toPlainText(), QString());
         QCOMPARE(f->sim->Lines().size(), size_t(0));
     }
 
 private:
+    QPlainTextEdit* Reply() const { return Ctl<QPlainTextEdit>(*f, "mReceive"); }
+    void Click(const char* button) const { Ctl<QPushButton>(*f, button)->click(); }
+
     std::unique_ptr<FormFixture> f;
 };
 

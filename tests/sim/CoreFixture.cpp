@@ -1,6 +1,7 @@
 #include "sim/CoreFixture.h"
 
 #include "listtest/core/StepTable.h"
+#include "link/core/PortOpen.h"
 #include "platform/core/SerialLink.h"
 
 #include <QTimer>
@@ -76,9 +77,7 @@ CoreFixture::~CoreFixture()
 
 bool CoreFixture::OpenPort(int baudIndex)
 {
-    static constexpr int bauds[] = {1200, 9600, 38400, 57600, 115200};
-    core.SelectedBaud = baudIndex;
-    core.LCRCom->SetBaudRate(bauds[baudIndex - 1]);
+    PortOpen::SetBaudIndex(core, baudIndex);
     core.LCRCom->SetPortNumber(port);
     QString error;
     return core.LCRCom->Open(&error);

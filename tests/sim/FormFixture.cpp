@@ -2,6 +2,7 @@
 
 #include "sim/CoreFixture.h"
 
+#include "link/core/PortOpen.h"
 #include "platform/Pictures.h"
 #include "platform/core/Process.h"
 #include "platform/core/SerialLink.h"
@@ -78,12 +79,10 @@ FormFixture::FormFixture(int comPort) : port(comPort)
     qputenv(qPrintable(QStringLiteral("TAVRION_COM%1").arg(comPort)), sim->Device().toLocal8Bit());
     Process::SetUp(); // as main() does before it builds the window
     form = std::make_unique<TLCRForm>();
-    about = form->AboutWindow();
 }
 
 FormFixture::~FormFixture()
 {
-    about = nullptr;
     if (form) {
         form->LCRTimer->stop();
         form->StepTimer->stop();
@@ -96,9 +95,7 @@ FormFixture::~FormFixture()
 
 bool FormFixture::OpenPort(int baudIndex)
 {
-    static constexpr int bauds[] = {1200, 9600, 38400, 57600, 115200};
-    form->SelectedBaud = baudIndex;
-    form->LCRCom->SetBaudRate(bauds[baudIndex - 1]);
+    PortOpen::SetBaudIndex(*form->Core, baudIndex);
     form->LCRCom->SetPortNumber(port);
     RecordWaits();
     QString error;

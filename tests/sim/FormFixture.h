@@ -2,7 +2,6 @@
 // What every test of the program needs: a data folder of its own with the
 // pictures, a simulated instrument behind COM3, a recorder that answers every
 // box, and the main window itself.
-#include "app/AboutBox.h"
 #include "app/LCRForm.h"
 #include "platform/Dialogs.h"
 #include "sim/SimInstrument.h"
@@ -72,6 +71,5 @@ public:
     std::unique_ptr<SimInstrument> sim;
     BoxRecorder boxes;
     std::unique_ptr<TLCRForm> form;
-    TAboutBox* about = nullptr; // the form's own
     int port;
 };

@@ -76,7 +76,7 @@ void ConnectThroughPanel(FormFixture& f, int baudItem)
 {
     f.RecordWaits();
     f->Setting1Click();
-    f->SetComPort->setCurrentIndex(2);
-    f->BaudRate->SetItemIndex(baudItem);
-    f->ComtOkBtn->click();
+    Ctl<QComboBox>(f, "SetComPort")->setCurrentIndex(2);
+    Ctl<RadioGroup>(f, "BaudRate")->SetItemIndex(baudItem);
+    Ctl<QPushButton>(f, "ComtOkBtn")->click();
 }

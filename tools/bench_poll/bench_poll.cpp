@@ -214,9 +214,9 @@ int Bursts(FormFixture& f, int seconds)
 int Fast(FormFixture& f, QApplication& app, int seconds)
 {
     f->Setting1Click();
-    f->SetComPort->setCurrentIndex(f.port - 1);
-    f->BaudRate->SetItemIndex(4);
-    f->ComtOkBtnClick();
+    Ctl<QComboBox>(f, "SetComPort")->setCurrentIndex(f.port - 1);
+    Ctl<RadioGroup>(f, "BaudRate")->SetItemIndex(4);
+    Ctl<QPushButton>(f, "ComtOkBtn")->click();
     if (!f->LinkOnline) {
         std::fprintf(stderr, "the simulated instrument was not identified\n");
         return 1;

@@ -1,0 +1,83 @@
+// The link brought on line from the port panel: the port opened at the chosen
+// rate, the instrument identified and shown, the working panels enabled.
+#include "app/LCRForm.h"
+#include "link/PortPanel.h"
+#include "link/core/IdentifyInstrument.h"
+#include "link/core/PortOpen.h"
+#include "panel/FrontPanel.h"
+#include "platform/Dialogs.h"
+#include "platform/Pictures.h"
+#include "platform/core/SerialLink.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+void TLCRForm::SetWorkingPanelsEnabled(bool on)
+{
+    for (QWidget* panel : {MainPanel, ListMeasPan, ListSetupPan, SweepGraphPan})
+        panel->setEnabled(on);
+}
+
+void TLCRForm::Setting1Click()
+{
+    portPanel_->Open();
+    SetWorkingPanelsEnabled(false);
+}
+
+void TLCRForm::PortPanelCancelled() { SetWorkingPanelsEnabled(LinkOnline); }
+
+void TLCRForm::OpenLink(int portNumber, int baudIndex)
+{
+    QString error;
+    const PortOpen::Outcome opened = PortOpen::Open(*Core, LinkOnline, portNumber, baudIndex, &error);
+    if (opened == PortOpen::Outcome::AlreadyOpen) {
+        Dialogs::ShowMessage(QStringLiteral("Com port have been opened!"));
+        SetWorkingPanelsEnabled(true);
+    } else if (opened == PortOpen::Outcome::Failed) {
+        Dialogs::ShowMessage(error);
+    }
+    portPanel_->hide();
+    if (opened != PortOpen::Outcome::Opened)
+        return;
+    if (IdentifyInstrument() == 0)
+        return;
+    LinkOnline = true;
+    SetWorkingPanelsEnabled(true);
+    ShowLinkStatus();
+}
+
+int TLCRForm::IdentifyInstrument()
+{
+    // The model is on screen before the system options go out.
+    const Identify::Result id = Identify::Instrument(*Core, [this](const InstrumentIdentity& identity) {
+        ModelName = identity.model;
+        panel_->ShowModelName(ModelName);
+        SerialNo = identity.serial;
+        FWVersion = identity.firmware;
+    });
+    switch (id.outcome) {
+    case Identify::Outcome::NoReply:
+        Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' ComPort Off_Line !"));
+        panel_->ShowLockIcon(false);
+        SetStatusText(QStringLiteral(" ComPort Off_Line "));
+        return 0;
+    case Identify::Outcome::UnknownModel:
+        Dialogs::Warning(QStringLiteral("The ''Model''  error !"));
+        panel_->ShowLockIcon(false);
+        SetStatusText(QStringLiteral(" The ''Model''  error ! "));
+        return 0;
+    case Identify::Outcome::Identified:
+        break;
+    }
+    SweepEndEdit->setText(id.maxFreqText);
+    SweepGraphEndEdit->setText(id.maxFreqText);
+    panel_->ShowFreqSpan(QStringLiteral("  10 Hz - ") + id.maxFreqText + QStringLiteral(" kHz"));
+    return 1;
+}
+
+void TLCRForm::ShowLinkStatus()
+{
+    SetStatusText(QStringLiteral(" Serial No: ") + SerialNo + QStringLiteral("  /  FW Version: ") + FWVersion
+                  + QStringLiteral("  /  Com Port: ") + QString::number(LCRCom->PortNumber())
+                  + QStringLiteral("  /  Baud Rate: ") + PortOpen::BaudRateText(SelectedBaud));
+}
