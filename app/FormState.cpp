@@ -31,23 +31,12 @@ void TLCRForm::InitFormState()
     VersionText = QStringLiteral("Version:2.05n");
     VersionDateText = QStringLiteral("Version_Date:2021/11/25");
     ExeDateTime.clear();
-    // 4.
-    SelectedBaud = 1;
-    CurrentPage = Page::Off;
-    CursorField = 0;
+    // 4. The core starts off line, on no page, with the panel's words at 0.
     // The panel's keys, presets, entry units and comparator tables.
     panel_->ResetState();
-    // 5. Tables; the nominal words 15 and 16 keep their values.
-    for (int w = 0; w <= 14; ++w)
-        CurrentSettings.Word(w) = 0;
-    for (auto& trace : SweepValuesA)
-        trace.fill(QString());
-    for (auto& trace : SweepValuesB)
-        trace.fill(QString());
+    // 5. Tables.
     for (QString& s : FirstPointPrefix)
         s.clear();
-    // 6. Entry flags.
-    DCRSettlePending = false;
     // 7. Only "Main View" shows its tab.
     LCRPag->setCurrentIndex(0);
     for (QWidget* tab : {ListMeasTab, ListSetupTab, SweepGraphTab, GraphReportTab})
@@ -102,11 +91,6 @@ void TLCRForm::InitFormState()
     ResetGraphParameters();
     // 11. Link and run state.
     LinkOnline = false;
-    RxBuffer.clear();
-    LastCommand.clear();
-    NextFetch = 1;
-    PollReady = true;
-    VerifyBusy = false;
     LogRecordCount = 0;
     LogFileName.clear();
 }

@@ -111,11 +111,11 @@ bool TLCRForm::FormCloseQuery()
                                     : QStringLiteral("''Sweep Graph'' is testing !"));
         return false;
     }
-    if (LCRCom->Active()) {
-        LCRTimer->stop();
+    if (Core->LCRCom->Active()) {
+        Core->LCRTimer->stop();
         SendCommand(QStringLiteral("DISP:PAGE MEAS"));
         SendCommand(QStringLiteral("SYST:KEYLOCK OFF"));
-        LCRCom->Close();
+        Core->LCRCom->Close();
     }
     return true;
 }

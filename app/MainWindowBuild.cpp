@@ -94,9 +94,9 @@ void TLCRForm::WirePanelHooks()
         SetTabShown(ListMeasTab, page != 9);
         SetTabShown(ListSetupTab, page != 9);
         SetTabShown(SweepGraphTab, page == 9);
-        LCRTimer->stop();
+        Core->LCRTimer->stop();
         LCRPag->setCurrentWidget(page == 8 ? ListSetupTab : page == 7 ? ListMeasTab : SweepGraphTab);
-        CurrentPage = page;
+        Core->CurrentPage = page;
         SwitchMeasMode();
         SetListRunState(RunState::Default);
     };

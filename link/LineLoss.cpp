@@ -13,9 +13,9 @@ void TLCRForm::LCRComDsr()
     // already; that is the same loss of line as a DSR change.
     if (!LinkOnline || LineLossShowing)
         return;
-    if (!LCRCom->Active()) {
+    if (!Core->LCRCom->Active()) {
         // Every poll tick meanwhile would only add another off-line box.
-        LCRTimer->stop();
+        Core->LCRTimer->stop();
     }
     // One box per incident: a change while the box is open is the same loss.
     LineLossShowing = true;
@@ -23,9 +23,9 @@ void TLCRForm::LCRComDsr()
     LineLossShowing = false;
     LinkOnline = false;
     panel_->PowerOffByLineLoss();
-    LCRTimer->stop();
+    Core->LCRTimer->stop();
     MainPanel->setEnabled(false);
-    CurrentPage = Page::Off;
+    Core->CurrentPage = Page::Off;
     SetStatusText(QStringLiteral(" ComPort Off_Line "));
     panel_->ShowAlcFailure(false);
     Core->ResetAlcWatch();

@@ -6,7 +6,7 @@
 
 void TLCRForm::SwitchMeasMode()
 {
-    if (CurrentPage == Page::MeasDisplay) {
+    if (Core->CurrentPage == Page::MeasDisplay) {
         Core->ReleaseReplies();
         // Automatic LCZ off, then the saved function, monitors, frequency,
         // level, ALC, range, speed and trigger source through their handlers.
@@ -14,7 +14,7 @@ void TLCRForm::SwitchMeasMode()
         return;
     }
     SendCommand(QStringLiteral("TRIG:SOUR BUS"));
-    SavedSettings = CurrentSettings;
+    Core->SavedSettings = Core->CurrentSettings;
     // A neutral instrument for the runs; the panel's words stay as they are.
     for (const char* command : {"FUNC Cs-Rs", "FUNC:MON1 OFF", "FUNC:MON2 OFF", "FUNC:IMP:RANG:AUTO AUTO"})
         SendCommand(QString::fromLatin1(command));
@@ -29,6 +29,6 @@ void TLCRForm::MeasDispBtnClick()
     SetTabShown(MainViewTab, true);
     for (QWidget* tab : {ListMeasTab, ListSetupTab, SweepGraphTab})
         SetTabShown(tab, false);
-    CurrentPage = Page::MeasDisplay;
+    Core->CurrentPage = Page::MeasDisplay;
     SwitchMeasMode();
 }

@@ -47,9 +47,9 @@ void TLCRForm::LCRPagChange()
     if (Core->Running()) {
         // A run owns its tab until it ends or is terminated; one started after
         // a lost line (the page Off) is on the tab of its Start.
-        QWidget* const running = CurrentPage == Page::ListMeas     ? ListMeasTab
-                                 : CurrentPage == Page::ListSetup  ? ListSetupTab
-                                 : CurrentPage == Page::SweepGraph ? SweepGraphTab
+        QWidget* const running = Core->CurrentPage == Page::ListMeas     ? ListMeasTab
+                                 : Core->CurrentPage == Page::ListSetup  ? ListSetupTab
+                                 : Core->CurrentPage == Page::SweepGraph ? SweepGraphTab
                                  : Core->ListOwnsReplies()         ? ListMeasTab
                                  : Core->SweepOwnsReplies()        ? SweepGraphTab
                                                                    : nullptr;
@@ -61,14 +61,14 @@ void TLCRForm::LCRPagChange()
     QWidget* shown = LCRPag->currentWidget();
     const bool idle = Core->Idle();
     if (shown == ListMeasTab) {
-        CurrentPage = Page::ListMeas;
+        Core->CurrentPage = Page::ListMeas;
         if (idle)
             MeasResultGroup->setFocus();
     } else if (shown == ListSetupTab) {
-        CurrentPage = Page::ListSetup;
+        Core->CurrentPage = Page::ListSetup;
         if (idle)
             ListSetupGroup->setFocus();
     } else if (shown == SweepGraphTab) {
-        CurrentPage = Page::SweepGraph;
+        Core->CurrentPage = Page::SweepGraph;
     }
 }

@@ -17,7 +17,7 @@ namespace {
 // The family of the step whose nominal the dialog edits: the grid's current row.
 Nominal::Family DialogFamily(TLCRForm* f)
 {
-    return Nominal::FamilyOf(f->ListSetupTable->Cell(StepCol::Function, f->ListSetupGrid->CurrentRow()));
+    return Nominal::FamilyOf(f->Core->ListSetupTable->Cell(StepCol::Function, f->ListSetupGrid->CurrentRow()));
 }
 } // namespace
 
@@ -26,7 +26,7 @@ Nominal::Family DialogFamily(TLCRForm* f)
 void TLCRForm::TransferStepNominal(int step, const QString& mode)
 {
     if (mode == QLatin1String("Get")) {
-        const Nominal::DialogView view = Nominal::Get(*ListSetupTable, step);
+        const Nominal::DialogView view = Nominal::Get(*Core->ListSetupTable, step);
         ListSetupNomSetpLab->setText(view.stepLabel);
         ListSetupStepNomUnitBox->clear();
         ListSetupStepNomUnitBox->addItems(view.units);
@@ -37,7 +37,7 @@ void TLCRForm::TransferStepNominal(int step, const QString& mode)
     } else if (mode == QLatin1String("Set")) {
         SetListSetupControlsEnabled(true);
         SetNominalPan->hide();
-        Nominal::Set(*ListSetupTable, step, ListSetupStepNomEdit->text(), DecimalComma,
+        Nominal::Set(*Core->ListSetupTable, step, ListSetupStepNomEdit->text(), DecimalComma,
                      ListSetupStepNomUnitBox->currentIndex());
     }
 }
@@ -101,7 +101,7 @@ void TLCRForm::AddListSteps(bool byButton)
 {
     if (byButton && ValidationFailed)
         return;
-    const QString refusal = AddStepsRefusal(*ListSetupTable);
+    const QString refusal = AddStepsRefusal(*Core->ListSetupTable);
     if (!refusal.isEmpty()) {
         Dialogs::Warning(refusal);
         return;
@@ -117,7 +117,7 @@ void TLCRForm::AddListSteps(bool byButton)
                 Dialogs::Warning(message);
             continue;
         }
-        const int first = AddSteps(*ListSetupTable, answer.count);
+        const int first = AddSteps(*Core->ListSetupTable, answer.count);
         if (byButton)
             ListSetupGrid->SelectCells(0, first, 0, first);
         ListSetupGrid->setFocus();
@@ -131,7 +131,7 @@ void TLCRForm::ListSetupCopyBtnClick() { OpenCopyDialog(false); }
 
 void TLCRForm::OpenCopyDialog(bool byKey)
 {
-    if (!CopyDialogOpens(byKey, ValidationFailed, *ListSetupTable))
+    if (!CopyDialogOpens(byKey, ValidationFailed, *Core->ListSetupTable))
         return;
     SetListSetupControlsEnabled(false);
     CopyStepPanel->show();
@@ -140,7 +140,7 @@ void TLCRForm::OpenCopyDialog(bool byKey)
 
 void TLCRForm::CopyOkBtnClick()
 {
-    const CopyCheck check = CopyStepsOk(*ListSetupTable, CopyStart->text(), CopyEnd->text(), CopyDes->text(),
+    const CopyCheck check = CopyStepsOk(*Core->ListSetupTable, CopyStart->text(), CopyEnd->text(), CopyDes->text(),
                                         CopyDesType->ItemIndex() != 1);
     if (!check.message.isEmpty()) {
         Dialogs::Warning(check.message);

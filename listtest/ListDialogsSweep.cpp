@@ -47,8 +47,8 @@ ListSweep::Context ContextOf(const TLCRForm* f)
     ListSweep::Context c;
     c.modelName = f->ModelName;
     c.decimalComma = f->DecimalComma;
-    c.existingSteps = f->ListSetupTable->RowCount() - 1;
-    c.tableEmpty = ListSweep::TableEmpty(*f->ListSetupTable);
+    c.existingSteps = f->Core->ListSetupTable->RowCount() - 1;
+    c.tableEmpty = ListSweep::TableEmpty(*f->Core->ListSetupTable);
     return c;
 }
 
@@ -96,7 +96,7 @@ void SweepButton(TLCRForm* f, bool ok)
         return;
     // The checks count steps as the generator does; were it still to refuse,
     // the operator hears of it and the dialog stays open with its values.
-    if (press.generate && !ListSweep::GenerateListSweep(*f->ListSetupTable, dialog, f->DecimalComma)) {
+    if (press.generate && !ListSweep::GenerateListSweep(*f->Core->ListSetupTable, dialog, f->DecimalComma)) {
         Dialogs::Warning(QString::fromLatin1(ListSweep::kStepCountWarning));
         f->ListEdit->Refocus(f->SweepPointEdit);
         return;
@@ -117,7 +117,7 @@ void TLCRForm::SetSweepBtnClick()
     ListSweepPan->raise();
     SetListSetupControlsEnabled(false);
     // On an empty table the sweep's steps replace its empty first row.
-    const bool empty = ListSweep::TableEmpty(*ListSetupTable);
+    const bool empty = ListSweep::TableEmpty(*Core->ListSetupTable);
     SweepDesEdit->setReadOnly(empty);
     if (empty)
         SweepDesEdit->setText(QStringLiteral("1"));

@@ -45,7 +45,7 @@ void TLCRForm::ListSetupOpenBtnClick()
                                                  QString::fromLatin1(kFilter));
     if (chosen.isEmpty())
         return;
-    const QString warning = ListSetupFile::OpenChosen(WithDefaultExtension(chosen), *ListSetupTable);
+    const QString warning = ListSetupFile::OpenChosen(WithDefaultExtension(chosen), *Core->ListSetupTable);
     if (!warning.isEmpty())
         Dialogs::Warning(warning);
     ListSetupPan->setFocus();
@@ -53,13 +53,13 @@ void TLCRForm::ListSetupOpenBtnClick()
 
 void TLCRForm::ListSetupSaveBtnClick()
 {
-    if (!ListSetupFile::SaveAllowed(*ListSetupTable, ValidationFailed))
+    if (!ListSetupFile::SaveAllowed(*Core->ListSetupTable, ValidationFailed))
         return;
     const QString chosen
         = Dialogs::SaveFileName(QStringLiteral("Save List Setup Data"), ListSetupDir, QString::fromLatin1(kFilter));
     if (!chosen.isEmpty()) {
         const SafeSave::Outcome outcome
-            = ListSetupFile::Save(WithDefaultExtension(chosen), *ListSetupTable, HeaderOf(this), AskOverwrite);
+            = ListSetupFile::Save(WithDefaultExtension(chosen), *Core->ListSetupTable, HeaderOf(this), AskOverwrite);
         if (!outcome.warning.isEmpty())
             Dialogs::Warning(outcome.warning);
     }
@@ -72,7 +72,7 @@ void TLCRForm::ListMeasResultSaveBtnClick()
                                                  QString::fromLatin1(kFilter));
     if (!chosen.isEmpty()) {
         const SafeSave::Outcome outcome = ListResultFile::Save(
-            WithDefaultExtension(chosen), *ListSetupTable, *ListMeasTable, HeaderOf(this), AskOverwrite);
+            WithDefaultExtension(chosen), *Core->ListSetupTable, *Core->ListMeasTable, HeaderOf(this), AskOverwrite);
         if (!outcome.warning.isEmpty())
             Dialogs::Warning(outcome.warning);
     }
@@ -84,7 +84,7 @@ void TLCRForm::ListMeasResultRemoveBtnClick()
     if (!Dialogs::ConfirmOkCancel(QStringLiteral("Sure you remove all ''List Meas Result'' ?")))
         return;
     // Only the result table: the step table, the runner's counters and the run flags stay.
-    ListMeasTable->Clear();
+    Core->ListMeasTable->Clear();
 }
 
 void TLCRForm::WireListResultButtons()

@@ -19,7 +19,7 @@ void TLCRForm::FollowResultRow()
 {
     const int row = Core->List().Row();
     ListMeasGrid->SelectCells(ResultCol::Loop, row, ResultCol::Monitor2, row);
-    ListMeasGrid->scrollTo(ListMeasTable->index(row - 1, 0));
+    ListMeasGrid->scrollTo(Core->ListMeasTable->index(row - 1, 0));
 }
 
 void TLCRForm::ShowLoopText(const ListStart& start)

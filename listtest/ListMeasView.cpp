@@ -141,7 +141,7 @@ void TLCRForm::FinishListMeasTab()
 
 void TLCRForm::WireListMeas()
 {
-    ListMeasGrid->setItemDelegate(new VerdictDelegate(*ListMeasTable, *ListSetupTable, ListMeasGrid));
+    ListMeasGrid->setItemDelegate(new VerdictDelegate(*Core->ListMeasTable, *Core->ListSetupTable, ListMeasGrid));
 
     connect(ListMeasStartBtn, &QPushButton::clicked, this, [this] { RunHandler([this] { ListMeasStartBtnClick(); }); });
     connect(ListMeasTerminateBtn, &QPushButton::clicked, this,

@@ -140,7 +140,7 @@ void TLCRForm::BuildListSetupTab()
     ListSetupGroup->setGeometry(8, 4, 1079, 500);
 
     // ---- The step table ----
-    ListSetupGrid = new StringGrid(QStringLiteral("ListSetupGrid"), ListSetupTable, ListSetupGroup);
+    ListSetupGrid = new StringGrid(QStringLiteral("ListSetupGrid"), Core->ListSetupTable, ListSetupGroup);
     ListSetupGrid->setHorizontalHeader(new CaptionHeader(ListSetupGrid));
     ListSetupGrid->setGeometry(4, 18, 1071, 478);
     for (int c = 0; c < 18; ++c) {

@@ -12,7 +12,7 @@
 
 CellEditor TLCRForm::ListSetupGridGetEditorType(int col, int row)
 {
-    const StepEditor step = ListSetupTable->PrepareEditor(col, row);
+    const StepEditor step = Core->ListSetupTable->PrepareEditor(col, row);
     CellEditor editor;
     switch (step.kind) {
     case StepEditor::Integer: editor.kind = CellEditor::Integer; break;
@@ -50,9 +50,9 @@ bool TLCRForm::ListSetupGridKeyDown(int key)
         } else if (row < ListSetupGrid->RowCount() - 1) {
             ListSetupGrid->SetCurrentCell(0, row + 1);
         } else {
-            const int before = ListSetupTable->StepCount();
+            const int before = Core->ListSetupTable->StepCount();
             ListSetupGridInsertRow(ListSetupGrid->RowCount());
-            ListSetupGrid->SetCurrentCell(0, ListSetupTable->StepCount() > before ? row + 1 : row);
+            ListSetupGrid->SetCurrentCell(0, Core->ListSetupTable->StepCount() > before ? row + 1 : row);
         }
         return true;
     case Qt::Key_F2:
@@ -68,7 +68,7 @@ bool TLCRForm::ListSetupGridKeyDown(int key)
 
 void TLCRForm::ListSetupGridInsertRow(int position)
 {
-    const QString message = ListSetupTable->InsertGridRow(position);
+    const QString message = Core->ListSetupTable->InsertGridRow(position);
     if (!message.isEmpty())
         Dialogs::Warning(message);
 }
@@ -79,7 +79,7 @@ void TLCRForm::ListSetupGridDeleteRow()
     if (row < 1)
         return;
     // The only step is emptied, not removed; the table is then locked.
-    if (!ListSetupTable->DeleteGridRow(row))
+    if (!Core->ListSetupTable->DeleteGridRow(row))
         ListSetupGrid->SelectCells(0, 1, 0, 1);
 }
 
@@ -100,19 +100,19 @@ void TLCRForm::ListSetupGridExit()
 void TLCRForm::ValidateListSetupCell()
 {
     const CellChecks::Outcome outcome
-        = ListEdit->cells.Validate(*ListSetupTable, ModelName, DecimalComma, ValidationFailed);
+        = ListEdit->cells.Validate(*Core->ListSetupTable, ModelName, DecimalComma, ValidationFailed);
     switch (outcome.action) {
     case CellChecks::Outcome::Action::None:
         return;
     case CellChecks::Outcome::Action::Write:
-        ListSetupTable->SetCell(outcome.col, outcome.row, outcome.text);
+        Core->ListSetupTable->SetCell(outcome.col, outcome.row, outcome.text);
         return;
     case CellChecks::Outcome::Action::Refuse:
         // The check's own moves of the current cell start no further check.
         ListEdit->checkBusy = true;
         ListSetupGrid->SelectCells(outcome.col, outcome.row, outcome.col, outcome.row);
         Dialogs::Warning(outcome.warning);
-        ListSetupTable->SetCell(outcome.col, outcome.row, QString());
+        Core->ListSetupTable->SetCell(outcome.col, outcome.row, QString());
         ListSetupGrid->SetCurrentCell(outcome.col, outcome.row);
         ListSetupGrid->setFocus();
         ListEdit->checkBusy = false;
@@ -122,9 +122,9 @@ void TLCRForm::ValidateListSetupCell()
 
 void TLCRForm::ListSetupGridComboChange(int col, int row, const QString& selection)
 {
-    if (!RowFormat::IsChoice(col, ListSetupTable->Cell(col, row), selection))
+    if (!RowFormat::IsChoice(col, Core->ListSetupTable->Cell(col, row), selection))
         return;
-    const RowFormat::Result result = RowFormat::ChoiceMade(*ListSetupTable, col, row, selection);
+    const RowFormat::Result result = RowFormat::ChoiceMade(*Core->ListSetupTable, col, row, selection);
     if (result.openNominalDialog) {
         SetNominalPan->show();
         SetNominalPan->raise();
@@ -141,7 +141,7 @@ void TLCRForm::ListSetupNewBtnClick()
 {
     if (ValidationFailed)
         return;
-    ListSetupTable->NewTable();
+    Core->ListSetupTable->NewTable();
     ValidationFailed = false;
     centralWidget()->setFocus();
 }

@@ -34,7 +34,7 @@ void TLCRForm::BuildListTabs()
     MeasResultGroup = new QGroupBox(QStringLiteral("List Meas Result"), ListMeasPan);
     MeasResultGroup->setObjectName(QStringLiteral("MeasResultGroup"));
     MeasResultGroup->setGeometry(8, 4, 930, 460);
-    ListMeasGrid = new StringGrid(QStringLiteral("ListMeasGrid"), ListMeasTable, MeasResultGroup);
+    ListMeasGrid = new StringGrid(QStringLiteral("ListMeasGrid"), Core->ListMeasTable, MeasResultGroup);
     ListMeasGrid->setGeometry(8, 20, 914, 430);
     const char* measHeader[12] = { "Loop", "Step", "Function", "Mon(1)", "Mon(2)", "Freq_Value", "Level_Value",
         "Primary", "Second", "Monitor(1)", "Monitor(2)", "CMP(P / S)" };

@@ -120,7 +120,7 @@ void TLCRForm::GraphParameterOkBranch()
 {
     const GraphSettings s = GraphSettingsOfForm();
     bool stored = Core->Sweep().CompareStored();
-    const GraphOk ok = GraphParameterOk(s, stored, *SweepResultTable_, Core->Sweep().PointCount(), SweepValuesB);
+    const GraphOk ok = GraphParameterOk(s, stored, *Core->SweepResultTable_, Core->Sweep().PointCount(), Core->SweepValuesB);
     Core->Sweep().SetCompareStored(stored);
     if (ok.dropCompareRun) {
         ResetSweepGraphSeries(2);

@@ -21,7 +21,7 @@ void TLCRForm::SweepGraphSaveBtnClick()
         const QDateTime now = FileClockOverride != 0 ? QDateTime::fromMSecsSinceEpoch(FileClockOverride)
                                                      : QDateTime::currentDateTime();
         const FileText::HeaderInfo info {now, QString(), VersionText, VersionDateText, ExeDateTime, SerialNo};
-        const SafeSave::Outcome outcome = SweepResultFile::Save(chosen, *SweepResultTable_, info, AskOverwrite);
+        const SafeSave::Outcome outcome = SweepResultFile::Save(chosen, *Core->SweepResultTable_, info, AskOverwrite);
         if (!outcome.warning.isEmpty())
             Dialogs::Warning(outcome.warning);
     }

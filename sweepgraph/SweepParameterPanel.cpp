@@ -238,10 +238,10 @@ void TLCRForm::SweepFreqTypeBoxChange(SweepDialog dialog)
 void TLCRForm::SetupSweepGraph()
 {
     GraphSettings graph = GraphSettingsOfForm();
-    if (!::SetupSweepGraph(SweepParametersOfForm(), DecimalComma, *SweepResultTable_, graph.traces, SweepValuesA,
-                           SweepValuesB))
+    if (!::SetupSweepGraph(SweepParametersOfForm(), DecimalComma, *Core->SweepResultTable_, graph.traces, Core->SweepValuesA,
+                           Core->SweepValuesB))
         return;
-    Core->Sweep().SetUpPoints(SweepResultTable_->RowCount() - 1);
+    Core->Sweep().SetUpPoints(Core->SweepResultTable_->RowCount() - 1);
     for (int k = 1; k <= 8; ++k) {
         const GraphTrace& t = graph.traces[k - 1];
         GraphLowerLimitEdit[k]->setText(t.lower);

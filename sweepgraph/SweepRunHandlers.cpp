@@ -100,7 +100,7 @@ void TLCRForm::PlotSweepPoint(int point)
 {
     GraphColorTable colours;
     std::copy(std::begin(GraphColors), std::end(GraphColors), colours.begin());
-    const SweepPlotPoint p = ::PlotSweepPoint(SweepScale, *SweepResultTable_, SweepPlotContextOfForm(), colours, point);
+    const SweepPlotPoint p = ::PlotSweepPoint(SweepScale, *Core->SweepResultTable_, SweepPlotContextOfForm(), colours, point);
     for (int t = 0; t < 4; ++t) {
         SweepGraph->AddPoint(p.series[t], p.x, p.y[t], p.colors[t]);
         FirstPointPrefix[t] = SweepScale.FirstPointPrefix()[t];
@@ -152,7 +152,7 @@ void TLCRForm::SetSweepRunState(RunState state)
 
 void TLCRForm::SetGraphLimitUnits()
 {
-    const std::array<QString, 4> units = SweepLimitUnits(*SweepResultTable_, SweepPlotContextOfForm());
+    const std::array<QString, 4> units = SweepLimitUnits(*Core->SweepResultTable_, SweepPlotContextOfForm());
     for (int k = 1; k <= 4; ++k)
         for (int trace : {k, k + 4}) {
             GraphLowerUnitLab[trace]->setText(units[k - 1]);
@@ -186,7 +186,7 @@ void TLCRForm::PlotSweepGraph()
     ResetLeftAxis(*SweepGraph);
     const SweepPlotContext ctx = SweepPlotContextOfForm();
     const SweepSeriesPoints points
-        = PlotSweepGraphPoints(SweepScale, *SweepResultTable_, ctx, SweepValuesA, SweepValuesB);
+        = PlotSweepGraphPoints(SweepScale, *Core->SweepResultTable_, ctx, Core->SweepValuesA, Core->SweepValuesB);
     for (int t = 0; t < 4; ++t)
         FirstPointPrefix[t] = SweepScale.FirstPointPrefix()[t];
     const int seriesShown = ctx.compare ? 8 : 4;

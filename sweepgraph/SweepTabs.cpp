@@ -61,7 +61,7 @@ void TLCRForm::BuildSweepTabs()
         GraphTypeStatus[k]->setAutoFillBackground(true);
     }
 
-    SweepResultGrid = new StringGrid(QStringLiteral("SweepResultGrid"), SweepResultTable_, resultPage);
+    SweepResultGrid = new StringGrid(QStringLiteral("SweepResultGrid"), Core->SweepResultTable_, resultPage);
     SweepResultGrid->setGeometry(0, 0, 920, 500);
     const char* header[8]
         = { "Step", "Function", "Freq(kHz)", "Level(V)", "Primary", "Second", "Monitor(1)_OFF", "Monitor(2)_OFF" };

@@ -202,11 +202,11 @@ private slots:
     void impOnMeasDisplayFillsAllThreePages()
     {
         FormFixture f;
-        f->CurrentPage = 1;
-        f->MeasFunction = 1; // Cs-Rs
-        f->Mon1Param = 1;    // Z
-        f->Mon2Param = 3;    // Q
-        f->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core->CurrentPage = 1;
+        f->Core->CurrentSettings.MeasFunction = 1; // Cs-Rs
+        f->Core->CurrentSettings.Mon1Param = 1;    // Z
+        f->Core->CurrentSettings.Mon2Param = 3;    // Q
+        f->Core->LastCommand = QStringLiteral("FETC:IMP?");
         QVERIFY(f->Core->TakeReply(Num(1.23456e-9) + ',' + Num(150) + ',' + Num(159150) + ',' + Num(1) + '\n'));
         QCOMPARE(f->Core->ReadingText(0), QStringLiteral(" 1.23456 nF"));
         QCOMPARE(f->Core->ReadingText(1), QStringLiteral(" 150.000  ohm"));
@@ -231,9 +231,9 @@ private slots:
     void secondaryWithoutUnitHidesItsPictures()
     {
         FormFixture f;
-        f->CurrentPage = 1;
-        f->MeasFunction = 2; // Cs-D
-        f->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core->CurrentPage = 1;
+        f->Core->CurrentSettings.MeasFunction = 2; // Cs-D
+        f->Core->LastCommand = QStringLiteral("FETC:IMP?");
         f->Core->TakeReply(Num(1e-9) + ',' + Num(0.5) + ',' + Num(0) + ',' + Num(0) + '\n');
         for (PictureBox* p : {Ctl<PictureBox>(f, "MeasDispFunc2UnitIma"), Ctl<PictureBox>(f, "EnlaDispFunc2UnitIma"), Ctl<PictureBox>(f, "BinMeasFunc2UnitIma")})
             QVERIFY(p->isHidden());
@@ -277,19 +277,19 @@ private slots:
         QFETCH(QString, reply);
         QFETCH(QString, primary);
         FormFixture f;
-        f->CurrentPage = page;
+        f->Core->CurrentPage = page;
         // The earlier reading, with the comparator on.
-        f->MeasFunction = earlierFunction;
+        f->Core->CurrentSettings.MeasFunction = earlierFunction;
         EditPanel(f)->CompOn = 1;
-        f->LastCommand = earlierQuery;
+        f->Core->LastCommand = earlierQuery;
         QVERIFY(f->Core->TakeReply(earlierReply));
         QCOMPARE(f->Core->ReadingText(result), kept);
         EditPanel(f)->CompOn = 0;
-        f->MeasFunction = function;
+        f->Core->CurrentSettings.MeasFunction = function;
         QWidget* c = f->FindControl<QWidget>(control);
         QVERIFY(c);
         c->setProperty("text", shown);
-        f->LastCommand = query;
+        f->Core->LastCommand = query;
         QVERIFY(f->Core->TakeReply(reply));
         QCOMPARE(f->Core->ReadingText(0), primary);
         QCOMPARE(f->Core->ReadingText(result), kept);
@@ -316,10 +316,10 @@ private slots:
         QFETCH(QString, reply);
         QFETCH(QString, status);
         FormFixture f;
-        f->CurrentPage = 1;
-        f->MeasFunction = function;
+        f->Core->CurrentPage = 1;
+        f->Core->CurrentSettings.MeasFunction = function;
         EditPanel(f)->CompOn = 1;
-        f->LastCommand = query;
+        f->Core->LastCommand = query;
         QVERIFY(f->Core->TakeReply(reply));
         QCOMPARE(f->Core->ReadingText(4), status);
         QCOMPARE(Ctl<QLabel>(f, "BinMeasMessage1")->text(), status.left(4));
@@ -341,11 +341,11 @@ private slots:
         QFETCH(QString, reply);
         QFETCH(QString, primary);
         FormFixture f;
-        f->CurrentPage = 1;
-        f->MeasFunction = 1;
-        f->Mon1Param = 1;
+        f->Core->CurrentPage = 1;
+        f->Core->CurrentSettings.MeasFunction = 1;
+        f->Core->CurrentSettings.Mon1Param = 1;
         Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->setText(QStringLiteral("before"));
-        f->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core->LastCommand = QStringLiteral("FETC:IMP?");
         QVERIFY(!f->Core->TakeReply(reply));
         if (primary == QLatin1String("untouched"))
             primary.clear(); // nothing was read before
@@ -359,12 +359,12 @@ private slots:
     void monitorOneOffIsNeitherReadNorValidated()
     {
         FormFixture f;
-        f->CurrentPage = 1;
-        f->MeasFunction = 1;
-        f->Mon1Param = 0;
-        f->Mon2Param = 1;
+        f->Core->CurrentPage = 1;
+        f->Core->CurrentSettings.MeasFunction = 1;
+        f->Core->CurrentSettings.Mon1Param = 0;
+        f->Core->CurrentSettings.Mon2Param = 1;
         const QString kept = f->Core->ReadingText(2);
-        f->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core->LastCommand = QStringLiteral("FETC:IMP?");
         QVERIFY(f->Core->TakeReply(Num(1e-9) + ',' + Num(1) + ",garbage-here," + Num(330) + '\n'));
         QCOMPARE(f->Core->ReadingText(2), kept);
         QCOMPARE(f->Core->ReadingText(3), QStringLiteral(" 330.00  ohm"));
@@ -373,11 +373,11 @@ private slots:
     void impOnBinMeasDecodesNoMonitors()
     {
         FormFixture f;
-        f->CurrentPage = 4;
-        f->MeasFunction = 1;
-        f->Mon1Param = 1;
+        f->Core->CurrentPage = 4;
+        f->Core->CurrentSettings.MeasFunction = 1;
+        f->Core->CurrentSettings.Mon1Param = 1;
         const QString kept = f->Core->ReadingText(2);
-        f->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core->LastCommand = QStringLiteral("FETC:IMP?");
         f->Core->TakeReply(Num(1e-9) + ',' + Num(1) + ',' + Num(5) + ',' + Num(5) + '\n');
         QCOMPARE(f->Core->ReadingText(2), kept);
     }
@@ -385,16 +385,16 @@ private slots:
     void overloadedMonitorGetsTheSmallFont()
     {
         FormFixture f;
-        f->CurrentPage = 1;
-        f->MeasFunction = 1;
-        f->Mon1Param = 1;
-        f->LastCommand = QStringLiteral("FETC:MON1?");
+        f->Core->CurrentPage = 1;
+        f->Core->CurrentSettings.MeasFunction = 1;
+        f->Core->CurrentSettings.Mon1Param = 1;
+        f->Core->LastCommand = QStringLiteral("FETC:MON1?");
         f->Core->TakeReply(Num(9.9e37) + '\n');
         QCOMPARE(Ctl<QLabel>(f, "MeasDispMon1ValueSta")->text(), QStringLiteral("OVERLOAD"));
         QCOMPARE(Ctl<QLabel>(f, "MeasDispMon1ValueSta")->font().pointSize(), 10);
         QCOMPARE(Ctl<QLabel>(f, "EnlDispMon1ValueSta")->font().pointSize(), 18);
         // A follow-up answered after the monitor was switched off hides its labels.
-        f->Mon1Param = 0;
+        f->Core->CurrentSettings.Mon1Param = 0;
         f->Core->TakeReply(Num(1) + '\n');
         QVERIFY(Ctl<QLabel>(f, "MeasDispMon1ValueSta")->isHidden());
         QVERIFY(Ctl<QLabel>(f, "EnlDispMon1ValueSta")->isHidden());
@@ -405,13 +405,13 @@ private slots:
     void listRunWritesTheResultRow()
     {
         FormFixture f;
-        f->CurrentPage = 7;
+        f->Core->CurrentPage = 7;
         f->ListSetupGrid->SetCell(1, 1, QStringLiteral("Ls-Q"));
         f->ListSetupGrid->SetCell(6, 1, QStringLiteral("OFF"));
         f->ListSetupGrid->SetCell(16, 1, QStringLiteral("Z"));
         f->ListSetupGrid->SetCell(17, 1, QStringLiteral("OFF"));
-        f->MeasFunction = 1; // the panel's function does not count here
-        f->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core->CurrentSettings.MeasFunction = 1; // the panel's function does not count here
+        f->Core->LastCommand = QStringLiteral("FETC:IMP?");
         f->Core->TakeReply(Num(4.7e-3) + ',' + Num(25) + ',' + Num(12) + ',' + Num(3) + '\n');
         QCOMPARE(f->ListMeasGrid->Cell(7, 1), QStringLiteral(" 4.70000 mH"));
         QCOMPARE(f->ListMeasGrid->Cell(9, 1), QStringLiteral(" 12.000  ohm"));
@@ -423,12 +423,12 @@ private slots:
     void sweepSecondRunWritesItsOwnRows()
     {
         FormFixture f;
-        f->CurrentPage = 9;
+        f->Core->CurrentPage = 9;
         // The readings are the sweep's, its comparison run at point 3 of 50.
         f->Core->PlaceRun(RunPhase::Idle, nullptr, &f->Core->Sweep());
         f->Core->Sweep().Place(2, 3, 50);
         f->SweepResultGrid->SetRowCount(101);
-        f->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core->LastCommand = QStringLiteral("FETC:IMP?");
         f->Core->TakeReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');
         QCOMPARE(f->SweepResultGrid->Cell(4, 53), QStringLiteral(" 1.00000 nF"));
         QCOMPARE(f->SweepResultGrid->Cell(4, 3), QString());
@@ -447,11 +447,11 @@ private slots:
         QFETCH(int, trigCount);
         QFETCH(bool, decoded);
         FormFixture f;
-        f->CurrentPage = 7;
-        f->ALCOn = 1;
+        f->Core->CurrentPage = 7;
+        f->Core->CurrentSettings.ALCOn = 1;
         f->Core->PlaceRun(RunPhase::Idle, nullptr, &f->Core->List(), trigCount);
         f->ListSetupGrid->SetCell(1, 1, QStringLiteral("Cs-Rs"));
-        f->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core->LastCommand = QStringLiteral("FETC:IMP?");
         f->Core->TakeReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');
         QCOMPARE(!f->ListMeasGrid->Cell(7, 1).isEmpty(), decoded);
     }

@@ -45,7 +45,7 @@ QWidget* OpenEditor(TLCRForm* w, int col, int row)
 {
     w->ListSetupGrid->setFocus();
     w->ListSetupGrid->SetCurrentCell(col, row);
-    w->ListSetupGrid->edit(w->ListSetupTable->index(row - 1, col));
+    w->ListSetupGrid->edit(w->Core->ListSetupTable->index(row - 1, col));
     return QApplication::focusWidget();
 }
 
@@ -146,7 +146,7 @@ const QStringList kBackToPanel {"FUNC Cs-D;:FUNC?", "COMP:TOL:NOM 10.0000p;:COMP
                                 "FUNC:IMP:RANG:AUTO AUTO;:FUNC:RANG:AUTO?", "APER SLOW;:APER:RATE?",
                                 "TRIG:SOUR INT;:TRIG:SOUR?"};
 
-bool RunEnded(TLCRForm* w) { return !w->Core->Running() && w->Core->Idle() && !w->StepTimer->isActive(); }
+bool RunEnded(TLCRForm* w) { return !w->Core->Running() && w->Core->Idle() && !w->Core->StepTimer->isActive(); }
 } // namespace
 
 class EndToEndRunsTest : public QObject {
@@ -174,25 +174,25 @@ private slots:
         QVERIFY(FormFixture::PumpUntil([&] { return !Ctl<QLabel>(w, "MeasDispFunc1ValueSta")->text().isEmpty(); }, 3000));
         // Onto a field and back to the title, whose keys lead to the tabs.
         Ctl<BitmapKey>(w, "DownBtn")->click();
-        QCOMPARE(w->CursorField, 1);
+        QCOMPARE(w->Core->CursorField, 1);
         Ctl<BitmapKey>(w, "UpBtn")->click();
-        QCOMPARE(w->CursorField, 0);
+        QCOMPARE(w->Core->CursorField, 0);
         QCOMPARE(Picture(Ctl<PictureBox>(w, "View2Ima")), QStringLiteral("ViewListSetup.bmp"));
         f.sim->ClearLines();
 
         // ---- "List Setup": three steps built in the grid ----
         Ctl<BitmapKey>(w, "View2Btn")->click();
-        QCOMPARE(w->CurrentPage, int(Page::ListSetup));
+        QCOMPARE(w->Core->CurrentPage, int(Page::ListSetup));
         QCOMPARE(w->LCRPag->currentWidget(), w->ListSetupTab);
-        QVERIFY(!w->LCRTimer->isActive());
+        QVERIFY(!w->Core->LCRTimer->isActive());
         QCOMPARE(Take(f), kEnterRunMode);
 
         w->ListSetupGrid->setFocus();
         QTest::keyClick(w->ListSetupGrid, Qt::Key_Insert);
-        QCOMPARE(w->ListSetupTable->StepCount(), 1);
+        QCOMPARE(w->Core->ListSetupTable->StepCount(), 1);
         f.boxes.Queue(true, QStringLiteral("2"));
         w->ListSetupInsertBtn->click();
-        QCOMPARE(w->ListSetupTable->StepCount(), 3);
+        QCOMPARE(w->Core->ListSetupTable->StepCount(), 3);
         // Step 1 judged in nF, step 2 an inductor without limits, step 3 at 10 kHz above its upper limit.
         QVERIFY(Choose(w, StepCol::PrimaryUnit, 1, QStringLiteral("nF")));
         QVERIFY(TypeIntoCell(w, StepCol::PrimaryLow, 1, QStringLiteral("1")));
@@ -219,11 +219,11 @@ private slots:
         const QString setupFile = w->ListSetupDir + QStringLiteral("/bench_ListSetup.txt");
         QVERIFY(QFile::exists(setupFile));
         w->ListSetupNewBtn->click();
-        QVERIFY(w->ListSetupTable->IsEmpty());
+        QVERIFY(w->Core->ListSetupTable->IsEmpty());
         QCOMPARE(w->ListSetupGrid->Cell(StepCol::Function, 1), QString());
         f.boxes.Queue(true, setupFile);
         w->ListSetupOpenBtn->click();
-        QCOMPARE(w->ListSetupTable->StepCount(), 3);
+        QCOMPARE(w->Core->ListSetupTable->StepCount(), 3);
         for (int r = 1; r <= 3; ++r)
             QCOMPARE(RowOf(w->ListSetupGrid, r, 18), steps[r - 1]);
         QCOMPARE(f.boxes.Texts(), (QStringList {"Please key in Step", "Save List Setup Data",
@@ -234,7 +234,7 @@ private slots:
         // ---- "List Meas" by its tab: two loops ----
         ClickTab(w, w->ListMeasTab);
         QCOMPARE(w->LCRPag->currentWidget(), w->ListMeasTab);
-        QCOMPARE(w->CurrentPage, int(Page::ListMeas));
+        QCOMPARE(w->Core->CurrentPage, int(Page::ListMeas));
         TypeInto(w->MeasListSetupLoopEdit, QStringLiteral("2"));
         QCOMPARE(w->MeasListSetupLoopEdit->text(), QStringLiteral("2"));
         w->ListMeasStartBtn->click();
@@ -246,7 +246,7 @@ private slots:
         QVERIFY(w->ListMeasStartBtn->isEnabled());
         QVERIFY(!w->ListMeasTerminateBtn->isEnabled());
         QVERIFY(w->MeasDispBtn->isEnabled() && w->ListMeasResultSaveBtn->isEnabled());
-        QVERIFY(!w->LCRTimer->isActive());
+        QVERIFY(!w->Core->LCRTimer->isActive());
         QCOMPARE(Take(f), kListLoop + kListLoop);
         QCOMPARE(w->ListMeasGrid->RowCount(), 7);
         const QStringList cap {"Cs-Rs", "OFF", "OFF", "1.000 kHz", "1.00 V", " 1.23456 nF", " 0.00235  ohm", "", ""};
@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(w->ListMeasGrid->SelectionColour(), QColor(0, 255, 255));
         QCOMPARE(w->ListMeasGrid->CurrentRow(), 6);
         // The verdict over the limit explains itself under the mouse.
-        const QPoint at = w->ListMeasGrid->visualRect(w->ListMeasTable->index(2, 11)).center();
+        const QPoint at = w->ListMeasGrid->visualRect(w->Core->ListMeasTable->index(2, 11)).center();
         QHelpEvent help(QEvent::ToolTip, at, w->ListMeasGrid->viewport()->mapToGlobal(at));
         QVERIFY(QCoreApplication::sendEvent(w->ListMeasGrid->viewport(), &help));
         QCOMPARE(QToolTip::text(), QStringLiteral("Primary Upper Over !"));
@@ -310,23 +310,23 @@ private slots:
         // ---- Back to the panel: its settings go out again and its display reads again ----
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+4.70000e-09,+1.20000e-03,+0.00000e+00,+0.00000e+00"));
         w->MeasDispBtn->click();
-        QCOMPARE(w->CurrentPage, int(Page::MeasDisplay));
+        QCOMPARE(w->Core->CurrentPage, int(Page::MeasDisplay));
         QCOMPARE(w->LCRPag->currentIndex(), 0);
         QVERIFY(Ctl<QWidget>(w, "MeasDispPan")->isVisibleTo(w->MainPanel));
         QCOMPARE(Take(f), kBackToPanel);
-        QVERIFY(w->LCRTimer->isActive());
+        QVERIFY(w->Core->LCRTimer->isActive());
         QVERIFY(FormFixture::PumpUntil([&] { return Ctl<QLabel>(w, "MeasDispFunc1ValueSta")->text() == QStringLiteral(" 4.70000"); },
                                        3000));
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+1.23456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
         f.sim->ClearLines();
-        QCOMPARE(w->CursorField, 0);
+        QCOMPARE(w->Core->CursorField, 0);
         QCOMPARE(Picture(Ctl<PictureBox>(w, "View4Ima")), QStringLiteral("ViewSweepGraph.bmp"));
 
         // ---- "Sweep Graph": five frequency points ----
         Ctl<BitmapKey>(w, "View4Btn")->click();
-        QCOMPARE(w->CurrentPage, int(Page::SweepGraph));
+        QCOMPARE(w->Core->CurrentPage, int(Page::SweepGraph));
         QCOMPARE(w->LCRPag->currentWidget(), w->SweepGraphTab);
-        QVERIFY(!w->LCRTimer->isActive());
+        QVERIFY(!w->Core->LCRTimer->isActive());
         QCOMPARE(Take(f), kEnterRunMode);
         w->SweepParaBtn->click();
         QVERIFY(!w->SweepGraphParaPanel->isHidden());
@@ -400,13 +400,13 @@ private slots:
 
         // ---- Back to the panel, then quit ----
         w->SweepGraphMeasDispBtn->click();
-        QCOMPARE(w->CurrentPage, int(Page::MeasDisplay));
+        QCOMPARE(w->Core->CurrentPage, int(Page::MeasDisplay));
         QCOMPARE(Take(f), kBackToPanel);
-        QVERIFY(w->LCRTimer->isActive());
+        QVERIFY(w->Core->LCRTimer->isActive());
         QVERIFY(w->close());
         QCOMPARE(Take(f), (QStringList {"DISP:PAGE MEAS", "SYST:KEYLOCK OFF"}));
         QCOMPARE(f.boxes.Texts(), QStringList {"Sure to quit ?"});
-        QVERIFY(!w->LCRCom->Active());
+        QVERIFY(!w->Core->LCRCom->Active());
     }
 };
 

@@ -75,8 +75,8 @@ private slots:
         FormFixture f;
         Answers answers;
         FixClock(f.form.get());
-        FillSteps(*f->ListSetupTable);
-        const QStringList saved = Cells(*f->ListSetupTable);
+        FillSteps(*f->Core->ListSetupTable);
+        const QStringList saved = Cells(*f->Core->ListSetupTable);
         const QString chosen = f->ListSetupDir + QStringLiteral("/abc");
         answers.Queue(true, chosen);
         f->ListSetupSaveBtn->click();
@@ -93,20 +93,20 @@ private slots:
         QVERIFY(bytes.endsWith("**********END**********\r\n"));
 
         f->ListSetupNewBtn->click();
-        QVERIFY(f->ListSetupTable->IsEmpty());
-        QCOMPARE(f->ListSetupTable->StepNominal[2], 0);
+        QVERIFY(f->Core->ListSetupTable->IsEmpty());
+        QCOMPARE(f->Core->ListSetupTable->StepNominal[2], 0);
         answers.requests.clear();
         answers.Queue(true, written);
         f->ListSetupOpenBtn->click();
         QCOMPARE(answers.Texts(), QStringList {"Open List Setup Procedure Data"});
         QCOMPARE(answers.requests[0].initial, f->ListSetupDir);
         QCOMPARE(answers.requests[0].filter, QStringLiteral("Text(*.txt)|*.txt"));
-        QCOMPARE(Cells(*f->ListSetupTable), saved);
-        QCOMPARE(f->ListSetupTable->StepCount(), 2);
-        QCOMPARE(f->ListSetupTable->StepNominal[1], 5000);
-        QCOMPARE(f->ListSetupTable->StepNomUnit[1], 1);
-        QCOMPARE(f->ListSetupTable->StepNominal[2], -100000);
-        QCOMPARE(f->ListSetupTable->StepNomUnit[2], 2);
+        QCOMPARE(Cells(*f->Core->ListSetupTable), saved);
+        QCOMPARE(f->Core->ListSetupTable->StepCount(), 2);
+        QCOMPARE(f->Core->ListSetupTable->StepNominal[1], 5000);
+        QCOMPARE(f->Core->ListSetupTable->StepNomUnit[1], 1);
+        QCOMPARE(f->Core->ListSetupTable->StepNominal[2], -100000);
+        QCOMPARE(f->Core->ListSetupTable->StepNomUnit[2], 2);
     }
 
     void overwriteAskedOnce_data()
@@ -121,7 +121,7 @@ private slots:
         QFETCH(bool, replace);
         FormFixture f;
         Answers answers;
-        FillSteps(*f->ListSetupTable);
+        FillSteps(*f->Core->ListSetupTable);
         const QString chosen = f->ListSetupDir + QStringLiteral("/abc.txt");
         const QString written = f->ListSetupDir + QStringLiteral("/abc_ListSetup.txt");
         for (const QString& path : {chosen, written}) {
@@ -144,7 +144,7 @@ private slots:
         FormFixture f;
         Answers answers;
         f->ListSetupSaveBtn->click();
-        FillSteps(*f->ListSetupTable);
+        FillSteps(*f->Core->ListSetupTable);
         f->ValidationFailed = true;
         f->ListSetupSaveBtn->click();
         f->ListSetupOpenBtn->click();
@@ -167,8 +167,8 @@ private slots:
         QFETCH(QString, warningStart);
         FormFixture f;
         Answers answers;
-        FillSteps(*f->ListSetupTable);
-        const QStringList before = Cells(*f->ListSetupTable);
+        FillSteps(*f->Core->ListSetupTable);
+        const QStringList before = Cells(*f->Core->ListSetupTable);
         answers.Queue(true, kData + file);
         f->ListSetupOpenBtn->click();
         QCOMPARE(answers.requests.size(), size_t(2));
@@ -176,8 +176,8 @@ private slots:
         QVERIFY2(answers.requests[1].text.startsWith(warningStart), qPrintable(answers.requests[1].text));
         if (warningStart.isEmpty())
             QVERIFY2(answers.requests[1].text.contains(file), qPrintable(answers.requests[1].text));
-        QCOMPARE(Cells(*f->ListSetupTable), before);
-        QCOMPARE(f->ListSetupTable->StepNominal[2], -100000);
+        QCOMPARE(Cells(*f->Core->ListSetupTable), before);
+        QCOMPARE(f->Core->ListSetupTable->StepNominal[2], -100000);
     }
 
     void listMeasSaveWritesTheFile()
@@ -187,8 +187,8 @@ private slots:
         FixClock(f.form.get());
         f->SerialNo = QStringLiteral("SN12345");
         f->ExeDateTime = QStringLiteral("2021/11/20 08:00:00");
-        FillSteps(*f->ListSetupTable);
-        FillRun(*f->ListMeasTable);
+        FillSteps(*f->Core->ListSetupTable);
+        FillRun(*f->Core->ListMeasTable);
         answers.Queue(true, f->ListMeasResultDir + QStringLiteral("/run.txt"));
         f->ListMeasResultSaveBtn->click();
         QCOMPARE(answers.Texts(), QStringList {"Save List Meas Result Data"});
@@ -216,7 +216,7 @@ private slots:
         QFETCH(QString, button);
         FormFixture f;
         Answers answers;
-        FillSteps(*f->ListSetupTable);
+        FillSteps(*f->Core->ListSetupTable);
         const QString gone = f.root->Path() + QStringLiteral("/gone/run.txt");
         answers.Queue(true, gone);
         f->findChild<QPushButton*>(button)->click();
@@ -230,8 +230,8 @@ private slots:
     {
         FormFixture f;
         Answers answers;
-        FillSteps(*f->ListSetupTable);
-        FillRun(*f->ListMeasTable);
+        FillSteps(*f->Core->ListSetupTable);
+        FillRun(*f->Core->ListMeasTable);
         QCOMPARE(f->ListMeasResultRemoveBtn->text(), QStringLiteral("Remove All"));
         answers.Queue(false);
         f->ListMeasResultRemoveBtn->click();
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(f->ListMeasGrid->RowCount(), 2);
         for (int c = 0; c < 12; ++c)
             QCOMPARE(f->ListMeasGrid->Cell(c, 1), QString());
-        QCOMPARE(f->ListSetupTable->StepCount(), 2);
+        QCOMPARE(f->Core->ListSetupTable->StepCount(), 2);
     }
 };
 

@@ -69,7 +69,7 @@ void EnterListMeas(FormFixture& f)
     ConnectThroughPanel(f);
     PlaceOnPanel(f.form.get(), Page::MeasDisplay, 0);
     EditPanel(f)->CompOn = 0;
-    f->AvgCount = 1;
+    f->Core->CurrentSettings.AvgCount = 1;
     f->Panel()->SoftKeyPressed(3);
     f.sim->ClearLines();
     f.waits.clear();
@@ -85,9 +85,9 @@ private slots:
     {
         FormFixture f;
         EnterListMeas(f);
-        QCOMPARE(f->CurrentPage, int(Page::ListMeas));
+        QCOMPARE(f->Core->CurrentPage, int(Page::ListMeas));
         QCOMPARE(f->LCRPag->currentWidget(), f->ListMeasTab);
-        QVERIFY(!f->LCRTimer->isActive());
+        QVERIFY(!f->Core->LCRTimer->isActive());
         QCOMPARE(Controls(f), kIdleControls);
         QVERIFY(f->Core->Idle());
         QVERIFY(!f->Core->Running());
@@ -97,7 +97,7 @@ private slots:
     {
         FormFixture f;
         EnterListMeas(f);
-        WriteSteps(*f->ListSetupTable, {kCap, kInd});
+        WriteSteps(*f->Core->ListSetupTable, {kCap, kInd});
         f->MeasListSetupLoopEdit->setText(QStringLiteral("2"));
         f->ListMeasStartBtn->click();
         // Programmed and triggered the first step, now polling for its reading.
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(Controls(f), kRunningControls);
         QCOMPARE(f->ListMeasGrid->SelectionColour(), kRed);
         QCOMPARE(f->ListMeasGrid->CurrentRow(), 1);
-        QVERIFY(f->LCRTimer->isActive());
+        QVERIFY(f->Core->LCRTimer->isActive());
         QVERIFY(FormFixture::PumpUntil([&] { return !f->Core->Running(); }, 5000));
 
         const QStringList loop = kCapLines + kIndLines;
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(Controls(f), kIdleControls);
         QCOMPARE(f->ListMeasGrid->SelectionColour(), kAqua);
         QCOMPARE(f->ListMeasGrid->CurrentRow(), 4);
-        QVERIFY(!f->LCRTimer->isActive());
+        QVERIFY(!f->Core->LCRTimer->isActive());
         QVERIFY(f.boxes.boxes.empty());
     }
 
@@ -135,7 +135,7 @@ private slots:
     {
         FormFixture f;
         EnterListMeas(f);
-        WriteSteps(*f->ListSetupTable, {kCap, kInd});
+        WriteSteps(*f->Core->ListSetupTable, {kCap, kInd});
         f->TestModeGroup->SetItemIndex(1);
         f->ListMeasStartBtn->click();
         QVERIFY(FormFixture::PumpUntil([&] { return Controls(f) == kPausedControls; }, 3000));
@@ -161,7 +161,7 @@ private slots:
     {
         FormFixture f;
         EnterListMeas(f);
-        WriteSteps(*f->ListSetupTable, {kCap, kInd});
+        WriteSteps(*f->Core->ListSetupTable, {kCap, kInd});
         f->ListMeasStartBtn->click();
         f->ListMeasTerminateBtn->click();
         QCOMPARE(Controls(f), kIdleControls);
@@ -192,8 +192,8 @@ private slots:
         QFETCH(QString, warning);
         FormFixture f;
         EnterListMeas(f);
-        WriteSteps(*f->ListSetupTable, {kCap, kInd});
-        f->ListSetupTable->SetCell(StepCol::Freq, 2, freq);
+        WriteSteps(*f->Core->ListSetupTable, {kCap, kInd});
+        f->Core->ListSetupTable->SetCell(StepCol::Freq, 2, freq);
         f->MeasListSetupLoopEdit->setText(loops);
         f->ListMeasStartBtn->click();
         QCOMPARE(f.boxes.Texts(), QStringList {warning});
@@ -211,7 +211,7 @@ private slots:
         f->ListMeasStartBtn->click();
         QVERIFY(f.boxes.boxes.empty());
         QCOMPARE(Sent(*f.sim), QStringList());
-        QVERIFY(!f->LCRTimer->isActive());
+        QVERIFY(!f->Core->LCRTimer->isActive());
     }
 
     void loopField_data()
@@ -251,8 +251,8 @@ private slots:
     void verdictCellColourAndHint()
     {
         FormFixture f;
-        WriteSteps(*f->ListSetupTable, {kCap, QStringLiteral("Cs-Rs|1.000|OFF|OFF|Both|nF|1|2")});
-        ListResultTable& t = *f->ListMeasTable;
+        WriteSteps(*f->Core->ListSetupTable, {kCap, QStringLiteral("Cs-Rs|1.000|OFF|OFF|Both|nF|1|2")});
+        ListResultTable& t = *f->Core->ListMeasTable;
         const StepRunTexts texts {QStringLiteral("Cs-Rs"), QStringLiteral("OFF"), QStringLiteral("OFF"),
                                   QStringLiteral("1.000 kHz"), QStringLiteral("1.00 V")};
         const QStringList verdicts {"PASS", "P-L", "", "FAIL,PASS"};
@@ -296,14 +296,14 @@ private slots:
         f->LCRPag->setCurrentWidget(f->ListSetupTab);
         f->LCRPagChange();
         QCOMPARE(f->LCRPag->currentWidget(), f->ListMeasTab);
-        QCOMPARE(f->CurrentPage, int(Page::ListMeas));
+        QCOMPARE(f->Core->CurrentPage, int(Page::ListMeas));
         QVERIFY(!f->FormCloseQuery());
         QCOMPARE(f.boxes.Texts(), (QStringList {"Sure to quit ?", "''List Setup'' is testing !"}));
         // Paused in the "Step" mode the run holds no tab.
         f->Core->PlaceRun(RunPhase::Paused, &f->Core->List(), &f->Core->List());
         f->LCRPag->setCurrentWidget(f->ListSetupTab);
         f->LCRPagChange();
-        QCOMPARE(f->CurrentPage, int(Page::ListSetup));
+        QCOMPARE(f->Core->CurrentPage, int(Page::ListSetup));
     }
 
     void theLoopFieldIsCheckedWhenLeft()
@@ -334,15 +334,15 @@ private slots:
     void mouseButtonsOfTheGrid()
     {
         FormFixture f;
-        WriteSteps(*f->ListSetupTable, {kCap});
+        WriteSteps(*f->Core->ListSetupTable, {kCap});
         for (int r = 1; r <= 3; ++r)
-            OpenResultRow(*f->ListMeasTable, *f->ListSetupTable, r, 1, 1);
+            OpenResultRow(*f->Core->ListMeasTable, *f->Core->ListSetupTable, r, 1, 1);
         f->SetTabShown(f->ListMeasTab, true);
         f->LCRPag->setCurrentWidget(f->ListMeasTab);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
         StringGrid* grid = f->ListMeasGrid;
-        const QPoint cell = grid->visualRect(f->ListMeasTable->index(1, 11)).center();
+        const QPoint cell = grid->visualRect(f->Core->ListMeasTable->index(1, 11)).center();
         QTest::mousePress(grid->viewport(), Qt::RightButton, {}, cell);
         QVERIFY(f->RightButtonHeld);
         QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, cell);
@@ -362,15 +362,15 @@ private slots:
     void aMillionRowsFollowTheLast()
     {
         FormFixture f;
-        WriteSteps(*f->ListSetupTable, {kCap});
+        WriteSteps(*f->Core->ListSetupTable, {kCap});
         f->SetTabShown(f->ListMeasTab, true);
         f->LCRPag->setCurrentWidget(f->ListMeasTab);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-        ListResultTable& t = *f->ListMeasTable;
+        ListResultTable& t = *f->Core->ListMeasTable;
         constexpr int kRows = 1000000;
         for (int r = 1; r <= kRows; ++r)
-            OpenResultRow(t, *f->ListSetupTable, r, (r - 1) / 1000 + 1, 1);
+            OpenResultRow(t, *f->Core->ListSetupTable, r, (r - 1) / 1000 + 1, 1);
         f->Core->List().Place(1, 1, kRows);
         QElapsedTimer clock;
         clock.start();

@@ -76,7 +76,7 @@ QString LogPath(FormFixture& f, const QDateTime& at)
 // The LOG soft key's start and stop, in their order.
 void StartLog(FormFixture& f)
 {
-    f->LoggingOn = 1;
+    f->Core->CurrentSettings.LoggingOn = 1;
     f->LogRecordCount = 0;
     f->LogFileName.clear();
     f->CreateLiveLog();
@@ -84,7 +84,7 @@ void StartLog(FormFixture& f)
 }
 void StopLog(FormFixture& f)
 {
-    f->LoggingOn = 0;
+    f->Core->CurrentSettings.LoggingOn = 0;
     f->StopLiveLog();
     f->SetLogLabelColors();
 }
@@ -150,11 +150,11 @@ private slots:
         SetCaptions(*f);
         (*f)->ExeDateTime = QStringLiteral("2021/11/25-10:00:00");
         (*f)->SerialNo = QStringLiteral("SN000001");
-        (*f)->CurrentPage = 1;
-        (*f)->MeasFunction = 1;
-        (*f)->MeasRange = 10;
-        (*f)->Mon1Param = 1;
-        (*f)->Mon2Param = 0;
+        (*f)->Core->CurrentPage = 1;
+        (*f)->Core->CurrentSettings.MeasFunction = 1;
+        (*f)->Core->CurrentSettings.MeasRange = 10;
+        (*f)->Core->CurrentSettings.Mon1Param = 1;
+        (*f)->Core->CurrentSettings.Mon2Param = 0;
         At(*f, kStart);
     }
     void cleanup()
@@ -311,11 +311,11 @@ private slots:
         QFETCH(QStringList, results);
         QFETCH(QStringList, settings);
         QFETCH(QStringList, columns);
-        (*f)->CurrentPage = page;
-        (*f)->MeasFunction = function;
-        (*f)->MeasRange = range;
-        (*f)->Mon1Param = mon1;
-        (*f)->Mon2Param = mon2;
+        (*f)->Core->CurrentPage = page;
+        (*f)->Core->CurrentSettings.MeasFunction = function;
+        (*f)->Core->CurrentSettings.MeasRange = range;
+        (*f)->Core->CurrentSettings.Mon1Param = mon1;
+        (*f)->Core->CurrentSettings.Mon2Param = mon2;
         StartLog(*f);
         const QString path = LogPath(*f, kStart);
         QCOMPARE((*f)->LogFileName, path);
@@ -336,8 +336,8 @@ private slots:
 
     void aRecordLineAsTheOtherSoftwareReadsIt()
     {
-        (*f)->Mon1Param = 1;
-        (*f)->Mon2Param = 3;
+        (*f)->Core->CurrentSettings.Mon1Param = 1;
+        (*f)->Core->CurrentSettings.Mon2Param = 3;
         StartLog(*f);
         values[0] = QStringLiteral(" 1.23456 nF");
         values[1] = QStringLiteral(" 12.3456  ohm");
@@ -354,18 +354,18 @@ private slots:
 
     void aLogStartedOnBinMeasGoesOnInTheFormOfThePageShown()
     {
-        (*f)->CurrentPage = 4;
+        (*f)->Core->CurrentPage = 4;
         StartLog(*f);
         values[0] = QStringLiteral(" 1.23456 nF");
         values[1] = QStringLiteral(" 12.3456  ohm");
         values[2] = QStringLiteral(" 159.15 kohm");
-        (*f)->Mon1Param = 1;
+        (*f)->Core->CurrentSettings.Mon1Param = 1;
         (*f)->WriteLiveLogRecord(values);
-        (*f)->CurrentPage = 1;
+        (*f)->Core->CurrentPage = 1;
         (*f)->WriteLiveLogRecord(values);
-        (*f)->CurrentPage = 3; // ENLARGE DISPLAY: the number advances, no line
+        (*f)->Core->CurrentPage = 3; // ENLARGE DISPLAY: the number advances, no line
         (*f)->WriteLiveLogRecord(values);
-        (*f)->CurrentPage = 1;
+        (*f)->Core->CurrentPage = 1;
         (*f)->WriteLiveLogRecord(values);
         QCOMPARE((*f)->LogRecordCount, 4);
         const QByteArray file = ReadBytes((*f)->LogFileName);
@@ -526,9 +526,9 @@ private slots:
         for (const char* p : {prefix, other})
             for (const char* n : {"FuncLab", "FreqLab", "LevelLab"})
                 Lcd::SetFontColour(Label(*f, (QByteArray(p) + n).constData()), Lcd::White);
-        (*f)->CurrentPage = page;
-        (*f)->MeasFunction = function;
-        (*f)->LoggingOn = logging;
+        (*f)->Core->CurrentPage = page;
+        (*f)->Core->CurrentSettings.MeasFunction = function;
+        (*f)->Core->CurrentSettings.LoggingOn = logging;
         (*f)->SetLogLabelColors();
         auto colour = [&](const char* p, const char* n) { return Lcd::FontColour(Label(*f, (QByteArray(p) + n).constData())); };
         QCOMPARE(colour(prefix, "FuncLab"), funcColour);
@@ -540,8 +540,8 @@ private slots:
     void otherPagesKeepTheirColours()
     {
         Lcd::SetFontColour(Label(*f, "MeasDispFuncLab"), Lcd::White);
-        (*f)->CurrentPage = 3;
-        (*f)->LoggingOn = 1;
+        (*f)->Core->CurrentPage = 3;
+        (*f)->Core->CurrentSettings.LoggingOn = 1;
         (*f)->SetLogLabelColors();
         QCOMPARE(Lcd::FontColour(Label(*f, "MeasDispFuncLab")), Lcd::White);
     }

@@ -46,11 +46,11 @@ void EnterRunTab(FormFixture& f, Run run)
     ConnectThroughPanel(f);
     PlaceOnPanel(f.form.get(), Page::MeasDisplay, 0);
     EditPanel(f)->CompOn = 0;
-    f->AvgCount = 1;
-    f->LCRTimer->setInterval(100);
+    f->Core->CurrentSettings.AvgCount = 1;
+    f->Core->LCRTimer->setInterval(100);
     f->Panel()->SoftKeyPressed(run == Run::List ? 3 : 4);
     if (run == Run::List) {
-        WriteSteps(*f->ListSetupTable);
+        WriteSteps(*f->Core->ListSetupTable);
     } else {
         f->SweepParaBtn->click();
         f->SweepGraphStartEdit->setText(QStringLiteral("1"));
@@ -75,7 +75,7 @@ QString Primary(FormFixture& f, Run run, int row)
     return run == Run::List ? f->ListMeasGrid->Cell(7, row) : f->SweepResultGrid->Cell(4, row);
 }
 
-bool RunEnded(FormFixture& f) { return !f->Core->Running() && f->Core->Idle() && !f->StepTimer->isActive(); }
+bool RunEnded(FormFixture& f) { return !f->Core->Running() && f->Core->Idle() && !f->Core->StepTimer->isActive(); }
 } // namespace
 
 Q_DECLARE_METATYPE(Run)
@@ -98,9 +98,9 @@ private slots:
         FormFixture f;
         EnterRunTab(f, run);
         // The cable pulled and put back: a DSR change, the port left open.
-        emit f->LCRCom->DsrChanged();
+        emit f->Core->LCRCom->DsrChanged();
         QCOMPARE(f.boxes.Texts(), QStringList {kOffLine});
-        QCOMPARE(f->CurrentPage, int(Page::Off));
+        QCOMPARE(f->Core->CurrentPage, int(Page::Off));
         QVERIFY(!f->LinkOnline);
         ConnectThroughPanel(f);
         QVERIFY(f->LinkOnline);
@@ -115,7 +115,7 @@ private slots:
                                                                         : QStringLiteral(" 1.23456 nF"));
         QVERIFY(StartBtn(f, run)->isEnabled());
         QVERIFY(!TerminateBtn(f, run)->isEnabled());
-        QVERIFY(!f->LCRTimer->isActive());
+        QVERIFY(!f->Core->LCRTimer->isActive());
         // Each point asked for once: the replies all reached the run.
         QCOMPARE(f.sim->Count(kPoll), 3);
         QCOMPARE(f.boxes.Texts(), QStringList());
@@ -126,7 +126,7 @@ private slots:
     {
         FormFixture f;
         EnterRunTab(f, Run::List);
-        emit f->LCRCom->DsrChanged();
+        emit f->Core->LCRCom->DsrChanged();
         ConnectThroughPanel(f);
         f.sim->Always(kPoll, Action::Silent);
         f.boxes.Clear();
@@ -156,7 +156,7 @@ private slots:
         const int polls = f.sim->Count(kPoll);
         QVERIFY2(polls >= 1 + 5, qPrintable(QString::number(polls)));
         QVERIFY(RunEnded(f));
-        QVERIFY(!f->LCRTimer->isActive());
+        QVERIFY(!f->Core->LCRTimer->isActive());
         QVERIFY(StartBtn(f, run)->isEnabled());
         QVERIFY(!TerminateBtn(f, run)->isEnabled());
         QCOMPARE(Primary(f, run, 1), QStringLiteral(" 1.23456 nF"));

@@ -73,7 +73,7 @@ class SweepUiTest : public QObject {
     {
         w()->SweepGraphStartBtn->click();
         QVERIFY(w()->Core->Running());
-        QVERIFY(FormFixture::PumpUntil([this] { return !w()->Core->Running() && !w()->StepTimer->isActive(); }, 10000));
+        QVERIFY(FormFixture::PumpUntil([this] { return !w()->Core->Running() && !w()->Core->StepTimer->isActive(); }, 10000));
     }
 
 private slots:
@@ -82,9 +82,9 @@ private slots:
         f = std::make_unique<FormFixture>();
         QVERIFY(f->OpenPort(5));
         w()->ModelName = QStringLiteral("KRT-3190");
-        w()->CurrentPage = Page::SweepGraph;
-        w()->LCRTimer->setInterval(5);
-        w()->AvgCount = 1;
+        w()->Core->CurrentPage = Page::SweepGraph;
+        w()->Core->LCRTimer->setInterval(5);
+        w()->Core->CurrentSettings.AvgCount = 1;
     }
     void cleanup() { f.reset(); }
 
@@ -204,8 +204,8 @@ private slots:
         for (int r = 1; r <= 10; ++r) {
             QCOMPARE(w()->SweepResultGrid->Cell(4, r), QStringLiteral(" 1.23456 nF"));
             for (int t = 0; t < 4; ++t)
-                QCOMPARE(w()->SweepValuesA[t][r], w()->SweepResultGrid->Cell(4 + t, r));
-            QCOMPARE(w()->SweepValuesB[0][r], QString());
+                QCOMPARE(w()->Core->SweepValuesA[t][r], w()->SweepResultGrid->Cell(4 + t, r));
+            QCOMPARE(w()->Core->SweepValuesB[0][r], QString());
         }
         for (int s = 0; s < 8; ++s)
             QCOMPARE(w()->SweepGraph->PointCount(s), s < 4 ? 10 : 0);
@@ -238,7 +238,7 @@ private slots:
             QCOMPARE(w()->SweepResultGrid->Cell(2, 10 + p), kFreqs[p - 1]);
             QCOMPARE(w()->SweepResultGrid->Cell(4, p), QStringLiteral(" 1.23456 nF"));
             QCOMPARE(w()->SweepResultGrid->Cell(4, 10 + p), QStringLiteral(" 2.00000 nF"));
-            QCOMPARE(w()->SweepValuesB[0][p], QStringLiteral(" 2.00000 nF"));
+            QCOMPARE(w()->Core->SweepValuesB[0][p], QStringLiteral(" 2.00000 nF"));
         }
         for (int s = 0; s < 8; ++s)
             QCOMPARE(w()->SweepGraph->PointCount(s), 10);
@@ -257,7 +257,7 @@ private slots:
     void alcTriggersPointOneThreeTimesAndDecodesTheThird()
     {
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("2"));
-        w()->ALCOn = 1;
+        w()->Core->CurrentSettings.ALCOn = 1;
         f->sim->ClearLines();
         RunToEnd();
         QStringList lines = kPoint1;
@@ -265,7 +265,7 @@ private slots:
         QCOMPARE(Sent(*f->sim), lines);
         QCOMPARE(w()->Core->AlcTriggers(), 2);
         QCOMPARE(w()->SweepGraph->PointCount(0), 2);
-        QCOMPARE(w()->SweepValuesA[0][2], QStringLiteral(" 1.23456 nF"));
+        QCOMPARE(w()->Core->SweepValuesA[0][2], QStringLiteral(" 1.23456 nF"));
     }
 
     void commaDecimalsGoOutWithPoints()
@@ -377,8 +377,8 @@ private slots:
         QCOMPARE(w()->SweepResultGrid->Cell(4, 1), QStringLiteral(" 1.23456 nF"));
         QCOMPARE(w()->SweepResultGrid->Cell(4, 2), QString());
         QCOMPARE(w()->SweepGraph->PointCount(0), 1);
-        QCOMPARE(w()->SweepValuesA[0][1], QString());
-        QVERIFY(!w()->LCRTimer->isActive() && !w()->StepTimer->isActive());
+        QCOMPARE(w()->Core->SweepValuesA[0][1], QString());
+        QVERIFY(!w()->Core->LCRTimer->isActive() && !w()->Core->StepTimer->isActive());
     }
 
     void graphOkWithYLeftAndTraceBoxes()
@@ -408,8 +408,8 @@ private slots:
         QVERIFY(w()->SweepGraph->Automatic(SweepChart::Axis::Left));
         QCOMPARE(w()->SweepGraph->PointCount(0), 10);
         // Logarithmic applies even with the warning about an empty table.
-        w()->SweepResultTable_->SetRowCount(2);
-        w()->SweepResultTable_->ClearRow(1, 0, 7);
+        w()->Core->SweepResultTable_->SetRowCount(2);
+        w()->Core->SweepResultTable_->ClearRow(1, 0, 7);
         f->boxes.Clear();
         w()->GraphParaBtn->click();
         w()->SetSweepGraphAxisScale->SetItemIndex(1);
@@ -438,7 +438,7 @@ private slots:
         w()->SweepGraphOkBtn->click();
         QVERIFY(!w()->Core->Sweep().CompareStored());
         QCOMPARE(w()->SweepResultGrid->RowCount(), 4);
-        QCOMPARE(w()->SweepValuesB[0][1], QString());
+        QCOMPARE(w()->Core->SweepValuesB[0][1], QString());
         for (int s = 4; s < 8; ++s)
             QCOMPARE(w()->SweepGraph->PointCount(s), 0);
         QCOMPARE(w()->SweepGraph->PointCount(0), 3);
@@ -547,7 +547,7 @@ private slots:
         QCOMPARE(f->boxes.Texts(), QStringList {"Sure you remove all ''Sweep Result'' ?"});
         QCOMPARE(w()->SweepResultGrid->RowCount(), 2);
         QCOMPARE(w()->SweepResultGrid->Cell(1, 1), QString());
-        QCOMPARE(w()->SweepValuesA[0][1], QString());
+        QCOMPARE(w()->Core->SweepValuesA[0][1], QString());
         for (int s = 0; s < 8; ++s)
             QCOMPARE(w()->SweepGraph->PointCount(s), 0);
         QCOMPARE(w()->Core->Sweep().RunNumber(), 1);
@@ -683,7 +683,7 @@ private slots:
             return QString::asprintf("%+.5e,%+.5e,%+.5e,%+.5e", scale * (400 + 300 * std::exp(-p / 15.0)) * 1e-12,
                                      scale * (40 + p), 1e6 / (p + 5), 1.0);
         };
-        const QMetaObject::Connection follow = connect(w()->StepTimer, &QTimer::timeout, this,
+        const QMetaObject::Connection follow = connect(w()->Core->StepTimer, &QTimer::timeout, this,
                 [&] { f->sim->Set(QStringLiteral("FETC:IMP"), reading(w()->Core->Sweep().Point())); });
         f->sim->Set(QStringLiteral("FETC:IMP"), reading(1));
         RunToEnd();

@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     w->show();
     w->SetTabShown(w->SweepGraphTab, true);
     w->LCRPag->setCurrentWidget(w->SweepGraphTab);
-    w->CurrentPage = Page::SweepGraph;
+    w->Core->CurrentPage = Page::SweepGraph;
     w->SweepParaBtn->click();
     w->SweepGraphMon1Box->setCurrentIndex(w->SweepGraphMon1Box->findText(QStringLiteral("Z")));
     w->SweepGraphStartEdit->setText(QStringLiteral("0.01"));
@@ -65,9 +65,9 @@ int main(int argc, char** argv)
     w->SweepGraphOkBtn->click();
 
     // The instrument's reading follows the point being measured.
-    QObject::connect(w->StepTimer, &QTimer::timeout, [&] { f.sim->Set(QStringLiteral("FETC:IMP"), PointReading(w->Core->Sweep().Point())); });
+    QObject::connect(w->Core->StepTimer, &QTimer::timeout, [&] { f.sim->Set(QStringLiteral("FETC:IMP"), PointReading(w->Core->Sweep().Point())); });
     f.sim->Set(QStringLiteral("FETC:IMP"), PointReading(1));
-    const int poll = w->LCRTimer->interval();
+    const int poll = w->Core->LCRTimer->interval();
     QElapsedTimer run;
     run.start();
     w->SweepGraphStartBtn->click();
@@ -81,7 +81,7 @@ int main(int argc, char** argv)
                 (wall - prescribed) / points);
 
     // A first run and a comparison run of 1000 points each, in the table and the stores.
-    SweepResultTable& table = *w->SweepResultTable_;
+    SweepResultTable& table = *w->Core->SweepResultTable_;
     const int full = 1000;
     table.SetRowCount(2 * full + 1);
     w->Core->Sweep().Place(w->Core->Sweep().RunNumber(), w->Core->Sweep().Point(), full);
@@ -97,9 +97,9 @@ int main(int argc, char** argv)
         table.SetCell(7, r, QStringLiteral(" 1.000  V"));
         for (int t = 0; t < 4; ++t) {
             if (r <= full)
-                w->SweepValuesA[t][j] = table.Cell(4 + t, r);
+                w->Core->SweepValuesA[t][j] = table.Cell(4 + t, r);
             else
-                w->SweepValuesB[t][j] = table.Cell(4 + t, r);
+                w->Core->SweepValuesB[t][j] = table.Cell(4 + t, r);
         }
     }
     // The plot of a point as the receive handler calls it, through a first run of 1000
