@@ -401,6 +401,29 @@ private slots:
         QVERIFY(Ctl<PictureBox>(f, "MeasDispMon1UnitIma")->isHidden());
     }
 
+    // A picture the panel cannot read is reported once by the reading cycle;
+    // each such reply is dropped and the poll goes on.
+    void aPictureThatCannotBeReadIsReportedOnceAndThePollGoesOn()
+    {
+        FormFixture f;
+        QVERIFY(f.OpenPort(5));
+        const TestRoot without(QStringLiteral("FuncUnitC_nF.bmp"));
+        const QString pictures = without.DataDir() + QStringLiteral("/GraphView/");
+        f->Panel()->SetPictureDir(pictures);
+        ClearPictureCache();
+        f->Core->CurrentPage = 1;
+        f->Core->CurrentSettings.MeasFunction = 1;
+        f->Core->CurrentSettings.TrigSource = 1;
+        f->Core->StartPolling();
+        QVERIFY(FormFixture::PumpUntil([&] { return f.sim->Count(QStringLiteral("FETC:IMP?")) >= 3; }, 3000));
+        f->Core->LCRTimer->stop();
+        FormFixture::Pump(50);
+        const QString message = QStringLiteral("Cannot open file \"%1FuncUnitC_nF.bmp\". No such file.").arg(pictures);
+        QCOMPARE(f.boxes.Texts(), QStringList {message});
+        QVERIFY(f->Core->PollReady);
+        ClearPictureCache();
+    }
+
     // ---- Decoding on the run pages ----
     void listRunWritesTheResultRow()
     {
