@@ -1,5 +1,6 @@
 // Start values of the program state and of the controls that have one.
 #include "app/LCRForm.h"
+#include "listtest/ListSetupView.h"
 #include "panel/FrontPanel.h"
 #include "platform/LcdStyle.h"
 #include "platform/Grid.h"
@@ -45,30 +46,10 @@ void TLCRForm::InitFormState()
     ListMeasGrid->SetRowCount(2);
     ListMeasGrid->SetSelectionColour(QColor(0, 255, 255));
     ListMeasGrid->SelectCells(0, 1, 10, 1);
-    ListSetupGrid->SetRowCount(2);
-    ListSetupGrid->ClearRow(1, 0, 17);
-    ValidationFailed = false;
-    // 9. The "Set List Sweep" and "Sweep Parameter" controls.
-    SweepTypeGroup->SetItemIndex(0);
-    Lcd::SetFontColour(SweepFreqTypeLab, QColor(128, 128, 128));
-    SweepFreqTypeBox->setEnabled(false);
-    SweepFreqTypeBox->setCurrentIndex(0);
-    SweepFreqEdit->setEnabled(false);
-    SweepFreqEdit->setText(QStringLiteral("1.00"));
-    Lcd::SetFontColour(SweepLevelTypeLab, QColor(0, 0, 0));
-    SweepLevelTypeBox->setEnabled(true);
-    SweepLevelTypeBox->setCurrentIndex(0);
-    SweepLevelEdit->setEnabled(true);
-    SweepLevelEdit->setText(QStringLiteral("1.00"));
-    SweepFunBox->setCurrentIndex(0);
-    SweepLimitTypeBox->setCurrentIndex(3);
-    SweepLimitModeBox->setCurrentIndex(0);
-    SweepMon1Box->setCurrentIndex(0);
-    SweepMon2Box->setCurrentIndex(0);
-    SweepStartEdit->setText(QStringLiteral("1.00"));
-    SweepEndEdit->setText(QStringLiteral("200"));
-    SweepPointEdit->setText(QStringLiteral("10"));
-    SweepDesEdit->setText(QStringLiteral("1"));
+    // The step table and the "Set List Sweep" controls.
+    listSetup_->ResetState();
+    latch_.Clear();
+    // 9. The "Sweep Parameter" controls.
     SweepGraphTypeGroup->SetItemIndex(0);
     Lcd::SetFontColour(SweepGraphFreqTypeLab, QColor(128, 128, 128));
     SweepGraphFreqTypeBox->setEnabled(false);

@@ -5,7 +5,9 @@
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
+#include "common/EntryLatch.h"
 #include "link/core/InstrumentCore.h"
+#include "readout/core/FileText.h"
 #include "sweepgraph/SweepTypes.h"
 #include <array>
 #include <cstdint>
@@ -29,6 +31,7 @@ class QChartView;
 class QLineSeries;
 class BitmapKey;
 class FrontPanel;
+class ListSetupView;
 class PictureBox;
 class PortPanel;
 class RadioGroup;
@@ -51,6 +54,12 @@ public:
 
     // The front panel view, built into MainPanel.
     FrontPanel* Panel() const { return panel_; }
+    // The "List Setup" tab's view, built into ListSetupPan.
+    ListSetupView* ListSetup() const { return listSetup_; }
+    // The invalid-entry latch the list and sweep checks and the "Main View " buttons share.
+    EntryLatch& Latch() { return latch_; }
+    // The header of every text file the program writes, as of now.
+    FileText::HeaderInfo FileHeaderInfo() const;
 
     // ---- Folders and version texts ----
     QString GraphViewDir;
@@ -71,7 +80,6 @@ public:
     bool LinkOnline = false;
 
     // ---- List set-up and list run ----
-    bool ValidationFailed = false;
 
     // ---- Sweep ----
     uint32_t GraphColors[8] = {};
@@ -88,7 +96,6 @@ public:
 #include "readout/ReadoutMembers.inc"
 #include "readout/LogMembers.inc"
 #include "listtest/ListMembers.inc"
-#include "listtest/ListEditMembers.inc"
 #include "sweepgraph/SweepMembers.inc"
 
     // ---- The views ----
@@ -105,4 +112,7 @@ private:
     TAboutBox* aboutBox_ = nullptr;
     // The panel's calls into the window and the other views.
     void WirePanelHooks();
+    ListSetupView* listSetup_ = nullptr;
+    EntryLatch latch_;
+    void BuildListSetupView();
 };

@@ -2,6 +2,7 @@
 // rate, the instrument identified and shown, the working panels enabled.
 #include "app/LCRForm.h"
 #include "link/PortPanel.h"
+#include "listtest/ListSetupView.h"
 #include "link/core/IdentifyInstrument.h"
 #include "link/core/PortOpen.h"
 #include "panel/FrontPanel.h"
@@ -69,7 +70,7 @@ int TLCRForm::IdentifyInstrument()
     case Identify::Outcome::Identified:
         break;
     }
-    SweepEndEdit->setText(id.maxFreqText);
+    listSetup_->ShowSweepEnd(id.maxFreqText);
     SweepGraphEndEdit->setText(id.maxFreqText);
     panel_->ShowFreqSpan(QStringLiteral("  10 Hz - ") + id.maxFreqText + QStringLiteral(" kHz"));
     return 1;

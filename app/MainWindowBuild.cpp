@@ -1,6 +1,7 @@
 // The main window's frame: menu, page control with its tab sheets, status line,
 // and the wiring of controls to their handlers.
 #include "app/LCRForm.h"
+#include "listtest/ListSetupView.h"
 #include "link/PortPanel.h"
 #include "link/ServiceTerminal.h"
 #include "panel/FrontPanel.h"
@@ -58,6 +59,7 @@ void TLCRForm::BuildMainWindow()
 
     panel_ = new FrontPanel(MainPanel, Core);
     panel_->Build();
+    BuildListSetupView();
     BuildListTabs();
     BuildSweepTabs();
     // Each panel fills its sheet: the room under the tab bar depends on the font,
@@ -82,6 +84,24 @@ void TLCRForm::BuildMainWindow()
     WireLink();
     WirePanelHooks();
     panel_->Wire();
+}
+
+void TLCRForm::BuildListSetupView()
+{
+    ListSetupPan = new QWidget(ListSetupTab);
+    ListSetupPan->setObjectName(QStringLiteral("ListSetupPan"));
+    ListSetupPan->setGeometry(0, 0, 1095, 560);
+    listSetup_ = new ListSetupView(ListSetupPan, Core, &latch_);
+    listSetup_->Build();
+    ListSetupHooks hooks;
+    hooks.modelName = [this] { return ModelName; };
+    hooks.decimalComma = [this] { return DecimalComma; };
+    hooks.listSetupDir = [this] { return ListSetupDir; };
+    hooks.fileHeader = [this] { return FileHeaderInfo(); };
+    hooks.leaveGrid = [this] { centralWidget()->setFocus(); };
+    hooks.mainView = [this] { MeasDispBtnClick(); };
+    listSetup_->SetHooks(std::move(hooks));
+    listSetup_->Wire();
 }
 
 void TLCRForm::WirePanelHooks()

@@ -52,6 +52,6 @@ void TLCRForm::WireLink()
         RunHandler([this] { LCRPagChange(); });
     });
 
-    for (QPushButton* button : {MeasDispBtn, ListSetupMeasDispBtn, SweepGraphMeasDispBtn})
+    for (QPushButton* button : {MeasDispBtn, SweepGraphMeasDispBtn})
         connect(button, &QPushButton::clicked, this, [this] { RunHandler([this] { MeasDispBtnClick(); }); });
 }

@@ -23,7 +23,7 @@ void TLCRForm::SwitchMeasMode()
 
 void TLCRForm::MeasDispBtnClick()
 {
-    if (ValidationFailed)
+    if (latch_.IsSet())
         return;
     LCRPag->setCurrentIndex(0);
     SetTabShown(MainViewTab, true);

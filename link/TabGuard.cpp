@@ -1,6 +1,7 @@
 // The operator's change of tab: refused while a dialog of the tab is open or
 // a run is going, else the page code follows the tab.
 #include "app/LCRForm.h"
+#include "listtest/ListSetupView.h"
 #include "link/PortPanel.h"
 #include "platform/Dialogs.h"
 
@@ -8,18 +9,6 @@
 #include <QTabWidget>
 
 namespace {
-struct OpenDialog {
-    QWidget* TLCRForm::*panel;
-    const char* message;
-};
-
-// Looked at in this order; the first one open names itself.
-constexpr OpenDialog kListSetupDialogs[] = {
-    {&TLCRForm::ListSweepPan, " ''Set List Sweep'' has not been close !"},
-    {&TLCRForm::SetNominalPan, " ''Set Mon1 / Mon2  REL and  ABS Nominal'' has not been close !"},
-    {&TLCRForm::CopyStepPanel, " ''Copy List Step'' has not been close !"},
-};
-
 constexpr const char* kSweepDialogPages[] = {
     " ''Sweep Parameter'' has not been close !",
     " ''Graph Parameter'' has not been close !",
@@ -30,12 +19,11 @@ void TLCRForm::LCRPagChange()
 {
     if (!portPanel_->isHidden())
         return;
-    for (const OpenDialog& d : kListSetupDialogs) {
-        if (!(this->*d.panel)->isHidden()) {
-            Dialogs::Warning(QString::fromLatin1(d.message));
-            LCRPag->setCurrentWidget(ListSetupTab);
-            return;
-        }
+    const QString openDialog = listSetup_->OpenDialogWarning();
+    if (!openDialog.isEmpty()) {
+        Dialogs::Warning(openDialog);
+        LCRPag->setCurrentWidget(ListSetupTab);
+        return;
     }
     if (!SweepGraphParaPanel->isHidden()) {
         const int page = SweepGraphParaPage->currentIndex() == 1 ? 1 : 0;
@@ -67,7 +55,7 @@ void TLCRForm::LCRPagChange()
     } else if (shown == ListSetupTab) {
         Core->CurrentPage = Page::ListSetup;
         if (idle)
-            ListSetupGroup->setFocus();
+            listSetup_->FocusTable();
     } else if (shown == SweepGraphTab) {
         Core->CurrentPage = Page::SweepGraph;
     }

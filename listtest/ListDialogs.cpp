@@ -1,9 +1,8 @@
 // The step nominal dialog, "Add Step" (and F2) and the "Copy List Step"
 // dialog (and F3) of the "List Setup" tab.
-#include "app/LCRForm.h"
-#include "listtest/ListSetupState.h"
+#include "listtest/ListSetupView.h"
+#include "common/EntryLatch.h"
 #include "listtest/core/StepAddCopy.h"
-#include "listtest/core/StepNominal.h"
 #include "listtest/core/StepTable.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -13,95 +12,84 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-// The family of the step whose nominal the dialog edits: the grid's current row.
-Nominal::Family DialogFamily(TLCRForm* f)
-{
-    return Nominal::FamilyOf(f->Core->ListSetupTable->Cell(StepCol::Function, f->ListSetupGrid->CurrentRow()));
-}
-} // namespace
-
 // ---- Step nominal dialog ----
 
-void TLCRForm::TransferStepNominal(int step, const QString& mode)
+Nominal::Family ListSetupView::NominalFamily() const
 {
-    if (mode == QLatin1String("Get")) {
-        const Nominal::DialogView view = Nominal::Get(*Core->ListSetupTable, step);
-        ListSetupNomSetpLab->setText(view.stepLabel);
-        ListSetupStepNomUnitBox->clear();
-        ListSetupStepNomUnitBox->addItems(view.units);
-        ListSetupStepNomUnitBox->setCurrentIndex(0);
-        SetListSetupControlsEnabled(false);
-        ListSetupStepNomUnitBox->setCurrentIndex(view.unitIndex);
-        ListSetupStepNomEdit->setText(view.text);
-    } else if (mode == QLatin1String("Set")) {
-        SetListSetupControlsEnabled(true);
-        SetNominalPan->hide();
-        Nominal::Set(*Core->ListSetupTable, step, ListSetupStepNomEdit->text(), DecimalComma,
-                     ListSetupStepNomUnitBox->currentIndex());
-    }
+    return Nominal::FamilyOf(Table().Cell(StepCol::Function, grid_->CurrentRow()));
 }
 
-namespace {
-void ShowNominalCheck(TLCRForm* f, const Nominal::Check& check)
+void ListSetupView::OpenNominalDialog(int step)
+{
+    const Nominal::DialogView view = Nominal::Get(Table(), step);
+    nominalStep_->setText(view.stepLabel);
+    nominalUnit_->clear();
+    nominalUnit_->addItems(view.units);
+    nominalUnit_->setCurrentIndex(0);
+    SetControlsEnabled(false);
+    nominalUnit_->setCurrentIndex(view.unitIndex);
+    nominal_->setText(view.text);
+}
+
+void ListSetupView::StoreNominal(int step)
+{
+    SetControlsEnabled(true);
+    nominalPan_->hide();
+    Nominal::Set(Table(), step, nominal_->text(), hooks_.decimalComma(), nominalUnit_->currentIndex());
+}
+
+void ListSetupView::ShowNominalCheck(const Nominal::Check& check)
 {
     if (check.accepted) {
-        f->ListSetupStepNomEdit->setText(check.text);
+        nominal_->setText(check.text);
         return;
     }
     Dialogs::Warning(check.warning);
-    f->ListEdit->Refocus(f->ListSetupStepNomEdit);
+    edit_.Refocus(nominal_);
 }
 
-void NominalButton(TLCRForm* f, bool ok)
+void ListSetupView::NominalButton(bool ok)
 {
-    const Nominal::Press press = Nominal::ButtonPressed(
-        ok, f->ListSetupStepNomEdit->text(), f->DecimalComma, DialogFamily(f),
-        f->ListSetupStepNomUnitBox->currentIndex(), f->ListSetupStepNomUnitBox->currentText(), f->ValidationFailed);
+    const Nominal::Press press
+        = Nominal::ButtonPressed(ok, nominal_->text(), hooks_.decimalComma(), NominalFamily(),
+                                 nominalUnit_->currentIndex(), nominalUnit_->currentText(), latch_->Flag());
     if (press.checked)
-        ShowNominalCheck(f, press.check);
+        ShowNominalCheck(press.check);
     if (!press.close)
         return;
     if (press.store) {
-        f->TransferStepNominal(f->ListSetupGrid->CurrentRow(), QStringLiteral("Set"));
+        StoreNominal(grid_->CurrentRow());
     } else {
-        f->ValidationFailed = false;
-        f->SetListSetupControlsEnabled(true);
-        f->SetNominalPan->hide();
+        latch_->Clear();
+        SetControlsEnabled(true);
+        nominalPan_->hide();
     }
-    f->ListSetupGrid->setFocus();
+    grid_->setFocus();
 }
-} // namespace
 
-void TLCRForm::ListSetupStepNomOkBtnClick() { NominalButton(this, true); }
-
-void TLCRForm::ListSetupStepNomCancelBtnClick() { NominalButton(this, false); }
-
-void TLCRForm::ListSetupStepNomEditExit()
+void ListSetupView::NominalEditExit()
 {
-    if (ListEdit->refocusing || SetNominalPan->isHidden())
+    if (edit_.refocusing || nominalPan_->isHidden())
         return;
-    ShowNominalCheck(this, Nominal::CheckOn(Nominal::Trigger::Exit, ListSetupStepNomEdit->text(), DecimalComma,
-                                            DialogFamily(this), ListSetupStepNomUnitBox->currentIndex(),
-                                            ListSetupStepNomUnitBox->currentText(), ValidationFailed));
+    ShowNominalCheck(Nominal::CheckOn(Nominal::Trigger::Exit, nominal_->text(), hooks_.decimalComma(),
+                                      NominalFamily(), nominalUnit_->currentIndex(), nominalUnit_->currentText(),
+                                      latch_->Flag()));
 }
 
-void TLCRForm::ListSetupStepNomEditKeyDown()
+void ListSetupView::NominalEditEnter()
 {
-    ShowNominalCheck(this, Nominal::CheckOn(Nominal::Trigger::Enter, ListSetupStepNomEdit->text(), DecimalComma,
-                                            DialogFamily(this), ListSetupStepNomUnitBox->currentIndex(),
-                                            ListSetupStepNomUnitBox->currentText(), ValidationFailed));
+    ShowNominalCheck(Nominal::CheckOn(Nominal::Trigger::Enter, nominal_->text(), hooks_.decimalComma(),
+                                      NominalFamily(), nominalUnit_->currentIndex(), nominalUnit_->currentText(),
+                                      latch_->Flag()));
 }
 
 // ---- "Add Step" ----
 
-void TLCRForm::ListSetupInsertBtnClick() { AddListSteps(true); }
-
-void TLCRForm::AddListSteps(bool byButton)
+void ListSetupView::AddSteps(bool byButton)
 {
-    if (byButton && ValidationFailed)
+    if (byButton && latch_->IsSet())
         return;
-    const QString refusal = AddStepsRefusal(*Core->ListSetupTable);
+    const QString refusal = AddStepsRefusal(Table());
     if (!refusal.isEmpty()) {
         Dialogs::Warning(refusal);
         return;
@@ -117,46 +105,42 @@ void TLCRForm::AddListSteps(bool byButton)
                 Dialogs::Warning(message);
             continue;
         }
-        const int first = AddSteps(*Core->ListSetupTable, answer.count);
+        const int first = ::AddSteps(Table(), answer.count);
         if (byButton)
-            ListSetupGrid->SelectCells(0, first, 0, first);
-        ListSetupGrid->setFocus();
+            grid_->SelectCells(0, first, 0, first);
+        grid_->setFocus();
         return;
     }
 }
 
 // ---- "Copy List Step" ----
 
-void TLCRForm::ListSetupCopyBtnClick() { OpenCopyDialog(false); }
-
-void TLCRForm::OpenCopyDialog(bool byKey)
+void ListSetupView::OpenCopyDialog(bool byKey)
 {
-    if (!CopyDialogOpens(byKey, ValidationFailed, *Core->ListSetupTable))
+    if (!CopyDialogOpens(byKey, latch_->IsSet(), Table()))
         return;
-    SetListSetupControlsEnabled(false);
-    CopyStepPanel->show();
-    CopyStepPanel->raise();
+    SetControlsEnabled(false);
+    copyPan_->show();
+    copyPan_->raise();
 }
 
-void TLCRForm::CopyOkBtnClick()
+void ListSetupView::CopyOkBtnClick()
 {
-    const CopyCheck check = CopyStepsOk(*Core->ListSetupTable, CopyStart->text(), CopyEnd->text(), CopyDes->text(),
-                                        CopyDesType->ItemIndex() != 1);
+    const CopyCheck check = CopyStepsOk(Table(), copyStart_->text(), copyEnd_->text(), copyDes_->text(),
+                                        copyDesType_->ItemIndex() != 1);
     if (!check.message.isEmpty()) {
         Dialogs::Warning(check.message);
-        QLineEdit* const fields[] = {nullptr, CopyStart, CopyEnd, CopyDes};
+        QLineEdit* const fields[] = {nullptr, copyStart_, copyEnd_, copyDes_};
         if (QLineEdit* field = fields[check.focus])
             field->setFocus();
         return;
     }
-    CopyStepPanel->hide();
-    SetListSetupControlsEnabled(true);
-    ListSetupPan->setFocus();
+    CloseCopyDialog();
 }
 
-void TLCRForm::CopyCancelBtnClick()
+void ListSetupView::CloseCopyDialog()
 {
-    CopyStepPanel->hide();
-    SetListSetupControlsEnabled(true);
-    ListSetupPan->setFocus();
+    copyPan_->hide();
+    SetControlsEnabled(true);
+    host_->setFocus();
 }

@@ -1,9 +1,8 @@
 // The "Set List Sweep" dialog: its field checks on leaving a field and on
 // Enter, the sweep type, function and monitor choices, and Ok, which writes
 // the sweep's steps into the step table.
-#include "app/LCRForm.h"
-#include "listtest/ListSetupState.h"
-#include "listtest/core/ListSweepGen.h"
+#include "listtest/ListSetupView.h"
+#include "common/EntryLatch.h"
 #include "listtest/core/StepTable.h"
 #include "platform/Dialogs.h"
 #include "platform/LcdStyle.h"
@@ -16,176 +15,191 @@
 #include <QPushButton>
 
 namespace {
-// The dialog's controls as the checks and the generator read them.
-ListSweep::SweepDialog Values(const TLCRForm* f)
-{
-    ListSweep::SweepDialog d;
-    d.sweepType = std::max(f->SweepTypeGroup->ItemIndex(), 0);
-    d.start = f->SweepStartEdit->text();
-    d.end = f->SweepEndEdit->text();
-    d.point = f->SweepPointEdit->text();
-    d.destination = f->SweepDesEdit->text();
-    d.back = f->DesType->ItemIndex() == 1;
-    d.freq = f->SweepFreqEdit->text();
-    d.level = f->SweepLevelEdit->text();
-    d.levelTypeIndex = f->SweepLevelTypeBox->currentIndex();
-    d.function = f->SweepFunBox->currentText();
-    d.freqType = f->SweepFreqTypeBox->currentText();
-    d.levelType = f->SweepLevelTypeBox->currentText();
-    d.limitType = f->SweepLimitTypeBox->currentText();
-    d.limitMode = f->SweepLimitModeBox->currentText();
-    d.mon1 = f->SweepMon1Box->currentText();
-    d.mon2 = f->SweepMon2Box->currentText();
-    d.nominal = f->SweepNomEdit->text();
-    d.nomUnitIndex = f->SweepNomUnitBox->currentIndex();
-    d.nomUnitText = f->SweepNomUnitBox->currentText();
-    return d;
-}
-
-ListSweep::Context ContextOf(const TLCRForm* f)
-{
-    ListSweep::Context c;
-    c.modelName = f->ModelName;
-    c.decimalComma = f->DecimalComma;
-    c.existingSteps = f->Core->ListSetupTable->RowCount() - 1;
-    c.tableEmpty = ListSweep::TableEmpty(*f->Core->ListSetupTable);
-    return c;
-}
-
-QLineEdit* FieldEdit(const TLCRForm* f, ListSweep::Field field)
-{
-    switch (field) {
-    case ListSweep::Field::Freq: return f->SweepFreqEdit;
-    case ListSweep::Field::Level: return f->SweepLevelEdit;
-    case ListSweep::Field::Nominal: return f->SweepNomEdit;
-    case ListSweep::Field::Start: return f->SweepStartEdit;
-    case ListSweep::Field::End: return f->SweepEndEdit;
-    case ListSweep::Field::Point: return f->SweepPointEdit;
-    case ListSweep::Field::Destination: return f->SweepDesEdit;
-    }
-    return f->SweepStartEdit;
-}
-
 void SetText(QLineEdit* edit, const QString& text)
 {
     if (edit->text() != text)
         edit->setText(text);
 }
+} // namespace
 
-void SweepButton(TLCRForm* f, bool ok)
+ListSweep::SweepDialog ListSetupView::SweepValues() const
 {
-    ListSweep::SweepDialog dialog = Values(f);
-    const ListSweep::Press press = ListSweep::ButtonPressed(ok, dialog, ContextOf(f), f->ValidationFailed);
+    ListSweep::SweepDialog d;
+    d.sweepType = std::max(sweepType_->ItemIndex(), 0);
+    d.start = sweepStart_->text();
+    d.end = sweepEnd_->text();
+    d.point = sweepPoint_->text();
+    d.destination = sweepDes_->text();
+    d.back = sweepDesType_->ItemIndex() == 1;
+    d.freq = sweepFreq_->text();
+    d.level = sweepLevel_->text();
+    d.levelTypeIndex = sweepLevelType_->currentIndex();
+    d.function = sweepFun_->currentText();
+    d.freqType = sweepFreqType_->currentText();
+    d.levelType = sweepLevelType_->currentText();
+    d.limitType = sweepLimitType_->currentText();
+    d.limitMode = sweepLimitMode_->currentText();
+    d.mon1 = sweepMon1_->currentText();
+    d.mon2 = sweepMon2_->currentText();
+    d.nominal = sweepNom_->text();
+    d.nomUnitIndex = sweepNomUnit_->currentIndex();
+    d.nomUnitText = sweepNomUnit_->currentText();
+    return d;
+}
+
+ListSweep::Context ListSetupView::SweepContext() const
+{
+    ListSweep::Context c;
+    c.modelName = hooks_.modelName();
+    c.decimalComma = hooks_.decimalComma();
+    c.existingSteps = Table().RowCount() - 1;
+    c.tableEmpty = ListSweep::TableEmpty(Table());
+    return c;
+}
+
+QLineEdit* ListSetupView::SweepFieldEdit(ListSweep::Field field) const
+{
+    switch (field) {
+    case ListSweep::Field::Freq: return sweepFreq_;
+    case ListSweep::Field::Level: return sweepLevel_;
+    case ListSweep::Field::Nominal: return sweepNom_;
+    case ListSweep::Field::Start: return sweepStart_;
+    case ListSweep::Field::End: return sweepEnd_;
+    case ListSweep::Field::Point: return sweepPoint_;
+    case ListSweep::Field::Destination: return sweepDes_;
+    }
+    return sweepStart_;
+}
+
+void ListSetupView::SweepButton(bool ok)
+{
+    ListSweep::SweepDialog dialog = SweepValues();
+    const ListSweep::Press press = ListSweep::ButtonPressed(ok, dialog, SweepContext(), latch_->Flag());
     // The checks write back what they accepted (a nominal in fixed notation, defaults).
-    SetText(f->SweepFreqEdit, dialog.freq);
-    SetText(f->SweepLevelEdit, dialog.level);
-    SetText(f->SweepNomEdit, dialog.nominal);
-    SetText(f->SweepStartEdit, dialog.start);
-    SetText(f->SweepEndEdit, dialog.end);
-    SetText(f->SweepPointEdit, dialog.point);
-    SetText(f->SweepDesEdit, dialog.destination);
+    SetText(sweepFreq_, dialog.freq);
+    SetText(sweepLevel_, dialog.level);
+    SetText(sweepNom_, dialog.nominal);
+    SetText(sweepStart_, dialog.start);
+    SetText(sweepEnd_, dialog.end);
+    SetText(sweepPoint_, dialog.point);
+    SetText(sweepDes_, dialog.destination);
     if (!press.warning.isEmpty()) {
         Dialogs::Warning(press.warning);
         // A field that cannot take the focus (hidden or disabled) leaves it where it is.
-        QLineEdit* edit = FieldEdit(f, press.failedField);
-        if (edit->isVisibleTo(f->ListSweepPan) && edit->isEnabled())
-            f->ListEdit->Refocus(edit);
+        QLineEdit* edit = SweepFieldEdit(press.failedField);
+        if (edit->isVisibleTo(sweepPan_) && edit->isEnabled())
+            edit_.Refocus(edit);
         return;
     }
     if (!press.close)
         return;
     // The checks count steps as the generator does; were it still to refuse,
     // the operator hears of it and the dialog stays open with its values.
-    if (press.generate && !ListSweep::GenerateListSweep(*f->Core->ListSetupTable, dialog, f->DecimalComma)) {
+    if (press.generate && !ListSweep::GenerateListSweep(Table(), dialog, hooks_.decimalComma())) {
         Dialogs::Warning(QString::fromLatin1(ListSweep::kStepCountWarning));
-        f->ListEdit->Refocus(f->SweepPointEdit);
+        edit_.Refocus(sweepPoint_);
         return;
     }
     if (ok)
-        f->SweepDesEdit->setReadOnly(false);
-    f->ListSweepPan->hide();
-    f->SetListSetupControlsEnabled(true);
-    f->ListSetupPan->setFocus();
+        sweepDes_->setReadOnly(false);
+    sweepPan_->hide();
+    SetControlsEnabled(true);
+    host_->setFocus();
 }
-} // namespace
 
-void TLCRForm::SetSweepBtnClick()
+void ListSetupView::SetSweepBtnClick()
 {
-    if (ValidationFailed)
+    if (latch_->IsSet())
         return;
-    ListSweepPan->show();
-    ListSweepPan->raise();
-    SetListSetupControlsEnabled(false);
+    sweepPan_->show();
+    sweepPan_->raise();
+    SetControlsEnabled(false);
     // On an empty table the sweep's steps replace its empty first row.
-    const bool empty = ListSweep::TableEmpty(*Core->ListSetupTable);
-    SweepDesEdit->setReadOnly(empty);
+    const bool empty = ListSweep::TableEmpty(Table());
+    sweepDes_->setReadOnly(empty);
     if (empty)
-        SweepDesEdit->setText(QStringLiteral("1"));
+        sweepDes_->setText(QStringLiteral("1"));
 }
 
-void TLCRForm::SweepOkBtnClick() { SweepButton(this, true); }
-
-void TLCRForm::SweepCancelBtnClick() { SweepButton(this, false); }
-
-void TLCRForm::ListSweepFieldCheck(int field, bool byEnter)
+void ListSetupView::SweepFieldCheck(int field, bool byEnter)
 {
-    if (ListEdit->refocusing || ListSweepPan->isHidden())
+    if (edit_.refocusing || sweepPan_->isHidden())
         return;
     const auto which = static_cast<ListSweep::Field>(field);
     const ListSweep::FieldResult result
         = ListSweep::CheckField(which, byEnter ? ListSweep::Trigger::Enter : ListSweep::Trigger::Exit,
-                                Values(this), ContextOf(this), ValidationFailed);
-    QLineEdit* edit = FieldEdit(this, which);
+                                SweepValues(), SweepContext(), latch_->Flag());
+    QLineEdit* edit = SweepFieldEdit(which);
     if (result.accepted) {
         SetText(edit, result.newText);
         return;
     }
     Dialogs::Warning(result.warning);
-    ListEdit->Refocus(edit);
+    edit_.Refocus(edit);
 }
 
-void TLCRForm::SweepTypeGroupClick()
+void ListSetupView::SweepTypeGroupClick()
 {
-    const int type = SweepTypeGroup->ItemIndex();
+    const int type = sweepType_->ItemIndex();
     if (type < 0)
         return;
-    const ListSweep::TypeChoice choice = ListSweep::SweepTypeChosen(type, ModelName);
-    SweepStartEdit->setText(choice.start);
+    const ListSweep::TypeChoice choice = ListSweep::SweepTypeChosen(type, hooks_.modelName());
+    sweepStart_->setText(choice.start);
     if (!choice.end.isEmpty())
-        SweepEndEdit->setText(choice.end);
+        sweepEnd_->setText(choice.end);
     if (type == 0)
-        SweepFreqTypeBox->setCurrentIndex(0);
+        sweepFreqType_->setCurrentIndex(0);
     if (choice.levelTypeIndex >= 0)
-        SweepLevelTypeBox->setCurrentIndex(choice.levelTypeIndex);
+        sweepLevelType_->setCurrentIndex(choice.levelTypeIndex);
     const QColor grey(128, 128, 128);
     const QColor black(0, 0, 0);
-    SweepFreqTypeBox->setEnabled(choice.freqFieldEnabled);
-    SweepFreqEdit->setEnabled(choice.freqFieldEnabled);
-    Lcd::SetFontColour(SweepFreqTypeLab, choice.freqFieldEnabled ? black : grey);
-    SweepLevelTypeBox->setEnabled(choice.levelFieldEnabled);
-    SweepLevelEdit->setEnabled(choice.levelFieldEnabled);
-    Lcd::SetFontColour(SweepLevelTypeLab, choice.levelFieldEnabled ? black : grey);
+    sweepFreqType_->setEnabled(choice.freqFieldEnabled);
+    sweepFreq_->setEnabled(choice.freqFieldEnabled);
+    Lcd::SetFontColour(sweepFreqTypeLab_, choice.freqFieldEnabled ? black : grey);
+    sweepLevelType_->setEnabled(choice.levelFieldEnabled);
+    sweepLevel_->setEnabled(choice.levelFieldEnabled);
+    Lcd::SetFontColour(sweepLevelTypeLab_, choice.levelFieldEnabled ? black : grey);
 }
 
-void TLCRForm::SweepFunBoxChange()
+void ListSetupView::SweepFreqTypeBoxChange()
 {
-    if (NominalInputShown(SweepMon1Box->currentText(), SweepMon2Box->currentText()))
-        FillNomUnitBox(SweepFunBox->currentText(), QStringLiteral("ListSweep"));
+    if (const std::optional<QString> text = FreqTypeChangeText(SweepDialog::ListSweep, sweepFreqType_->currentIndex()))
+        sweepFreq_->setText(*text);
 }
 
-void TLCRForm::SweepMon1BoxChange()
+void ListSetupView::SweepLevelTypeBoxChange()
 {
-    const bool shown = NominalInputShown(SweepMon1Box->currentText(), SweepMon2Box->currentText());
-    for (QWidget* w : std::initializer_list<QWidget*> {SweepNomLab, SweepNomEdit, SweepNomUnitLap, SweepNomUnitBox})
+    if (const std::optional<QString> text
+        = LevelTypeChangeText(SweepDialog::ListSweep, sweepLevelType_->currentIndex()))
+        sweepLevel_->setText(*text);
+}
+
+// The nominal's unit list follows the function's family; the first unit is chosen.
+void ListSetupView::FillSweepNomUnits()
+{
+    sweepNomUnit_->clear();
+    sweepNomUnit_->addItems(NominalUnitList(sweepFun_->currentText()));
+    sweepNomUnit_->setCurrentIndex(0);
+}
+
+void ListSetupView::SweepFunBoxChange()
+{
+    if (NominalInputShown(sweepMon1_->currentText(), sweepMon2_->currentText()))
+        FillSweepNomUnits();
+}
+
+void ListSetupView::SweepMonBoxChange()
+{
+    const bool shown = NominalInputShown(sweepMon1_->currentText(), sweepMon2_->currentText());
+    for (QWidget* w : std::initializer_list<QWidget*> {sweepNomLab_, sweepNom_, sweepNomUnitLab_, sweepNomUnit_})
         w->setVisible(shown);
     if (shown) {
-        SweepOkBtn->move(348, 328);
-        SweepCancelBtn->move(348, 384);
-        FillNomUnitBox(SweepFunBox->currentText(), QStringLiteral("ListSweep"));
+        sweepOk_->move(348, 328);
+        sweepCancel_->move(348, 384);
+        FillSweepNomUnits();
     } else {
-        SweepOkBtn->move(204, 376);
-        SweepCancelBtn->move(348, 376);
+        sweepOk_->move(204, 376);
+        sweepCancel_->move(348, 376);
     }
-    ListSweepPan->setFocus();
+    sweepPan_->setFocus();
 }
-

@@ -2,6 +2,8 @@
 // of the list set-up file, "Save" of the list result file, and "Remove All"
 // of the result table.
 #include "app/LCRForm.h"
+#include "common/EntryLatch.h"
+#include "listtest/ListSetupView.h"
 #include "listtest/core/ListResultFile.h"
 #include "listtest/core/ListResultTable.h"
 #include "listtest/core/ListSetupFile.h"
@@ -22,48 +24,47 @@ QString WithDefaultExtension(const QString& path)
     return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".txt") : path;
 }
 
-FileText::HeaderInfo HeaderOf(const TLCRForm* f)
-{
-    FileText::HeaderInfo h;
-    h.now = f->FileClockOverride != 0 ? QDateTime::fromMSecsSinceEpoch(f->FileClockOverride)
-                                      : QDateTime::currentDateTime();
-    h.versionText = f->VersionText;
-    h.versionDateText = f->VersionDateText;
-    h.exeDateTime = f->ExeDateTime;
-    h.serialNo = f->SerialNo;
-    return h;
-}
-
 bool AskOverwrite(const QString& question) { return Dialogs::ConfirmOkCancel(question); }
 } // namespace
 
-void TLCRForm::ListSetupOpenBtnClick()
+FileText::HeaderInfo TLCRForm::FileHeaderInfo() const
 {
-    if (ValidationFailed)
-        return;
-    const QString chosen = Dialogs::OpenFileName(QStringLiteral("Open List Setup Procedure Data"), ListSetupDir,
-                                                 QString::fromLatin1(kFilter));
-    if (chosen.isEmpty())
-        return;
-    const QString warning = ListSetupFile::OpenChosen(WithDefaultExtension(chosen), *Core->ListSetupTable);
-    if (!warning.isEmpty())
-        Dialogs::Warning(warning);
-    ListSetupPan->setFocus();
+    FileText::HeaderInfo h;
+    h.now = FileClockOverride != 0 ? QDateTime::fromMSecsSinceEpoch(FileClockOverride) : QDateTime::currentDateTime();
+    h.versionText = VersionText;
+    h.versionDateText = VersionDateText;
+    h.exeDateTime = ExeDateTime;
+    h.serialNo = SerialNo;
+    return h;
 }
 
-void TLCRForm::ListSetupSaveBtnClick()
+void ListSetupView::OpenBtnClick()
 {
-    if (!ListSetupFile::SaveAllowed(*Core->ListSetupTable, ValidationFailed))
+    if (latch_->IsSet())
         return;
-    const QString chosen
-        = Dialogs::SaveFileName(QStringLiteral("Save List Setup Data"), ListSetupDir, QString::fromLatin1(kFilter));
+    const QString chosen = Dialogs::OpenFileName(QStringLiteral("Open List Setup Procedure Data"),
+                                                 hooks_.listSetupDir(), QString::fromLatin1(kFilter));
+    if (chosen.isEmpty())
+        return;
+    const QString warning = ListSetupFile::OpenChosen(WithDefaultExtension(chosen), Table());
+    if (!warning.isEmpty())
+        Dialogs::Warning(warning);
+    host_->setFocus();
+}
+
+void ListSetupView::SaveBtnClick()
+{
+    if (!ListSetupFile::SaveAllowed(Table(), latch_->Flag()))
+        return;
+    const QString chosen = Dialogs::SaveFileName(QStringLiteral("Save List Setup Data"), hooks_.listSetupDir(),
+                                                 QString::fromLatin1(kFilter));
     if (!chosen.isEmpty()) {
         const SafeSave::Outcome outcome
-            = ListSetupFile::Save(WithDefaultExtension(chosen), *Core->ListSetupTable, HeaderOf(this), AskOverwrite);
+            = ListSetupFile::Save(WithDefaultExtension(chosen), Table(), hooks_.fileHeader(), AskOverwrite);
         if (!outcome.warning.isEmpty())
             Dialogs::Warning(outcome.warning);
     }
-    ListSetupPan->setFocus();
+    host_->setFocus();
 }
 
 void TLCRForm::ListMeasResultSaveBtnClick()
@@ -72,7 +73,7 @@ void TLCRForm::ListMeasResultSaveBtnClick()
                                                  QString::fromLatin1(kFilter));
     if (!chosen.isEmpty()) {
         const SafeSave::Outcome outcome = ListResultFile::Save(
-            WithDefaultExtension(chosen), *Core->ListSetupTable, *Core->ListMeasTable, HeaderOf(this), AskOverwrite);
+            WithDefaultExtension(chosen), *Core->ListSetupTable, *Core->ListMeasTable, FileHeaderInfo(), AskOverwrite);
         if (!outcome.warning.isEmpty())
             Dialogs::Warning(outcome.warning);
     }

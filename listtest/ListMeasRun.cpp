@@ -89,8 +89,8 @@ void TLCRForm::MeasListSetupLoopEditExit()
         return;
     }
     const LoopCheck check = CheckLoopText(edit->text());
-    ValidationFailed = !check.warning.isEmpty();
-    if (ValidationFailed) {
+    latch_.Set(!check.warning.isEmpty());
+    if (latch_.IsSet()) {
         Dialogs::Warning(check.warning);
         edit->setFocus();
     }

@@ -1,15 +1,17 @@
 // The "List Setup" tab: the step table with its buttons, and the three pop-up
 // panels that lie over it ("Set List Sweep", the step nominal dialog, "Copy
 // List Step"), built and wired to their handlers.
-#include "app/LCRForm.h"
+#include "listtest/ListSetupView.h"
+#include "common/EntryLatch.h"
 #include "common/Names.h"
-#include "listtest/ListSetupState.h"
+#include "link/core/InstrumentCore.h"
 #include "listtest/core/ListSweepGen.h"
 #include "listtest/core/StepTable.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "platform/GridEditors.h"
 #include "platform/Handler.h"
+#include "platform/LcdStyle.h"
 #include "platform/RadioGroup.h"
 #include "sweepgraph/core/SweepChecks.h"
 
@@ -123,36 +125,40 @@ void NumberField(QLineEdit* field, const char* pattern, int maxLength = 32767)
     field->setAlignment(Qt::AlignRight);
 }
 
-template <class F> auto Handler(TLCRForm* form, F method)
-{
-    return [form, method] { RunHandler([form, method] { (form->*method)(); }); };
-}
 } // namespace
 
-void TLCRForm::BuildListSetupTab()
+ListSetupView::ListSetupView(QWidget* host, InstrumentCore* core, EntryLatch* latch)
+    : QObject(host), host_(host), core_(core), latch_(latch)
 {
-    ListEdit = new ListEditState(this);
-    ListSetupPan = new QWidget(ListSetupTab);
-    ListSetupPan->setObjectName(QStringLiteral("ListSetupPan"));
-    ListSetupPan->setGeometry(0, 0, 1095, 560);
-    ListSetupGroup = new QGroupBox(QStringLiteral("List Setup"), ListSetupPan);
-    ListSetupGroup->setObjectName(QStringLiteral("ListSetupGroup"));
-    ListSetupGroup->setGeometry(8, 4, 1079, 500);
+}
+
+StepTable& ListSetupView::Table() const { return *core_->ListSetupTable; }
+
+template <class F> auto ListSetupView::Handler(F method)
+{
+    return [this, method] { RunHandler([this, method] { (this->*method)(); }); };
+}
+
+void ListSetupView::Build()
+{
+    group_ = new QGroupBox(QStringLiteral("List Setup"), host_);
+    group_->setObjectName(QStringLiteral("ListSetupGroup"));
+    group_->setGeometry(8, 4, 1079, 500);
 
     // ---- The step table ----
-    ListSetupGrid = new StringGrid(QStringLiteral("ListSetupGrid"), Core->ListSetupTable, ListSetupGroup);
-    ListSetupGrid->setHorizontalHeader(new CaptionHeader(ListSetupGrid));
-    ListSetupGrid->setGeometry(4, 18, 1071, 478);
+    grid_ = new StringGrid(QStringLiteral("ListSetupGrid"), core_->ListSetupTable, group_);
+    grid_->setHorizontalHeader(new CaptionHeader(grid_));
+    grid_->setGeometry(4, 18, 1071, 478);
     for (int c = 0; c < 18; ++c) {
-        ListSetupGrid->SetCell(c, 0, QString::fromLatin1(kHeaderCells[c]));
-        ListSetupGrid->horizontalHeader()->resizeSection(c, kColumnWidths[c]);
+        grid_->SetCell(c, 0, QString::fromLatin1(kHeaderCells[c]));
+        grid_->horizontalHeader()->resizeSection(c, kColumnWidths[c]);
     }
-    ListSetupGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ListSetupGrid->horizontalHeader()->setFixedHeight(28);
-    ListSetupGrid->verticalHeader()->setDefaultSectionSize(21);
-    ListSetupGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListSetupGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ListSetupGrid->setStyleSheet(QStringLiteral(
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->horizontalHeader()->setFixedHeight(28);
+    grid_->verticalHeader()->setDefaultSectionSize(21);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid_->setStyleSheet(QStringLiteral(
         "QTableView { background: black; color: rgb(0,255,0); font-size: 11px; font-weight: bold;"
         " gridline-color: rgb(166,202,240);"
         " selection-background-color: rgb(0,255,255); selection-color: black; }"
@@ -160,235 +166,282 @@ void TLCRForm::BuildListSetupTab()
         " border: 1px solid rgb(128,128,128); }"));
     // The header's face is its own font, not the style sheet's, so that what measures
     // the captions measures what is drawn.
-    QFont captions = ListSetupGrid->horizontalHeader()->font();
+    QFont captions = grid_->horizontalHeader()->font();
     captions.setPixelSize(11);
     captions.setBold(true);
-    ListSetupGrid->horizontalHeader()->setFont(captions);
-    ListSetupGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+    grid_->horizontalHeader()->setFont(captions);
+    grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                                    | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    ListSetupGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    ListSetupGrid->setTextElideMode(Qt::ElideNone);
-    ListSetupGrid->setWordWrap(false);
-    ListSetupEditors = new GridEditors(ListSetupGrid);
-    ListSetupGrid->setItemDelegate(ListSetupEditors);
+    grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid_->setTextElideMode(Qt::ElideNone);
+    grid_->setWordWrap(false);
+    editors_ = new GridEditors(grid_);
+    grid_->setItemDelegate(editors_);
 
     // ---- The tab's buttons ----
     struct TabButton {
-        QPushButton* TLCRForm::*button;
+        QPushButton* ListSetupView::*button;
         const char* name;
         const char* caption;
         const char* background;
         const char* text;
     };
     static constexpr TabButton kButtons[] = {
-        {&TLCRForm::ListSetupOpenBtn, "ListSetupOpenBtn", "Open", "rgb(0,255,0)", "black"},
-        {&TLCRForm::ListSetupSaveBtn, "ListSetupSaveBtn", "Save", "rgb(255,255,0)", "black"},
-        {&TLCRForm::ListSetupNewBtn, "ListSetupNewBtn", "New", "rgb(255,0,0)", "white"},
-        {&TLCRForm::SetSweepBtn, "SetSweepBtn", "Set Sweep", "white", "black"},
-        {&TLCRForm::ListSetupInsertBtn, "ListSetupInsertBtn", "Add Step", "rgb(0,128,128)", "white"},
-        {&TLCRForm::ListSetupCopyBtn, "ListSetupCopyBtn", "Copy Step", "rgb(255,0,255)", "black"},
+        {&ListSetupView::openBtn_, "ListSetupOpenBtn", "Open", "rgb(0,255,0)", "black"},
+        {&ListSetupView::saveBtn_, "ListSetupSaveBtn", "Save", "rgb(255,255,0)", "black"},
+        {&ListSetupView::newBtn_, "ListSetupNewBtn", "New", "rgb(255,0,0)", "white"},
+        {&ListSetupView::setSweepBtn_, "SetSweepBtn", "Set Sweep", "white", "black"},
+        {&ListSetupView::insertBtn_, "ListSetupInsertBtn", "Add Step", "rgb(0,128,128)", "white"},
+        {&ListSetupView::copyBtn_, "ListSetupCopyBtn", "Copy Step", "rgb(255,0,255)", "black"},
     };
     int x = 16;
     for (const TabButton& b : kButtons) {
-        this->*b.button = Button(ListSetupPan, QString::fromLatin1(b.name), QString::fromLatin1(b.caption), x, 515);
+        this->*b.button = Button(host_, QString::fromLatin1(b.name), QString::fromLatin1(b.caption), x, 515);
         Colour(this->*b.button, b.background, b.text);
         x += 124;
     }
-    ListSetupMeasDispBtn
-        = Button(ListSetupPan, QStringLiteral("ListSetupMeasDispBtn"), QStringLiteral("Main View "), 960, 515);
+    mainViewBtn_ = Button(host_, QStringLiteral("ListSetupMeasDispBtn"), QStringLiteral("Main View "), 960, 515);
     // Like the other "Main View " buttons it takes the focus, so leaving a cell for it checks the cell first.
-    Paint(ListSetupMeasDispBtn, "rgb(0,255,255)");
+    Paint(mainViewBtn_, "rgb(0,255,255)");
     // A black panel under the table, as on the "List Meas" tab; the frame's caption white on it.
-    ListSetupPan->setAttribute(Qt::WA_StyledBackground);
-    ListSetupPan->setStyleSheet(QStringLiteral("QWidget#ListSetupPan { background: black; }"
+    host_->setAttribute(Qt::WA_StyledBackground);
+    host_->setStyleSheet(QStringLiteral("QWidget#ListSetupPan { background: black; }"
                                                " QGroupBox#ListSetupGroup { color: white; }"
                                                " QGroupBox#ListSetupGroup:disabled { color: gray; }"));
 
     // ---- "Set List Sweep" ----
-    ListSweepPan = PopUp(ListSetupPan, QStringLiteral("ListSweepPan"), "rgb(255,255,0)", 300, 58, 470, 430);
-    Title(ListSweepPan, QStringLiteral("ListSweepTitleLab"), QStringLiteral("Set List Sweep"), 10, 6, 200);
-    SweepTypeGroup = new RadioGroup(QStringLiteral("SweepTypeGroup"), QStringLiteral("Sweep Type"),
-        {QStringLiteral("Freq(kHz)"), QStringLiteral("Leve(V)"), QStringLiteral("Level(mA)")}, 2, ListSweepPan);
-    SweepTypeGroup->setGeometry(10, 32, 200, 72);
-    Caption(ListSweepPan, QStringLiteral("SweepStartLab"), QStringLiteral("Start "), 10, 120, 80);
-    SweepStartEdit = Edit(ListSweepPan, QStringLiteral("SweepStartEdit"), 100, 120, 100);
-    NumberField(SweepStartEdit, "[-+0-9.,]*");
-    Caption(ListSweepPan, QStringLiteral("SweepEndLab"), QStringLiteral("End "), 10, 150, 80);
-    SweepEndEdit = Edit(ListSweepPan, QStringLiteral("SweepEndEdit"), 100, 150, 100);
-    NumberField(SweepEndEdit, "[-+0-9.,]*");
-    Caption(ListSweepPan, QStringLiteral("SweepPointLab"), QStringLiteral("Point "), 10, 180, 80);
-    SweepPointEdit = Edit(ListSweepPan, QStringLiteral("SweepPointEdit"), 100, 180, 100);
-    NumberField(SweepPointEdit, "[0-9]*", 3);
-    Caption(ListSweepPan, QStringLiteral("SweepDesLab"), QStringLiteral("Destination  "), 10, 210, 90);
-    SweepDesEdit = Edit(ListSweepPan, QStringLiteral("SweepDesEdit"), 100, 210, 100);
-    NumberField(SweepDesEdit, "[0-9]*", 4);
-    DesType = new RadioGroup(QStringLiteral("DesType"), QString(), {QStringLiteral("Front"), QStringLiteral("Back")}, 2,
-                             ListSweepPan);
-    DesType->setGeometry(10, 240, 190, 40);
-    DesType->SetItemIndex(0);
-    SweepNomLab = Caption(ListSweepPan, QStringLiteral("SweepNomLab"), QStringLiteral("Nominal"), 10, 300, 80);
-    SweepNomEdit = Edit(ListSweepPan, QStringLiteral("SweepNomEdit"), 100, 300, 100);
-    SweepNomEdit->setAlignment(Qt::AlignRight);
-    SweepNomEdit->setText(QStringLiteral("10.000"));
-    SweepNomUnitLap = Caption(ListSweepPan, QStringLiteral("SweepNomUnitLap"), QStringLiteral("Unit"), 10, 330, 80);
-    SweepNomUnitBox = Box(ListSweepPan, QStringLiteral("SweepNomUnitBox"), NominalUnitList(QStringLiteral("Cs-Rs")),
+    sweepPan_ = PopUp(host_, QStringLiteral("ListSweepPan"), "rgb(255,255,0)", 300, 58, 470, 430);
+    Title(sweepPan_, QStringLiteral("ListSweepTitleLab"), QStringLiteral("Set List Sweep"), 10, 6, 200);
+    sweepType_ = new RadioGroup(QStringLiteral("SweepTypeGroup"), QStringLiteral("Sweep Type"),
+        {QStringLiteral("Freq(kHz)"), QStringLiteral("Leve(V)"), QStringLiteral("Level(mA)")}, 2, sweepPan_);
+    sweepType_->setGeometry(10, 32, 200, 72);
+    Caption(sweepPan_, QStringLiteral("SweepStartLab"), QStringLiteral("Start "), 10, 120, 80);
+    sweepStart_ = Edit(sweepPan_, QStringLiteral("SweepStartEdit"), 100, 120, 100);
+    NumberField(sweepStart_, "[-+0-9.,]*");
+    Caption(sweepPan_, QStringLiteral("SweepEndLab"), QStringLiteral("End "), 10, 150, 80);
+    sweepEnd_ = Edit(sweepPan_, QStringLiteral("SweepEndEdit"), 100, 150, 100);
+    NumberField(sweepEnd_, "[-+0-9.,]*");
+    Caption(sweepPan_, QStringLiteral("SweepPointLab"), QStringLiteral("Point "), 10, 180, 80);
+    sweepPoint_ = Edit(sweepPan_, QStringLiteral("SweepPointEdit"), 100, 180, 100);
+    NumberField(sweepPoint_, "[0-9]*", 3);
+    Caption(sweepPan_, QStringLiteral("SweepDesLab"), QStringLiteral("Destination  "), 10, 210, 90);
+    sweepDes_ = Edit(sweepPan_, QStringLiteral("SweepDesEdit"), 100, 210, 100);
+    NumberField(sweepDes_, "[0-9]*", 4);
+    sweepDesType_ = new RadioGroup(QStringLiteral("DesType"), QString(), {QStringLiteral("Front"), QStringLiteral("Back")}, 2,
+                             sweepPan_);
+    sweepDesType_->setGeometry(10, 240, 190, 40);
+    sweepDesType_->SetItemIndex(0);
+    sweepNomLab_ = Caption(sweepPan_, QStringLiteral("SweepNomLab"), QStringLiteral("Nominal"), 10, 300, 80);
+    sweepNom_ = Edit(sweepPan_, QStringLiteral("SweepNomEdit"), 100, 300, 100);
+    sweepNom_->setAlignment(Qt::AlignRight);
+    sweepNom_->setText(QStringLiteral("10.000"));
+    sweepNomUnitLab_ = Caption(sweepPan_, QStringLiteral("SweepNomUnitLap"), QStringLiteral("Unit"), 10, 330, 80);
+    sweepNomUnit_ = Box(sweepPan_, QStringLiteral("SweepNomUnitBox"), NominalUnitList(QStringLiteral("Cs-Rs")),
                           100, 330, 100);
-    for (QWidget* w : std::initializer_list<QWidget*> {SweepNomLab, SweepNomEdit, SweepNomUnitLap, SweepNomUnitBox})
+    for (QWidget* w : std::initializer_list<QWidget*> {sweepNomLab_, sweepNom_, sweepNomUnitLab_, sweepNomUnit_})
         w->hide();
 
-    Caption(ListSweepPan, QStringLiteral("SweepFunLab"), QStringLiteral("Function"), 230, 32, 90);
-    SweepFunBox = Box(ListSweepPan, QStringLiteral("SweepFunBox"), Names::FunctionsWithoutDcr(), 330, 32, 120);
-    SweepFreqTypeLab
-        = Caption(ListSweepPan, QStringLiteral("SweepFreqTypeLab"), QStringLiteral("Freq Type"), 230, 62, 90);
-    SweepFreqTypeBox
-        = Box(ListSweepPan, QStringLiteral("SweepFreqTypeBox"), {QStringLiteral("Freq(kHz)")}, 330, 62, 120);
-    Caption(ListSweepPan, QStringLiteral("SweepFreqLab"), QStringLiteral("Freq Value"), 230, 92, 90);
-    SweepFreqEdit = Edit(ListSweepPan, QStringLiteral("SweepFreqEdit"), 330, 92, 120);
-    NumberField(SweepFreqEdit, "[-+0-9.,]*");
-    SweepLevelTypeLab
-        = Caption(ListSweepPan, QStringLiteral("SweepLevelTypeLab"), QStringLiteral("Level Type"), 230, 122, 90);
-    SweepLevelTypeBox = Box(ListSweepPan, QStringLiteral("SweepLevelTypeBox"),
+    Caption(sweepPan_, QStringLiteral("SweepFunLab"), QStringLiteral("Function"), 230, 32, 90);
+    sweepFun_ = Box(sweepPan_, QStringLiteral("SweepFunBox"), Names::FunctionsWithoutDcr(), 330, 32, 120);
+    sweepFreqTypeLab_
+        = Caption(sweepPan_, QStringLiteral("SweepFreqTypeLab"), QStringLiteral("Freq Type"), 230, 62, 90);
+    sweepFreqType_
+        = Box(sweepPan_, QStringLiteral("SweepFreqTypeBox"), {QStringLiteral("Freq(kHz)")}, 330, 62, 120);
+    Caption(sweepPan_, QStringLiteral("SweepFreqLab"), QStringLiteral("Freq Value"), 230, 92, 90);
+    sweepFreq_ = Edit(sweepPan_, QStringLiteral("SweepFreqEdit"), 330, 92, 120);
+    NumberField(sweepFreq_, "[-+0-9.,]*");
+    sweepLevelTypeLab_
+        = Caption(sweepPan_, QStringLiteral("SweepLevelTypeLab"), QStringLiteral("Level Type"), 230, 122, 90);
+    sweepLevelType_ = Box(sweepPan_, QStringLiteral("SweepLevelTypeBox"),
                             {QStringLiteral("Level(V)"), QStringLiteral("Level(mA)")}, 330, 122, 120);
-    Caption(ListSweepPan, QStringLiteral("SweepLevelLab"), QStringLiteral("Level Value"), 230, 152, 90);
-    SweepLevelEdit = Edit(ListSweepPan, QStringLiteral("SweepLevelEdit"), 330, 152, 120);
-    NumberField(SweepLevelEdit, "[-+0-9.,]*");
-    Caption(ListSweepPan, QStringLiteral("SweepLimitTypeLab"), QStringLiteral("Limit Type"), 230, 182, 90);
-    SweepLimitTypeBox = Box(ListSweepPan, QStringLiteral("SweepLimitTypeBox"),
+    Caption(sweepPan_, QStringLiteral("SweepLevelLab"), QStringLiteral("Level Value"), 230, 152, 90);
+    sweepLevel_ = Edit(sweepPan_, QStringLiteral("SweepLevelEdit"), 330, 152, 120);
+    NumberField(sweepLevel_, "[-+0-9.,]*");
+    Caption(sweepPan_, QStringLiteral("SweepLimitTypeLab"), QStringLiteral("Limit Type"), 230, 182, 90);
+    sweepLimitType_ = Box(sweepPan_, QStringLiteral("SweepLimitTypeBox"),
                             {QStringLiteral("Primary"), QStringLiteral("Second"), QStringLiteral("Both"),
                              QStringLiteral("OFF")},
                             330, 182, 120);
-    Caption(ListSweepPan, QStringLiteral("SweepLimitModeLab"), QStringLiteral("Limit Mode"), 230, 212, 90);
-    SweepLimitModeBox = Box(ListSweepPan, QStringLiteral("SweepLimitModeBox"), {QStringLiteral("SEQ")}, 330, 212, 120);
-    Caption(ListSweepPan, QStringLiteral("SweepMon1Lab"), QStringLiteral("Monitor(1)"), 230, 242, 90);
-    SweepMon1Box = Box(ListSweepPan, QStringLiteral("SweepMon1Box"), Names::Monitors(), 330, 242, 120);
-    Caption(ListSweepPan, QStringLiteral("SweepMon2Lab"), QStringLiteral("Monitor(2)"), 230, 272, 90);
-    SweepMon2Box = Box(ListSweepPan, QStringLiteral("SweepMon2Box"), Names::Monitors(), 330, 272, 120);
-    SweepOkBtn = Button(ListSweepPan, QStringLiteral("SweepOkBtn"), QStringLiteral("Ok"), 204, 376, 100, 30);
-    Colour(SweepOkBtn, "rgb(0,128,0)", "white");
-    SweepCancelBtn
-        = Button(ListSweepPan, QStringLiteral("SweepCancelBtn"), QStringLiteral("Cancel"), 348, 376, 100, 30);
-    Colour(SweepCancelBtn, "rgb(255,0,0)", "white");
+    Caption(sweepPan_, QStringLiteral("SweepLimitModeLab"), QStringLiteral("Limit Mode"), 230, 212, 90);
+    sweepLimitMode_ = Box(sweepPan_, QStringLiteral("SweepLimitModeBox"), {QStringLiteral("SEQ")}, 330, 212, 120);
+    Caption(sweepPan_, QStringLiteral("SweepMon1Lab"), QStringLiteral("Monitor(1)"), 230, 242, 90);
+    sweepMon1_ = Box(sweepPan_, QStringLiteral("SweepMon1Box"), Names::Monitors(), 330, 242, 120);
+    Caption(sweepPan_, QStringLiteral("SweepMon2Lab"), QStringLiteral("Monitor(2)"), 230, 272, 90);
+    sweepMon2_ = Box(sweepPan_, QStringLiteral("SweepMon2Box"), Names::Monitors(), 330, 272, 120);
+    sweepOk_ = Button(sweepPan_, QStringLiteral("SweepOkBtn"), QStringLiteral("Ok"), 204, 376, 100, 30);
+    Colour(sweepOk_, "rgb(0,128,0)", "white");
+    sweepCancel_
+        = Button(sweepPan_, QStringLiteral("SweepCancelBtn"), QStringLiteral("Cancel"), 348, 376, 100, 30);
+    Colour(sweepCancel_, "rgb(255,0,0)", "white");
 
     // ---- Step nominal dialog ----
-    SetNominalPan = PopUp(ListSetupPan, QStringLiteral("SetNominalPan"), "rgb(0,255,255)", 380, 150, 340, 180);
-    Title(SetNominalPan, QStringLiteral("SetNominalTitleLab"), QStringLiteral("Set Mon1 / Mon2  REL and  ABS Nominal"),
+    nominalPan_ = PopUp(host_, QStringLiteral("SetNominalPan"), "rgb(0,255,255)", 380, 150, 340, 180);
+    Title(nominalPan_, QStringLiteral("SetNominalTitleLab"), QStringLiteral("Set Mon1 / Mon2  REL and  ABS Nominal"),
           10, 6, 320);
-    Caption(SetNominalPan, QStringLiteral("ListSetupNomStepLab"), QStringLiteral("Step"), 20, 44, 70);
-    ListSetupNomSetpLab = Caption(SetNominalPan, QStringLiteral("ListSetupNomSetpLab"), QString(), 100, 44, 110);
-    Caption(SetNominalPan, QStringLiteral("ListSetupStepNomLab"), QStringLiteral("Nominal"), 20, 80, 70);
-    ListSetupStepNomEdit = Edit(SetNominalPan, QStringLiteral("ListSetupStepNomEdit"), 100, 80, 110);
-    ListSetupStepNomEdit->setAlignment(Qt::AlignRight);
-    ListSetupStepNomEdit->setText(QStringLiteral("10.000"));
-    Caption(SetNominalPan, QStringLiteral("ListSetupStepNomUnitLab"), QStringLiteral("Unit"), 20, 116, 70);
-    ListSetupStepNomUnitBox = Box(SetNominalPan, QStringLiteral("ListSetupStepNomUnitBox"), {}, 100, 116, 110);
-    ListSetupStepNomOkBtn
-        = Button(SetNominalPan, QStringLiteral("ListSetupStepNomOkBtn"), QStringLiteral("Ok"), 234, 78, 90, 30);
-    Colour(ListSetupStepNomOkBtn, "rgb(0,255,0)");
-    ListSetupStepNomCancelBtn
-        = Button(SetNominalPan, QStringLiteral("ListSetupStepNomCancelBtn"), QStringLiteral("Cancel"), 234, 114, 90,
+    Caption(nominalPan_, QStringLiteral("ListSetupNomStepLab"), QStringLiteral("Step"), 20, 44, 70);
+    nominalStep_ = Caption(nominalPan_, QStringLiteral("ListSetupNomSetpLab"), QString(), 100, 44, 110);
+    Caption(nominalPan_, QStringLiteral("ListSetupStepNomLab"), QStringLiteral("Nominal"), 20, 80, 70);
+    nominal_ = Edit(nominalPan_, QStringLiteral("ListSetupStepNomEdit"), 100, 80, 110);
+    nominal_->setAlignment(Qt::AlignRight);
+    nominal_->setText(QStringLiteral("10.000"));
+    Caption(nominalPan_, QStringLiteral("ListSetupStepNomUnitLab"), QStringLiteral("Unit"), 20, 116, 70);
+    nominalUnit_ = Box(nominalPan_, QStringLiteral("ListSetupStepNomUnitBox"), {}, 100, 116, 110);
+    nominalOk_
+        = Button(nominalPan_, QStringLiteral("ListSetupStepNomOkBtn"), QStringLiteral("Ok"), 234, 78, 90, 30);
+    Colour(nominalOk_, "rgb(0,255,0)");
+    nominalCancel_
+        = Button(nominalPan_, QStringLiteral("ListSetupStepNomCancelBtn"), QStringLiteral("Cancel"), 234, 114, 90,
                  30);
-    Colour(ListSetupStepNomCancelBtn, "rgb(255,0,0)", "white");
+    Colour(nominalCancel_, "rgb(255,0,0)", "white");
 
     // ---- "Copy List Step" ----
-    CopyStepPanel = PopUp(ListSetupPan, QStringLiteral("CopyStepPanel"), "rgb(0,255,255)", 380, 130, 300, 236);
-    QLabel* bar = Caption(CopyStepPanel, QStringLiteral("CopyStepCaptionLab"), QStringLiteral("Copy List Step"), 2, 2,
+    copyPan_ = PopUp(host_, QStringLiteral("CopyStepPanel"), "rgb(0,255,255)", 380, 130, 300, 236);
+    QLabel* bar = Caption(copyPan_, QStringLiteral("CopyStepCaptionLab"), QStringLiteral("Copy List Step"), 2, 2,
                           296);
     bar->setStyleSheet(QStringLiteral("background: rgb(0,0,128); color: white; font-weight: bold; padding-left: 4px;"));
     struct CopyField {
-        QLineEdit* TLCRForm::*field;
+        QLineEdit* ListSetupView::*field;
         const char* name;
         const char* label;
     };
     static constexpr CopyField kCopyFields[] = {
-        {&TLCRForm::CopyStart, "CopyStart", "Start Step  "},
-        {&TLCRForm::CopyEnd, "CopyEnd", "End Step  "},
-        {&TLCRForm::CopyDes, "CopyDes", "Destination  "},
+        {&ListSetupView::copyStart_, "CopyStart", "Start Step  "},
+        {&ListSetupView::copyEnd_, "CopyEnd", "End Step  "},
+        {&ListSetupView::copyDes_, "CopyDes", "Destination  "},
     };
     int y = 38;
     for (const CopyField& c : kCopyFields) {
-        Caption(CopyStepPanel, QString::fromLatin1(c.name) + QStringLiteral("Lab"), QString::fromLatin1(c.label), 24,
+        Caption(copyPan_, QString::fromLatin1(c.name) + QStringLiteral("Lab"), QString::fromLatin1(c.label), 24,
                 y, 100);
-        QLineEdit* field = Edit(CopyStepPanel, QString::fromLatin1(c.name), 140, y, 100);
+        QLineEdit* field = Edit(copyPan_, QString::fromLatin1(c.name), 140, y, 100);
         NumberField(field, "[0-9]*");
         field->setText(QStringLiteral("1"));
         this->*c.field = field;
         y += 32;
     }
-    CopyDesType = new RadioGroup(QStringLiteral("CopyDesType"), QString(),
-                                 {QStringLiteral("Front"), QStringLiteral("Back")}, 2, CopyStepPanel);
-    CopyDesType->setGeometry(24, 136, 216, 40);
-    CopyDesType->SetItemIndex(0);
-    CopyOkBtn = Button(CopyStepPanel, QStringLiteral("CopyOkBtn"), QStringLiteral("Ok"), 40, 192, 100, 30);
-    Colour(CopyOkBtn, "rgb(0,255,0)");
-    CopyCancelBtn = Button(CopyStepPanel, QStringLiteral("CopyCancelBtn"), QStringLiteral("Cancel"), 160, 192, 100, 30);
-    Colour(CopyCancelBtn, "rgb(255,0,0)", "white");
+    copyDesType_ = new RadioGroup(QStringLiteral("CopyDesType"), QString(),
+                                 {QStringLiteral("Front"), QStringLiteral("Back")}, 2, copyPan_);
+    copyDesType_->setGeometry(24, 136, 216, 40);
+    copyDesType_->SetItemIndex(0);
+    copyOk_ = Button(copyPan_, QStringLiteral("CopyOkBtn"), QStringLiteral("Ok"), 40, 192, 100, 30);
+    Colour(copyOk_, "rgb(0,255,0)");
+    copyCancel_ = Button(copyPan_, QStringLiteral("CopyCancelBtn"), QStringLiteral("Cancel"), 160, 192, 100, 30);
+    Colour(copyCancel_, "rgb(255,0,0)", "white");
+}
 
-    // ---- Wiring ----
-    auto click = [this](QPushButton* button, void (TLCRForm::*method)()) {
-        connect(button, &QPushButton::clicked, this, Handler(this, method));
+void ListSetupView::Wire()
+{
+    auto click = [this](QPushButton* button, void (ListSetupView::*method)()) {
+        connect(button, &QPushButton::clicked, this, Handler(method));
     };
-    click(ListSetupOpenBtn, &TLCRForm::ListSetupOpenBtnClick);
-    click(ListSetupSaveBtn, &TLCRForm::ListSetupSaveBtnClick);
-    click(ListSetupNewBtn, &TLCRForm::ListSetupNewBtnClick);
-    click(SetSweepBtn, &TLCRForm::SetSweepBtnClick);
-    click(ListSetupInsertBtn, &TLCRForm::ListSetupInsertBtnClick);
-    click(ListSetupCopyBtn, &TLCRForm::ListSetupCopyBtnClick);
-    click(ListSetupStepNomOkBtn, &TLCRForm::ListSetupStepNomOkBtnClick);
-    click(ListSetupStepNomCancelBtn, &TLCRForm::ListSetupStepNomCancelBtnClick);
-    click(CopyOkBtn, &TLCRForm::CopyOkBtnClick);
-    click(CopyCancelBtn, &TLCRForm::CopyCancelBtnClick);
-    click(SweepOkBtn, &TLCRForm::SweepOkBtnClick);
-    click(SweepCancelBtn, &TLCRForm::SweepCancelBtnClick);
+    click(openBtn_, &ListSetupView::OpenBtnClick);
+    click(saveBtn_, &ListSetupView::SaveBtnClick);
+    click(newBtn_, &ListSetupView::NewBtnClick);
+    click(setSweepBtn_, &ListSetupView::SetSweepBtnClick);
+    connect(insertBtn_, &QPushButton::clicked, this, [this] { RunHandler([this] { AddSteps(true); }); });
+    connect(copyBtn_, &QPushButton::clicked, this, [this] { RunHandler([this] { OpenCopyDialog(false); }); });
+    connect(nominalOk_, &QPushButton::clicked, this, [this] { RunHandler([this] { NominalButton(true); }); });
+    connect(nominalCancel_, &QPushButton::clicked, this, [this] { RunHandler([this] { NominalButton(false); }); });
+    click(copyOk_, &ListSetupView::CopyOkBtnClick);
+    click(copyCancel_, &ListSetupView::CloseCopyDialog);
+    connect(sweepOk_, &QPushButton::clicked, this, [this] { RunHandler([this] { SweepButton(true); }); });
+    connect(sweepCancel_, &QPushButton::clicked, this, [this] { RunHandler([this] { SweepButton(false); }); });
+    connect(mainViewBtn_, &QPushButton::clicked, this, [this] { RunHandler([this] { hooks_.mainView(); }); });
 
-    ListSetupEditors->prepare = [this](int col, int row) {
+    editors_->prepare = [this](int col, int row) {
         CellEditor editor;
-        RunHandler([&] { editor = ListSetupGridGetEditorType(col, row); });
+        RunHandler([&] { editor = GridGetEditorType(col, row); });
         return editor;
     };
-    ListSetupEditors->textEdited = [this](int col, int row) { ListSetupGridSetEditText(col, row); };
-    ListSetupEditors->choiceMade = [this](int col, int row, const QString& choice) {
-        RunHandler([&] { ListSetupGridComboChange(col, row, choice); });
+    editors_->textEdited = [this](int col, int row) { edit_.cells.TextEdited(col, row); };
+    editors_->choiceMade = [this](int col, int row, const QString& choice) {
+        RunHandler([&] { GridComboChange(col, row, choice); });
     };
-    ListSetupEditors->textColour = [this](int col, int row) { return ListSetupGridGetCellColor(col, row); };
-    ListSetupGrid->OnKeyDown([this](int key) {
+    editors_->textColour = [this](int col, int) { return GridCellColor(col); };
+    grid_->OnKeyDown([this](int key) {
         bool handled = false;
-        RunHandler([&] { handled = ListSetupGridKeyDown(key); });
+        RunHandler([&] { handled = GridKeyDown(key); });
         return handled;
     });
-    ListSetupGrid->OnCellChanged(Handler(this, &TLCRForm::ListSetupGridClick));
-    ListSetupGrid->OnExit(Handler(this, &TLCRForm::ListSetupGridExit));
+    grid_->OnCellChanged(Handler(&ListSetupView::GridClick));
+    grid_->OnExit(Handler(&ListSetupView::GridExit));
 
     const auto nominalKeys = [](QChar c) { return NominalKeyAccepted(c); };
-    FilterTypedCharacters(ListSetupStepNomEdit, nominalKeys);
-    FilterTypedCharacters(SweepNomEdit, nominalKeys);
-    OnFieldExit(ListSetupStepNomEdit, Handler(this, &TLCRForm::ListSetupStepNomEditExit));
-    OnFieldEnter(ListSetupStepNomEdit, Handler(this, &TLCRForm::ListSetupStepNomEditKeyDown));
+    FilterTypedCharacters(nominal_, nominalKeys);
+    FilterTypedCharacters(sweepNom_, nominalKeys);
+    OnFieldExit(nominal_, Handler(&ListSetupView::NominalEditExit));
+    OnFieldEnter(nominal_, Handler(&ListSetupView::NominalEditEnter));
 
-    SweepTypeGroup->OnClick(Handler(this, &TLCRForm::SweepTypeGroupClick));
-    connect(SweepFreqTypeBox, &QComboBox::activated, this,
-            [this] { RunHandler([&] { SweepFreqTypeBoxChange(SweepDialog::ListSweep); }); });
-    connect(SweepLevelTypeBox, &QComboBox::activated, this,
-            [this] { RunHandler([&] { SweepLevelTypeBoxChange(SweepDialog::ListSweep); }); });
-    connect(SweepFunBox, &QComboBox::activated, this, Handler(this, &TLCRForm::SweepFunBoxChange));
-    connect(SweepMon1Box, &QComboBox::activated, this, Handler(this, &TLCRForm::SweepMon1BoxChange));
-    connect(SweepMon2Box, &QComboBox::activated, this, Handler(this, &TLCRForm::SweepMon1BoxChange));
+    sweepType_->OnClick(Handler(&ListSetupView::SweepTypeGroupClick));
+    connect(sweepFreqType_, &QComboBox::activated, this, Handler(&ListSetupView::SweepFreqTypeBoxChange));
+    connect(sweepLevelType_, &QComboBox::activated, this, Handler(&ListSetupView::SweepLevelTypeBoxChange));
+    connect(sweepFun_, &QComboBox::activated, this, Handler(&ListSetupView::SweepFunBoxChange));
+    connect(sweepMon1_, &QComboBox::activated, this, Handler(&ListSetupView::SweepMonBoxChange));
+    connect(sweepMon2_, &QComboBox::activated, this, Handler(&ListSetupView::SweepMonBoxChange));
     const std::pair<QLineEdit*, ListSweep::Field> sweepFields[] = {
-        {SweepStartEdit, ListSweep::Field::Start}, {SweepEndEdit, ListSweep::Field::End},
-        {SweepPointEdit, ListSweep::Field::Point}, {SweepDesEdit, ListSweep::Field::Destination},
-        {SweepFreqEdit, ListSweep::Field::Freq},   {SweepLevelEdit, ListSweep::Field::Level},
-        {SweepNomEdit, ListSweep::Field::Nominal},
+        {sweepStart_, ListSweep::Field::Start}, {sweepEnd_, ListSweep::Field::End},
+        {sweepPoint_, ListSweep::Field::Point}, {sweepDes_, ListSweep::Field::Destination},
+        {sweepFreq_, ListSweep::Field::Freq},   {sweepLevel_, ListSweep::Field::Level},
+        {sweepNom_, ListSweep::Field::Nominal},
     };
     for (const auto& [edit, field] : sweepFields) {
         const int f = static_cast<int>(field);
-        OnFieldExit(edit, [this, f] { RunHandler([&] { ListSweepFieldCheck(f, false); }); });
-        OnFieldEnter(edit, [this, f] { RunHandler([&] { ListSweepFieldCheck(f, true); }); });
+        OnFieldExit(edit, [this, f] { RunHandler([&] { SweepFieldCheck(f, false); }); });
+        OnFieldEnter(edit, [this, f] { RunHandler([&] { SweepFieldCheck(f, true); }); });
     }
 }
 
-void TLCRForm::SetListSetupControlsEnabled(bool enabled)
+void ListSetupView::ResetState()
 {
-    for (QWidget* w : std::initializer_list<QWidget*> {ListSetupGroup, ListSetupOpenBtn, ListSetupSaveBtn,
-                                                       ListSetupNewBtn, SetSweepBtn, ListSetupInsertBtn,
-                                                       ListSetupCopyBtn, ListSetupMeasDispBtn})
+    grid_->SetRowCount(2);
+    grid_->ClearRow(1, 0, 17);
+    sweepType_->SetItemIndex(0);
+    Lcd::SetFontColour(sweepFreqTypeLab_, QColor(128, 128, 128));
+    sweepFreqType_->setEnabled(false);
+    sweepFreqType_->setCurrentIndex(0);
+    sweepFreq_->setEnabled(false);
+    sweepFreq_->setText(QStringLiteral("1.00"));
+    Lcd::SetFontColour(sweepLevelTypeLab_, QColor(0, 0, 0));
+    sweepLevelType_->setEnabled(true);
+    sweepLevelType_->setCurrentIndex(0);
+    sweepLevel_->setEnabled(true);
+    sweepLevel_->setText(QStringLiteral("1.00"));
+    sweepFun_->setCurrentIndex(0);
+    sweepLimitType_->setCurrentIndex(3);
+    sweepLimitMode_->setCurrentIndex(0);
+    sweepMon1_->setCurrentIndex(0);
+    sweepMon2_->setCurrentIndex(0);
+    sweepStart_->setText(QStringLiteral("1.00"));
+    sweepEnd_->setText(QStringLiteral("200"));
+    sweepPoint_->setText(QStringLiteral("10"));
+    sweepDes_->setText(QStringLiteral("1"));
+}
+
+QString ListSetupView::OpenDialogWarning() const
+{
+    struct OpenDialog {
+        QWidget* ListSetupView::*panel;
+        const char* message;
+    };
+    // Looked at in this order; the first one open names itself.
+    static constexpr OpenDialog kDialogs[] = {
+        {&ListSetupView::sweepPan_, " ''Set List Sweep'' has not been close !"},
+        {&ListSetupView::nominalPan_, " ''Set Mon1 / Mon2  REL and  ABS Nominal'' has not been close !"},
+        {&ListSetupView::copyPan_, " ''Copy List Step'' has not been close !"},
+    };
+    for (const OpenDialog& d : kDialogs)
+        if (!(this->*d.panel)->isHidden())
+            return QString::fromLatin1(d.message);
+    return QString();
+}
+
+void ListSetupView::FocusTable() { group_->setFocus(); }
+
+void ListSetupView::ShowSweepEnd(const QString& maxFreq) { sweepEnd_->setText(maxFreq); }
+
+void ListSetupView::SetControlsEnabled(bool enabled)
+{
+    for (QWidget* w : std::initializer_list<QWidget*> {group_, openBtn_, saveBtn_, newBtn_, setSweepBtn_, insertBtn_,
+                                                       copyBtn_, mainViewBtn_})
         w->setEnabled(enabled);
 }

@@ -2,17 +2,19 @@
 // through the table model, the grid's own row insertion and deletion, the
 // editing marks and the check of an edited number, and a row reformatted by a
 // choice from one of its lists.
-#include "app/LCRForm.h"
-#include "listtest/ListSetupState.h"
+#include "listtest/ListSetupView.h"
+#include "common/EntryLatch.h"
 #include "listtest/core/RowFormat.h"
 #include "listtest/core/StepTable.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/GridEditors.h"
 
-CellEditor TLCRForm::ListSetupGridGetEditorType(int col, int row)
+#include <QColor>
+
+CellEditor ListSetupView::GridGetEditorType(int col, int row)
 {
-    const StepEditor step = Core->ListSetupTable->PrepareEditor(col, row);
+    const StepEditor step = Table().PrepareEditor(col, row);
     CellEditor editor;
     switch (step.kind) {
     case StepEditor::Integer: editor.kind = CellEditor::Integer; break;
@@ -26,37 +28,35 @@ CellEditor TLCRForm::ListSetupGridGetEditorType(int col, int row)
     return editor;
 }
 
-void TLCRForm::ListSetupGridSetEditText(int col, int row) { ListEdit->cells.TextEdited(col, row); }
-
-bool TLCRForm::ListSetupGridKeyDown(int key)
+bool ListSetupView::GridKeyDown(int key)
 {
-    const int col = ListSetupGrid->CurrentCol();
-    const int row = ListSetupGrid->CurrentRow();
+    const int col = grid_->CurrentCol();
+    const int row = grid_->CurrentRow();
     switch (key) {
     case Qt::Key_Insert:
-        ListSetupGridInsertRow(std::max(row, 1));
+        GridInsertRow(std::max(row, 1));
         return true;
     case Qt::Key_Delete:
-        ListSetupGridDeleteRow();
+        GridDeleteRow();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (row < 1)
             return true;
-        ListEdit->cells.EnterPressed(col, row);
+        edit_.cells.EnterPressed(col, row);
         // Enter advances from left to right; past the last cell of the last row it appends a step.
         if (col < StepTable::kColumns - 1) {
-            ListSetupGrid->SetCurrentCell(col + 1, row);
-        } else if (row < ListSetupGrid->RowCount() - 1) {
-            ListSetupGrid->SetCurrentCell(0, row + 1);
+            grid_->SetCurrentCell(col + 1, row);
+        } else if (row < grid_->RowCount() - 1) {
+            grid_->SetCurrentCell(0, row + 1);
         } else {
-            const int before = Core->ListSetupTable->StepCount();
-            ListSetupGridInsertRow(ListSetupGrid->RowCount());
-            ListSetupGrid->SetCurrentCell(0, Core->ListSetupTable->StepCount() > before ? row + 1 : row);
+            const int before = Table().StepCount();
+            GridInsertRow(grid_->RowCount());
+            grid_->SetCurrentCell(0, Table().StepCount() > before ? row + 1 : row);
         }
         return true;
     case Qt::Key_F2:
-        AddListSteps(false);
+        AddSteps(false);
         return true;
     case Qt::Key_F3:
         OpenCopyDialog(true);
@@ -66,87 +66,87 @@ bool TLCRForm::ListSetupGridKeyDown(int key)
     }
 }
 
-void TLCRForm::ListSetupGridInsertRow(int position)
+void ListSetupView::GridInsertRow(int position)
 {
-    const QString message = Core->ListSetupTable->InsertGridRow(position);
+    const QString message = Table().InsertGridRow(position);
     if (!message.isEmpty())
         Dialogs::Warning(message);
 }
 
-void TLCRForm::ListSetupGridDeleteRow()
+void ListSetupView::GridDeleteRow()
 {
-    const int row = ListSetupGrid->CurrentRow();
+    const int row = grid_->CurrentRow();
     if (row < 1)
         return;
     // The only step is emptied, not removed; the table is then locked.
-    if (!Core->ListSetupTable->DeleteGridRow(row))
-        ListSetupGrid->SelectCells(0, 1, 0, 1);
+    if (!Table().DeleteGridRow(row))
+        grid_->SelectCells(0, 1, 0, 1);
 }
 
-void TLCRForm::ListSetupGridClick()
+void ListSetupView::GridClick()
 {
-    if (!ListEdit->checkBusy)
-        ValidateListSetupCell();
+    if (!edit_.checkBusy)
+        ValidateCell();
 }
 
-void TLCRForm::ListSetupGridExit()
+void ListSetupView::GridExit()
 {
-    if (ListEdit->checkBusy)
+    if (edit_.checkBusy)
         return;
-    ListEdit->cells.GridLeft(ListSetupGrid->CurrentCol(), ListSetupGrid->CurrentRow());
-    ValidateListSetupCell();
+    edit_.cells.GridLeft(grid_->CurrentCol(), grid_->CurrentRow());
+    ValidateCell();
 }
 
-void TLCRForm::ValidateListSetupCell()
+void ListSetupView::ValidateCell()
 {
     const CellChecks::Outcome outcome
-        = ListEdit->cells.Validate(*Core->ListSetupTable, ModelName, DecimalComma, ValidationFailed);
+        = edit_.cells.Validate(Table(), hooks_.modelName(), hooks_.decimalComma(), latch_->Flag());
     switch (outcome.action) {
     case CellChecks::Outcome::Action::None:
         return;
     case CellChecks::Outcome::Action::Write:
-        Core->ListSetupTable->SetCell(outcome.col, outcome.row, outcome.text);
+        Table().SetCell(outcome.col, outcome.row, outcome.text);
         return;
     case CellChecks::Outcome::Action::Refuse:
         // The check's own moves of the current cell start no further check.
-        ListEdit->checkBusy = true;
-        ListSetupGrid->SelectCells(outcome.col, outcome.row, outcome.col, outcome.row);
+        edit_.checkBusy = true;
+        grid_->SelectCells(outcome.col, outcome.row, outcome.col, outcome.row);
         Dialogs::Warning(outcome.warning);
-        Core->ListSetupTable->SetCell(outcome.col, outcome.row, QString());
-        ListSetupGrid->SetCurrentCell(outcome.col, outcome.row);
-        ListSetupGrid->setFocus();
-        ListEdit->checkBusy = false;
+        Table().SetCell(outcome.col, outcome.row, QString());
+        grid_->SetCurrentCell(outcome.col, outcome.row);
+        grid_->setFocus();
+        edit_.checkBusy = false;
         return;
     }
 }
 
-void TLCRForm::ListSetupGridComboChange(int col, int row, const QString& selection)
+void ListSetupView::GridComboChange(int col, int row, const QString& selection)
 {
-    if (!RowFormat::IsChoice(col, Core->ListSetupTable->Cell(col, row), selection))
+    if (!RowFormat::IsChoice(col, Table().Cell(col, row), selection))
         return;
-    const RowFormat::Result result = RowFormat::ChoiceMade(*Core->ListSetupTable, col, row, selection);
+    const RowFormat::Result result = RowFormat::ChoiceMade(Table(), col, row, selection);
     if (result.openNominalDialog) {
-        SetNominalPan->show();
-        SetNominalPan->raise();
-        TransferStepNominal(row, QStringLiteral("Get"));
+        nominalPan_->show();
+        nominalPan_->raise();
+        OpenNominalDialog(row);
         return;
     }
     if (col == StepCol::Mon1 || col == StepCol::Mon2)
-        SetNominalPan->hide();
+        nominalPan_->hide();
     // Leaving the grid closes the list and runs the cell check.
-    centralWidget()->setFocus();
+    hooks_.leaveGrid();
 }
 
-void TLCRForm::ListSetupNewBtnClick()
+void ListSetupView::NewBtnClick()
 {
-    if (ValidationFailed)
+    if (latch_->IsSet())
         return;
-    Core->ListSetupTable->NewTable();
-    ValidationFailed = false;
-    centralWidget()->setFocus();
+    Table().NewTable();
+    latch_->Clear();
+    hooks_.leaveGrid();
 }
 
-QColor TLCRForm::ListSetupGridGetCellColor(int col, int) const
+QColor ListSetupView::GridCellColor(int col) const
 {
     return StepTable::IsRedColumn(col) ? QColor(255, 0, 0) : QColor();
 }

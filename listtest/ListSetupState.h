@@ -2,14 +2,11 @@
 // What the "List Setup" tab's handlers keep between events: the step cell
 // check's marks and pending error, and the guard that keeps the check's own
 // cell moves from starting another check, and the refocusing of a refused field.
-#include "app/LCRForm.h"
 #include "listtest/core/CellChecks.h"
 
-#include <QObject>
 #include <QWidget>
 
-struct TLCRForm::ListEditState : QObject {
-    explicit ListEditState(QObject* owner) : QObject(owner) {}
+struct ListSetupEditState {
     CellChecks::StepCellState cells;
     bool checkBusy = false;
     // A refused field takes the focus back; the field it leaves is not checked for that.

@@ -25,8 +25,6 @@ void StyleResultGrid(StringGrid* grid)
 
 void TLCRForm::BuildListTabs()
 {
-    BuildListSetupTab();
-
     // ---- List Meas ----
     ListMeasPan = new QWidget(ListMeasTab);
     ListMeasPan->setObjectName(QStringLiteral("ListMeasPan"));

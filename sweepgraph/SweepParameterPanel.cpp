@@ -119,7 +119,7 @@ void TLCRForm::CheckSweepGraphField(SweepField field, CheckVersion version)
     SweepPanelFields f = SweepPanelFieldsOfForm();
     const FieldCheck check = CheckSweepField(field, f, version);
     WriteSweepPanelFields(f);
-    ApplyCheckToLatch(check, version, ValidationFailed);
+    ApplyCheckToLatch(check, version, latch_.Flag());
     if (check.outcome == FieldCheck::Outcome::Refused) {
         Dialogs::Warning(check.message);
         SweepFieldEdit(check.focus)->setFocus();
@@ -131,7 +131,7 @@ bool TLCRForm::SweepParameterTabCloses()
 {
     SweepCheckBusy = true;
     SweepPanelFields f = SweepPanelFieldsOfForm();
-    const PanelClose close = SweepParameterClose(f, ValidationFailed);
+    const PanelClose close = SweepParameterClose(f, latch_.Flag());
     WriteSweepPanelFields(f);
     if (close.refused) {
         Dialogs::Warning(close.refused->message);

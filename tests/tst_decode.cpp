@@ -429,10 +429,10 @@ private slots:
     {
         FormFixture f;
         f->Core->CurrentPage = 7;
-        f->ListSetupGrid->SetCell(1, 1, QStringLiteral("Ls-Q"));
-        f->ListSetupGrid->SetCell(6, 1, QStringLiteral("OFF"));
-        f->ListSetupGrid->SetCell(16, 1, QStringLiteral("Z"));
-        f->ListSetupGrid->SetCell(17, 1, QStringLiteral("OFF"));
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(1, 1, QStringLiteral("Ls-Q"));
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(6, 1, QStringLiteral("OFF"));
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(16, 1, QStringLiteral("Z"));
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(17, 1, QStringLiteral("OFF"));
         f->Core->CurrentSettings.MeasFunction = 1; // the panel's function does not count here
         f->Core->LastCommand = QStringLiteral("FETC:IMP?");
         f->Core->TakeReply(Num(4.7e-3) + ',' + Num(25) + ',' + Num(12) + ',' + Num(3) + '\n');
@@ -473,7 +473,7 @@ private slots:
         f->Core->CurrentPage = 7;
         f->Core->CurrentSettings.ALCOn = 1;
         f->Core->PlaceRun(RunPhase::Idle, nullptr, &f->Core->List(), trigCount);
-        f->ListSetupGrid->SetCell(1, 1, QStringLiteral("Cs-Rs"));
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(1, 1, QStringLiteral("Cs-Rs"));
         f->Core->LastCommand = QStringLiteral("FETC:IMP?");
         f->Core->TakeReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');
         QCOMPARE(!f->ListMeasGrid->Cell(7, 1).isEmpty(), decoded);

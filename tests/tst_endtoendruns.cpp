@@ -43,9 +43,9 @@ QStringList Take(FormFixture& f)
 // Opens the cell's editor as a double click does and returns it.
 QWidget* OpenEditor(TLCRForm* w, int col, int row)
 {
-    w->ListSetupGrid->setFocus();
-    w->ListSetupGrid->SetCurrentCell(col, row);
-    w->ListSetupGrid->edit(w->Core->ListSetupTable->index(row - 1, col));
+    Ctl<StringGrid>(w, "ListSetupGrid")->setFocus();
+    Ctl<StringGrid>(w, "ListSetupGrid")->SetCurrentCell(col, row);
+    Ctl<StringGrid>(w, "ListSetupGrid")->edit(w->Core->ListSetupTable->index(row - 1, col));
     return QApplication::focusWidget();
 }
 
@@ -187,11 +187,11 @@ private slots:
         QVERIFY(!w->Core->LCRTimer->isActive());
         QCOMPARE(Take(f), kEnterRunMode);
 
-        w->ListSetupGrid->setFocus();
-        QTest::keyClick(w->ListSetupGrid, Qt::Key_Insert);
+        Ctl<StringGrid>(w, "ListSetupGrid")->setFocus();
+        QTest::keyClick(Ctl<StringGrid>(w, "ListSetupGrid"), Qt::Key_Insert);
         QCOMPARE(w->Core->ListSetupTable->StepCount(), 1);
         f.boxes.Queue(true, QStringLiteral("2"));
-        w->ListSetupInsertBtn->click();
+        Ctl<QPushButton>(w, "ListSetupInsertBtn")->click();
         QCOMPARE(w->Core->ListSetupTable->StepCount(), 3);
         // Step 1 judged in nF, step 2 an inductor without limits, step 3 at 10 kHz above its upper limit.
         QVERIFY(Choose(w, StepCol::PrimaryUnit, 1, QStringLiteral("nF")));
@@ -210,22 +210,22 @@ private slots:
              "", "", "", "", "OFF", "OFF"},
         };
         for (int r = 1; r <= 3; ++r)
-            QCOMPARE(RowOf(w->ListSetupGrid, r, 18), steps[r - 1]);
-        QVERIFY(!w->ValidationFailed);
+            QCOMPARE(RowOf(Ctl<StringGrid>(w, "ListSetupGrid"), r, 18), steps[r - 1]);
+        QVERIFY(!w->Latch().IsSet());
 
         // Saved, emptied by "New", opened again.
         f.boxes.Queue(true, w->ListSetupDir + QStringLiteral("/bench"));
-        w->ListSetupSaveBtn->click();
+        Ctl<QPushButton>(w, "ListSetupSaveBtn")->click();
         const QString setupFile = w->ListSetupDir + QStringLiteral("/bench_ListSetup.txt");
         QVERIFY(QFile::exists(setupFile));
-        w->ListSetupNewBtn->click();
+        Ctl<QPushButton>(w, "ListSetupNewBtn")->click();
         QVERIFY(w->Core->ListSetupTable->IsEmpty());
-        QCOMPARE(w->ListSetupGrid->Cell(StepCol::Function, 1), QString());
+        QCOMPARE(Ctl<StringGrid>(w, "ListSetupGrid")->Cell(StepCol::Function, 1), QString());
         f.boxes.Queue(true, setupFile);
-        w->ListSetupOpenBtn->click();
+        Ctl<QPushButton>(w, "ListSetupOpenBtn")->click();
         QCOMPARE(w->Core->ListSetupTable->StepCount(), 3);
         for (int r = 1; r <= 3; ++r)
-            QCOMPARE(RowOf(w->ListSetupGrid, r, 18), steps[r - 1]);
+            QCOMPARE(RowOf(Ctl<StringGrid>(w, "ListSetupGrid"), r, 18), steps[r - 1]);
         QCOMPARE(f.boxes.Texts(), (QStringList {"Please key in Step", "Save List Setup Data",
                                                 "Open List Setup Procedure Data"}));
         f.boxes.Clear();

@@ -3,6 +3,7 @@
 // that every save asks the program's own question once, about the file it
 // writes, and a missing list set-up file reaches the program's own warning.
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/SampleListRun.h"
 
 #include "platform/Dialogs.h"
@@ -200,7 +201,7 @@ private slots:
         QVERIFY(QFile::copy(kData + "three_steps_ListSetup.txt", folder.filePath("three_steps_ListSetup.txt")));
         ProgramBoxes boxes;
         Operator person(typed);
-        f->ListSetupOpenBtn->click();
+        Ctl<QPushButton>(f, "ListSetupOpenBtn")->click();
 
         QCOMPARE(person.fileDialogs, 1);
         QCOMPARE(person.dialogBoxes, QStringList());

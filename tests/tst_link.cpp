@@ -138,7 +138,7 @@ private slots:
         QVERIFY(f->MainPanel->isEnabled());
         QCOMPARE(f->ModelName, QStringLiteral("KRT-3120"));
         QCOMPARE(Ctl<QLabel>(f, "TypeLab")->text(), QStringLiteral("KRT-3120"));
-        QCOMPARE(f->SweepEndEdit->text(), QStringLiteral("20"));
+        QCOMPARE(Ctl<QLineEdit>(f, "SweepEndEdit")->text(), QStringLiteral("20"));
         QCOMPARE(f->SweepGraphEndEdit->text(), QStringLiteral("20"));
         QCOMPARE(Ctl<QLabel>(f, "FreqTypeLab")->text(), QStringLiteral("  10 Hz - 20 kHz"));
         QCOMPARE(f->StatusText(),
@@ -388,14 +388,14 @@ private slots:
         QFETCH(int, triggers);
         FormFixture f;
         ConnectThroughPanel(f);
-        f->ListSetupGrid->SetRowCount(3);
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetRowCount(3);
         for (int step = 1; step <= 2; ++step) {
-            f->ListSetupGrid->SetCell(1, step, QStringLiteral("Cs-Rs"));
-            f->ListSetupGrid->SetCell(2, step, QStringLiteral("Freq(kHz)"));
-            f->ListSetupGrid->SetCell(3, step, QStringLiteral("100.0"));
-            f->ListSetupGrid->SetCell(6, step, QStringLiteral("OFF"));
-            f->ListSetupGrid->SetCell(16, step, QStringLiteral("OFF"));
-            f->ListSetupGrid->SetCell(17, step, QStringLiteral("OFF"));
+            Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(1, step, QStringLiteral("Cs-Rs"));
+            Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(2, step, QStringLiteral("Freq(kHz)"));
+            Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(3, step, QStringLiteral("100.0"));
+            Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(6, step, QStringLiteral("OFF"));
+            Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(16, step, QStringLiteral("OFF"));
+            Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(17, step, QStringLiteral("OFF"));
         }
         f->Core->CurrentSettings.AvgCount = 1;
         f->Core->CurrentSettings.ALCOn = alcOn;
@@ -416,10 +416,10 @@ private slots:
     {
         FormFixture f;
         ConnectThroughPanel(f);
-        f->ListSetupGrid->SetRowCount(3);
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetRowCount(3);
         for (int step = 1; step <= 2; ++step) {
-            f->ListSetupGrid->SetCell(1, step, QStringLiteral("DCR"));
-            f->ListSetupGrid->SetCell(6, step, QStringLiteral("OFF"));
+            Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(1, step, QStringLiteral("DCR"));
+            Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(6, step, QStringLiteral("OFF"));
         }
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+1.20000e+01"));
         f->TestModeGroup->SetItemIndex(1);
@@ -437,10 +437,10 @@ private slots:
     {
         FormFixture f;
         ConnectThroughPanel(f);
-        f->ListSetupGrid->SetCell(1, 1, QStringLiteral("Cs-Rs"));
-        f->ListSetupGrid->SetCell(2, 1, QStringLiteral("Freq(kHz)"));
-        f->ListSetupGrid->SetCell(3, 1, QStringLiteral("100.0"));
-        f->ListSetupGrid->SetCell(6, 1, QStringLiteral("OFF"));
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(1, 1, QStringLiteral("Cs-Rs"));
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(2, 1, QStringLiteral("Freq(kHz)"));
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(3, 1, QStringLiteral("100.0"));
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(6, 1, QStringLiteral("OFF"));
         f.sim->Script(QStringLiteral("FETC:IMP?"), Action::Raw,
             QStringLiteral("+1.23456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00\nstray\n"));
         QVERIFY(RunListFromStepOne(f, 3000));
@@ -483,11 +483,11 @@ private slots:
         f->LCRPag->setCurrentWidget(f->ListMeasTab);
         f->Core->CurrentPage = 7;
         f->Core->PlaceRun(RunPhase::Idle, &f->Core->Sweep(), &f->Core->List());
-        f->ValidationFailed = true;
+        f->Latch().Set(true);
         f->MeasDispBtn->click();
         QCOMPARE(f->Core->CurrentPage, 7);
         QCOMPARE(f->LCRPag->currentWidget(), f->ListMeasTab);
-        f->ValidationFailed = false;
+        f->Latch().Clear();
         f->MeasDispBtn->click();
         QCOMPARE(f->Core->CurrentPage, 1);
         QCOMPARE(f->LCRPag->currentWidget(), f->MainViewTab);

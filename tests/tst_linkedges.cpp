@@ -32,7 +32,7 @@ private slots:
         QCOMPARE(f->LCRPag->currentWidget(), f->ListSetupTab);
 
         f->LCRPag->setCurrentWidget(f->ListMeasTab);
-        f->CopyStepPanel->show();
+        Ctl<QWidget>(f, "CopyStepPanel")->show();
         f->LCRPag->setCurrentWidget(f->ListSetupTab);
         QVERIFY(f.boxes.boxes.empty());
         QCOMPARE(f->Core->CurrentPage, 8);

@@ -4,6 +4,7 @@
 // as it was, "Save" of the list result file with the real header texts, and
 // "Remove All".
 #include "sim/FormFixture.h"
+#include "sim/PanelAccess.h"
 #include "sim/SampleListRun.h"
 
 #include "listtest/core/ListResultTable.h"
@@ -79,7 +80,7 @@ private slots:
         const QStringList saved = Cells(*f->Core->ListSetupTable);
         const QString chosen = f->ListSetupDir + QStringLiteral("/abc");
         answers.Queue(true, chosen);
-        f->ListSetupSaveBtn->click();
+        Ctl<QPushButton>(f, "ListSetupSaveBtn")->click();
         QCOMPARE(answers.requests.size(), size_t(1));
         QCOMPARE(answers.requests[0].kind, Dialogs::Kind::SaveFile);
         QCOMPARE(answers.requests[0].text, QStringLiteral("Save List Setup Data"));
@@ -92,12 +93,12 @@ private slots:
                                  + QDir::toNativeSeparators(written).toLocal8Bit() + "\r\nVersion:2.05n\r\n"));
         QVERIFY(bytes.endsWith("**********END**********\r\n"));
 
-        f->ListSetupNewBtn->click();
+        Ctl<QPushButton>(f, "ListSetupNewBtn")->click();
         QVERIFY(f->Core->ListSetupTable->IsEmpty());
         QCOMPARE(f->Core->ListSetupTable->StepNominal[2], 0);
         answers.requests.clear();
         answers.Queue(true, written);
-        f->ListSetupOpenBtn->click();
+        Ctl<QPushButton>(f, "ListSetupOpenBtn")->click();
         QCOMPARE(answers.Texts(), QStringList {"Open List Setup Procedure Data"});
         QCOMPARE(answers.requests[0].initial, f->ListSetupDir);
         QCOMPARE(answers.requests[0].filter, QStringLiteral("Text(*.txt)|*.txt"));
@@ -131,7 +132,7 @@ private slots:
         }
         answers.Queue(true, chosen);
         answers.Queue(replace);
-        f->ListSetupSaveBtn->click();
+        Ctl<QPushButton>(f, "ListSetupSaveBtn")->click();
         QCOMPARE(answers.Texts(), (QStringList {"Save List Setup Data", "Overwrite the exists file !"}));
         QCOMPARE(answers.requests[1].caption, QStringLiteral("Warning"));
         // The chosen file, which is not the one written, is never touched.
@@ -143,11 +144,11 @@ private slots:
     {
         FormFixture f;
         Answers answers;
-        f->ListSetupSaveBtn->click();
+        Ctl<QPushButton>(f, "ListSetupSaveBtn")->click();
         FillSteps(*f->Core->ListSetupTable);
-        f->ValidationFailed = true;
-        f->ListSetupSaveBtn->click();
-        f->ListSetupOpenBtn->click();
+        f->Latch().Set(true);
+        Ctl<QPushButton>(f, "ListSetupSaveBtn")->click();
+        Ctl<QPushButton>(f, "ListSetupOpenBtn")->click();
         QVERIFY(answers.requests.empty());
     }
 
@@ -170,7 +171,7 @@ private slots:
         FillSteps(*f->Core->ListSetupTable);
         const QStringList before = Cells(*f->Core->ListSetupTable);
         answers.Queue(true, kData + file);
-        f->ListSetupOpenBtn->click();
+        Ctl<QPushButton>(f, "ListSetupOpenBtn")->click();
         QCOMPARE(answers.requests.size(), size_t(2));
         QCOMPARE(answers.requests[1].kind, Dialogs::Kind::Warning);
         QVERIFY2(answers.requests[1].text.startsWith(warningStart), qPrintable(answers.requests[1].text));

@@ -237,7 +237,7 @@ private slots:
         QFETCH(bool, warned);
         QFETCH(bool, failed);
         FormFixture f;
-        f->ValidationFailed = true;
+        f->Latch().Set(true);
         f->MeasListSetupLoopEdit->setText(text);
         if (enter)
             f->MeasListSetupLoopEditKeyDown(13);
@@ -245,7 +245,7 @@ private slots:
             f->MeasListSetupLoopEditExit();
         QCOMPARE(f->MeasListSetupLoopEdit->text(), after);
         QCOMPARE(f.boxes.Texts(), warned ? QStringList {QString::fromLatin1(kLoopWarning)} : QStringList());
-        QCOMPARE(f->ValidationFailed, failed);
+        QCOMPARE(f->Latch().IsSet(), failed);
     }
 
     void verdictCellColourAndHint()
@@ -320,10 +320,10 @@ private slots:
         QCOMPARE(f->MeasListSetupLoopEdit->text(), QStringLiteral("0"));
         QTest::keyClick(f->MeasListSetupLoopEdit, Qt::Key_Return);
         QCOMPARE(f.boxes.Texts(), QStringList {QString::fromLatin1(kLoopWarning)});
-        QVERIFY(!f->ValidationFailed);
+        QVERIFY(!f->Latch().IsSet());
         f->ListMeasGrid->setFocus(Qt::TabFocusReason);
         QCOMPARE(f.boxes.Texts(), (QStringList {QString::fromLatin1(kLoopWarning), QString::fromLatin1(kLoopWarning)}));
-        QVERIFY(f->ValidationFailed);
+        QVERIFY(f->Latch().IsSet());
         QVERIFY(f->MeasListSetupLoopEdit->hasFocus());
         // Letters never reach the field.
         f->MeasListSetupLoopEdit->clear();

@@ -32,14 +32,14 @@ void OpenTab(FormFixture& f)
     f->show();
     f->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-    f->ListSetupGrid->setFocus();
+    Ctl<StringGrid>(f, "ListSetupGrid")->setFocus();
 }
 
 QStringList RowOf(const TLCRForm* w, int row)
 {
     QStringList cells;
     for (int c = 0; c < 18; ++c)
-        cells << w->ListSetupGrid->Cell(c, row);
+        cells << Ctl<StringGrid>(w, "ListSetupGrid")->Cell(c, row);
     return cells;
 }
 
@@ -52,14 +52,14 @@ QStringList Numbered(QStringList row, int step)
     return row;
 }
 
-void Key(TLCRForm* w, Qt::Key key) { QTest::keyClick(w->ListSetupGrid, key); }
+void Key(TLCRForm* w, Qt::Key key) { QTest::keyClick(Ctl<StringGrid>(w, "ListSetupGrid"), key); }
 
 // Opens the cell's editor as a double click would, and returns it.
 QWidget* OpenEditor(TLCRForm* w, int col, int row)
 {
-    w->ListSetupGrid->setFocus();
-    w->ListSetupGrid->SetCurrentCell(col, row);
-    w->ListSetupGrid->edit(w->Core->ListSetupTable->index(row - 1, col));
+    Ctl<StringGrid>(w, "ListSetupGrid")->setFocus();
+    Ctl<StringGrid>(w, "ListSetupGrid")->SetCurrentCell(col, row);
+    Ctl<StringGrid>(w, "ListSetupGrid")->edit(w->Core->ListSetupTable->index(row - 1, col));
     return QApplication::focusWidget();
 }
 
@@ -87,9 +87,9 @@ void Choose(TLCRForm* w, int col, int row, const QString& item)
 bool TabControlsEnabled(const TLCRForm* w)
 {
     bool all = true;
-    for (QWidget* c : std::initializer_list<QWidget*> {w->ListSetupGroup, w->ListSetupOpenBtn, w->ListSetupSaveBtn,
-                                                       w->ListSetupNewBtn, w->SetSweepBtn, w->ListSetupInsertBtn,
-                                                       w->ListSetupCopyBtn, w->ListSetupMeasDispBtn})
+    for (QWidget* c : std::initializer_list<QWidget*> {Ctl<QGroupBox>(w, "ListSetupGroup"), Ctl<QPushButton>(w, "ListSetupOpenBtn"), Ctl<QPushButton>(w, "ListSetupSaveBtn"),
+                                                       Ctl<QPushButton>(w, "ListSetupNewBtn"), Ctl<QPushButton>(w, "SetSweepBtn"), Ctl<QPushButton>(w, "ListSetupInsertBtn"),
+                                                       Ctl<QPushButton>(w, "ListSetupCopyBtn"), Ctl<QPushButton>(w, "ListSetupMeasDispBtn")})
         all = all && c->isEnabled();
     return all;
 }
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(!(f->Core->ListSetupTable->flags(f->Core->ListSetupTable->index(0, 1)) & Qt::ItemIsEditable));
         Key(f.form.get(), Qt::Key_Insert);
         QCOMPARE(f->Core->ListSetupTable->StepCount(), 1);
-        QCOMPARE(f->ListSetupGrid->RowCount(), 2);
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->RowCount(), 2);
         QCOMPARE(RowOf(f.form.get(), 1), kDefaultStep);
         QVERIFY(f->Core->ListSetupTable->flags(f->Core->ListSetupTable->index(0, 1)) & Qt::ItemIsEditable);
         QVERIFY(f.boxes.boxes.empty());
@@ -142,7 +142,7 @@ private slots:
         FillSteps(f.form.get(), 1);
         f->Core->ListSetupTable->StepNominal[1] = 12345;
         f->Core->ListSetupTable->StepNomUnit[1] = 2;
-        f->ListSetupGrid->SetCurrentCell(1, 1);
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCurrentCell(1, 1);
         Key(f.form.get(), Qt::Key_Insert);
         QCOMPARE(f->Core->ListSetupTable->StepCount(), 2);
         QCOMPARE(f->Core->ListSetupTable->StepNominal[2], 12345);
@@ -155,14 +155,14 @@ private slots:
         FormFixture f;
         OpenTab(f);
         Key(f.form.get(), Qt::Key_Insert);
-        f->ListSetupGrid->SetCurrentCell(3, 1);
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCurrentCell(3, 1);
         Key(f.form.get(), Qt::Key_Delete);
-        QCOMPARE(f->ListSetupGrid->RowCount(), 2);
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->RowCount(), 2);
         QCOMPARE(f->Core->ListSetupTable->StepCount(), 1);
         QVERIFY(f->Core->ListSetupTable->IsEmpty());
         QCOMPARE(RowOf(f.form.get(), 1), QStringList(QList<QString>(18)));
-        QCOMPARE(f->ListSetupGrid->CurrentCol(), 0);
-        QCOMPARE(f->ListSetupGrid->CurrentRow(), 1);
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->CurrentCol(), 0);
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->CurrentRow(), 1);
     }
 
     void deleteMiddleStep()
@@ -172,10 +172,10 @@ private slots:
         FillSteps(f.form.get(), 5);
         f->Core->ListSetupTable->StepNominal[4] = 40000;
         f->Core->ListSetupTable->StepNominal[5] = 50000;
-        f->ListSetupGrid->SetCurrentCell(2, 3);
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCurrentCell(2, 3);
         Key(f.form.get(), Qt::Key_Delete);
         QCOMPARE(f->Core->ListSetupTable->StepCount(), 4);
-        QCOMPARE(f->ListSetupGrid->Cell(0, 4), QStringLiteral("4"));
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(0, 4), QStringLiteral("4"));
         QCOMPARE(f->Core->ListSetupTable->StepNominal[3], 40000);
         QCOMPARE(f->Core->ListSetupTable->StepNominal[4], 50000);
         QCOMPARE(f->Core->ListSetupTable->StepNominal[5], 0);
@@ -187,11 +187,11 @@ private slots:
         OpenTab(f);
         FillSteps(f.form.get(), 1000);
         f->Core->ListSetupTable->StepNominal[1000] = 777;
-        f->ListSetupGrid->SetCurrentCell(1, 500);
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCurrentCell(1, 500);
         Key(f.form.get(), Qt::Key_Insert);
         QCOMPARE(f.boxes.Texts(), QStringList {" 1 <= Step <= 1000 !"});
         QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Warning"));
-        QCOMPARE(f->ListSetupGrid->RowCount(), 1001);
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->RowCount(), 1001);
         QCOMPARE(f->Core->ListSetupTable->StepNominal[1000], 777);
         QCOMPARE(RowOf(f.form.get(), 500), Numbered(kDefaultStep, 500));
     }
@@ -201,15 +201,15 @@ private slots:
         FormFixture f;
         OpenTab(f);
         FillSteps(f.form.get(), 1);
-        f->ListSetupGrid->SetCurrentCell(16, 1);
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCurrentCell(16, 1);
         Key(f.form.get(), Qt::Key_Return);
-        QCOMPARE(f->ListSetupGrid->CurrentCol(), 17);
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->CurrentCol(), 17);
         QCOMPARE(f->Core->ListSetupTable->StepCount(), 1);
         Key(f.form.get(), Qt::Key_Return);
         QCOMPARE(f->Core->ListSetupTable->StepCount(), 2);
         QCOMPARE(RowOf(f.form.get(), 2), Numbered(kDefaultStep, 2));
-        QCOMPARE(f->ListSetupGrid->CurrentRow(), 2);
-        QCOMPARE(f->ListSetupGrid->CurrentCol(), 0);
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->CurrentRow(), 2);
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->CurrentCol(), 0);
     }
 
     void editedNumberRewritten_data()
@@ -238,11 +238,11 @@ private slots:
             auto* editor = qobject_cast<QLineEdit*>(OpenEditor(f.form.get(), col, 1));
             QVERIFY(editor);
             QTest::keyClick(editor, Qt::Key_Backspace);
-            f->ListSetupGrid->SetCurrentCell(col, 2);
+            Ctl<StringGrid>(f, "ListSetupGrid")->SetCurrentCell(col, 2);
         }
-        QCOMPARE(f->ListSetupGrid->Cell(col, 1), written);
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(col, 1), written);
         QVERIFY(f.boxes.boxes.empty());
-        QVERIFY(!f->ValidationFailed);
+        QVERIFY(!f->Latch().IsSet());
     }
 
     void refusedCellShownAgain()
@@ -253,29 +253,29 @@ private slots:
         TypeIntoCell(f.form.get(), 3, 1, QStringLiteral("500"));
         const QString error = QStringLiteral("Step1 ''Freq_Level'' over  range! 0.01 kHz <= Freq_Value <= 300 kHz !");
         QCOMPARE(f.boxes.Texts(), QStringList {error});
-        QCOMPARE(f->ListSetupGrid->Cell(3, 1), QString());
-        QCOMPARE(f->ListSetupGrid->CurrentCol(), 3);
-        QCOMPARE(f->ListSetupGrid->CurrentRow(), 1);
-        QVERIFY(f->ValidationFailed);
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(3, 1), QString());
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->CurrentCol(), 3);
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->CurrentRow(), 1);
+        QVERIFY(f->Latch().IsSet());
         // The latch blocks the buttons it names.
-        f->ListSetupNewBtn->click();
-        f->ListSetupInsertBtn->click();
-        f->SetSweepBtn->click();
+        Ctl<QPushButton>(f, "ListSetupNewBtn")->click();
+        Ctl<QPushButton>(f, "ListSetupInsertBtn")->click();
+        Ctl<QPushButton>(f, "SetSweepBtn")->click();
         QCOMPARE(f->Core->ListSetupTable->StepCount(), 2);
-        QVERIFY(f->ListSweepPan->isHidden());
+        QVERIFY(Ctl<QWidget>(f, "ListSweepPan")->isHidden());
         // A move to another cell without a new edit shows the error again.
-        f->ListSetupGrid->SetCurrentCell(5, 2);
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCurrentCell(5, 2);
         QCOMPARE(f.boxes.Texts(), (QStringList {error, error}));
-        QCOMPARE(f->ListSetupGrid->CurrentCol(), 3);
-        QCOMPARE(f->ListSetupGrid->CurrentRow(), 1);
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->CurrentCol(), 3);
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->CurrentRow(), 1);
         // A valid value typed into the refused cell drops the error.
         TypeIntoCell(f.form.get(), 3, 1, QStringLiteral("250"));
-        QVERIFY(!f->ValidationFailed);
-        QCOMPARE(f->ListSetupGrid->Cell(3, 1), QStringLiteral("250.0"));
+        QVERIFY(!f->Latch().IsSet());
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(3, 1), QStringLiteral("250.0"));
         QCOMPARE(f.boxes.boxes.size(), size_t(2));
-        f->ListSetupGrid->SetCurrentCell(5, 2);
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCurrentCell(5, 2);
         QCOMPARE(f.boxes.boxes.size(), size_t(2));
-        f->ListSetupNewBtn->click();
+        Ctl<QPushButton>(f, "ListSetupNewBtn")->click();
         QVERIFY(f->Core->ListSetupTable->IsEmpty());
     }
 
@@ -293,7 +293,7 @@ private slots:
         FormFixture f;
         OpenTab(f);
         FillSteps(f.form.get(), 3);
-        StringGrid* grid = f->ListSetupGrid;
+        StringGrid* grid = Ctl<StringGrid>(f, "ListSetupGrid");
         const auto click = [grid](int col, int row) {
             const QRect cell = grid->visualRect(grid->Table()->index(row - 1, col));
             QVERIFY(cell.isValid());
@@ -320,10 +320,10 @@ private slots:
         click(5, 2);
         shown << error;
         QCOMPARE(f.boxes.Texts(), shown);
-        QCOMPARE(f->ListSetupGrid->Cell(3, 1), QString());
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(3, 1), QString());
         QVERIFY(selectedAlone(3, 1));
-        QVERIFY(f->ListSetupGrid->hasFocus());
-        QVERIFY(f->ValidationFailed);
+        QVERIFY(Ctl<StringGrid>(f, "ListSetupGrid")->hasFocus());
+        QVERIFY(f->Latch().IsSet());
 
         // Each further click shows the error again and comes back to the cell.
         for (const QPoint cell : {QPoint(10, 3), QPoint(11, 2)}) {
@@ -331,22 +331,22 @@ private slots:
             shown << error;
             QCOMPARE(f.boxes.Texts(), shown);
             QVERIFY(selectedAlone(3, 1));
-            QVERIFY(f->ListSetupGrid->hasFocus());
+            QVERIFY(Ctl<StringGrid>(f, "ListSetupGrid")->hasFocus());
         }
         // So does a move that extends the selection by keys.
         QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
         shown << error;
         QCOMPARE(f.boxes.Texts(), shown);
         QVERIFY(selectedAlone(3, 1));
-        QCOMPARE(f->ListSetupGrid->Cell(3, 1), QString());
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(3, 1), QString());
 
         // A click that starts no check keeps its own selection.
         TypeIntoCell(f.form.get(), 3, 1, QStringLiteral("12"));
-        QVERIFY(!f->ValidationFailed);
+        QVERIFY(!f->Latch().IsSet());
         click(5, 3);
         QCOMPARE(f.boxes.Texts(), shown);
         QVERIFY(selectedAlone(5, 3));
-        QCOMPARE(f->ListSetupGrid->Cell(3, 1), QStringLiteral("12.00"));
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(3, 1), QStringLiteral("12.00"));
     }
 
     void typingIntoTheGridOpensTheEditor()
@@ -354,20 +354,20 @@ private slots:
         FormFixture f;
         OpenTab(f);
         FillSteps(f.form.get(), 2);
-        f->ListSetupGrid->SetCurrentCell(3, 1);
-        QTest::keyClicks(f->ListSetupGrid, QStringLiteral("5"));
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCurrentCell(3, 1);
+        QTest::keyClicks(Ctl<StringGrid>(f, "ListSetupGrid"), QStringLiteral("5"));
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor);
         QTest::keyClicks(editor, QStringLiteral("0.5x"));
         QCOMPARE(editor->text(), QStringLiteral("50.5"));
         QTest::keyClick(editor, Qt::Key_Return);
-        QCOMPARE(f->ListSetupGrid->Cell(3, 1), QStringLiteral("50.50"));
-        QCOMPARE(f->ListSetupGrid->CurrentCol(), 4);
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(3, 1), QStringLiteral("50.50"));
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->CurrentCol(), 4);
         // A cell that may not be edited opens nothing.
-        f->ListSetupGrid->SetCurrentCell(2, 1);
-        QTest::keyClicks(f->ListSetupGrid, QStringLiteral("7"));
-        QCOMPARE(QApplication::focusWidget(), f->ListSetupGrid);
-        QCOMPARE(f->ListSetupGrid->Cell(2, 1), QStringLiteral("Freq(kHz)"));
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCurrentCell(2, 1);
+        QTest::keyClicks(Ctl<StringGrid>(f, "ListSetupGrid"), QStringLiteral("7"));
+        QCOMPARE(QApplication::focusWidget(), Ctl<StringGrid>(f, "ListSetupGrid"));
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(2, 1), QStringLiteral("Freq(kHz)"));
     }
 
     void leavingTheGridChecksTheCell()
@@ -382,9 +382,9 @@ private slots:
         Ctl<QWidget>(f, "LCRPanel")->setFocus();
         QCOMPARE(f.boxes.Texts(),
                  QStringList {"Step1 ''Level(V)_Value'' over  range! 0.01 V <= Level(V)_Value <= 20 V !"});
-        QCOMPARE(f->ListSetupGrid->Cell(5, 1), QString());
-        QVERIFY(f->ListSetupGrid->hasFocus());
-        QVERIFY(f->ValidationFailed);
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(5, 1), QString());
+        QVERIFY(Ctl<StringGrid>(f, "ListSetupGrid")->hasFocus());
+        QVERIFY(f->Latch().IsSet());
     }
 
     void textThatIsNoNumberRefused()
@@ -395,9 +395,9 @@ private slots:
         TypeIntoCell(f.form.get(), 10, 1, QStringLiteral("1-2"));
         QCOMPARE(f.boxes.Texts(),
                  QStringList {"Step1 ''Primary Lower'' over  range! -1000 pF < Primary Lower < 1000 pF !"});
-        QCOMPARE(f->ListSetupGrid->Cell(10, 1), QString());
-        QCOMPARE(f->ListSetupGrid->Cell(10, 0), QString());
-        QVERIFY(f->ValidationFailed);
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(10, 1), QString());
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(10, 0), QString());
+        QVERIFY(f->Latch().IsSet());
     }
 
     void functionChoiceReformatsRow()
@@ -411,14 +411,14 @@ private slots:
                  (QStringList {"1", "DCR", "", "", "", "", "Primary", "SEQ", "", " ohm", "0.00000", "0.00000", "", "",
                                "", "", "OFF", "OFF"}));
         QCOMPARE(f->Core->ListSetupTable->StepNominal[1], 0);
-        QVERIFY(f->SetNominalPan->isHidden());
+        QVERIFY(Ctl<QWidget>(f, "SetNominalPan")->isHidden());
         // The focus left the grid.
-        QVERIFY(!f->ListSetupGrid->hasFocus());
-        QVERIFY(!f->ListSetupGrid->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(!Ctl<StringGrid>(f, "ListSetupGrid")->hasFocus());
+        QVERIFY(!Ctl<StringGrid>(f, "ListSetupGrid")->isAncestorOf(QApplication::focusWidget()));
         // Choosing the item the cell already shows changes nothing.
         f->Core->ListSetupTable->SetCell(10, 1, QStringLiteral("5.00000"));
         Choose(f.form.get(), 1, 1, QStringLiteral("DCR"));
-        QCOMPARE(f->ListSetupGrid->Cell(10, 1), QStringLiteral("5.00000"));
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(10, 1), QStringLiteral("5.00000"));
         // A DCR row offers no level or monitor editing.
         QVERIFY(!(f->Core->ListSetupTable->flags(f->Core->ListSetupTable->index(0, 16)) & Qt::ItemIsEditable));
     }
@@ -429,37 +429,37 @@ private slots:
         OpenTab(f);
         FillSteps(f.form.get(), 2);
         Choose(f.form.get(), 16, 2, QStringLiteral("ABS"));
-        QVERIFY(!f->SetNominalPan->isHidden());
-        QCOMPARE(f->ListSetupNomSetpLab->text(), QStringLiteral("2 :"));
-        QCOMPARE(f->ListSetupStepNomEdit->text(), QStringLiteral("0.00000"));
-        QCOMPARE(f->ListSetupStepNomUnitBox->currentText(), QStringLiteral("pF"));
-        QCOMPARE(f->ListSetupStepNomUnitBox->count(), 4);
+        QVERIFY(!Ctl<QWidget>(f, "SetNominalPan")->isHidden());
+        QCOMPARE(Ctl<QLabel>(f, "ListSetupNomSetpLab")->text(), QStringLiteral("2 :"));
+        QCOMPARE(Ctl<QLineEdit>(f, "ListSetupStepNomEdit")->text(), QStringLiteral("0.00000"));
+        QCOMPARE(Ctl<QComboBox>(f, "ListSetupStepNomUnitBox")->currentText(), QStringLiteral("pF"));
+        QCOMPARE(Ctl<QComboBox>(f, "ListSetupStepNomUnitBox")->count(), 4);
         QVERIFY(!TabControlsEnabled(f.form.get()));
-        QVERIFY(!f->ListSetupMeasDispBtn->isEnabled());
+        QVERIFY(!Ctl<QPushButton>(f, "ListSetupMeasDispBtn")->isEnabled());
 
         // Out of range: refused, the dialog stays.
-        f->ListSetupStepNomEdit->setText(QStringLiteral("1000"));
-        f->ListSetupStepNomOkBtn->click();
+        Ctl<QLineEdit>(f, "ListSetupStepNomEdit")->setText(QStringLiteral("1000"));
+        Ctl<QPushButton>(f, "ListSetupStepNomOkBtn")->click();
         QCOMPARE(f.boxes.Texts(), QStringList {" ''Nominal'' over  range! , -1000 pF <  Nominal  < 1000 pF !"});
-        QVERIFY(!f->SetNominalPan->isHidden());
-        QVERIFY(!f->ValidationFailed);
+        QVERIFY(!Ctl<QWidget>(f, "SetNominalPan")->isHidden());
+        QVERIFY(!f->Latch().IsSet());
 
-        f->ListSetupStepNomEdit->setText(QStringLiteral("0.5"));
-        f->ListSetupStepNomUnitBox->setCurrentIndex(1);
-        f->ListSetupStepNomOkBtn->click();
-        QVERIFY(f->SetNominalPan->isHidden());
+        Ctl<QLineEdit>(f, "ListSetupStepNomEdit")->setText(QStringLiteral("0.5"));
+        Ctl<QComboBox>(f, "ListSetupStepNomUnitBox")->setCurrentIndex(1);
+        Ctl<QPushButton>(f, "ListSetupStepNomOkBtn")->click();
+        QVERIFY(Ctl<QWidget>(f, "SetNominalPan")->isHidden());
         QVERIFY(TabControlsEnabled(f.form.get()));
         QCOMPARE(f->Core->ListSetupTable->StepNominal[2], 5000);
         QCOMPARE(f->Core->ListSetupTable->StepNomUnit[2], 1);
-        QCOMPARE(f->ListSetupGrid->Cell(16, 2), QStringLiteral("ABS"));
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(16, 2), QStringLiteral("ABS"));
 
         // Opened again it shows the stored nominal; Cancel keeps it.
         Choose(f.form.get(), 17, 2, QStringLiteral("REL"));
-        QCOMPARE(f->ListSetupStepNomEdit->text(), QStringLiteral("0.50000"));
-        QCOMPARE(f->ListSetupStepNomUnitBox->currentText(), QStringLiteral("nF"));
-        f->ListSetupStepNomEdit->setText(QStringLiteral("7"));
-        f->ListSetupStepNomCancelBtn->click();
-        QVERIFY(f->SetNominalPan->isHidden());
+        QCOMPARE(Ctl<QLineEdit>(f, "ListSetupStepNomEdit")->text(), QStringLiteral("0.50000"));
+        QCOMPARE(Ctl<QComboBox>(f, "ListSetupStepNomUnitBox")->currentText(), QStringLiteral("nF"));
+        Ctl<QLineEdit>(f, "ListSetupStepNomEdit")->setText(QStringLiteral("7"));
+        Ctl<QPushButton>(f, "ListSetupStepNomCancelBtn")->click();
+        QVERIFY(Ctl<QWidget>(f, "SetNominalPan")->isHidden());
         QCOMPARE(f->Core->ListSetupTable->StepNominal[2], 5000);
         QVERIFY(TabControlsEnabled(f.form.get()));
     }
@@ -482,12 +482,12 @@ private slots:
         OpenTab(f);
         FillSteps(f.form.get(), 2);
         Choose(f.form.get(), col, 2, monitor);
-        QVERIFY(!f->SetNominalPan->isHidden());
-        f->ListSetupStepNomEdit->setText(QStringLiteral("0.5"));
-        f->ListSetupStepNomUnitBox->setCurrentIndex(1);
-        f->ListSetupStepNomOkBtn->click();
-        QVERIFY(f->SetNominalPan->isHidden());
-        QCOMPARE(f->ListSetupGrid->Cell(col, 2), monitor);
+        QVERIFY(!Ctl<QWidget>(f, "SetNominalPan")->isHidden());
+        Ctl<QLineEdit>(f, "ListSetupStepNomEdit")->setText(QStringLiteral("0.5"));
+        Ctl<QComboBox>(f, "ListSetupStepNomUnitBox")->setCurrentIndex(1);
+        Ctl<QPushButton>(f, "ListSetupStepNomOkBtn")->click();
+        QVERIFY(Ctl<QWidget>(f, "SetNominalPan")->isHidden());
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(col, 2), monitor);
 
         // The list opens on the item the cell shows; Enter in it picks that item again.
         auto* box = qobject_cast<QComboBox*>(OpenEditor(f.form.get(), col, 2));
@@ -496,17 +496,17 @@ private slots:
         box->showPopup();
         QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));
         QTest::keyClick(box->view(), Qt::Key_Return);
-        QVERIFY(!f->SetNominalPan->isHidden());
-        QCOMPARE(f->ListSetupNomSetpLab->text(), QStringLiteral("2 :"));
-        QCOMPARE(f->ListSetupStepNomEdit->text(), QStringLiteral("0.50000"));
-        QCOMPARE(f->ListSetupStepNomUnitBox->currentText(), QStringLiteral("nF"));
+        QVERIFY(!Ctl<QWidget>(f, "SetNominalPan")->isHidden());
+        QCOMPARE(Ctl<QLabel>(f, "ListSetupNomSetpLab")->text(), QStringLiteral("2 :"));
+        QCOMPARE(Ctl<QLineEdit>(f, "ListSetupStepNomEdit")->text(), QStringLiteral("0.50000"));
+        QCOMPARE(Ctl<QComboBox>(f, "ListSetupStepNomUnitBox")->currentText(), QStringLiteral("nF"));
         QVERIFY(!TabControlsEnabled(f.form.get()));
-        f->ListSetupStepNomEdit->setText(QStringLiteral("2"));
-        f->ListSetupStepNomOkBtn->click();
-        QVERIFY(f->SetNominalPan->isHidden());
+        Ctl<QLineEdit>(f, "ListSetupStepNomEdit")->setText(QStringLiteral("2"));
+        Ctl<QPushButton>(f, "ListSetupStepNomOkBtn")->click();
+        QVERIFY(Ctl<QWidget>(f, "SetNominalPan")->isHidden());
         QCOMPARE(f->Core->ListSetupTable->StepNominal[2], 20000);
         QCOMPARE(f->Core->ListSetupTable->StepNomUnit[2], 1);
-        QCOMPARE(f->ListSetupGrid->Cell(col, 2), monitor);
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(col, 2), monitor);
         QVERIFY(f.boxes.boxes.empty());
 
         // Another column's shown item is still no choice: the limit stays.
@@ -516,8 +516,8 @@ private slots:
         box->showPopup();
         QVERIFY(QTest::qWaitForWindowExposed(box->view()->window()));
         QTest::keyClick(box->view(), Qt::Key_Return);
-        QCOMPARE(f->ListSetupGrid->Cell(10, 2), QStringLiteral("5.00000"));
-        QVERIFY(f->SetNominalPan->isHidden());
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(10, 2), QStringLiteral("5.00000"));
+        QVERIFY(Ctl<QWidget>(f, "SetNominalPan")->isHidden());
     }
 
     void nominalKeyFilter()
@@ -526,14 +526,14 @@ private slots:
         OpenTab(f);
         FillSteps(f.form.get(), 1);
         Choose(f.form.get(), 16, 1, QStringLiteral("REL"));
-        f->ListSetupStepNomEdit->setFocus();
-        f->ListSetupStepNomEdit->clear();
-        QTest::keyClicks(f->ListSetupStepNomEdit, QStringLiteral("-1a,2.5"));
-        QTest::keyClick(f->ListSetupStepNomEdit, Qt::Key_Backspace);
-        QCOMPARE(f->ListSetupStepNomEdit->text(), QStringLiteral("-12.5"));
+        Ctl<QLineEdit>(f, "ListSetupStepNomEdit")->setFocus();
+        Ctl<QLineEdit>(f, "ListSetupStepNomEdit")->clear();
+        QTest::keyClicks(Ctl<QLineEdit>(f, "ListSetupStepNomEdit"), QStringLiteral("-1a,2.5"));
+        QTest::keyClick(Ctl<QLineEdit>(f, "ListSetupStepNomEdit"), Qt::Key_Backspace);
+        QCOMPARE(Ctl<QLineEdit>(f, "ListSetupStepNomEdit")->text(), QStringLiteral("-12.5"));
         // Enter checks and rewrites it.
-        QTest::keyClick(f->ListSetupStepNomEdit, Qt::Key_Return);
-        QCOMPARE(f->ListSetupStepNomEdit->text(), QStringLiteral("-12.5000"));
+        QTest::keyClick(Ctl<QLineEdit>(f, "ListSetupStepNomEdit"), Qt::Key_Return);
+        QCOMPARE(Ctl<QLineEdit>(f, "ListSetupStepNomEdit")->text(), QStringLiteral("-12.5000"));
     }
 
     void addStepsThroughButton()
@@ -544,14 +544,14 @@ private slots:
         f.boxes.Queue(true); // the two warnings
         f.boxes.Queue(true);
         f.boxes.Queue(true, QStringLiteral("25"));
-        f->ListSetupInsertBtn->click();
+        Ctl<QPushButton>(f, "ListSetupInsertBtn")->click();
         QCOMPARE(f.boxes.Texts(), (QStringList {"Please key in Step", "Wrong 1 <= key in step <=100 !",
                                                 " 1 <= Step Count <= 1000 ", "Please key in Step"}));
         QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Add Step"));
         QCOMPARE(f->Core->ListSetupTable->StepCount(), 25);
         QCOMPARE(RowOf(f.form.get(), 25), Numbered(kDefaultStep, 25));
-        QCOMPARE(f->ListSetupGrid->CurrentRow(), 1);
-        QCOMPARE(f->ListSetupGrid->CurrentCol(), 0);
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->CurrentRow(), 1);
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->CurrentCol(), 0);
         // F2 adds too; an empty answer changes nothing.
         f.boxes.Clear();
         f.boxes.Queue(true, QString());
@@ -569,26 +569,26 @@ private slots:
         f->Core->ListSetupTable->SetCell(16, 3, QStringLiteral("ABS"));
         f->Core->ListSetupTable->StepNominal[3] = 30000;
         f->Core->ListSetupTable->StepNominal[6] = 60000;
-        f->ListSetupCopyBtn->click();
-        QVERIFY(!f->CopyStepPanel->isHidden());
+        Ctl<QPushButton>(f, "ListSetupCopyBtn")->click();
+        QVERIFY(!Ctl<QWidget>(f, "CopyStepPanel")->isHidden());
         QVERIFY(!TabControlsEnabled(f.form.get()));
 
-        f->CopyStart->setText(QStringLiteral("4"));
-        f->CopyEnd->setText(QStringLiteral("2"));
-        f->CopyOkBtn->click();
+        Ctl<QLineEdit>(f, "CopyStart")->setText(QStringLiteral("4"));
+        Ctl<QLineEdit>(f, "CopyEnd")->setText(QStringLiteral("2"));
+        Ctl<QPushButton>(f, "CopyOkBtn")->click();
         QCOMPARE(f.boxes.Texts(), QStringList {"Illegal start step number !"});
-        QVERIFY(!f->CopyStepPanel->isHidden());
+        QVERIFY(!Ctl<QWidget>(f, "CopyStepPanel")->isHidden());
 
-        f->CopyStart->setText(QStringLiteral("2"));
-        f->CopyEnd->setText(QStringLiteral("3"));
-        f->CopyDes->setText(QStringLiteral("5"));
-        f->CopyDesType->SetItemIndex(1);
-        f->CopyOkBtn->click();
-        QVERIFY(f->CopyStepPanel->isHidden());
+        Ctl<QLineEdit>(f, "CopyStart")->setText(QStringLiteral("2"));
+        Ctl<QLineEdit>(f, "CopyEnd")->setText(QStringLiteral("3"));
+        Ctl<QLineEdit>(f, "CopyDes")->setText(QStringLiteral("5"));
+        Ctl<RadioGroup>(f, "CopyDesType")->SetItemIndex(1);
+        Ctl<QPushButton>(f, "CopyOkBtn")->click();
+        QVERIFY(Ctl<QWidget>(f, "CopyStepPanel")->isHidden());
         QVERIFY(TabControlsEnabled(f.form.get()));
         QCOMPARE(f->Core->ListSetupTable->StepCount(), 8);
-        QCOMPARE(f->ListSetupGrid->Cell(1, 7), QStringLiteral("Ls-Q"));
-        QCOMPARE(f->ListSetupGrid->Cell(0, 7), QStringLiteral("7"));
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(1, 7), QStringLiteral("Ls-Q"));
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(0, 7), QStringLiteral("7"));
         QCOMPARE(f->Core->ListSetupTable->StepNominal[7], 30000);
         QCOMPARE(f->Core->ListSetupTable->StepNominal[8], 60000);
     }
@@ -597,12 +597,12 @@ private slots:
     {
         FormFixture f;
         OpenTab(f);
-        f->ListSetupCopyBtn->click();
-        QVERIFY(f->CopyStepPanel->isHidden());
+        Ctl<QPushButton>(f, "ListSetupCopyBtn")->click();
+        QVERIFY(Ctl<QWidget>(f, "CopyStepPanel")->isHidden());
         Key(f.form.get(), Qt::Key_F3);
-        QVERIFY(!f->CopyStepPanel->isHidden());
-        f->CopyCancelBtn->click();
-        QVERIFY(f->CopyStepPanel->isHidden());
+        QVERIFY(!Ctl<QWidget>(f, "CopyStepPanel")->isHidden());
+        Ctl<QPushButton>(f, "CopyCancelBtn")->click();
+        QVERIFY(Ctl<QWidget>(f, "CopyStepPanel")->isHidden());
         QVERIFY(TabControlsEnabled(f.form.get()));
     }
 
@@ -610,21 +610,21 @@ private slots:
     {
         FormFixture f;
         OpenTab(f);
-        f->SetSweepBtn->click();
-        QVERIFY(!f->ListSweepPan->isHidden());
-        QVERIFY(f->SweepDesEdit->isReadOnly());
+        Ctl<QPushButton>(f, "SetSweepBtn")->click();
+        QVERIFY(!Ctl<QWidget>(f, "ListSweepPan")->isHidden());
+        QVERIFY(Ctl<QLineEdit>(f, "SweepDesEdit")->isReadOnly());
         QVERIFY(!TabControlsEnabled(f.form.get()));
-        f->SweepStartEdit->setText(QStringLiteral("1"));
-        f->SweepEndEdit->setText(QStringLiteral("5"));
-        f->SweepPointEdit->setText(QStringLiteral("5"));
-        f->SweepOkBtn->click();
+        Ctl<QLineEdit>(f, "SweepStartEdit")->setText(QStringLiteral("1"));
+        Ctl<QLineEdit>(f, "SweepEndEdit")->setText(QStringLiteral("5"));
+        Ctl<QLineEdit>(f, "SweepPointEdit")->setText(QStringLiteral("5"));
+        Ctl<QPushButton>(f, "SweepOkBtn")->click();
         QVERIFY(f.boxes.boxes.empty());
-        QVERIFY(f->ListSweepPan->isHidden());
+        QVERIFY(Ctl<QWidget>(f, "ListSweepPan")->isHidden());
         QVERIFY(TabControlsEnabled(f.form.get()));
         QCOMPARE(f->Core->ListSetupTable->StepCount(), 5);
         QStringList freqs;
         for (int r = 1; r <= 5; ++r)
-            freqs << f->ListSetupGrid->Cell(3, r);
+            freqs << Ctl<StringGrid>(f, "ListSetupGrid")->Cell(3, r);
         QCOMPARE(freqs, (QStringList {"1.000", "2.000", "3.000", "4.000", "5.000"}));
         QCOMPARE(RowOf(f.form.get(), 1),
                  (QStringList {"1", "Cs-Rs", "Freq(kHz)", "1.000", "Level(V)", "1.00", "OFF", "", "", "", "", "", "",
@@ -636,59 +636,59 @@ private slots:
         FormFixture f;
         OpenTab(f);
         FillSteps(f.form.get(), 10);
-        f->SetSweepBtn->click();
-        QVERIFY(!f->SweepDesEdit->isReadOnly());
-        f->SweepStartEdit->setText(QStringLiteral("350"));
-        f->SweepEndEdit->setText(QStringLiteral("400"));
-        f->SweepOkBtn->click();
+        Ctl<QPushButton>(f, "SetSweepBtn")->click();
+        QVERIFY(!Ctl<QLineEdit>(f, "SweepDesEdit")->isReadOnly());
+        Ctl<QLineEdit>(f, "SweepStartEdit")->setText(QStringLiteral("350"));
+        Ctl<QLineEdit>(f, "SweepEndEdit")->setText(QStringLiteral("400"));
+        Ctl<QPushButton>(f, "SweepOkBtn")->click();
         QCOMPARE(f.boxes.Texts(), QStringList {" ''Start'' over  range! 0.01 kHz <= Start <= 300 kHz !"});
-        QVERIFY(!f->ListSweepPan->isHidden());
-        QVERIFY(!f->ValidationFailed);
+        QVERIFY(!Ctl<QWidget>(f, "ListSweepPan")->isHidden());
+        QVERIFY(!f->Latch().IsSet());
         // A level sweep; the Point rule counts the existing steps.
-        f->SweepTypeGroup->SetItemIndex(1);
-        QCOMPARE(f->SweepStartEdit->text(), QStringLiteral("0.01"));
-        QCOMPARE(f->SweepEndEdit->text(), QStringLiteral("2"));
-        QVERIFY(f->SweepFreqEdit->isEnabled());
-        QVERIFY(!f->SweepLevelEdit->isEnabled());
+        Ctl<RadioGroup>(f, "SweepTypeGroup")->SetItemIndex(1);
+        QCOMPARE(Ctl<QLineEdit>(f, "SweepStartEdit")->text(), QStringLiteral("0.01"));
+        QCOMPARE(Ctl<QLineEdit>(f, "SweepEndEdit")->text(), QStringLiteral("2"));
+        QVERIFY(Ctl<QLineEdit>(f, "SweepFreqEdit")->isEnabled());
+        QVERIFY(!Ctl<QLineEdit>(f, "SweepLevelEdit")->isEnabled());
         // Enter checks a field without touching the latch.
         f.boxes.Clear();
-        f->SweepEndEdit->setFocus();
-        f->SweepEndEdit->setText(QStringLiteral("3"));
-        QTest::keyClick(f->SweepEndEdit, Qt::Key_Return);
+        Ctl<QLineEdit>(f, "SweepEndEdit")->setFocus();
+        Ctl<QLineEdit>(f, "SweepEndEdit")->setText(QStringLiteral("3"));
+        QTest::keyClick(Ctl<QLineEdit>(f, "SweepEndEdit"), Qt::Key_Return);
         QCOMPARE(f.boxes.Texts(), QStringList {" ''End'' over  range! 0.01 V <= End <= 2 V !"});
-        QVERIFY(!f->ValidationFailed);
-        f->SweepEndEdit->setText(QStringLiteral("2"));
-        f->SweepLevelTypeBox->setCurrentIndex(1);
-        emit f->SweepLevelTypeBox->activated(1);
-        QCOMPARE(f->SweepLevelEdit->text(), QStringLiteral("0.1"));
-        f->SweepLevelTypeBox->setCurrentIndex(0);
-        f->SweepLevelEdit->setText(QStringLiteral("1.00"));
-        f->SweepPointEdit->setText(QStringLiteral("991"));
+        QVERIFY(!f->Latch().IsSet());
+        Ctl<QLineEdit>(f, "SweepEndEdit")->setText(QStringLiteral("2"));
+        Ctl<QComboBox>(f, "SweepLevelTypeBox")->setCurrentIndex(1);
+        emit Ctl<QComboBox>(f, "SweepLevelTypeBox")->activated(1);
+        QCOMPARE(Ctl<QLineEdit>(f, "SweepLevelEdit")->text(), QStringLiteral("0.1"));
+        Ctl<QComboBox>(f, "SweepLevelTypeBox")->setCurrentIndex(0);
+        Ctl<QLineEdit>(f, "SweepLevelEdit")->setText(QStringLiteral("1.00"));
+        Ctl<QLineEdit>(f, "SweepPointEdit")->setText(QStringLiteral("991"));
         f.boxes.Clear();
-        f->SweepOkBtn->click();
+        Ctl<QPushButton>(f, "SweepOkBtn")->click();
         QCOMPARE(f.boxes.Texts(), QStringList {"1 <= ''ListSstup'' Step Count <= 1000 !"});
         // Monitors at ABS bring the nominal inputs with the function's units.
-        f->SweepPointEdit->setText(QStringLiteral("3"));
-        f->SweepFunBox->setCurrentIndex(f->SweepFunBox->findText(QStringLiteral("Ls-Q")));
-        f->SweepMon1Box->setCurrentIndex(6);
-        emit f->SweepMon1Box->activated(6);
-        QVERIFY(!f->SweepNomEdit->isHidden());
-        QCOMPARE(f->SweepNomUnitBox->itemText(2), QStringLiteral(" H"));
-        QCOMPARE(f->SweepOkBtn->pos(), QPoint(348, 328));
-        f->SweepDesEdit->setText(QStringLiteral("3"));
-        f->SweepNomEdit->setText(QStringLiteral("2.5"));
+        Ctl<QLineEdit>(f, "SweepPointEdit")->setText(QStringLiteral("3"));
+        Ctl<QComboBox>(f, "SweepFunBox")->setCurrentIndex(Ctl<QComboBox>(f, "SweepFunBox")->findText(QStringLiteral("Ls-Q")));
+        Ctl<QComboBox>(f, "SweepMon1Box")->setCurrentIndex(6);
+        emit Ctl<QComboBox>(f, "SweepMon1Box")->activated(6);
+        QVERIFY(!Ctl<QLineEdit>(f, "SweepNomEdit")->isHidden());
+        QCOMPARE(Ctl<QComboBox>(f, "SweepNomUnitBox")->itemText(2), QStringLiteral(" H"));
+        QCOMPARE(Ctl<QPushButton>(f, "SweepOkBtn")->pos(), QPoint(348, 328));
+        Ctl<QLineEdit>(f, "SweepDesEdit")->setText(QStringLiteral("3"));
+        Ctl<QLineEdit>(f, "SweepNomEdit")->setText(QStringLiteral("2.5"));
         f.boxes.Clear();
-        f->SweepCancelBtn->click();
+        Ctl<QPushButton>(f, "SweepCancelBtn")->click();
         QCOMPARE(f.boxes.Texts(), QStringList());
-        QVERIFY(f->ListSweepPan->isHidden());
+        QVERIFY(Ctl<QWidget>(f, "ListSweepPan")->isHidden());
         QCOMPARE(f->Core->ListSetupTable->StepCount(), 10);
-        QCOMPARE(f->SweepNomEdit->text(), QStringLiteral("2.50000"));
-        f->SetSweepBtn->click();
-        f->SweepOkBtn->click();
+        QCOMPARE(Ctl<QLineEdit>(f, "SweepNomEdit")->text(), QStringLiteral("2.50000"));
+        Ctl<QPushButton>(f, "SetSweepBtn")->click();
+        Ctl<QPushButton>(f, "SweepOkBtn")->click();
         QCOMPARE(f->Core->ListSetupTable->StepCount(), 13);
-        QCOMPARE(f->ListSetupGrid->Cell(5, 3), QStringLiteral("0.01"));
-        QCOMPARE(f->ListSetupGrid->Cell(5, 5), QStringLiteral("2.00"));
-        QCOMPARE(f->ListSetupGrid->Cell(1, 4), QStringLiteral("Ls-Q"));
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(5, 3), QStringLiteral("0.01"));
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(5, 5), QStringLiteral("2.00"));
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(1, 4), QStringLiteral("Ls-Q"));
         QCOMPARE(f->Core->ListSetupTable->StepNominal[4], 25000);
         QCOMPARE(RowOf(f.form.get(), 6), Numbered(kDefaultStep, 6));
     }
@@ -701,23 +701,23 @@ private slots:
         OpenTab(f);
         FillSteps(f.form.get(), 10);
         f->Core->ListSetupTable->SetCell(0, 1, QString());
-        f->SetSweepBtn->click();
-        QVERIFY(f->SweepDesEdit->isReadOnly());
-        f->SweepStartEdit->setText(QStringLiteral("1"));
-        f->SweepEndEdit->setText(QStringLiteral("5"));
-        f->SweepPointEdit->setText(QStringLiteral("992"));
-        f->SweepOkBtn->click();
+        Ctl<QPushButton>(f, "SetSweepBtn")->click();
+        QVERIFY(Ctl<QLineEdit>(f, "SweepDesEdit")->isReadOnly());
+        Ctl<QLineEdit>(f, "SweepStartEdit")->setText(QStringLiteral("1"));
+        Ctl<QLineEdit>(f, "SweepEndEdit")->setText(QStringLiteral("5"));
+        Ctl<QLineEdit>(f, "SweepPointEdit")->setText(QStringLiteral("992"));
+        Ctl<QPushButton>(f, "SweepOkBtn")->click();
         QCOMPARE(f.boxes.Texts(), QStringList {"1 <= ''ListSstup'' Step Count <= 1000 !"});
-        QVERIFY(!f->ListSweepPan->isHidden());
+        QVERIFY(!Ctl<QWidget>(f, "ListSweepPan")->isHidden());
         QCOMPARE(f->Core->ListSetupTable->RowCount(), 11);
         f.boxes.Clear();
-        f->SweepPointEdit->setText(QStringLiteral("991"));
-        f->SweepOkBtn->click();
+        Ctl<QLineEdit>(f, "SweepPointEdit")->setText(QStringLiteral("991"));
+        Ctl<QPushButton>(f, "SweepOkBtn")->click();
         QCOMPARE(f.boxes.Texts(), QStringList());
-        QVERIFY(f->ListSweepPan->isHidden());
+        QVERIFY(Ctl<QWidget>(f, "ListSweepPan")->isHidden());
         QCOMPARE(f->Core->ListSetupTable->StepCount(), 1000);
-        QCOMPARE(f->ListSetupGrid->Cell(3, 991), QStringLiteral("5.000"));
-        QCOMPARE(f->ListSetupGrid->Cell(0, 1000), QStringLiteral("1000"));
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(3, 991), QStringLiteral("5.000"));
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(0, 1000), QStringLiteral("1000"));
     }
 
     void pictures()
@@ -729,17 +729,17 @@ private slots:
         f->Core->ListSetupTable->SetCell(13, 2, QStringLiteral(" ohm"));
         f->Core->ListSetupTable->SetCell(14, 2, QStringLiteral("0.00000"));
         f->Core->ListSetupTable->SetCell(15, 2, QStringLiteral("100.000"));
-        f->ListSetupGrid->SetCurrentCell(3, 2);
+        Ctl<StringGrid>(f, "ListSetupGrid")->SetCurrentCell(3, 2);
         QTest::qWait(20);
         const QImage tab = f->ListSetupTab->grab().toImage();
         // Black cells, the header's green, and red limit texts.
-        const QPoint cell = f->ListSetupGrid->viewport()->mapTo(f->ListSetupTab, QPoint(5, 60));
+        const QPoint cell = Ctl<StringGrid>(f, "ListSetupGrid")->viewport()->mapTo(f->ListSetupTab, QPoint(5, 60));
         QCOMPARE(tab.pixelColor(cell), QColor(Qt::black));
-        const QPoint header = f->ListSetupGrid->horizontalHeader()->mapTo(f->ListSetupTab, QPoint(3, 3));
+        const QPoint header = Ctl<StringGrid>(f, "ListSetupGrid")->horizontalHeader()->mapTo(f->ListSetupTab, QPoint(3, 3));
         QCOMPARE(tab.pixelColor(header), QColor(192, 220, 192));
         bool red = false;
-        const int x0 = f->ListSetupGrid->viewport()
-                           ->mapTo(f->ListSetupTab, QPoint(f->ListSetupGrid->columnViewportPosition(10), 0))
+        const int x0 = Ctl<StringGrid>(f, "ListSetupGrid")->viewport()
+                           ->mapTo(f->ListSetupTab, QPoint(Ctl<StringGrid>(f, "ListSetupGrid")->columnViewportPosition(10), 0))
                            .x();
         for (int y = cell.y(); y < cell.y() + 60 && !red; ++y)
             for (int x = x0; x < x0 + 60 && !red; ++x)
@@ -749,27 +749,27 @@ private slots:
         const auto at = [&](QWidget* w, QPoint p) { return tab.pixelColor(w->mapTo(f->ListSetupTab, p)); };
         QCOMPARE(at(f->ListSetupPan, QPoint(850, 530)), QColor(Qt::black));
         QCOMPARE(at(f->ListSetupPan, QPoint(4, 300)), QColor(Qt::black));
-        QCOMPARE(at(f->ListSetupMeasDispBtn, QPoint(6, 6)), QColor(0, 255, 255));
+        QCOMPARE(at(Ctl<QPushButton>(f, "ListSetupMeasDispBtn"), QPoint(6, 6)), QColor(0, 255, 255));
         bool white = false;
         for (int y = 0; y < 16 && !white; ++y)
             for (int x = 0; x < 80 && !white; ++x)
-                white = at(f->ListSetupGroup, QPoint(x, y)) == QColor(Qt::white);
+                white = at(Ctl<QGroupBox>(f, "ListSetupGroup"), QPoint(x, y)) == QColor(Qt::white);
         QVERIFY(white);
         VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup")));
         Choose(f.form.get(), 16, 3, QStringLiteral("ABS"));
         VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup-nominal")));
-        f->ListSetupStepNomCancelBtn->click();
-        f->ListSetupCopyBtn->click();
+        Ctl<QPushButton>(f, "ListSetupStepNomCancelBtn")->click();
+        Ctl<QPushButton>(f, "ListSetupCopyBtn")->click();
         VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup-copy")));
-        f->CopyCancelBtn->click();
-        f->SetSweepBtn->click();
+        Ctl<QPushButton>(f, "CopyCancelBtn")->click();
+        Ctl<QPushButton>(f, "SetSweepBtn")->click();
         VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup-sweep")));
-        f->SweepMon2Box->setCurrentIndex(7);
-        emit f->SweepMon2Box->activated(7);
+        Ctl<QComboBox>(f, "SweepMon2Box")->setCurrentIndex(7);
+        emit Ctl<QComboBox>(f, "SweepMon2Box")->activated(7);
         VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f.form.get(), QStringLiteral("list-setup-sweep-nominal")));
     }

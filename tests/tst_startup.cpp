@@ -53,9 +53,9 @@ private slots:
             for (int kind : { 2, 3, 8, 9 })
                 QCOMPARE(f->Panel()->State().CompLimits[kind][bin], 1);
         }
-        QCOMPARE(f->SweepEndEdit->text(), QStringLiteral("200"));
+        QCOMPARE(Ctl<QLineEdit>(f, "SweepEndEdit")->text(), QStringLiteral("200"));
         QCOMPARE(f->SweepGraphEndEdit->text(), QStringLiteral("200"));
-        QCOMPARE(f->ListSetupGrid->RowCount(), 2);
+        QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->RowCount(), 2);
         QCOMPARE(f->ListMeasGrid->RowCount(), 2);
         QCOMPARE(f->ListMeasGrid->SelectionColour(), QColor(0, 255, 255));
         QCOMPARE(f->VersionText, QStringLiteral("Version:2.05n"));

@@ -97,14 +97,14 @@ private slots:
         w()->SweepGraphOkBtn->click();
         QCOMPARE(f->boxes.Texts(), QStringList {" ''Point'' over  range!  1 <= Point <= 1000 !"});
         QVERIFY(!w()->SweepGraphParaPanel->isHidden());
-        QVERIFY(!w()->ValidationFailed);
+        QVERIFY(!w()->Latch().IsSet());
         // A leave check that refused sets the latch; Ok then only clears it.
         w()->CheckSweepGraphField(SweepField::Point, CheckVersion::Leave);
-        QVERIFY(w()->ValidationFailed);
+        QVERIFY(w()->Latch().IsSet());
         f->boxes.Clear();
         w()->SweepGraphPointEdit->setText(QStringLiteral("10"));
         w()->SweepGraphOkBtn->click();
-        QVERIFY(!w()->ValidationFailed);
+        QVERIFY(!w()->Latch().IsSet());
         QVERIFY(!w()->SweepGraphParaPanel->isHidden());
         QCOMPARE(f->boxes.Texts(), QStringList());
         w()->SweepGraphStartEdit->setText(QStringLiteral("1"));
@@ -353,7 +353,7 @@ private slots:
         (ok ? w()->SweepGraphOkBtn : w()->SweepGraphCancelBtn)->click();
         QCOMPARE(f->boxes.Texts(), QStringList());
         QVERIFY(w()->SweepGraphParaPanel->isHidden());
-        QVERIFY(!w()->ValidationFailed);
+        QVERIFY(!w()->Latch().IsSet());
         QCOMPARE(w()->SweepResultGrid->Cell(3, 1), levelColumn);
         // The field in use is still checked.
         w()->SweepParaBtn->click();
@@ -561,7 +561,7 @@ private slots:
         w()->SweepGraphPointEdit->setText(QStringLiteral("0"));
         QTest::keyClick(w()->SweepGraphPointEdit, Qt::Key_Return);
         QCOMPARE(f->boxes.Texts(), QStringList {" ''Point'' over  range!  1 <= Point <= 1000 !"});
-        QVERIFY(!w()->ValidationFailed);
+        QVERIFY(!w()->Latch().IsSet());
         w()->SweepGraphMon1Box->setCurrentIndex(6); // ABS
         w()->SweepGraphMon1BoxChange();
         w()->SweepGraphNomEdit->clear();
@@ -587,11 +587,11 @@ private slots:
         w()->SweepGraphStartEdit->setText(QStringLiteral("400"));
         w()->SweepGraphPointEdit->setFocus();
         QCOMPARE(f->boxes.Texts(), QStringList {" '' Start '' over  range! Start <= End !"});
-        QVERIFY(w()->ValidationFailed);
+        QVERIFY(w()->Latch().IsSet());
         QCOMPARE(QApplication::focusWidget(), w()->SweepGraphStartEdit);
         w()->SweepGraphStartEdit->setText(QStringLiteral("5"));
         w()->SweepGraphPointEdit->setFocus();
-        QVERIFY(!w()->ValidationFailed);
+        QVERIFY(!w()->Latch().IsSet());
         QCOMPARE(f->boxes.Texts().size(), 1);
     }
 

@@ -331,7 +331,18 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QString, box);
         QFETCH(QString, units);
-        f->form->FillNomUnitBox(function, target);
+        if (target == QLatin1String("ListSweep")) {
+            // The list sweep's dialog fills its own list when a nominal monitor is chosen.
+            auto* fun = f->form->findChild<QComboBox*>(QStringLiteral("SweepFunBox"));
+            auto* mon1 = f->form->findChild<QComboBox*>(QStringLiteral("SweepMon1Box"));
+            QVERIFY(fun && mon1);
+            fun->setCurrentText(function);
+            QCOMPARE(fun->currentText(), function);
+            mon1->setCurrentText(QStringLiteral("ABS"));
+            emit mon1->activated(mon1->currentIndex());
+        } else {
+            f->form->FillNomUnitBox(function, target);
+        }
         auto* b = f->form->findChild<QComboBox*>(box);
         QVERIFY(b);
         QCOMPARE(Shown(b), units);
