@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(f->StatusText(), QStringLiteral(" ComPort Off_Line "));
         QVERIFY(!f->Core->LCRTimer->isActive());
         QVERIFY(Ctl<PictureBox>(f, "LockCompIma")->isHidden());
-        QCOMPARE(f->Core->ALCErrorTicks, 1);
+        QCOMPARE(f->Core->AlcErrorTicks(), 1);
         f->ModelName = QStringLiteral("KRT-3150");
         f.boxes.Clear();
         f->SetAndVerify(QStringLiteral("FUNC Cs-D"), QStringLiteral("FUNC?"), QStringLiteral("Cs-D"));

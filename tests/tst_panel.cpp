@@ -244,7 +244,7 @@ private slots:
         form().Core->NextFetch = 2;
         form().Panel()->TrigBtnClick();
         QCOMPARE(Sent(*f->sim), lines);
-        QCOMPARE(form().Core->SingleShotPoll, source != 1);
+        QCOMPARE(form().Core->SingleShotArmed(), source != 1);
         QCOMPARE(form().Core->LCRTimer->isActive(), source != 1);
         QCOMPARE(form().Core->NextFetch, source != 1 ? 1 : 2);
     }

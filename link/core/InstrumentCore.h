@@ -50,9 +50,6 @@ public:
     int32_t NextFetch = 1;
     QString RxBuffer;
     QString LastCommand;
-    // A trigger key armed one fetch; the reading cycle's end stops the poll.
-    bool SingleShotPoll = false;
-    int32_t ALCErrorTicks = 0;
 
     // ---- What a reading depends on ----
     int32_t CurrentPage = Page::Off;
@@ -115,6 +112,9 @@ public:
     void StartPolling();
     // A trigger key's single reading: one fetch from the main query, then the poll stops.
     void ArmSingleShotPoll();
+    bool SingleShotArmed() const { return singleShot_; }
+    // The ALC timer's ticks since the error was shown (1 when its watch starts).
+    int AlcErrorTicks() const { return alcErrorTicks_; }
     // The ALC error's timer stopped and its count back at the start.
     void ResetAlcWatch();
     // The ALC error shown stays five ticks from now (a single-reading trigger source).
@@ -220,7 +220,10 @@ signals:
     void LineReceived(const QString& text);
     // The comparator field of a reading, read before its monitors.
     void ComparatorRead(const QString& field);
-    // A reading decoded: the panel shows it on its pages, every view in the strip.
+    // A reading decoded: the panel shows it on its pages, the terminal its texts.
+    // The views' slots run inside the receive handler: one that cannot show the
+    // reading (a picture it cannot read) raises, and the handler reports that
+    // once and drops the reply, as for a field that is no number.
     void ReadingDecoded(const Reading& reading);
     // A reading ended its cycle while logging is on: the log takes a record of its values.
     void LogRecordDue(const ReadingValues& values);
@@ -273,6 +276,9 @@ private:
     void AfterRunReply();
 
     int compOn_ = 0;
+    // A trigger key armed one fetch; the reading cycle's end stops the poll.
+    bool singleShot_ = false;
+    int alcErrorTicks_ = 0;
     // A reply that could not be decoded was reported; cleared by the next good one.
     bool replyErrorShown_ = false;
     QString readingTexts_[5];

@@ -186,8 +186,8 @@ void InstrumentCore::EndReadingCycle(bool alcCheck)
         CheckAlc();
     if ((CurrentPage == Page::MeasDisplay || CurrentPage == Page::BinMeas) && s.MeasRange >= 10 && s.MeasRange <= 18)
         ReadBackRange();
-    if (SingleShotPoll) {
-        SingleShotPoll = false;
+    if (singleShot_) {
+        singleShot_ = false;
         LCRTimer->stop();
     }
     NextFetch = 1;
@@ -203,19 +203,19 @@ void InstrumentCore::CheckAlc()
     if (ReadReply() != QLatin1String("NULL")) {
         emit AlcStatus(true);
         if (CurrentSettings.TrigSource != 1 && !ALCTimer->isActive()) {
-            ALCErrorTicks = 1;
+            alcErrorTicks_ = 1;
             ALCTimer->start();
         }
     } else {
         emit AlcStatus(false);
         ALCTimer->stop();
-        ALCErrorTicks = 1;
+        alcErrorTicks_ = 1;
     }
 }
 
 void InstrumentCore::AlcTick()
 {
-    if (++ALCErrorTicks >= 6) {
+    if (++alcErrorTicks_ >= 6) {
         ALCTimer->stop();
         emit AlcStatus(false);
     }
@@ -271,7 +271,7 @@ void InstrumentCore::StartPolling()
 
 void InstrumentCore::ArmSingleShotPoll()
 {
-    SingleShotPoll = true;
+    singleShot_ = true;
     NextFetch = 1;
     StartPolling();
 }
@@ -279,7 +279,7 @@ void InstrumentCore::ArmSingleShotPoll()
 void InstrumentCore::ResetAlcWatch()
 {
     ALCTimer->stop();
-    ALCErrorTicks = 1;
+    alcErrorTicks_ = 1;
 }
 
 void InstrumentCore::WatchAlcError()
