@@ -75,6 +75,8 @@ private slots:
         Core().SetSweepSetup({QStringLiteral("Cs-Rs"), QStringLiteral("Z"), QStringLiteral("OFF")});
         fields = SweepPointFields();
         fields.mon1 = QStringLiteral("Z");
+        // A quicker poll than FAST's 100 ms: the lines are the same, the test is shorter.
+        Core().LCRTimer->setInterval(50);
         events = std::make_unique<RunEvents>(Core());
         // Each point's reading is ready before its poll: the capacitance tells the point.
         readingBase = 0;
