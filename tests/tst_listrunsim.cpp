@@ -26,6 +26,8 @@ public:
         QVERIFY(OpenPort(5));
         core.CurrentPage = Page::ListMeas;
         core.CurrentSettings.AvgCount = 1;
+        // A quicker poll than FAST's 100 ms: the lines are the same, the test is shorter.
+        core.LCRTimer->setInterval(30);
     }
 
     // Start pressed with the loop field reading `loops`.

@@ -76,7 +76,7 @@ private slots:
         fields = SweepPointFields();
         fields.mon1 = QStringLiteral("Z");
         // A quicker poll than FAST's 100 ms: the lines are the same, the test is shorter.
-        Core().LCRTimer->setInterval(50);
+        Core().LCRTimer->setInterval(30);
         events = std::make_unique<RunEvents>(Core());
         // Each point's reading is ready before its poll: the capacitance tells the point.
         readingBase = 0;
