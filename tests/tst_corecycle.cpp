@@ -17,6 +17,10 @@
 #include <QtTest>
 
 namespace {
+// A quicker poll than FAST's 100 ms on the core's own timer: the lines are the
+// same, the test is shorter.
+void QuickPoll(CoreFixture& f) { f->LCRTimer->setInterval(30); }
+
 const QString kCap = QStringLiteral("Cs-Rs|Freq(kHz)|1.000|Level(V)|1.00|OFF|OFF|Primary|nF|1.00000|2.00000");
 const QString kInd = QStringLiteral("Lp-Q|Freq(kHz)|2.000|Level(V)|1.00|OFF|OFF|OFF|mH|0|0");
 
@@ -39,6 +43,7 @@ private slots:
     {
         CoreFixture f;
         QVERIFY(f.OpenPort(5));
+        QuickPoll(f);
         f->CurrentPage = Page::MeasDisplay;
         f->CurrentSettings.MeasFunction = Function::CsRs;
         f->CurrentSettings.Mon1Param = 1; // Z
@@ -63,6 +68,7 @@ private slots:
     {
         CoreFixture f;
         QVERIFY(f.OpenPort(5));
+        QuickPoll(f);
         f.sim->Set(QStringLiteral("COMP:STAT"), QStringLiteral("ON"));
         f->CurrentPage = Page::BinMeas;
         f->CurrentSettings.MeasFunction = Function::CsRs;
@@ -88,6 +94,7 @@ private slots:
     {
         CoreFixture f;
         QVERIFY(f.OpenPort(5));
+        QuickPoll(f);
         f->CurrentPage = Page::ListMeas;
         f->CurrentSettings.AvgCount = 1;
         FillStepTable(*f->ListSetupTable, {kCap, kInd});
@@ -134,13 +141,14 @@ private slots:
     {
         CoreFixture f;
         QVERIFY(f.OpenPort(5));
+        QuickPoll(f);
         f->CurrentPage = Page::ListMeas;
         f->CurrentSettings.AvgCount = 1;
         FillStepTable(*f->ListSetupTable, {kCap, kInd});
         RunEvents events(f.core);
         QCOMPARE(f->StartList(QStringLiteral("1"), false).kind, ListStart::FreshRun);
         QTRY_VERIFY_WITH_TIMEOUT(events.Has("paused"), 5000);
-        QTest::qWait(250);
+        QTest::qWait(100);
         QCOMPARE(f.sim->Count(QStringLiteral("FETC:IMP?")), 1);
         QCOMPARE(f->StartList(QStringLiteral("1"), false).kind, ListStart::NextStep);
         QTRY_VERIFY_WITH_TIMEOUT(events.Has("list ended"), 5000);
@@ -155,6 +163,7 @@ private slots:
     {
         CoreFixture f;
         QVERIFY(f.OpenPort(5));
+        QuickPoll(f);
         f->CurrentPage = Page::ListMeas;
         f->CurrentSettings.AvgCount = 1;
         f->CurrentSettings.ALCOn = 1;
@@ -175,6 +184,7 @@ private slots:
     {
         CoreFixture f;
         QVERIFY(f.OpenPort(5));
+        QuickPoll(f);
         f->CurrentPage = Page::SweepGraph;
         f->CurrentSettings.AvgCount = 1;
         f->SetSweepSetup({QStringLiteral("Cs-Rs"), QStringLiteral("Z"), QStringLiteral("OFF")});

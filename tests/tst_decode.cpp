@@ -414,6 +414,7 @@ private slots:
         f->Core->CurrentPage = 1;
         f->Core->CurrentSettings.MeasFunction = 1;
         f->Core->CurrentSettings.TrigSource = 1;
+        f->Core->LCRTimer->setInterval(30);
         f->Core->StartPolling();
         QVERIFY(FormFixture::PumpUntil([&] { return f.sim->Count(QStringLiteral("FETC:IMP?")) >= 3; }, 3000));
         f->Core->LCRTimer->stop();
