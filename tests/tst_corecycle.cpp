@@ -102,7 +102,7 @@ private slots:
 
         const ListStart start = f->StartList(QStringLiteral("2"), true);
         QCOMPARE(start.kind, ListStart::FreshRun);
-        QTRY_VERIFY_WITH_TIMEOUT(events.Has("list ended"), 5000);
+        QVERIFY(RunUntil([&] { return events.Has("list ended"); }));
         QVERIFY(!f->LCRTimer->isActive());
         QVERIFY(!f->StepTimer->isActive());
 
@@ -147,11 +147,11 @@ private slots:
         FillStepTable(*f->ListSetupTable, {kCap, kInd});
         RunEvents events(f.core);
         QCOMPARE(f->StartList(QStringLiteral("1"), false).kind, ListStart::FreshRun);
-        QTRY_VERIFY_WITH_TIMEOUT(events.Has("paused"), 5000);
+        QVERIFY(RunUntil([&] { return events.Has("paused"); }));
         QTest::qWait(100);
         QCOMPARE(f.sim->Count(QStringLiteral("FETC:IMP?")), 1);
         QCOMPARE(f->StartList(QStringLiteral("1"), false).kind, ListStart::NextStep);
-        QTRY_VERIFY_WITH_TIMEOUT(events.Has("list ended"), 5000);
+        QVERIFY(RunUntil([&] { return events.Has("list ended"); }));
         QCOMPARE(events.log, (QStringList {"list starts", "row 1", "reading  1.23456 nF| 0.00235  ohm", "recorded 1",
                                            "paused", "list starts", "row 2", "reading  2.20000 mH| 15.0000   ",
                                            "recorded 2", "list ended"}));
@@ -170,7 +170,7 @@ private slots:
         FillStepTable(*f->ListSetupTable, {kInd, kInd});
         RunEvents events(f.core);
         QCOMPARE(f->StartList(QStringLiteral("1"), true).kind, ListStart::FreshRun);
-        QTRY_VERIFY_WITH_TIMEOUT(events.Has("list ended"), 5000);
+        QVERIFY(RunUntil([&] { return events.Has("list ended"); }));
         const QStringList sent = f.Sent();
         QCOMPARE(sent.mid(5), (QStringList {"TRIG", "FETC:IMP?", "TRIG", "FETC:IMP?", "TRIG", "FETC:IMP?", "TRIG",
                                             "FETC:IMP?"}));
@@ -207,7 +207,7 @@ private slots:
 
         const SweepStart start = f->StartSweep(false, fields);
         QVERIFY(start.started);
-        QTRY_VERIFY_WITH_TIMEOUT(events.Has("sweep ended"), 5000);
+        QVERIFY(RunUntil([&] { return events.Has("sweep ended"); }));
         QVERIFY(!f->LCRTimer->isActive());
         QVERIFY(!f->StepTimer->isActive());
 

@@ -36,12 +36,12 @@ public:
     // Lets the core's timers and receive handler work until `event` is reported.
     bool RunUntil(const char* event)
     {
-        return QTest::qWaitFor([&] { return events.Has(event); }, 5000);
+        return ::RunUntil([&] { return events.Has(event); });
     }
     // Lets them work until nothing is left to do: no poll, no step pending.
     bool RunUntilQuiet()
     {
-        return QTest::qWaitFor([&] { return !core.LCRTimer->isActive() && !core.StepTimer->isActive(); }, 5000);
+        return ::RunUntil([&] { return !core.LCRTimer->isActive() && !core.StepTimer->isActive(); });
     }
 
     QStringList Row(int row) const

@@ -50,11 +50,11 @@ class SweepRunSimTest : public QObject {
 
     bool RunUntil(const char* event)
     {
-        return QTest::qWaitFor([&] { return events->Has(event); }, 5000);
+        return ::RunUntil([&] { return events->Has(event); });
     }
     bool RunUntilQuiet()
     {
-        return QTest::qWaitFor([&] { return !Core().LCRTimer->isActive() && !Core().StepTimer->isActive(); }, 5000);
+        return ::RunUntil([&] { return !Core().LCRTimer->isActive() && !Core().StepTimer->isActive(); });
     }
 
 private slots:

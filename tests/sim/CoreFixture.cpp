@@ -4,7 +4,11 @@
 #include "link/core/PortOpen.h"
 #include "platform/core/SerialLink.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 std::unique_ptr<SimInstrument> StartInstrument(int comPort)
@@ -21,6 +25,19 @@ std::function<void(int ms)> RecordingWaiter(QList<int>& waits, const SimInstrume
         waits << ms;
         sim.WaitTaken(link.BytesWritten(), 2000);
     };
+}
+
+bool RunUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        const qint64 left = timeoutMs - clock.elapsed();
+        if (left <= 0)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, static_cast<int>(std::min<qint64>(left, 50)));
+    }
+    return true;
 }
 
 void FillStepTable(StepTable& t, const QStringList& steps)

@@ -14,6 +14,11 @@
 class SerialLink;
 class StepTable;
 
+// Handles events until `done` holds, at most `timeoutMs`; false on the time-out.
+// It waits for the next event, not in steps of its own, so a timer or a reply
+// is handled when it is due.
+bool RunUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+
 // Steps written into the step table, each as
 // "function|freqType|freq|levelType|level|mon1|mon2|limitType|unit|low|high".
 void FillStepTable(StepTable& t, const QStringList& steps);
