@@ -8,7 +8,6 @@
 #include "common/EntryLatch.h"
 #include "link/core/InstrumentCore.h"
 #include "readout/core/FileText.h"
-#include "sweepgraph/SweepTypes.h"
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -31,7 +30,9 @@ class QChartView;
 class QLineSeries;
 class BitmapKey;
 class FrontPanel;
+class ListMeasView;
 class ListSetupView;
+class SweepGraphView;
 class PictureBox;
 class PortPanel;
 class RadioGroup;
@@ -54,12 +55,16 @@ public:
 
     // The front panel view, built into MainPanel.
     FrontPanel* Panel() const { return panel_; }
+    // The "List Meas" tab's view, built into ListMeasTab.
+    ListMeasView* ListMeas() const { return listMeas_; }
     // The "List Setup" tab's view, built into ListSetupPan.
     ListSetupView* ListSetup() const { return listSetup_; }
     // The invalid-entry latch the list and sweep checks and the "Main View " buttons share.
     EntryLatch& Latch() { return latch_; }
     // The header of every text file the program writes, as of now.
     FileText::HeaderInfo FileHeaderInfo() const;
+    // The "Sweep Graph" tab's view, built into SweepGraphTab.
+    SweepGraphView* SweepView() const { return sweepView_; }
 
     // ---- Folders and version texts ----
     QString GraphViewDir;
@@ -76,14 +81,7 @@ public:
     QString SerialNo;
     QString FWVersion;
     bool DecimalComma = false;
-    bool RightButtonHeld = false;
     bool LinkOnline = false;
-
-    // ---- List set-up and list run ----
-
-    // ---- Sweep ----
-    uint32_t GraphColors[8] = {};
-    QString FirstPointPrefix[4];
 
     // ---- Live measurement log ----
     FILE* LiveLogStream = nullptr;
@@ -95,8 +93,6 @@ public:
 #include "link/LinkMembers.inc"
 #include "readout/ReadoutMembers.inc"
 #include "readout/LogMembers.inc"
-#include "listtest/ListMembers.inc"
-#include "sweepgraph/SweepMembers.inc"
 
     // ---- The views ----
     // The service terminal's gesture: the strip shown or hidden, the window sized to it.
@@ -112,7 +108,12 @@ private:
     TAboutBox* aboutBox_ = nullptr;
     // The panel's calls into the window and the other views.
     void WirePanelHooks();
+    ListMeasView* listMeas_ = nullptr;
+    void WireListMeasHooks();
     ListSetupView* listSetup_ = nullptr;
     EntryLatch latch_;
     void BuildListSetupView();
+    SweepGraphView* sweepView_ = nullptr;
+    // The sweep tab's calls into the window and the other views.
+    void WireSweepHooks();
 };

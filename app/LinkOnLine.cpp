@@ -2,10 +2,12 @@
 // rate, the instrument identified and shown, the working panels enabled.
 #include "app/LCRForm.h"
 #include "link/PortPanel.h"
+#include "listtest/ListMeasView.h"
 #include "listtest/ListSetupView.h"
 #include "link/core/IdentifyInstrument.h"
 #include "link/core/PortOpen.h"
 #include "panel/FrontPanel.h"
+#include "sweepgraph/SweepGraphView.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 #include "platform/core/SerialLink.h"
@@ -15,7 +17,7 @@
 
 void TLCRForm::SetWorkingPanelsEnabled(bool on)
 {
-    for (QWidget* panel : {MainPanel, ListMeasPan, ListSetupPan, SweepGraphPan})
+    for (QWidget* panel : {MainPanel, listMeas_->Pane(), ListSetupPan, sweepView_->Panel()})
         panel->setEnabled(on);
 }
 
@@ -71,7 +73,7 @@ int TLCRForm::IdentifyInstrument()
         break;
     }
     listSetup_->ShowSweepEnd(id.maxFreqText);
-    SweepGraphEndEdit->setText(id.maxFreqText);
+    sweepView_->TakeModelMaxFreq(id.maxFreqText);
     panel_->ShowFreqSpan(QStringLiteral("  10 Hz - ") + id.maxFreqText + QStringLiteral(" kHz"));
     return 1;
 }

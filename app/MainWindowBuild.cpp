@@ -4,7 +4,10 @@
 #include "listtest/ListSetupView.h"
 #include "link/PortPanel.h"
 #include "link/ServiceTerminal.h"
+#include "listtest/ListMeasView.h"
 #include "panel/FrontPanel.h"
+#include "platform/Dialogs.h"
+#include "sweepgraph/SweepGraphView.h"
 #include "platform/Handler.h"
 
 #include <QLabel>
@@ -60,12 +63,15 @@ void TLCRForm::BuildMainWindow()
     panel_ = new FrontPanel(MainPanel, Core);
     panel_->Build();
     BuildListSetupView();
-    BuildListTabs();
-    BuildSweepTabs();
+    listMeas_ = new ListMeasView(ListMeasTab, Core, &latch_);
+    sweepView_ = new SweepGraphView(SweepGraphTab, Core, &latch_);
+    sweepView_->Build();
+    sweepView_->Wire();
     // Each panel fills its sheet: the room under the tab bar depends on the font,
     // and a panel taller than its sheet would lose its lowest row.
     const std::pair<QWidget*, QWidget*> sheets[] = {
-        {MainViewTab, MainPanel}, {ListSetupTab, ListSetupPan}, {ListMeasTab, ListMeasPan}, {SweepGraphTab, SweepGraphPan},
+        {MainViewTab, MainPanel}, {ListSetupTab, ListSetupPan}, {ListMeasTab, listMeas_->Pane()},
+        {SweepGraphTab, sweepView_->Panel()},
     };
     for (const auto& [tab, panel] : sheets) {
         auto* fill = new QVBoxLayout(tab);
@@ -80,10 +86,12 @@ void TLCRForm::BuildMainWindow()
     connect(portPanel_, &PortPanel::Accepted, this,
             [this](int portNumber, int baudIndex) { RunHandler([&] { OpenLink(portNumber, baudIndex); }); });
     connect(portPanel_, &PortPanel::Cancelled, this, [this] { RunHandler([this] { PortPanelCancelled(); }); });
-    WireListMeasGrid();
+    WireListMeasHooks();
+    listMeas_->Wire();
     WireLink();
     WirePanelHooks();
     panel_->Wire();
+    WireSweepHooks();
 }
 
 void TLCRForm::BuildListSetupView()
@@ -118,7 +126,7 @@ void TLCRForm::WirePanelHooks()
         LCRPag->setCurrentWidget(page == 8 ? ListSetupTab : page == 7 ? ListMeasTab : SweepGraphTab);
         Core->CurrentPage = page;
         SwitchMeasMode();
-        SetListRunState(RunState::Default);
+        listMeas_->SetListRunState(RunState::Default);
     };
     hooks.liveLogSwitched = [this](bool on) {
         if (on) {
@@ -131,6 +139,20 @@ void TLCRForm::WirePanelHooks()
         SetLogLabelColors();
     };
     panel_->SetHooks(std::move(hooks));
+}
+
+void TLCRForm::WireSweepHooks()
+{
+    SweepGraphHooks hooks;
+    hooks.modelName = [this] { return ModelName; };
+    hooks.decimalComma = [this] { return DecimalComma; };
+    hooks.fileHeader = [this] { return FileHeaderInfo(); };
+    hooks.resultDir = [this] { return SweepGraphResultDir; };
+    hooks.enableListPanel = [this](SweepControl panel, bool enabled) {
+        (panel == SweepControl::ListMeasPan ? listMeas_->Pane() : ListSetupPan)->setEnabled(enabled);
+    };
+    hooks.mainView = [this] { RunHandler([this] { MeasDispBtnClick(); }); };
+    sweepView_->SetHooks(std::move(hooks));
 }
 
 void TLCRForm::BuildClientPanel()
@@ -153,4 +175,19 @@ void TLCRForm::ShowServiceTerminal(bool shown)
 {
     terminal_->setVisible(shown);
     setFixedSize(kWindowWidth, shown ? kHeightShown : kHeightHidden);
+}
+
+void TLCRForm::WireListMeasHooks()
+{
+    ListMeasHooks hooks;
+    hooks.enableOutside = [this](const QString& name, bool enabled) {
+        if (QWidget* w = findChild<QWidget*>(name))
+            w->setEnabled(enabled);
+    };
+    hooks.resetSweepRun = [this] { sweepView_->SetRunState(RunState::Default); };
+    hooks.mainView = [this] { MeasDispBtnClick(); };
+    hooks.resultDir = [this] { return ListMeasResultDir; };
+    hooks.fileHeader = [this] { return FileHeaderInfo(); };
+    listMeas_->SetHooks(std::move(hooks));
+    connect(listMeas_, &ListMeasView::TerminalGesture, this, [this](bool shown) { ShowServiceTerminal(shown); });
 }

@@ -1,5 +1,7 @@
 // The line to the instrument dropped: the panel goes off line.
 #include "app/LCRForm.h"
+#include "listtest/ListMeasView.h"
+#include "sweepgraph/SweepGraphView.h"
 #include "panel/FrontPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
@@ -46,8 +48,8 @@ void TLCRForm::RunNotAnswering()
     if (Core->Idle())
         return;
     if (Core->SweepReadings())
-        SweepGraphTerminateBtnClick();
+        sweepView_->TerminateBtnClick();
     else
-        ListMeasTerminateBtnClick();
+        listMeas_->ListMeasTerminateBtnClick();
     Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' No Reply !  The run is terminated !"));
 }

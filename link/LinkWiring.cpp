@@ -6,7 +6,6 @@
 #include "platform/Handler.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -28,15 +27,6 @@ void TLCRForm::WireLink()
     connect(Core, &InstrumentCore::RangeReadBack, this,
             [this](int index) { panel_->ShowRangeText(QStringLiteral(" [%1]  AUTO").arg(index)); });
     connect(Core, &InstrumentCore::AlcStatus, this, [this](bool failing) { panel_->ShowAlcFailure(failing); });
-
-    // The core reads the sweep's function and monitors as the boxes show them.
-    const auto follow = [this] {
-        Core->SetSweepSetup({SweepGraphFunBox->currentText(), SweepGraphMon1Box->currentText(),
-                             SweepGraphMon2Box->currentText()});
-    };
-    follow();
-    for (QComboBox* box : {SweepGraphFunBox, SweepGraphMon1Box, SweepGraphMon2Box})
-        connect(box, &QComboBox::currentTextChanged, this, follow);
     connect(Core, &InstrumentCore::RunNotAnswering, this, [this] { RunHandler([this] { RunNotAnswering(); }); });
 
     // Only the operator's choice of a tab runs the guard; tabs selected from
@@ -51,7 +41,4 @@ void TLCRForm::WireLink()
         ClickedTab = -1;
         RunHandler([this] { LCRPagChange(); });
     });
-
-    for (QPushButton* button : {MeasDispBtn, SweepGraphMeasDispBtn})
-        connect(button, &QPushButton::clicked, this, [this] { RunHandler([this] { MeasDispBtnClick(); }); });
 }

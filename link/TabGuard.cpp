@@ -3,7 +3,9 @@
 #include "app/LCRForm.h"
 #include "listtest/ListSetupView.h"
 #include "link/PortPanel.h"
+#include "listtest/ListMeasView.h"
 #include "platform/Dialogs.h"
+#include "sweepgraph/SweepGraphView.h"
 
 #include <QGroupBox>
 #include <QTabWidget>
@@ -25,10 +27,9 @@ void TLCRForm::LCRPagChange()
         LCRPag->setCurrentWidget(ListSetupTab);
         return;
     }
-    if (!SweepGraphParaPanel->isHidden()) {
-        const int page = SweepGraphParaPage->currentIndex() == 1 ? 1 : 0;
+    if (const int page = sweepView_->OpenParameterPage(); page >= 0) {
         Dialogs::Warning(QString::fromLatin1(kSweepDialogPages[page]));
-        SweepGraphResultPage->setCurrentIndex(0);
+        sweepView_->ShowGraphPage();
         LCRPag->setCurrentWidget(SweepGraphTab);
         return;
     }
@@ -51,7 +52,7 @@ void TLCRForm::LCRPagChange()
     if (shown == ListMeasTab) {
         Core->CurrentPage = Page::ListMeas;
         if (idle)
-            MeasResultGroup->setFocus();
+            listMeas_->FocusResults();
     } else if (shown == ListSetupTab) {
         Core->CurrentPage = Page::ListSetup;
         if (idle)

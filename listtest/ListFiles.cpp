@@ -1,19 +1,18 @@
 // The list files of the "List Setup" and "List Meas" tabs: "Open" and "Save"
-// of the list set-up file, "Save" of the list result file, and "Remove All"
-// of the result table.
+// of the list set-up file and "Save" of the list result file.
 #include "app/LCRForm.h"
 #include "common/EntryLatch.h"
+#include "listtest/ListMeasView.h"
 #include "listtest/ListSetupView.h"
+#include "link/core/InstrumentCore.h"
 #include "listtest/core/ListResultFile.h"
 #include "listtest/core/ListResultTable.h"
 #include "listtest/core/ListSetupFile.h"
 #include "listtest/core/StepTable.h"
 #include "platform/Dialogs.h"
-#include "platform/Handler.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QPushButton>
 
 namespace {
 constexpr char kFilter[] = "Text(*.txt)|*.txt";
@@ -67,31 +66,15 @@ void ListSetupView::SaveBtnClick()
     host_->setFocus();
 }
 
-void TLCRForm::ListMeasResultSaveBtnClick()
+void ListMeasView::ListMeasResultSaveBtnClick()
 {
-    const QString chosen = Dialogs::SaveFileName(QStringLiteral("Save List Meas Result Data"), ListMeasResultDir,
+    const QString chosen = Dialogs::SaveFileName(QStringLiteral("Save List Meas Result Data"), hooks_.resultDir(),
                                                  QString::fromLatin1(kFilter));
     if (!chosen.isEmpty()) {
-        const SafeSave::Outcome outcome = ListResultFile::Save(
-            WithDefaultExtension(chosen), *Core->ListSetupTable, *Core->ListMeasTable, FileHeaderInfo(), AskOverwrite);
+        const SafeSave::Outcome outcome = ListResultFile::Save(WithDefaultExtension(chosen), *core_->ListSetupTable,
+                                                               *core_->ListMeasTable, hooks_.fileHeader(), AskOverwrite);
         if (!outcome.warning.isEmpty())
             Dialogs::Warning(outcome.warning);
     }
-    ListMeasPan->setFocus();
-}
-
-void TLCRForm::ListMeasResultRemoveBtnClick()
-{
-    if (!Dialogs::ConfirmOkCancel(QStringLiteral("Sure you remove all ''List Meas Result'' ?")))
-        return;
-    // Only the result table: the step table, the runner's counters and the run flags stay.
-    Core->ListMeasTable->Clear();
-}
-
-void TLCRForm::WireListResultButtons()
-{
-    connect(ListMeasResultSaveBtn, &QPushButton::clicked, this,
-            [this] { RunHandler([this] { ListMeasResultSaveBtnClick(); }); });
-    connect(ListMeasResultRemoveBtn, &QPushButton::clicked, this,
-            [this] { RunHandler([this] { ListMeasResultRemoveBtnClick(); }); });
+    pane_->setFocus();
 }

@@ -1,7 +1,7 @@
 // Mouse and key events of the list result table: the left button selects the
 // current row's result columns; the right button held with O or C is the
 // service terminal's gesture.
-#include "app/LCRForm.h"
+#include "listtest/ListMeasView.h"
 #include "platform/Grid.h"
 #include "platform/Handler.h"
 
@@ -10,12 +10,11 @@
 #include <QMouseEvent>
 
 namespace {
-// Delivers the list result table's mouse and key events to the form's handlers.
-// The form has no meta-object of its own, so the filter is a small object of its own.
+// Delivers the result table's mouse and key events to the view's handlers.
 class ListMeasGridEvents : public QObject {
 public:
-    ListMeasGridEvents(TLCRForm* form, StringGrid* grid)
-        : QObject(grid), form_(form), grid_(grid), viewport_(grid->viewport())
+    ListMeasGridEvents(ListMeasView* view, StringGrid* grid)
+        : QObject(grid), view_(view), grid_(grid), viewport_(grid->viewport())
     {
         grid->installEventFilter(this);
         grid->viewport()->installEventFilter(this);
@@ -37,7 +36,7 @@ private:
         if (watched == viewport_ && event->type() == QEvent::MouseButtonPress) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::LeftButton) {
-                form_->ListMeasGridMouseDown(mouse->button());
+                view_->ListMeasGridMouseDown(mouse->button());
                 return false;
             }
             // The press moves the current cell and takes the focus; the handler
@@ -46,54 +45,54 @@ private:
             if (at.isValid())
                 grid_->setCurrentIndex(at);
             grid_->setFocus(Qt::MouseFocusReason);
-            form_->ListMeasGridMouseDown(Qt::LeftButton);
+            view_->ListMeasGridMouseDown(Qt::LeftButton);
             return true;
         }
         if (watched == viewport_ && event->type() == QEvent::MouseButtonRelease) {
-            form_->ListMeasGridMouseUp(static_cast<QMouseEvent*>(event)->button());
+            view_->ListMeasGridMouseUp(static_cast<QMouseEvent*>(event)->button());
             return false;
         }
         if (watched == grid_ && event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            const bool gesture = form_->RightButtonHeld && (key == Qt::Key_O || key == Qt::Key_C);
-            form_->ListMeasGridKeyDown(key);
+            const bool gesture = view_->RightButtonHeld() && (key == Qt::Key_O || key == Qt::Key_C);
+            view_->ListMeasGridKeyDown(key);
             return gesture;
         }
         return false;
     }
 
-    TLCRForm* form_;
+    ListMeasView* view_;
     StringGrid* grid_;
     QObject* viewport_;
 };
 } // namespace
 
-void TLCRForm::WireListMeasGrid() { new ListMeasGridEvents(this, ListMeasGrid); }
+void ListMeasView::WireGrid() { new ListMeasGridEvents(this, grid_); }
 
-void TLCRForm::ListMeasGridMouseDown(Qt::MouseButton button)
+void ListMeasView::ListMeasGridMouseDown(Qt::MouseButton button)
 {
     if (button == Qt::RightButton) {
-        RightButtonHeld = true;
+        rightButtonHeld_ = true;
     } else if (button == Qt::LeftButton) {
-        const int row = ListMeasGrid->CurrentRow();
-        if (ListMeasGrid->CurrentCol() < 12)
-            ListMeasGrid->SelectCells(0, row, 10, row);
+        const int row = grid_->CurrentRow();
+        if (grid_->CurrentCol() < 12)
+            grid_->SelectCells(0, row, 10, row);
     }
 }
 
-void TLCRForm::ListMeasGridMouseUp(Qt::MouseButton button)
+void ListMeasView::ListMeasGridMouseUp(Qt::MouseButton button)
 {
     if (button == Qt::RightButton)
-        RightButtonHeld = false;
+        rightButtonHeld_ = false;
 }
 
-void TLCRForm::ListMeasGridKeyDown(int key)
+void ListMeasView::ListMeasGridKeyDown(int key)
 {
     // Only while the right mouse button is held on the table.
-    if (!RightButtonHeld)
+    if (!rightButtonHeld_)
         return;
     if (key == Qt::Key_O)
-        ShowServiceTerminal(true);
+        emit TerminalGesture(true);
     else if (key == Qt::Key_C)
-        ShowServiceTerminal(false);
+        emit TerminalGesture(false);
 }

@@ -2,35 +2,50 @@
 // enabled controls of each run state and the result row the grid follows. The
 // run itself is the core's; these handlers read the controls, call it and show
 // what it reports.
-#include "app/LCRForm.h"
+#include "listtest/ListMeasView.h"
+#include "common/EntryLatch.h"
+#include "link/core/InstrumentCore.h"
 #include "listtest/core/ListResultTable.h"
-#include "link/core/ListRun.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 QColor SelectionColour(bool running) { return QColor(static_cast<QRgb>(ListSelectionRgb(running))); }
 } // namespace
 
-void TLCRForm::FollowResultRow()
+void ListMeasView::ResetState()
 {
-    const int row = Core->List().Row();
-    ListMeasGrid->SelectCells(ResultCol::Loop, row, ResultCol::Monitor2, row);
-    ListMeasGrid->scrollTo(Core->ListMeasTable->index(row - 1, 0));
+    rightButtonHeld_ = false;
+    grid_->SetRowCount(2);
+    grid_->SetSelectionColour(SelectionColour(false));
+    grid_->SelectCells(0, 1, 10, 1);
 }
 
-void TLCRForm::ShowLoopText(const ListStart& start)
+bool ListMeasView::SeqMode() const { return testMode_->ItemIndex() == 0; }
+
+void ListMeasView::FocusResults() { resultGroup_->setFocus(); }
+
+void ListMeasView::FollowResultRow()
 {
-    if (MeasListSetupLoopEdit->text() != start.loopText)
-        MeasListSetupLoopEdit->setText(start.loopText);
+    const int row = core_->List().Row();
+    grid_->SelectCells(ResultCol::Loop, row, ResultCol::Monitor2, row);
+    grid_->scrollTo(core_->ListMeasTable->index(row - 1, 0));
 }
 
-void TLCRForm::ListMeasStartBtnClick()
+void ListMeasView::ShowLoopText(const ListStart& start)
 {
-    const ListStart start = Core->StartList(MeasListSetupLoopEdit->text(), TestModeGroup->ItemIndex() == 0);
+    if (loopEdit_->text() != start.loopText)
+        loopEdit_->setText(start.loopText);
+}
+
+void ListMeasView::ListMeasStartBtnClick()
+{
+    const ListStart start = core_->StartList(loopEdit_->text(), SeqMode());
     ShowLoopText(start);
     switch (start.kind) {
     case ListStart::Ignore:
@@ -38,76 +53,84 @@ void TLCRForm::ListMeasStartBtnClick()
     case ListStart::Refuse:
         Dialogs::Warning(start.warning);
         if (start.warning == QLatin1String(kLoopWarning))
-            MeasListSetupLoopEdit->setFocus();
+            loopEdit_->setFocus();
         return;
     case ListStart::FreshRun:
     case ListStart::NextStep:
         break;
     }
-    ListMeasGrid->setFocus();
+    grid_->setFocus();
 }
 
 // An accepted Start on screen before the step's settings go out.
-void TLCRForm::ListRunStarts(const ListStart& start)
+void ListMeasView::ListRunStarts(const ListStart& start)
 {
     ShowLoopText(start);
     if (start.kind == ListStart::FreshRun)
         SetListRunState(RunState::Start);
-    ListMeasGrid->SetSelectionColour(SelectionColour(true));
+    grid_->SetSelectionColour(SelectionColour(true));
 }
 
-void TLCRForm::ListMeasTerminateBtnClick()
+void ListMeasView::ListMeasTerminateBtnClick()
 {
-    Core->TerminateList();
-    ListMeasGrid->SetSelectionColour(SelectionColour(false));
+    core_->TerminateList();
+    grid_->SetSelectionColour(SelectionColour(false));
     SetListRunState(RunState::Terminate);
 }
 
-void TLCRForm::ListRunEnded()
+void ListMeasView::ListRunEnded()
 {
-    ListMeasGrid->SetSelectionColour(SelectionColour(false));
+    grid_->SetSelectionColour(SelectionColour(false));
     SetListRunState(RunState::Ok);
 }
 
-void TLCRForm::SetListRunState(RunState state)
+void ListMeasView::SetListRunState(RunState state)
 {
     for (const ControlEnable& c : ListRunControls(state)) {
-        if (QWidget* w = findChild<QWidget*>(c.name))
+        if (QWidget* w = pane_->findChild<QWidget*>(c.name))
             w->setEnabled(c.enabled);
+        else
+            hooks_.enableOutside(c.name, c.enabled);
     }
     if (ListRunStateResets(state)) {
-        Core->List().Reset();
-        SetSweepRunState(RunState::Default);
+        core_->List().Reset();
+        hooks_.resetSweepRun();
     }
 }
 
-void TLCRForm::MeasListSetupLoopEditExit()
+void ListMeasView::MeasListSetupLoopEditExit()
 {
-    QLineEdit* edit = MeasListSetupLoopEdit;
-    if (edit->text().isEmpty()) {
-        edit->setText(QStringLiteral("1"));
+    if (loopEdit_->text().isEmpty()) {
+        loopEdit_->setText(QStringLiteral("1"));
         return;
     }
-    const LoopCheck check = CheckLoopText(edit->text());
-    latch_.Set(!check.warning.isEmpty());
-    if (latch_.IsSet()) {
+    const LoopCheck check = CheckLoopText(loopEdit_->text());
+    latch_->Set(!check.warning.isEmpty());
+    if (latch_->IsSet()) {
         Dialogs::Warning(check.warning);
-        edit->setFocus();
+        loopEdit_->setFocus();
     }
 }
 
-void TLCRForm::MeasListSetupLoopEditKeyDown(int key)
+void ListMeasView::MeasListSetupLoopEditKeyDown(int key)
 {
     if (key != 13)
         return;
-    QLineEdit* edit = MeasListSetupLoopEdit;
-    if (edit->text().isEmpty()) {
-        edit->setText(QStringLiteral("1"));
+    if (loopEdit_->text().isEmpty()) {
+        loopEdit_->setText(QStringLiteral("1"));
         return;
     }
-    const LoopCheck check = CheckLoopText(edit->text());
+    const LoopCheck check = CheckLoopText(loopEdit_->text());
     if (!check.warning.isEmpty()) {
         Dialogs::Warning(check.warning);
-        edit->setFocus();
+        loopEdit_->setFocus();
     }
+}
+
+void ListMeasView::ListMeasResultRemoveBtnClick()
+{
+    if (!Dialogs::ConfirmOkCancel(QStringLiteral("Sure you remove all ''List Meas Result'' ?")))
+        return;
+    // Only the result table: the step table, the runner's counters and the run flags stay.
+    core_->ListMeasTable->Clear();
 }

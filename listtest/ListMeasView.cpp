@@ -2,7 +2,8 @@
 // cell's colour and hint), and the tab's controls connected to their handlers.
 // The grid asks only for the rows it shows, so a table of a million rows costs
 // no more on screen than one of ten.
-#include "app/LCRForm.h"
+#include "listtest/ListMeasView.h"
+#include "link/core/InstrumentCore.h"
 #include "listtest/core/ListJudge.h"
 #include "listtest/core/ListResultTable.h"
 #include "listtest/core/StepTable.h"
@@ -93,11 +94,11 @@ protected:
 };
 } // namespace
 
-void TLCRForm::FinishListMeasTab()
+void ListMeasView::FinishPane()
 {
     // Fixed widths and one row height: the view never measures its rows, however many there are.
     constexpr int kMeasWidths[12] = {35, 35, 64, 54, 54, 80, 76, 110, 110, 110, 110, 75};
-    QHeaderView* columns = ListMeasGrid->horizontalHeader();
+    QHeaderView* columns = grid_->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Fixed);
     for (int c = 0; c < 12; ++c)
         columns->resizeSection(c, kMeasWidths[c]);
@@ -107,16 +108,16 @@ void TLCRForm::FinishListMeasTab()
     QFont captions = columns->font();
     captions.setPixelSize(11);
     columns->setFont(captions);
-    ListMeasGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ListMeasGrid->setWordWrap(false);
-    ListMeasGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_->setWordWrap(false);
+    grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
 
-    MeasListSetupLoopEdit->setMaxLength(4);
-    MeasListSetupLoopEdit->setAlignment(Qt::AlignCenter);
-    MeasListSetupLoopEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), MeasListSetupLoopEdit));
+    loopEdit_->setMaxLength(4);
+    loopEdit_->setAlignment(Qt::AlignCenter);
+    loopEdit_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), loopEdit_));
     // Start checks the loop field itself; taking the focus would check it twice.
-    ListMeasStartBtn->setFocusPolicy(Qt::NoFocus);
+    startBtn_->setFocusPolicy(Qt::NoFocus);
 
     // The panel is black; the buttons are coloured by name, the ones made after this as well.
     QString style = QStringLiteral("QWidget#ListMeasPan { background: black; } QGroupBox { color: white; }");
@@ -128,34 +129,41 @@ void TLCRForm::FinishListMeasTab()
         style += QStringLiteral(" QPushButton#%1 { background-color: %2; font-weight: bold; }"
                                 " QPushButton#%1:disabled { color: gray; }")
                      .arg(QLatin1String(name), QLatin1String(colour));
-    ListMeasPan->setStyleSheet(style);
-    ListMeasPan->setAttribute(Qt::WA_StyledBackground);
+    pane_->setStyleSheet(style);
+    pane_->setAttribute(Qt::WA_StyledBackground);
     // White captions of the test modes; the radio dot keeps its own dark colour.
-    for (QRadioButton* item : TestModeGroup->findChildren<QRadioButton*>()) {
+    for (QRadioButton* item : testMode_->findChildren<QRadioButton*>()) {
         QPalette p = item->palette();
         p.setColor(QPalette::WindowText, Qt::white);
         item->setPalette(p);
     }
-    WireListMeas();
 }
 
-void TLCRForm::WireListMeas()
+void ListMeasView::Wire()
 {
-    ListMeasGrid->setItemDelegate(new VerdictDelegate(*Core->ListMeasTable, *Core->ListSetupTable, ListMeasGrid));
+    grid_->setItemDelegate(new VerdictDelegate(*core_->ListMeasTable, *core_->ListSetupTable, grid_));
 
-    connect(ListMeasStartBtn, &QPushButton::clicked, this, [this] { RunHandler([this] { ListMeasStartBtnClick(); }); });
-    connect(ListMeasTerminateBtn, &QPushButton::clicked, this,
-            [this] { RunHandler([this] { ListMeasTerminateBtnClick(); }); });
+    auto click = [this](QPushButton* button, void (ListMeasView::*handler)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+    };
+    click(startBtn_, &ListMeasView::ListMeasStartBtnClick);
+    click(terminateBtn_, &ListMeasView::ListMeasTerminateBtnClick);
+    click(saveBtn_, &ListMeasView::ListMeasResultSaveBtnClick);
+    click(removeBtn_, &ListMeasView::ListMeasResultRemoveBtnClick);
+    connect(mainViewBtn_, &QPushButton::clicked, this, [this] { RunHandler([this] { hooks_.mainView(); }); });
 
-    // The run is the core's: it tells where it stands, the tab shows it.
-    TestModeGroup->OnClick([this] { Core->SetListSeqMode(TestModeGroup->ItemIndex() == 0); });
-    connect(Core, &InstrumentCore::ListRunStarting, this, [this](const ListStart& start) { ListRunStarts(start); });
-    connect(Core, &InstrumentCore::ListRowCurrent, this, [this] { FollowResultRow(); });
-    connect(Core, &InstrumentCore::ListRunPaused, this, [this] { SetListRunState(RunState::Step); });
-    connect(Core, &InstrumentCore::ListRunEnded, this, [this] { ListRunEnded(); });
-
-    auto* loop = new ControlEvents(MeasListSetupLoopEdit);
+    auto* loop = new ControlEvents(loopEdit_);
     loop->exit = [this] { MeasListSetupLoopEditExit(); };
     loop->keyDown = [this](int key) { MeasListSetupLoopEditKeyDown(key); };
-    MeasListSetupLoopEdit->installEventFilter(loop);
+    loopEdit_->installEventFilter(loop);
+
+    // The run is the core's: it tells where it stands, the tab shows it.
+    testMode_->OnClick([this] { core_->SetListSeqMode(SeqMode()); });
+    connect(core_, &InstrumentCore::ListRunStarting, this, [this](const ListStart& start) { ListRunStarts(start); });
+    connect(core_, &InstrumentCore::ListRowCurrent, this, [this] { FollowResultRow(); });
+    connect(core_, &InstrumentCore::ListRunPaused, this, [this] { SetListRunState(RunState::Step); });
+    connect(core_, &InstrumentCore::ListRunEnded, this, [this] { ListRunEnded(); });
+
+    WireGrid();
 }

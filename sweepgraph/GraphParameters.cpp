@@ -1,6 +1,7 @@
 // The "Graph Parameter" tab: its start values, the compare choice, the colour
 // swatches, and what Ok and Cancel do on it. The rules are in GraphSettings.
-#include "app/LCRForm.h"
+#include "sweepgraph/SweepGraphView.h"
+#include "link/core/InstrumentCore.h"
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
 #include "sweepgraph/SweepChart.h"
@@ -9,14 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
-void TLCRForm::PaintSwatch(QLabel* label, uint32_t colour)
+void SweepGraphView::PaintSwatch(QLabel* label, uint32_t colour)
 {
     QPalette p = label->palette();
     p.setColor(QPalette::Window, SweepChart::ToColour(colour));
     label->setPalette(p);
 }
 
-void TLCRForm::PaintLegend(int trace, uint32_t colour)
+void SweepGraphView::PaintLegend(int trace, uint32_t colour)
 {
     QLabel* legend = GraphTypeStatus[trace];
     QPalette p = legend->palette();
@@ -25,13 +26,13 @@ void TLCRForm::PaintLegend(int trace, uint32_t colour)
     legend->setPalette(p);
 }
 
-GraphSettings TLCRForm::GraphSettingsOfForm() const
+GraphSettings SweepGraphView::Settings() const
 {
     GraphSettings s;
-    s.axisScale = SetSweepGraphAxisScale->ItemIndex() == 1 ? AxisScale::Logarithmic : AxisScale::Linearity;
-    s.compare = SetSweepGraphCompare->ItemIndex() == 0 ? CompareChoice::Compare : CompareChoice::NoCompare;
-    s.yLeft = SetYAxisLeftGraphRadio->ItemIndex();
-    std::copy(std::begin(GraphColors), std::end(GraphColors), s.colors.begin());
+    s.axisScale = AxisScaleGroup->ItemIndex() == 1 ? AxisScale::Logarithmic : AxisScale::Linearity;
+    s.compare = CompareGroup->ItemIndex() == 0 ? CompareChoice::Compare : CompareChoice::NoCompare;
+    s.yLeft = YAxisLeftGroup->ItemIndex();
+    std::copy(std::begin(graphColors_), std::end(graphColors_), s.colors.begin());
     for (int k = 1; k <= 8; ++k) {
         GraphTrace& t = s.traces[k - 1];
         t.lower = GraphLowerLimitEdit[k]->text();
@@ -44,15 +45,15 @@ GraphSettings TLCRForm::GraphSettingsOfForm() const
     return s;
 }
 
-void TLCRForm::WriteGraphSettings(const GraphSettings& s)
+void SweepGraphView::WriteSettings(const GraphSettings& s)
 {
-    SweepGraphWidgetsBusy = true;
-    SetSweepGraphAxisScale->SetItemIndex(static_cast<int>(s.axisScale));
-    SetSweepGraphCompare->SetItemIndex(static_cast<int>(s.compare));
-    SetYAxisLeftGraphRadio->SetItemIndex(s.yLeft);
-    SweepGraphWidgetsBusy = false;
+    widgetsBusy_ = true;
+    AxisScaleGroup->SetItemIndex(static_cast<int>(s.axisScale));
+    CompareGroup->SetItemIndex(static_cast<int>(s.compare));
+    YAxisLeftGroup->SetItemIndex(s.yLeft);
+    widgetsBusy_ = false;
     for (int k = 1; k <= 8; ++k) {
-        GraphColors[k - 1] = s.colors[k - 1];
+        graphColors_[k - 1] = s.colors[k - 1];
         PaintSwatch(SetGraphColor[k], s.colors[k - 1]);
         const GraphTrace& t = s.traces[k - 1];
         GraphLowerLimitEdit[k]->setText(t.lower);
@@ -64,19 +65,19 @@ void TLCRForm::WriteGraphSettings(const GraphSettings& s)
     SetCompareRowsEnabled(s.compareRowsEnabled);
 }
 
-void TLCRForm::ResetGraphParameters()
+void SweepGraphView::ResetGraphParameters()
 {
     const GraphSettings s = DefaultGraphSettings();
-    WriteGraphSettings(s);
+    WriteSettings(s);
     for (int k = 1; k <= 8; ++k) {
         PaintLegend(k, s.colors[k - 1]);
-        SweepGraph->AttachTo(k - 1, SweepChart::Axis::Left);
-        SweepGraph->Clear(k - 1);
-        SweepGraph->SetActive(k - 1, k <= 4);
+        chart_->AttachTo(k - 1, SweepChart::Axis::Left);
+        chart_->Clear(k - 1);
+        chart_->SetActive(k - 1, k <= 4);
     }
 }
 
-void TLCRForm::SetCompareRowsEnabled(bool on)
+void SweepGraphView::SetCompareRowsEnabled(bool on)
 {
     static constexpr const char* captions[] = {"SweepGraphPrimary2Lab", "SweepGraphSecond2Lab", "SweepGraphMon1Lab2",
                                                "SweepGraphMon2Lab2"};
@@ -87,46 +88,47 @@ void TLCRForm::SetCompareRowsEnabled(bool on)
             w->setEnabled(on);
     }
     for (const char* name : captions)
-        if (auto* l = FindControl<QLabel>(QString::fromLatin1(name)))
+        if (auto* l = pan_->findChild<QLabel*>(QString::fromLatin1(name)))
             l->setEnabled(on);
 }
 
-void TLCRForm::SetSweepGraphCompareClick()
+void SweepGraphView::CompareClick()
 {
-    if (SweepGraphWidgetsBusy)
+    if (widgetsBusy_)
         return;
-    GraphSettings s = GraphSettingsOfForm();
-    bool stored = Core->Sweep().CompareStored();
+    GraphSettings s = Settings();
+    bool stored = core_->Sweep().CompareStored();
     ApplyCompareChoice(s, s.compare, stored);
-    Core->Sweep().SetCompareStored(stored);
+    core_->Sweep().SetCompareStored(stored);
     for (int k = 5; k <= 8; ++k)
         GraphCheck[k]->setChecked(s.traces[k - 1].shown);
     SetCompareRowsEnabled(s.compareRowsEnabled);
 }
 
-void TLCRForm::SetGraphColorMouseDown(int trace)
+void SweepGraphView::ColourSwatchPressed(int trace)
 {
     if (trace < 1 || trace > 8 || !SetGraphColor[trace]->isEnabled())
         return;
-    const std::optional<QColor> chosen = Dialogs::PickColour(SweepChart::ToColour(LastPickedColour));
+    const std::optional<QColor> chosen = Dialogs::PickColour(SweepChart::ToColour(lastPickedColour_));
     if (!chosen || !chosen->isValid())
         return;
-    LastPickedColour = ColorValue(chosen->red(), chosen->green(), chosen->blue());
-    GraphColors[trace - 1] = LastPickedColour;
-    PaintSwatch(SetGraphColor[trace], LastPickedColour);
+    lastPickedColour_ = ColorValue(chosen->red(), chosen->green(), chosen->blue());
+    graphColors_[trace - 1] = lastPickedColour_;
+    PaintSwatch(SetGraphColor[trace], lastPickedColour_);
 }
 
-void TLCRForm::GraphParameterOkBranch()
+void SweepGraphView::GraphParameterOkBranch()
 {
-    const GraphSettings s = GraphSettingsOfForm();
-    bool stored = Core->Sweep().CompareStored();
-    const GraphOk ok = GraphParameterOk(s, stored, *Core->SweepResultTable_, Core->Sweep().PointCount(), Core->SweepValuesB);
-    Core->Sweep().SetCompareStored(stored);
+    const GraphSettings s = Settings();
+    bool stored = core_->Sweep().CompareStored();
+    const GraphOk ok = GraphParameterOk(s, stored, *core_->SweepResultTable_, core_->Sweep().PointCount(),
+                                        core_->SweepValuesB);
+    core_->Sweep().SetCompareStored(stored);
     if (ok.dropCompareRun) {
-        ResetSweepGraphSeries(2);
-        Core->Sweep().DropCompareRun();
+        ResetRunSeries(2);
+        core_->Sweep().DropCompareRun();
     }
-    SweepGraph->SetLogarithmic(ok.logarithmic);
+    chart_->SetLogarithmic(ok.logarithmic);
     if (!ok.warning.isEmpty()) {
         Dialogs::Warning(ok.warning);
         return;
@@ -135,16 +137,16 @@ void TLCRForm::GraphParameterOkBranch()
         PlotSweepGraph();
 }
 
-void TLCRForm::GraphParameterCancelBranch()
+void SweepGraphView::GraphParameterCancelBranch()
 {
-    GraphSettings s = GraphSettingsOfForm();
-    bool stored = Core->Sweep().CompareStored();
+    GraphSettings s = Settings();
+    bool stored = core_->Sweep().CompareStored();
     GraphParameterCancel(s, stored);
-    Core->Sweep().SetCompareStored(stored);
+    core_->Sweep().SetCompareStored(stored);
     // The rule has already applied the choice; the radio group only shows it.
-    SweepGraphWidgetsBusy = true;
-    SetSweepGraphCompare->SetItemIndex(static_cast<int>(s.compare));
-    SweepGraphWidgetsBusy = false;
+    widgetsBusy_ = true;
+    CompareGroup->SetItemIndex(static_cast<int>(s.compare));
+    widgetsBusy_ = false;
     for (int k = 5; k <= 8; ++k)
         GraphCheck[k]->setChecked(s.traces[k - 1].shown);
     SetCompareRowsEnabled(s.compareRowsEnabled);

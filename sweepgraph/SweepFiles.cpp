@@ -1,6 +1,7 @@
 // What leaves the "Sweep Graph" tab: the result file, the chart as a bitmap, the
 // report's print preview, and "Remove All".
-#include "app/LCRForm.h"
+#include "sweepgraph/SweepGraphView.h"
+#include "link/core/InstrumentCore.h"
 #include "platform/Dialogs.h"
 #include "sweepgraph/SweepChart.h"
 #include "sweepgraph/SweepReport.h"
@@ -8,48 +9,47 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QWidget>
 
 namespace {
 bool AskOverwrite(const QString& question) { return Dialogs::ConfirmOkCancel(question); }
 } // namespace
 
-void TLCRForm::SweepGraphSaveBtnClick()
+void SweepGraphView::SaveBtnClick()
 {
-    const QString chosen = Dialogs::SaveFileName(QStringLiteral("Save Sweep Graph Result Data"), SweepGraphResultDir,
+    const QString chosen = Dialogs::SaveFileName(QStringLiteral("Save Sweep Graph Result Data"), hooks_.resultDir(),
                                                  QStringLiteral("Text(*.txt)|*.txt"));
     if (!chosen.isEmpty()) {
-        const QDateTime now = FileClockOverride != 0 ? QDateTime::fromMSecsSinceEpoch(FileClockOverride)
-                                                     : QDateTime::currentDateTime();
-        const FileText::HeaderInfo info {now, QString(), VersionText, VersionDateText, ExeDateTime, SerialNo};
-        const SafeSave::Outcome outcome = SweepResultFile::Save(chosen, *Core->SweepResultTable_, info, AskOverwrite);
+        const FileText::HeaderInfo info = hooks_.fileHeader();
+        const SafeSave::Outcome outcome = SweepResultFile::Save(chosen, *core_->SweepResultTable_, info, AskOverwrite);
         if (!outcome.warning.isEmpty())
             Dialogs::Warning(outcome.warning);
     }
-    SweepGraphPan->setFocus();
+    pan_->setFocus();
 }
 
-void TLCRForm::SweepGraphSaveGraphBtnClick()
+void SweepGraphView::SaveGraphBtnClick()
 {
-    QString path = Dialogs::SaveFileName(QStringLiteral("Save Sweep Graph *.bmp"), SweepGraphResultDir,
+    QString path = Dialogs::SaveFileName(QStringLiteral("Save Sweep Graph *.bmp"), hooks_.resultDir(),
                                          QStringLiteral("(*.bmp)|*.bmp"));
     if (!path.isEmpty()) {
         if (QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".bmp");
         // No name rule here: the chosen name is the file written.
-        const SafeSave::Outcome outcome = SweepReport::SaveChartBitmap(*SweepGraph, path, AskOverwrite);
+        const SafeSave::Outcome outcome = SweepReport::SaveChartBitmap(*chart_, path, AskOverwrite);
         if (!outcome.warning.isEmpty())
             Dialogs::Warning(outcome.warning);
     }
-    SweepGraphPan->setFocus();
+    pan_->setFocus();
 }
 
-void TLCRForm::SweepGraphPreviewBtnClick() { SweepReport::ShowPreview(*SweepGraph, this); }
+void SweepGraphView::PreviewBtnClick() { SweepReport::ShowPreview(*chart_, tab_->window()); }
 
-void TLCRForm::SweepGraphRemoveBtnClick()
+void SweepGraphView::RemoveBtnClick()
 {
     if (!Dialogs::ConfirmOkCancel(QString::fromLatin1(kRemoveAllQuestion)))
         return;
-    Core->Sweep().RemoveAll();
-    ResetSweepGraphSeries(2);
-    ResetSweepGraphSeries(1);
+    core_->Sweep().RemoveAll();
+    ResetRunSeries(2);
+    ResetRunSeries(1);
 }

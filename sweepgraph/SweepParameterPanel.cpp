@@ -1,7 +1,9 @@
 // The sweep parameter panel: opening it on one of its two tabs, every field's
 // check when it is left or Enter is pressed in it, the sweep type, the nominal
 // input and its units, and Ok and Cancel. The rules are in SweepChecks.
-#include "app/LCRForm.h"
+#include "sweepgraph/SweepGraphView.h"
+#include "common/EntryLatch.h"
+#include "link/core/InstrumentCore.h"
 #include "platform/Dialogs.h"
 #include "platform/LcdStyle.h"
 #include "platform/RadioGroup.h"
@@ -24,224 +26,205 @@ void SetTextIfChanged(QLineEdit* edit, const QString& text)
 }
 } // namespace
 
-SweepPanelFields TLCRForm::SweepPanelFieldsOfForm() const
+SweepPanelFields SweepGraphView::PanelFields() const
 {
     SweepPanelFields f;
-    f.freq = SweepGraphFreqEdit->text();
-    f.level = SweepGraphLevelEdit->text();
-    f.nominal = SweepGraphNomEdit->text();
-    f.start = SweepGraphStartEdit->text();
-    f.end = SweepGraphEndEdit->text();
-    f.point = SweepGraphPointEdit->text();
-    f.type = static_cast<SweepType>(std::clamp(SweepGraphTypeGroup->ItemIndex(), 0, 2));
-    f.levelType = SweepGraphLevelTypeBox->currentIndex() == 1 ? 1 : 0;
-    f.function = SweepGraphFunBox->currentText();
-    f.nominalUnit = SweepGraphNomUnitBox->currentText();
-    f.nominalUnitIndex = SweepGraphNomUnitBox->currentIndex();
-    f.nominalShown = NominalInputShown(SweepGraphMon1Box->currentText(), SweepGraphMon2Box->currentText());
-    f.modelName = ModelName;
-    f.decimalComma = DecimalComma;
+    f.freq = FreqEdit->text();
+    f.level = LevelEdit->text();
+    f.nominal = NomEdit->text();
+    f.start = StartEdit->text();
+    f.end = EndEdit->text();
+    f.point = PointEdit->text();
+    f.type = static_cast<SweepType>(std::clamp(TypeGroup->ItemIndex(), 0, 2));
+    f.levelType = LevelTypeBox->currentIndex() == 1 ? 1 : 0;
+    f.function = FunBox->currentText();
+    f.nominalUnit = NomUnitBox->currentText();
+    f.nominalUnitIndex = NomUnitBox->currentIndex();
+    f.nominalShown = NominalInputShown(Mon1Box->currentText(), Mon2Box->currentText());
+    f.modelName = hooks_.modelName();
+    f.decimalComma = hooks_.decimalComma();
     return f;
 }
 
-void TLCRForm::WriteSweepPanelFields(const SweepPanelFields& f)
+void SweepGraphView::WritePanelFields(const SweepPanelFields& f)
 {
-    SetTextIfChanged(SweepGraphFreqEdit, f.freq);
-    SetTextIfChanged(SweepGraphLevelEdit, f.level);
-    SetTextIfChanged(SweepGraphNomEdit, f.nominal);
-    SetTextIfChanged(SweepGraphStartEdit, f.start);
-    SetTextIfChanged(SweepGraphEndEdit, f.end);
-    SetTextIfChanged(SweepGraphPointEdit, f.point);
+    SetTextIfChanged(FreqEdit, f.freq);
+    SetTextIfChanged(LevelEdit, f.level);
+    SetTextIfChanged(NomEdit, f.nominal);
+    SetTextIfChanged(StartEdit, f.start);
+    SetTextIfChanged(EndEdit, f.end);
+    SetTextIfChanged(PointEdit, f.point);
 }
 
-SweepParameters TLCRForm::SweepParametersOfForm() const
+SweepParameters SweepGraphView::Parameters() const
 {
     SweepParameters p;
-    p.function = SweepGraphFunBox->currentText();
-    p.freqType = SweepGraphFreqTypeBox->currentText();
-    p.levelType = SweepGraphLevelTypeBox->currentIndex() == 1 ? 1 : 0;
-    p.freqText = SweepGraphFreqEdit->text();
-    p.levelText = SweepGraphLevelEdit->text();
-    p.mon1 = SweepGraphMon1Box->currentText();
-    p.mon2 = SweepGraphMon2Box->currentText();
-    p.nominalText = SweepGraphNomEdit->text();
-    p.nominalUnit = SweepGraphNomUnitBox->currentText();
-    p.type = static_cast<SweepType>(std::clamp(SweepGraphTypeGroup->ItemIndex(), 0, 2));
-    p.startText = SweepGraphStartEdit->text();
-    p.endText = SweepGraphEndEdit->text();
-    p.pointText = SweepGraphPointEdit->text();
+    p.function = FunBox->currentText();
+    p.freqType = FreqTypeBox->currentText();
+    p.levelType = LevelTypeBox->currentIndex() == 1 ? 1 : 0;
+    p.freqText = FreqEdit->text();
+    p.levelText = LevelEdit->text();
+    p.mon1 = Mon1Box->currentText();
+    p.mon2 = Mon2Box->currentText();
+    p.nominalText = NomEdit->text();
+    p.nominalUnit = NomUnitBox->currentText();
+    p.type = static_cast<SweepType>(std::clamp(TypeGroup->ItemIndex(), 0, 2));
+    p.startText = StartEdit->text();
+    p.endText = EndEdit->text();
+    p.pointText = PointEdit->text();
     return p;
 }
 
-QLineEdit* TLCRForm::SweepFieldEdit(SweepField field) const
+QLineEdit* SweepGraphView::FieldEdit(SweepField field) const
 {
     switch (field) {
-    case SweepField::Freq: return SweepGraphFreqEdit;
-    case SweepField::Level: return SweepGraphLevelEdit;
-    case SweepField::Nominal: return SweepGraphNomEdit;
-    case SweepField::Start: return SweepGraphStartEdit;
-    case SweepField::End: return SweepGraphEndEdit;
-    case SweepField::Point: return SweepGraphPointEdit;
+    case SweepField::Freq: return FreqEdit;
+    case SweepField::Level: return LevelEdit;
+    case SweepField::Nominal: return NomEdit;
+    case SweepField::Start: return StartEdit;
+    case SweepField::End: return EndEdit;
+    case SweepField::Point: return PointEdit;
     }
-    return SweepGraphFreqEdit;
+    return FreqEdit;
 }
 
-void TLCRForm::SetSweepPanelOpen(bool open, int page)
+void SweepGraphView::SetPanelOpen(bool open, int page)
 {
     if (open) {
-        SweepGraphParaPage->setCurrentIndex(page);
-        SweepGraphParaPage->setTabVisible(page, true);
-        SweepGraphParaPage->setTabVisible(1 - page, false);
-        SweepGraphParaPanel->show();
-        SweepGraphParaPanel->raise();
+        ParaPage->setCurrentIndex(page);
+        ParaPage->setTabVisible(page, true);
+        ParaPage->setTabVisible(1 - page, false);
+        ParaPanel->show();
+        ParaPanel->raise();
     } else {
-        SweepGraphParaPanel->hide();
+        ParaPanel->hide();
     }
-    for (QWidget* w : std::initializer_list<QWidget*> {SweepGraphChartView, SweepGraphResultPage, SweepParaBtn,
-                                                       GraphParaBtn, SweepGraphStartBtn, SweepGraphSaveBtn,
-                                                       SweepGraphSaveGraphBtn, SweepGraphPreviewBtn,
-                                                       SweepGraphRemoveBtn, SweepGraphMeasDispBtn})
+    for (QWidget* w : std::initializer_list<QWidget*> {chartView_, resultPage_, SweepParaBtn, GraphParaBtn, StartBtn,
+                                                       SaveBtn, SaveGraphBtn, PreviewBtn, RemoveBtn, MeasDispBtn})
         w->setEnabled(!open);
     // The panel opens only while no sweep runs, so Terminate stays off when it closes.
-    SweepGraphTerminateBtn->setEnabled(false);
+    TerminateBtn->setEnabled(false);
 }
 
-void TLCRForm::SweepParaBtnClick() { SetSweepPanelOpen(true, 0); }
+void SweepGraphView::SweepParaBtnClick() { SetPanelOpen(true, 0); }
 
-void TLCRForm::GraphParaBtnClick() { SetSweepPanelOpen(true, 1); }
+void SweepGraphView::GraphParaBtnClick() { SetPanelOpen(true, 1); }
 
-void TLCRForm::CheckSweepGraphField(SweepField field, CheckVersion version)
+void SweepGraphView::CheckField(SweepField field, CheckVersion version)
 {
     // The warning and the focus given back would leave another field meanwhile.
-    if (SweepCheckBusy)
+    if (checkBusy_)
         return;
-    SweepCheckBusy = true;
-    SweepPanelFields f = SweepPanelFieldsOfForm();
+    checkBusy_ = true;
+    SweepPanelFields f = PanelFields();
     const FieldCheck check = CheckSweepField(field, f, version);
-    WriteSweepPanelFields(f);
-    ApplyCheckToLatch(check, version, latch_.Flag());
+    WritePanelFields(f);
+    ApplyCheckToLatch(check, version, latch_->Flag());
     if (check.outcome == FieldCheck::Outcome::Refused) {
         Dialogs::Warning(check.message);
-        SweepFieldEdit(check.focus)->setFocus();
+        FieldEdit(check.focus)->setFocus();
     }
-    SweepCheckBusy = false;
+    checkBusy_ = false;
 }
 
-bool TLCRForm::SweepParameterTabCloses()
+bool SweepGraphView::SweepParameterTabCloses()
 {
-    SweepCheckBusy = true;
-    SweepPanelFields f = SweepPanelFieldsOfForm();
-    const PanelClose close = SweepParameterClose(f, latch_.Flag());
-    WriteSweepPanelFields(f);
+    checkBusy_ = true;
+    SweepPanelFields f = PanelFields();
+    const PanelClose close = SweepParameterClose(f, latch_->Flag());
+    WritePanelFields(f);
     if (close.refused) {
         Dialogs::Warning(close.refused->message);
-        SweepFieldEdit(close.refused->focus)->setFocus();
+        FieldEdit(close.refused->focus)->setFocus();
     }
-    SweepCheckBusy = false;
+    checkBusy_ = false;
     return close.close;
 }
 
-void TLCRForm::SweepGraphOkBtnClick()
+void SweepGraphView::OkBtnClick()
 {
-    const bool sweepTab = SweepGraphParaPage->currentIndex() == 0;
+    const bool sweepTab = ParaPage->currentIndex() == 0;
     if (sweepTab && !SweepParameterTabCloses())
         return;
-    SetSweepPanelOpen(false, 0);
+    SetPanelOpen(false, 0);
     if (sweepTab)
         SetupSweepGraph();
     else
         GraphParameterOkBranch();
 }
 
-void TLCRForm::SweepGraphCancelBtnClick()
+void SweepGraphView::CancelBtnClick()
 {
-    if (SweepGraphParaPage->currentIndex() == 0) {
+    if (ParaPage->currentIndex() == 0) {
         if (!SweepParameterTabCloses())
             return;
     } else {
         GraphParameterCancelBranch();
     }
-    SetSweepPanelOpen(false, 0);
+    SetPanelOpen(false, 0);
 }
 
-void TLCRForm::SweepGraphTypeGroupClick()
+void SweepGraphView::TypeGroupClick()
 {
-    const SweepTypeChoice c = SweepTypeChange(SweepGraphTypeGroup->ItemIndex(), ModelName);
-    SweepGraphStartEdit->setText(c.start);
+    const SweepTypeChoice c = SweepTypeChange(TypeGroup->ItemIndex(), hooks_.modelName());
+    StartEdit->setText(c.start);
     if (c.end)
-        SweepGraphEndEdit->setText(*c.end);
+        EndEdit->setText(*c.end);
     if (c.freqTypeIndex >= 0)
-        SweepGraphFreqTypeBox->setCurrentIndex(c.freqTypeIndex);
+        FreqTypeBox->setCurrentIndex(c.freqTypeIndex);
     if (c.levelTypeIndex >= 0)
-        SweepGraphLevelTypeBox->setCurrentIndex(c.levelTypeIndex);
-    Lcd::SetFontColour(SweepGraphFreqTypeLab, ToColour(c.freqCaptionColor));
-    SweepGraphFreqTypeBox->setEnabled(c.freqControlsEnabled);
-    SweepGraphFreqEdit->setEnabled(c.freqControlsEnabled);
-    Lcd::SetFontColour(SweepGraphLevelTypeLab, ToColour(c.levelCaptionColor));
-    SweepGraphLevelTypeBox->setEnabled(c.levelControlsEnabled);
-    SweepGraphLevelEdit->setEnabled(c.levelControlsEnabled);
+        LevelTypeBox->setCurrentIndex(c.levelTypeIndex);
+    Lcd::SetFontColour(FreqTypeLab, ToColour(c.freqCaptionColor));
+    FreqTypeBox->setEnabled(c.freqControlsEnabled);
+    FreqEdit->setEnabled(c.freqControlsEnabled);
+    Lcd::SetFontColour(LevelTypeLab, ToColour(c.levelCaptionColor));
+    LevelTypeBox->setEnabled(c.levelControlsEnabled);
+    LevelEdit->setEnabled(c.levelControlsEnabled);
 }
 
-void TLCRForm::SweepGraphFunBoxChange()
+void SweepGraphView::FunBoxChange()
 {
-    if (NominalInputShown(SweepGraphMon1Box->currentText(), SweepGraphMon2Box->currentText()))
-        FillNomUnitBox(SweepGraphFunBox->currentText(), QStringLiteral("SweepGraph"));
+    if (NominalInputShown(Mon1Box->currentText(), Mon2Box->currentText()))
+        FillNomUnits();
 }
 
-void TLCRForm::SweepGraphMon1BoxChange()
+void SweepGraphView::MonBoxChange()
 {
-    const bool shown = NominalInputShown(SweepGraphMon1Box->currentText(), SweepGraphMon2Box->currentText());
-    for (QWidget* w : std::initializer_list<QWidget*> {SweepGraphNomLab, SweepGraphNomEdit, SweepGraphNomUnitLap,
-                                                       SweepGraphNomUnitBox})
+    const bool shown = NominalInputShown(Mon1Box->currentText(), Mon2Box->currentText());
+    for (QWidget* w : std::initializer_list<QWidget*> {NomLab, NomEdit, NomUnitLap, NomUnitBox})
         w->setVisible(shown);
     if (shown)
-        FillNomUnitBox(SweepGraphFunBox->currentText(), QStringLiteral("SweepGraph"));
-    SweepGraphParaPanel->setFocus();
+        FillNomUnits();
+    ParaPanel->setFocus();
 }
 
-void TLCRForm::FillNomUnitBox(const QString& function, const QString& target)
+// The nominal's unit list follows the function's family; the first unit is chosen.
+void SweepGraphView::FillNomUnits()
 {
-    QComboBox* box = nullptr;
-    if (target == QLatin1String("SweepGraph"))
-        box = SweepGraphNomUnitBox;
-    else if (target == QLatin1String("ListSweep"))
-        box = FindControl<QComboBox>(QStringLiteral("SweepNomUnitBox"));
-    if (!box)
-        return;
-    box->clear();
-    box->addItems(NominalUnitList(function));
-    box->setCurrentIndex(0);
+    NomUnitBox->clear();
+    NomUnitBox->addItems(NominalUnitList(FunBox->currentText()));
+    NomUnitBox->setCurrentIndex(0);
 }
 
-void TLCRForm::SweepLevelTypeBoxChange(SweepDialog dialog)
+void SweepGraphView::LevelTypeBoxChange()
 {
-    const bool list = dialog == SweepDialog::ListSweep;
-    const auto* box = list ? FindControl<QComboBox>(QStringLiteral("SweepLevelTypeBox")) : SweepGraphLevelTypeBox;
-    auto* edit = list ? FindControl<QLineEdit>(QStringLiteral("SweepLevelEdit")) : SweepGraphLevelEdit;
-    if (!box || !edit)
-        return;
-    if (const std::optional<QString> text = LevelTypeChangeText(dialog, box->currentIndex()))
-        edit->setText(*text);
+    if (const std::optional<QString> text = LevelTypeChangeText(SweepDialog::SweepGraph, LevelTypeBox->currentIndex()))
+        LevelEdit->setText(*text);
 }
 
-void TLCRForm::SweepFreqTypeBoxChange(SweepDialog dialog)
+void SweepGraphView::FreqTypeBoxChange()
 {
-    const bool list = dialog == SweepDialog::ListSweep;
-    const auto* box = list ? FindControl<QComboBox>(QStringLiteral("SweepFreqTypeBox")) : SweepGraphFreqTypeBox;
-    auto* edit = list ? FindControl<QLineEdit>(QStringLiteral("SweepFreqEdit")) : SweepGraphFreqEdit;
-    if (!box || !edit)
-        return;
-    if (const std::optional<QString> text = FreqTypeChangeText(dialog, box->currentIndex()))
-        edit->setText(*text);
+    if (const std::optional<QString> text = FreqTypeChangeText(SweepDialog::SweepGraph, FreqTypeBox->currentIndex()))
+        FreqEdit->setText(*text);
 }
 
-void TLCRForm::SetupSweepGraph()
+void SweepGraphView::SetupSweepGraph()
 {
-    GraphSettings graph = GraphSettingsOfForm();
-    if (!::SetupSweepGraph(SweepParametersOfForm(), DecimalComma, *Core->SweepResultTable_, graph.traces, Core->SweepValuesA,
-                           Core->SweepValuesB))
+    GraphSettings graph = Settings();
+    if (!::SetupSweepGraph(Parameters(), hooks_.decimalComma(), *core_->SweepResultTable_, graph.traces,
+                           core_->SweepValuesA, core_->SweepValuesB))
         return;
-    Core->Sweep().SetUpPoints(Core->SweepResultTable_->RowCount() - 1);
+    core_->Sweep().SetUpPoints(core_->SweepResultTable_->RowCount() - 1);
     for (int k = 1; k <= 8; ++k) {
         const GraphTrace& t = graph.traces[k - 1];
         GraphLowerLimitEdit[k]->setText(t.lower);
@@ -249,5 +232,5 @@ void TLCRForm::SetupSweepGraph()
         GraphLowerUnitLab[k]->setText(t.lowerUnit);
         GraphUpperUnitLab[k]->setText(t.upperUnit);
     }
-    ResetSweepGraphSeries(Core->Sweep().RunNumber());
+    ResetSeries();
 }

@@ -2,11 +2,13 @@
 // selected, each reply drawn on the chart with the limit fields following the
 // series, and the buttons by run state. The run itself is the core's: these
 // handlers read the controls, call it and show what it reports.
-#include "app/LCRForm.h"
+#include "sweepgraph/SweepGraphView.h"
+#include "link/core/InstrumentCore.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
 #include "sweepgraph/SweepChart.h"
+#include "sweepgraph/core/SweepResultTable.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -22,104 +25,105 @@ const QColor kRunColour(255, 0, 0);
 const QColor kIdleColour(0, 255, 255);
 } // namespace
 
-void TLCRForm::WireSweepRun()
-{
-    connect(Core, &InstrumentCore::SweepRunStarting, this, [this] { SweepRunStarts(); });
-    connect(Core, &InstrumentCore::SweepPointCurrent, this, [this](int point) { SelectSweepPointRow(point); });
-    connect(Core, &InstrumentCore::SweepPointMeasured, this, [this](int point) { PlotSweepPoint(point); });
-    connect(Core, &InstrumentCore::SweepRunEnded, this, [this] { SweepRunEnded(); });
-}
-
-SweepPointFields TLCRForm::SweepPointFieldsOfForm() const
+SweepPointFields SweepGraphView::PointFields() const
 {
     SweepPointFields f;
-    f.function = SweepGraphFunBox->currentText();
-    f.freqType = SweepGraphFreqTypeBox->currentText();
-    f.levelType = SweepGraphLevelTypeBox->currentText();
-    f.mon1 = SweepGraphMon1Box->currentText();
-    f.mon2 = SweepGraphMon2Box->currentText();
-    f.nominalText = SweepGraphNomEdit->text();
-    f.nominalUnit = SweepGraphNomUnitBox->currentText();
-    f.decimalComma = DecimalComma;
+    f.function = FunBox->currentText();
+    f.freqType = FreqTypeBox->currentText();
+    f.levelType = LevelTypeBox->currentText();
+    f.mon1 = Mon1Box->currentText();
+    f.mon2 = Mon2Box->currentText();
+    f.nominalText = NomEdit->text();
+    f.nominalUnit = NomUnitBox->currentText();
+    f.decimalComma = hooks_.decimalComma();
     return f;
 }
 
-SweepPlotContext TLCRForm::SweepPlotContextOfForm() const
+SweepPlotContext SweepGraphView::PlotContext() const
 {
     SweepPlotContext c;
-    c.function = SweepGraphFunBox->currentText();
-    c.mon1 = SweepGraphMon1Box->currentText();
-    c.mon2 = SweepGraphMon2Box->currentText();
-    c.nominalUnit = SweepGraphNomUnitBox->currentText();
-    c.type = static_cast<SweepType>(std::clamp(SweepGraphTypeGroup->ItemIndex(), 0, 2));
-    c.compare = SetSweepGraphCompare->ItemIndex() == 0;
-    c.sweepRun = Core->Sweep().RunNumber();
-    c.pointCount = Core->Sweep().PointCount();
+    c.function = FunBox->currentText();
+    c.mon1 = Mon1Box->currentText();
+    c.mon2 = Mon2Box->currentText();
+    c.nominalUnit = NomUnitBox->currentText();
+    c.type = static_cast<SweepType>(std::clamp(TypeGroup->ItemIndex(), 0, 2));
+    c.compare = CompareGroup->ItemIndex() == 0;
+    c.sweepRun = core_->Sweep().RunNumber();
+    c.pointCount = core_->Sweep().PointCount();
     return c;
 }
 
-void TLCRForm::SweepGraphStartBtnClick()
+void SweepGraphView::StartBtnClick()
 {
-    const SweepStart start = Core->StartSweep(SetSweepGraphCompare->ItemIndex() == 0, SweepPointFieldsOfForm());
+    const SweepStart start = core_->StartSweep(CompareSelected(), PointFields());
     if (!start.started) {
         if (!start.warning.isEmpty())
             Dialogs::Warning(start.warning);
         return;
     }
-    SweepGraphResultPage->setFocus();
+    resultPage_->setFocus();
 }
 
 // An accepted Start on screen before the first point's settings go out.
-void TLCRForm::SweepRunStarts()
+void SweepGraphView::ShowRunStarting()
 {
-    SetSweepRunState(RunState::Start);
-    SweepResultGrid->SetSelectionColour(kRunColour);
-    ResetSweepGraphSeries(Core->Sweep().RunNumber());
+    SetRunState(RunState::Start);
+    resultGrid_->SetSelectionColour(kRunColour);
+    ResetSeries();
 }
 
-void TLCRForm::SweepGraphTerminateBtnClick()
+void SweepGraphView::TerminateBtnClick()
 {
-    Core->TerminateSweep();
-    SweepResultGrid->SetSelectionColour(kIdleColour);
-    SetSweepRunState(RunState::Terminate);
+    core_->TerminateSweep();
+    resultGrid_->SetSelectionColour(kIdleColour);
+    SetRunState(RunState::Terminate);
 }
 
-void TLCRForm::SweepRunEnded()
+void SweepGraphView::SelectPointRow(int point)
 {
-    SweepResultGrid->SetSelectionColour(kIdleColour);
-    SetSweepRunState(RunState::Ok);
+    const int row = core_->Sweep().RowOfPoint(point);
+    resultGrid_->SelectCells(0, row, SweepResultTable::kColumns - 1, row);
 }
 
-void TLCRForm::SelectSweepPointRow(int point)
+void SweepGraphView::WireRun()
 {
-    const int row = Core->Sweep().RowOfPoint(point);
-    SweepResultGrid->SelectCells(0, row, SweepResultTable::kColumns - 1, row);
+    // The run is the core's: it tells where it stands, the tab shows it.
+    connect(core_, &InstrumentCore::SweepRunStarting, this, [this] { ShowRunStarting(); });
+    connect(core_, &InstrumentCore::SweepPointCurrent, this, [this](int point) { SelectPointRow(point); });
+    connect(core_, &InstrumentCore::SweepPointMeasured, this, [this](int point) { PlotSweepPoint(point); });
+    connect(core_, &InstrumentCore::SweepRunEnded, this, [this] { ShowRunEnded(); });
 }
 
-void TLCRForm::PlotSweepPoint(int point)
+void SweepGraphView::PlotSweepPoint(int point)
 {
     GraphColorTable colours;
-    std::copy(std::begin(GraphColors), std::end(GraphColors), colours.begin());
-    const SweepPlotPoint p = ::PlotSweepPoint(SweepScale, *Core->SweepResultTable_, SweepPlotContextOfForm(), colours, point);
-    for (int t = 0; t < 4; ++t) {
-        SweepGraph->AddPoint(p.series[t], p.x, p.y[t], p.colors[t]);
-        FirstPointPrefix[t] = SweepScale.FirstPointPrefix()[t];
-    }
+    std::copy(std::begin(graphColors_), std::end(graphColors_), colours.begin());
+    const SweepPlotPoint p = ::PlotSweepPoint(scale_, *core_->SweepResultTable_, PlotContext(), colours, point);
+    for (int t = 0; t < 4; ++t)
+        chart_->AddPoint(p.series[t], p.x, p.y[t], p.colors[t]);
     RefreshGraphLimitEdits();
 }
 
-void TLCRForm::RefreshGraphLimitEdits()
+void SweepGraphView::RefreshGraphLimitEdits()
 {
-    const int last = SetSweepGraphCompare->ItemIndex() == 0 ? 8 : 4;
+    const int last = CompareGroup->ItemIndex() == 0 ? 8 : 4;
     for (int first = 1; first < last; first += 4) {
         for (int k = first; k < first + 4; ++k)
-            GraphUpperLimitEdit[k]->setText(GeneralFloatText(SweepGraph->HighestY(k - 1)));
+            GraphUpperLimitEdit[k]->setText(GeneralFloatText(chart_->HighestY(k - 1)));
         for (int k = first; k < first + 4; ++k)
-            GraphLowerLimitEdit[k]->setText(GeneralFloatText(SweepGraph->LowestY(k - 1)));
+            GraphLowerLimitEdit[k]->setText(GeneralFloatText(chart_->LowestY(k - 1)));
     }
 }
 
-void TLCRForm::SetSweepRunState(RunState state)
+void SweepGraphView::ShowRunEnded()
+{
+    resultGrid_->SetSelectionColour(kIdleColour);
+    SetRunState(RunState::Ok);
+}
+
+bool SweepGraphView::CompareSelected() const { return CompareGroup->ItemIndex() == 0; }
+
+void SweepGraphView::SetRunState(RunState state)
 {
     const std::optional<SweepRunStateRow> row = SweepRunStateOf(state);
     if (!row)
@@ -128,31 +132,34 @@ void TLCRForm::SetSweepRunState(RunState state)
         switch (c) {
         case SweepControl::SweepParaBtn: return SweepParaBtn;
         case SweepControl::GraphParaBtn: return GraphParaBtn;
-        case SweepControl::StartBtn: return SweepGraphStartBtn;
-        case SweepControl::TerminateBtn: return SweepGraphTerminateBtn;
-        case SweepControl::SaveBtn: return SweepGraphSaveBtn;
-        case SweepControl::SaveGraphBtn: return SweepGraphSaveGraphBtn;
-        case SweepControl::PreviewBtn: return SweepGraphPreviewBtn;
-        case SweepControl::RemoveBtn: return SweepGraphRemoveBtn;
-        case SweepControl::MeasDispBtn: return SweepGraphMeasDispBtn;
-        case SweepControl::ListMeasPan: return ListMeasPan;
-        case SweepControl::ListSetupPan: return ListSetupPan;
+        case SweepControl::StartBtn: return StartBtn;
+        case SweepControl::TerminateBtn: return TerminateBtn;
+        case SweepControl::SaveBtn: return SaveBtn;
+        case SweepControl::SaveGraphBtn: return SaveGraphBtn;
+        case SweepControl::PreviewBtn: return PreviewBtn;
+        case SweepControl::RemoveBtn: return RemoveBtn;
+        case SweepControl::MeasDispBtn: return MeasDispBtn;
+        case SweepControl::ListMeasPan:
+        case SweepControl::ListSetupPan: return nullptr;
         }
         return nullptr;
     };
-    for (SweepControl c : kSweepControls)
+    for (SweepControl c : kSweepControls) {
         if (QWidget* w = control(c))
             w->setEnabled(row->Enabled(c));
-    Core->Sweep().Apply(*row);
+        else if (hooks_.enableListPanel)
+            hooks_.enableListPanel(c, row->Enabled(c));
+    }
+    core_->Sweep().Apply(*row);
     if (row->setLimitUnits) {
-        SweepGraph->Tighten();
+        chart_->Tighten();
         SetGraphLimitUnits();
     }
 }
 
-void TLCRForm::SetGraphLimitUnits()
+void SweepGraphView::SetGraphLimitUnits()
 {
-    const std::array<QString, 4> units = SweepLimitUnits(*Core->SweepResultTable_, SweepPlotContextOfForm());
+    const std::array<QString, 4> units = SweepLimitUnits(*core_->SweepResultTable_, PlotContext());
     for (int k = 1; k <= 4; ++k)
         for (int trace : {k, k + 4}) {
             GraphLowerUnitLab[trace]->setText(units[k - 1]);
@@ -171,24 +178,24 @@ void ResetLeftAxis(SweepChart& chart)
 }
 } // namespace
 
-void TLCRForm::ResetSweepGraphSeries(int run)
+void SweepGraphView::ResetSeries() { ResetRunSeries(core_->Sweep().RunNumber()); }
+
+void SweepGraphView::ResetRunSeries(int run)
 {
     const int first = run == 1 ? 0 : 4;
     for (int s = first; s < first + 4; ++s) {
-        SweepGraph->AttachTo(s, SweepChart::Axis::Left);
-        SweepGraph->Clear(s);
+        chart_->AttachTo(s, SweepChart::Axis::Left);
+        chart_->Clear(s);
     }
-    ResetLeftAxis(*SweepGraph);
+    ResetLeftAxis(*chart_);
 }
 
-void TLCRForm::PlotSweepGraph()
+void SweepGraphView::PlotSweepGraph()
 {
-    ResetLeftAxis(*SweepGraph);
-    const SweepPlotContext ctx = SweepPlotContextOfForm();
+    ResetLeftAxis(*chart_);
+    const SweepPlotContext ctx = PlotContext();
     const SweepSeriesPoints points
-        = PlotSweepGraphPoints(SweepScale, *Core->SweepResultTable_, ctx, Core->SweepValuesA, Core->SweepValuesB);
-    for (int t = 0; t < 4; ++t)
-        FirstPointPrefix[t] = SweepScale.FirstPointPrefix()[t];
+        = PlotSweepGraphPoints(scale_, *core_->SweepResultTable_, ctx, core_->SweepValuesA, core_->SweepValuesB);
     const int seriesShown = ctx.compare ? 8 : 4;
     for (int s = 0; s < seriesShown; ++s) {
         if (!points.redrawn[s])
@@ -196,33 +203,33 @@ void TLCRForm::PlotSweepGraph()
         QList<SweepChartPoint> list;
         list.reserve(points.points[s].size());
         for (const QPointF& p : points.points[s])
-            list.append({p.x(), p.y(), GraphColors[s]});
-        SweepGraph->Replace(s, list);
+            list.append({p.x(), p.y(), graphColors_[s]});
+        chart_->Replace(s, list);
     }
 
-    const LeftAxisRange left = ChooseLeftAxis(GraphSettingsOfForm(), DecimalComma);
+    const LeftAxisRange left = ChooseLeftAxis(Settings(), hooks_.decimalComma());
     if (left.automatic) {
         for (int s = 0; s < seriesShown; ++s)
-            SweepGraph->AttachTo(s, SweepChart::Axis::Left);
+            chart_->AttachTo(s, SweepChart::Axis::Left);
         // Limits that cannot make a range stay as typed, for the operator to mend.
         if (left.warning.isEmpty())
             RefreshGraphLimitEdits();
         else
             Dialogs::Warning(left.warning);
     } else {
-        SweepGraph->SetAutomatic(SweepChart::Axis::Left, false);
+        chart_->SetAutomatic(SweepChart::Axis::Left, false);
         for (int s = 0; s < seriesShown; ++s)
-            SweepGraph->AttachTo(s, SweepChart::Axis::Right);
-        SweepGraph->SetRange(SweepChart::Axis::Left, left.min, left.max);
+            chart_->AttachTo(s, SweepChart::Axis::Right);
+        chart_->SetRange(SweepChart::Axis::Left, left.min, left.max);
         for (int s = 0; s < seriesShown; ++s)
-            SweepGraph->AttachTo(s, SweepChart::Axis::Left);
+            chart_->AttachTo(s, SweepChart::Axis::Left);
     }
 
     for (int k = 1; k <= seriesShown; ++k) {
         const bool shown = GraphCheck[k]->isChecked();
         if (!shown)
-            SweepGraph->Clear(k - 1);
-        SweepGraph->SetActive(k - 1, shown);
-        PaintLegend(k, GraphColors[k - 1]);
+            chart_->Clear(k - 1);
+        chart_->SetActive(k - 1, shown);
+        PaintLegend(k, graphColors_[k - 1]);
     }
 }

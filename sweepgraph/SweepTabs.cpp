@@ -1,9 +1,12 @@
-// The "Sweep Graph" tab: result table, chart, and the parameter dialog.
-#include "app/LCRForm.h"
+// The "Sweep Graph" tab built and wired: result table, chart, and the parameter
+// dialog; its start state.
+#include "sweepgraph/SweepGraphView.h"
+#include "link/core/InstrumentCore.h"
 #include "sweepgraph/core/SweepResultTable.h"
 #include "common/Names.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
+#include "platform/LcdStyle.h"
 #include "platform/RadioGroup.h"
 #include "sweepgraph/FieldEvents.h"
 #include "sweepgraph/SweepChart.h"
@@ -28,31 +31,36 @@ constexpr const char* kTraceCaptionNames[9]
           "SweepGraphPrimary2Lab", "SweepGraphSecond2Lab", "SweepGraphMon1Lab2", "SweepGraphMon2Lab2" };
 } // namespace
 
-void TLCRForm::BuildSweepTabs()
+SweepGraphView::SweepGraphView(QWidget* tab, InstrumentCore* core, EntryLatch* latch)
+    : QObject(tab), tab_(tab), core_(core), latch_(latch)
 {
-    SweepGraphPan = new QWidget(SweepGraphTab);
-    SweepGraphPan->setObjectName(QStringLiteral("SweepGraphPan"));
-    SweepGraphPan->setGeometry(0, 0, 1095, 560);
+}
 
-    SweepGraphResultPage = new QTabWidget(SweepGraphPan);
-    SweepGraphResultPage->setObjectName(QStringLiteral("SweepGraphResultPage"));
-    SweepGraphResultPage->setGeometry(8, 4, 930, 540);
+void SweepGraphView::Build()
+{
+    pan_ = new QWidget(tab_);
+    pan_->setObjectName(QStringLiteral("SweepGraphPan"));
+    pan_->setGeometry(0, 0, 1095, 560);
+
+    resultPage_ = new QTabWidget(pan_);
+    resultPage_->setObjectName(QStringLiteral("SweepGraphResultPage"));
+    resultPage_->setGeometry(8, 4, 930, 540);
     auto* graphPage = new QWidget;
     graphPage->setObjectName(QStringLiteral("GraphTab"));
     auto* resultPage = new QWidget;
     resultPage->setObjectName(QStringLiteral("ResultTab"));
-    SweepGraphResultPage->addTab(graphPage, QStringLiteral("Graph"));
-    SweepGraphResultPage->addTab(resultPage, QStringLiteral("Result"));
+    resultPage_->addTab(graphPage, QStringLiteral("Graph"));
+    resultPage_->addTab(resultPage, QStringLiteral("Result"));
 
     // The legend panels stand on black at the chart's left, as on the chart itself.
     QPalette black = graphPage->palette();
     black.setColor(QPalette::Window, Qt::black);
     graphPage->setPalette(black);
     graphPage->setAutoFillBackground(true);
-    SweepGraph = new SweepChart(graphPage, this);
-    SweepGraphChartView = SweepGraph->View();
-    SweepGraphChartView->setObjectName(QStringLiteral("SweepGraphChart"));
-    SweepGraphChartView->setGeometry(106, 0, 814, 500);
+    chart_ = new SweepChart(graphPage, this);
+    chartView_ = chart_->View();
+    chartView_->setObjectName(QStringLiteral("SweepGraphChart"));
+    chartView_->setGeometry(106, 0, 814, 500);
     for (int k = 1; k <= 8; ++k) {
         GraphTypeStatus[k] = new QLabel(QString::fromLatin1(kTraceCaptions[k]), graphPage);
         GraphTypeStatus[k]->setObjectName(QStringLiteral("GraphTypeStatus%1").arg(k));
@@ -61,84 +69,83 @@ void TLCRForm::BuildSweepTabs()
         GraphTypeStatus[k]->setAutoFillBackground(true);
     }
 
-    SweepResultGrid = new StringGrid(QStringLiteral("SweepResultGrid"), Core->SweepResultTable_, resultPage);
-    SweepResultGrid->setGeometry(0, 0, 920, 500);
+    resultGrid_ = new StringGrid(QStringLiteral("SweepResultGrid"), core_->SweepResultTable_, resultPage);
+    resultGrid_->setGeometry(0, 0, 920, 500);
     const char* header[8]
         = { "Step", "Function", "Freq(kHz)", "Level(V)", "Primary", "Second", "Monitor(1)_OFF", "Monitor(2)_OFF" };
     // Wide enough for the longest monitor caption, "Monitor(2)_Theta_d".
     constexpr int kResultWidths[8] = {50, 80, 90, 90, 125, 125, 150, 150};
     for (int c = 0; c < 8; ++c) {
-        SweepResultGrid->SetCell(c, 0, QString::fromLatin1(header[c]));
-        SweepResultGrid->horizontalHeader()->resizeSection(c, kResultWidths[c]);
+        resultGrid_->SetCell(c, 0, QString::fromLatin1(header[c]));
+        resultGrid_->horizontalHeader()->resizeSection(c, kResultWidths[c]);
     }
 
-    SweepParaBtn = Button(SweepGraphPan, QStringLiteral("SweepParaBtn"), QStringLiteral("Sweep Parameter"), 960, 20);
-    GraphParaBtn = Button(SweepGraphPan, QStringLiteral("GraphParaBtn"), QStringLiteral("Graph Parameter"), 960, 60);
-    SweepGraphStartBtn = Button(SweepGraphPan, QStringLiteral("SweepGraphStartBtn"), QStringLiteral("Start"), 960, 110);
-    SweepGraphTerminateBtn
-        = Button(SweepGraphPan, QStringLiteral("SweepGraphTerminateBtn"), QStringLiteral("Terminate"), 960, 150);
-    SweepGraphTerminateBtn->setEnabled(false);
-    SweepGraphSaveBtn = Button(SweepGraphPan, QStringLiteral("SweepGraphSaveBtn"), QStringLiteral("Save"), 960, 200);
-    SweepGraphSaveGraphBtn
-        = Button(SweepGraphPan, QStringLiteral("SweepGraphSaveGraphBtn"), QStringLiteral("Save Graph"), 960, 240);
-    SweepGraphPreviewBtn
-        = Button(SweepGraphPan, QStringLiteral("SweepGraphPreviewBtn"), QStringLiteral("Graph Preview "), 960, 280);
-    SweepGraphRemoveBtn
-        = Button(SweepGraphPan, QStringLiteral("SweepGraphRemoveBtn"), QStringLiteral("Remove All"), 960, 320);
-    SweepGraphMeasDispBtn
-        = Button(SweepGraphPan, QStringLiteral("SweepGraphMeasDispBtn"), QStringLiteral("Main View "), 960, 500);
+    SweepParaBtn = Button(pan_, QStringLiteral("SweepParaBtn"), QStringLiteral("Sweep Parameter"), 960, 20);
+    GraphParaBtn = Button(pan_, QStringLiteral("GraphParaBtn"), QStringLiteral("Graph Parameter"), 960, 60);
+    StartBtn = Button(pan_, QStringLiteral("SweepGraphStartBtn"), QStringLiteral("Start"), 960, 110);
+    TerminateBtn
+        = Button(pan_, QStringLiteral("SweepGraphTerminateBtn"), QStringLiteral("Terminate"), 960, 150);
+    TerminateBtn->setEnabled(false);
+    SaveBtn = Button(pan_, QStringLiteral("SweepGraphSaveBtn"), QStringLiteral("Save"), 960, 200);
+    SaveGraphBtn
+        = Button(pan_, QStringLiteral("SweepGraphSaveGraphBtn"), QStringLiteral("Save Graph"), 960, 240);
+    PreviewBtn
+        = Button(pan_, QStringLiteral("SweepGraphPreviewBtn"), QStringLiteral("Graph Preview "), 960, 280);
+    RemoveBtn
+        = Button(pan_, QStringLiteral("SweepGraphRemoveBtn"), QStringLiteral("Remove All"), 960, 320);
+    MeasDispBtn
+        = Button(pan_, QStringLiteral("SweepGraphMeasDispBtn"), QStringLiteral("Main View "), 960, 500);
 
     // ---- The parameter dialog ----
-    SweepGraphParaPanel = new QGroupBox(QStringLiteral("Parameter"), SweepGraphPan);
-    SweepGraphParaPanel->setObjectName(QStringLiteral("SweepGraphParaPanel"));
-    SweepGraphParaPanel->setGeometry(200, 40, 600, 420);
-    SweepGraphParaPanel->setAutoFillBackground(true);
-    SweepGraphParaPage = new QTabWidget(SweepGraphParaPanel);
-    SweepGraphParaPage->setObjectName(QStringLiteral("SweepGraphParaPage"));
-    SweepGraphParaPage->setGeometry(8, 20, 584, 390);
+    ParaPanel = new QGroupBox(QStringLiteral("Parameter"), pan_);
+    ParaPanel->setObjectName(QStringLiteral("SweepGraphParaPanel"));
+    ParaPanel->setGeometry(200, 40, 600, 420);
+    ParaPanel->setAutoFillBackground(true);
+    ParaPage = new QTabWidget(ParaPanel);
+    ParaPage->setObjectName(QStringLiteral("SweepGraphParaPage"));
+    ParaPage->setGeometry(8, 20, 584, 390);
     SweepParaTab = new QWidget;
     SweepParaTab->setObjectName(QStringLiteral("SweepParaTab"));
     GraphParaTab = new QWidget;
     GraphParaTab->setObjectName(QStringLiteral("GraphParaTab"));
-    SweepGraphParaPage->addTab(SweepParaTab, QStringLiteral("Sweep Parameter"));
-    SweepGraphParaPage->addTab(GraphParaTab, QStringLiteral("Graph Parameter"));
+    ParaPage->addTab(SweepParaTab, QStringLiteral("Sweep Parameter"));
+    ParaPage->addTab(GraphParaTab, QStringLiteral("Graph Parameter"));
 
-    SweepGraphTypeGroup = new RadioGroup(QStringLiteral("SweepGraphTypeGroup"), QStringLiteral("Sweep Type"),
+    TypeGroup = new RadioGroup(QStringLiteral("SweepGraphTypeGroup"), QStringLiteral("Sweep Type"),
         { QStringLiteral("Freq(kHz)"), QStringLiteral("Leve(V)"), QStringLiteral("Level(mA)") }, 1, SweepParaTab);
-    SweepGraphTypeGroup->setGeometry(10, 10, 130, 100);
-    SweepGraphFreqTypeLab
+    TypeGroup->setGeometry(10, 10, 130, 100);
+    FreqTypeLab
         = Caption(SweepParaTab, QStringLiteral("SweepGraphFreqTypeLab"), QStringLiteral("Freq Type"), 150, 10, 70);
-    SweepGraphFreqTypeBox
+    FreqTypeBox
         = Box(SweepParaTab, QStringLiteral("SweepGraphFreqTypeBox"), { QStringLiteral("Freq(kHz)") }, 220, 10);
     Caption(SweepParaTab, QStringLiteral("SweepGraphFreqLab"), QStringLiteral("Freq Value"), 335, 10, 75);
-    SweepGraphFreqEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphFreqEdit"), 410, 10);
-    SweepGraphLevelTypeLab
+    FreqEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphFreqEdit"), 410, 10);
+    LevelTypeLab
         = Caption(SweepParaTab, QStringLiteral("SweepGraphLevelTypeLab"), QStringLiteral("Level Type"), 150, 40, 70);
-    SweepGraphLevelTypeBox = Box(SweepParaTab, QStringLiteral("SweepGraphLevelTypeBox"),
+    LevelTypeBox = Box(SweepParaTab, QStringLiteral("SweepGraphLevelTypeBox"),
         { QStringLiteral("Level(V)"), QStringLiteral("Level(mA)") }, 220, 40);
     Caption(SweepParaTab, QStringLiteral("SweepGraphLevelLab"), QStringLiteral("Level Value"), 335, 40, 75);
-    SweepGraphLevelEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphLevelEdit"), 410, 40);
+    LevelEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphLevelEdit"), 410, 40);
     Caption(SweepParaTab, QStringLiteral("SweepGraphFunLab"), QStringLiteral("Function"), 150, 70, 70);
-    SweepGraphFunBox = Box(SweepParaTab, QStringLiteral("SweepGraphFunBox"), Names::FunctionsWithoutDcr(), 220, 70);
+    FunBox = Box(SweepParaTab, QStringLiteral("SweepGraphFunBox"), Names::FunctionsWithoutDcr(), 220, 70);
     Caption(SweepParaTab, QStringLiteral("SweepGraphMon1BoxLab"), QStringLiteral("Monitor(1)"), 150, 100, 70);
-    SweepGraphMon1Box = Box(SweepParaTab, QStringLiteral("SweepGraphMon1Box"), Names::Monitors(), 220, 100);
+    Mon1Box = Box(SweepParaTab, QStringLiteral("SweepGraphMon1Box"), Names::Monitors(), 220, 100);
     Caption(SweepParaTab, QStringLiteral("SweepGraphMon2BoxLab"), QStringLiteral("Monitor(2)"), 335, 100, 75);
-    SweepGraphMon2Box = Box(SweepParaTab, QStringLiteral("SweepGraphMon2Box"), Names::Monitors(), 410, 100);
+    Mon2Box = Box(SweepParaTab, QStringLiteral("SweepGraphMon2Box"), Names::Monitors(), 410, 100);
     Caption(SweepParaTab, QStringLiteral("SweepGraphStartLab"), QStringLiteral("Start "), 10, 150, 60);
-    SweepGraphStartEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphStartEdit"), 70, 150);
+    StartEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphStartEdit"), 70, 150);
     Caption(SweepParaTab, QStringLiteral("SweepGraphEndLab"), QStringLiteral("End "), 170, 150, 40);
-    SweepGraphEndEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphEndEdit"), 210, 150);
+    EndEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphEndEdit"), 210, 150);
     Caption(SweepParaTab, QStringLiteral("SweepGraphPointLab"), QStringLiteral("Point "), 310, 150, 50);
-    SweepGraphPointEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphPointEdit"), 360, 150);
-    SweepGraphPointEdit->setMaxLength(4);
-    SweepGraphNomLab = Caption(SweepParaTab, QStringLiteral("SweepGraphNomLab"), QStringLiteral("Nominal"), 10, 200, 60);
-    SweepGraphNomEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphNomEdit"), 70, 200);
-    SweepGraphNomEdit->setText(QStringLiteral("10.000"));
-    SweepGraphNomUnitLap
+    PointEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphPointEdit"), 360, 150);
+    PointEdit->setMaxLength(4);
+    NomLab = Caption(SweepParaTab, QStringLiteral("SweepGraphNomLab"), QStringLiteral("Nominal"), 10, 200, 60);
+    NomEdit = Edit(SweepParaTab, QStringLiteral("SweepGraphNomEdit"), 70, 200);
+    NomEdit->setText(QStringLiteral("10.000"));
+    NomUnitLap
         = Caption(SweepParaTab, QStringLiteral("SweepGraphNomUnitLap"), QStringLiteral("Unit"), 170, 200, 40);
-    SweepGraphNomUnitBox = Box(SweepParaTab, QStringLiteral("SweepGraphNomUnitBox"), NominalUnitList(QString()), 210, 200);
-    for (QWidget* w : std::initializer_list<QWidget*> {SweepGraphNomLab, SweepGraphNomEdit, SweepGraphNomUnitLap,
-                                                       SweepGraphNomUnitBox})
+    NomUnitBox = Box(SweepParaTab, QStringLiteral("SweepGraphNomUnitBox"), NominalUnitList(QString()), 210, 200);
+    for (QWidget* w : std::initializer_list<QWidget*> {NomLab, NomEdit, NomUnitLap, NomUnitBox})
         w->hide();
 
     Caption(GraphParaTab, QStringLiteral("GraphColorHeadLab"), QStringLiteral("Color"), 190, 4, 50);
@@ -164,69 +171,111 @@ void TLCRForm::BuildSweepTabs()
         GraphUpperUnitLab[k]
             = Caption(GraphParaTab, QStringLiteral("GraphUpperUnitLab%1").arg(k), QString(), 464, y, 40);
     }
-    SetSweepGraphAxisScale = new RadioGroup(QStringLiteral("SetSweepGraphAxisScale"), QStringLiteral("Axis Scale"),
+    AxisScaleGroup = new RadioGroup(QStringLiteral("SetSweepGraphAxisScale"), QStringLiteral("Axis Scale"),
         { QStringLiteral("Linearity"), QStringLiteral("Logarithmic") }, 2, GraphParaTab);
-    SetSweepGraphAxisScale->setGeometry(10, 240, 220, 50);
-    SetSweepGraphCompare = new RadioGroup(QStringLiteral("SetSweepGraphCompare"), QStringLiteral("Compare Graph"),
+    AxisScaleGroup->setGeometry(10, 240, 220, 50);
+    CompareGroup = new RadioGroup(QStringLiteral("SetSweepGraphCompare"), QStringLiteral("Compare Graph"),
         { QStringLiteral("Compare"), QStringLiteral("No Compare") }, 2, GraphParaTab);
-    SetSweepGraphCompare->setGeometry(240, 240, 220, 50);
-    SetYAxisLeftGraphRadio = new RadioGroup(QStringLiteral("SetYAxisLeftGraphRadio"), QStringLiteral("Y Left"),
+    CompareGroup->setGeometry(240, 240, 220, 50);
+    YAxisLeftGroup = new RadioGroup(QStringLiteral("SetYAxisLeftGraphRadio"), QStringLiteral("Y Left"),
         { QStringLiteral("Auto"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
             QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8") },
         9, GraphParaTab);
-    SetYAxisLeftGraphRadio->setGeometry(10, 296, 560, 50);
+    YAxisLeftGroup->setGeometry(10, 296, 560, 50);
     // The pages keep room under "Y Left" for its radio items; Ok and Cancel stand below them.
-    SweepGraphOkBtn
-        = Button(SweepGraphParaPanel, QStringLiteral("SweepGraphOkBtn"), QStringLiteral("Ok"), 360, 424, 100, 30);
-    SweepGraphCancelBtn = Button(SweepGraphParaPanel, QStringLiteral("SweepGraphCancelBtn"), QStringLiteral("Cancel"),
+    OkBtn
+        = Button(ParaPanel, QStringLiteral("SweepGraphOkBtn"), QStringLiteral("Ok"), 360, 424, 100, 30);
+    CancelBtn = Button(ParaPanel, QStringLiteral("SweepGraphCancelBtn"), QStringLiteral("Cancel"),
                                  480, 424, 100, 30);
-    SweepGraphParaPage->setGeometry(8, 20, 584, 396);
-    SweepGraphParaPanel->setGeometry(200, 20, 600, 464);
-    SweepGraphParaPanel->hide();
-    WireSweepTabs();
+    ParaPage->setGeometry(8, 20, 584, 396);
+    ParaPanel->setGeometry(200, 20, 600, 464);
+    ParaPanel->hide();
 }
 
-void TLCRForm::WireSweepTabs()
+void SweepGraphView::ResetState()
 {
-    WireSweepRun();
-    connect(SweepGraphStartBtn, &QPushButton::clicked, this, [this] { SweepGraphStartBtnClick(); });
-    connect(SweepGraphTerminateBtn, &QPushButton::clicked, this, [this] { SweepGraphTerminateBtnClick(); });
-    connect(SweepGraphSaveBtn, &QPushButton::clicked, this, [this] { SweepGraphSaveBtnClick(); });
-    connect(SweepGraphSaveGraphBtn, &QPushButton::clicked, this, [this] { SweepGraphSaveGraphBtnClick(); });
-    connect(SweepGraphPreviewBtn, &QPushButton::clicked, this, [this] { SweepGraphPreviewBtnClick(); });
-    connect(SweepGraphRemoveBtn, &QPushButton::clicked, this, [this] { SweepGraphRemoveBtnClick(); });
+    TypeGroup->SetItemIndex(0);
+    Lcd::SetFontColour(FreqTypeLab, QColor(128, 128, 128));
+    FreqTypeBox->setEnabled(false);
+    FreqTypeBox->setCurrentIndex(0);
+    FreqEdit->setEnabled(false);
+    FreqEdit->setText(QStringLiteral("1.00"));
+    Lcd::SetFontColour(LevelTypeLab, QColor(0, 255, 0));
+    LevelTypeBox->setEnabled(true);
+    LevelTypeBox->setCurrentIndex(0);
+    LevelEdit->setEnabled(true);
+    LevelEdit->setText(QStringLiteral("1.00"));
+    FunBox->setCurrentIndex(0);
+    Mon1Box->setCurrentIndex(0);
+    Mon2Box->setCurrentIndex(0);
+    StartEdit->setText(QStringLiteral("1.00"));
+    EndEdit->setText(QStringLiteral("200"));
+    PointEdit->setText(QStringLiteral("10"));
+    resultGrid_->SetRowCount(2);
+    ResetGraphParameters();
+}
+
+void SweepGraphView::TakeModelMaxFreq(const QString& maxFreq) { EndEdit->setText(maxFreq); }
+
+int SweepGraphView::OpenParameterPage() const
+{
+    if (ParaPanel->isHidden())
+        return -1;
+    return ParaPage->currentIndex() == 1 ? 1 : 0;
+}
+
+void SweepGraphView::ShowGraphPage() { resultPage_->setCurrentIndex(0); }
+
+void SweepGraphView::Wire()
+{
+    connect(StartBtn, &QPushButton::clicked, this, [this] { StartBtnClick(); });
+    connect(TerminateBtn, &QPushButton::clicked, this, [this] { TerminateBtnClick(); });
+    connect(SaveBtn, &QPushButton::clicked, this, [this] { SaveBtnClick(); });
+    connect(SaveGraphBtn, &QPushButton::clicked, this, [this] { SaveGraphBtnClick(); });
+    connect(PreviewBtn, &QPushButton::clicked, this, [this] { PreviewBtnClick(); });
+    connect(RemoveBtn, &QPushButton::clicked, this, [this] { RemoveBtnClick(); });
+    connect(MeasDispBtn, &QPushButton::clicked, this, [this] { hooks_.mainView(); });
     connect(SweepParaBtn, &QPushButton::clicked, this, [this] { SweepParaBtnClick(); });
     connect(GraphParaBtn, &QPushButton::clicked, this, [this] { GraphParaBtnClick(); });
-    connect(SweepGraphOkBtn, &QPushButton::clicked, this, [this] { SweepGraphOkBtnClick(); });
-    connect(SweepGraphCancelBtn, &QPushButton::clicked, this, [this] { SweepGraphCancelBtnClick(); });
+    connect(OkBtn, &QPushButton::clicked, this, [this] { OkBtnClick(); });
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
     // Buttons that never take the focus: Ok and Cancel run the field checks themselves.
-    for (QPushButton* b : {SweepParaBtn, GraphParaBtn, SweepGraphStartBtn, SweepGraphTerminateBtn, SweepGraphSaveBtn,
-                           SweepGraphSaveGraphBtn, SweepGraphPreviewBtn, SweepGraphRemoveBtn, SweepGraphMeasDispBtn,
-                           SweepGraphOkBtn, SweepGraphCancelBtn})
+    for (QPushButton* b : {SweepParaBtn, GraphParaBtn, StartBtn, TerminateBtn, SaveBtn,
+                           SaveGraphBtn, PreviewBtn, RemoveBtn, MeasDispBtn,
+                           OkBtn, CancelBtn})
         b->setFocusPolicy(Qt::NoFocus);
-    SweepGraphTypeGroup->OnClick([this] { SweepGraphTypeGroupClick(); });
-    SetSweepGraphCompare->OnClick([this] { SetSweepGraphCompareClick(); });
-    connect(SweepGraphFunBox, &QComboBox::activated, this, [this] { SweepGraphFunBoxChange(); });
-    for (QComboBox* box : {SweepGraphMon1Box, SweepGraphMon2Box})
-        connect(box, &QComboBox::activated, this, [this] { SweepGraphMon1BoxChange(); });
-    connect(SweepGraphLevelTypeBox, &QComboBox::activated, this,
-            [this] { SweepLevelTypeBoxChange(SweepDialog::SweepGraph); });
-    connect(SweepGraphFreqTypeBox, &QComboBox::activated, this,
-            [this] { SweepFreqTypeBoxChange(SweepDialog::SweepGraph); });
+    TypeGroup->OnClick([this] { TypeGroupClick(); });
+    CompareGroup->OnClick([this] { CompareClick(); });
+    connect(FunBox, &QComboBox::activated, this, [this] { FunBoxChange(); });
+    for (QComboBox* box : {Mon1Box, Mon2Box})
+        connect(box, &QComboBox::activated, this, [this] { MonBoxChange(); });
+    connect(LevelTypeBox, &QComboBox::activated, this,
+            [this] { LevelTypeBoxChange(); });
+    connect(FreqTypeBox, &QComboBox::activated, this,
+            [this] { FreqTypeBoxChange(); });
     const std::pair<QLineEdit*, SweepField> fields[] = {
-        {SweepGraphFreqEdit, SweepField::Freq},   {SweepGraphLevelEdit, SweepField::Level},
-        {SweepGraphNomEdit, SweepField::Nominal}, {SweepGraphStartEdit, SweepField::Start},
-        {SweepGraphEndEdit, SweepField::End},     {SweepGraphPointEdit, SweepField::Point},
+        {FreqEdit, SweepField::Freq},   {LevelEdit, SweepField::Level},
+        {NomEdit, SweepField::Nominal}, {StartEdit, SweepField::Start},
+        {EndEdit, SweepField::End},     {PointEdit, SweepField::Point},
     };
     for (const auto& [edit, field] : fields) {
         const SweepField which = field;
-        FieldEvents::Watch(edit, [this, which] { CheckSweepGraphField(which, CheckVersion::Leave); },
-                           [this, which] { CheckSweepGraphField(which, CheckVersion::Enter); });
+        FieldEvents::Watch(edit, [this, which] { CheckField(which, CheckVersion::Leave); },
+                           [this, which] { CheckField(which, CheckVersion::Enter); });
     }
-    FieldEvents::FilterKeys(SweepGraphNomEdit, NominalKeyAccepted);
+    FieldEvents::FilterKeys(NomEdit, NominalKeyAccepted);
     for (int k = 1; k <= 8; ++k) {
         FieldEvents::FilterKeys(GraphLowerLimitEdit[k], GraphLimitKeyAccepted);
         FieldEvents::FilterKeys(GraphUpperLimitEdit[k], GraphLimitKeyAccepted);
-        FieldEvents::OnPress(SetGraphColor[k], [this, k] { SetGraphColorMouseDown(k); });
+        FieldEvents::OnPress(SetGraphColor[k], [this, k] { ColourSwatchPressed(k); });
     }
+
+    // The core reads the sweep's function and monitors as the boxes show them.
+    const auto follow = [this] {
+        core_->SetSweepSetup({FunBox->currentText(), Mon1Box->currentText(), Mon2Box->currentText()});
+    };
+    follow();
+    for (QComboBox* box : {FunBox, Mon1Box, Mon2Box})
+        connect(box, &QComboBox::currentTextChanged, this, follow);
+    WireRun();
 }

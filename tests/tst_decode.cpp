@@ -1,6 +1,7 @@
 // Reply lengths, reply decoding into texts, labels and cells, and the
 // comparator result with its bin counters.
 #include "sim/FormFixture.h"
+#include "sim/ListMeasAccess.h"
 #include "sim/PanelAccess.h"
 
 #include "platform/LcdStyle.h"
@@ -437,9 +438,9 @@ private slots:
         f->Core->CurrentSettings.MeasFunction = 1; // the panel's function does not count here
         f->Core->LastCommand = QStringLiteral("FETC:IMP?");
         f->Core->TakeReply(Num(4.7e-3) + ',' + Num(25) + ',' + Num(12) + ',' + Num(3) + '\n');
-        QCOMPARE(f->ListMeasGrid->Cell(7, 1), QStringLiteral(" 4.70000 mH"));
-        QCOMPARE(f->ListMeasGrid->Cell(9, 1), QStringLiteral(" 12.000  ohm"));
-        QCOMPARE(f->ListMeasGrid->Cell(10, 1), QString());
+        QCOMPARE(MeasGrid(f)->Cell(7, 1), QStringLiteral(" 4.70000 mH"));
+        QCOMPARE(MeasGrid(f)->Cell(9, 1), QStringLiteral(" 12.000  ohm"));
+        QCOMPARE(MeasGrid(f)->Cell(10, 1), QString());
         QCOMPARE(Ctl<QLineEdit>(f, "PrimaryEdit")->text(), QStringLiteral(" 4.70000 mH"));
         QVERIFY2(Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->text() != QStringLiteral(" 4.70000"), "the panel is not written");
     }
@@ -451,11 +452,11 @@ private slots:
         // The readings are the sweep's, its comparison run at point 3 of 50.
         f->Core->PlaceRun(RunPhase::Idle, nullptr, &f->Core->Sweep());
         f->Core->Sweep().Place(2, 3, 50);
-        f->SweepResultGrid->SetRowCount(101);
+        Ctl<StringGrid>(f, "SweepResultGrid")->SetRowCount(101);
         f->Core->LastCommand = QStringLiteral("FETC:IMP?");
         f->Core->TakeReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');
-        QCOMPARE(f->SweepResultGrid->Cell(4, 53), QStringLiteral(" 1.00000 nF"));
-        QCOMPARE(f->SweepResultGrid->Cell(4, 3), QString());
+        QCOMPARE(Ctl<StringGrid>(f, "SweepResultGrid")->Cell(4, 53), QStringLiteral(" 1.00000 nF"));
+        QCOMPARE(Ctl<StringGrid>(f, "SweepResultGrid")->Cell(4, 3), QString());
     }
 
     void alcOnIgnoresTheFirstTwoRunReplies_data()
@@ -477,7 +478,7 @@ private slots:
         Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(1, 1, QStringLiteral("Cs-Rs"));
         f->Core->LastCommand = QStringLiteral("FETC:IMP?");
         f->Core->TakeReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');
-        QCOMPARE(!f->ListMeasGrid->Cell(7, 1).isEmpty(), decoded);
+        QCOMPARE(!MeasGrid(f)->Cell(7, 1).isEmpty(), decoded);
     }
 };
 

@@ -5,6 +5,8 @@
 // a five-point frequency sweep run, saved, drawn to a bitmap and compared with
 // a second run; back to the panel and quit.
 #include "sim/FormFixture.h"
+#include "sweepgraph/SweepGraphView.h"
+#include "sim/ListMeasAccess.h"
 #include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
@@ -235,20 +237,21 @@ private slots:
         ClickTab(w, w->ListMeasTab);
         QCOMPARE(w->LCRPag->currentWidget(), w->ListMeasTab);
         QCOMPARE(w->Core->CurrentPage, int(Page::ListMeas));
-        TypeInto(w->MeasListSetupLoopEdit, QStringLiteral("2"));
-        QCOMPARE(w->MeasListSetupLoopEdit->text(), QStringLiteral("2"));
-        w->ListMeasStartBtn->click();
+        TypeInto(Ctl<QLineEdit>(w, "MeasListSetupLoopEdit"), QStringLiteral("2"));
+        QCOMPARE(Ctl<QLineEdit>(w, "MeasListSetupLoopEdit")->text(), QStringLiteral("2"));
+        Ctl<QPushButton>(w, "ListMeasStartBtn")->click();
         QVERIFY(w->Core->Running());
-        QVERIFY(!w->ListMeasStartBtn->isEnabled());
-        QVERIFY(w->ListMeasTerminateBtn->isEnabled());
+        QVERIFY(!Ctl<QPushButton>(w, "ListMeasStartBtn")->isEnabled());
+        QVERIFY(Ctl<QPushButton>(w, "ListMeasTerminateBtn")->isEnabled());
         QVERIFY(FormFixture::PumpUntil([&] { return RunEnded(w); }, 5000));
         // "OK": Start again, Terminate not, and no polling.
-        QVERIFY(w->ListMeasStartBtn->isEnabled());
-        QVERIFY(!w->ListMeasTerminateBtn->isEnabled());
-        QVERIFY(w->MeasDispBtn->isEnabled() && w->ListMeasResultSaveBtn->isEnabled());
+        QVERIFY(Ctl<QPushButton>(w, "ListMeasStartBtn")->isEnabled());
+        QVERIFY(!Ctl<QPushButton>(w, "ListMeasTerminateBtn")->isEnabled());
+        QVERIFY(Ctl<QPushButton>(w, "MeasDispBtn")->isEnabled()
+                && Ctl<QPushButton>(w, "ListMeasResultSaveBtn")->isEnabled());
         QVERIFY(!w->Core->LCRTimer->isActive());
         QCOMPARE(Take(f), kListLoop + kListLoop);
-        QCOMPARE(w->ListMeasGrid->RowCount(), 7);
+        QCOMPARE(MeasGrid(w)->RowCount(), 7);
         const QStringList cap {"Cs-Rs", "OFF", "OFF", "1.000 kHz", "1.00 V", " 1.23456 nF", " 0.00235  ohm", "", ""};
         const QStringList ind {"Lp-Q", "OFF", "OFF", "1.000 kHz", "1.00 V", " 2.20000 mH", " 15.0000   ", "", ""};
         QStringList cap10k = cap;
@@ -256,23 +259,23 @@ private slots:
         for (int loop = 1; loop <= 2; ++loop) {
             const int row = 3 * (loop - 1);
             const QString l = QString::number(loop);
-            QCOMPARE(RowOf(w->ListMeasGrid, row + 1, 12), QStringList {l} + QStringList {"1"} + cap + QStringList {"PASS"});
-            QCOMPARE(RowOf(w->ListMeasGrid, row + 2, 12), QStringList {l} + QStringList {"2"} + ind + QStringList {""});
-            QCOMPARE(RowOf(w->ListMeasGrid, row + 3, 12), QStringList {l} + QStringList {"3"} + cap10k + QStringList {"P-H"});
+            QCOMPARE(RowOf(MeasGrid(w), row + 1, 12), QStringList {l} + QStringList {"1"} + cap + QStringList {"PASS"});
+            QCOMPARE(RowOf(MeasGrid(w), row + 2, 12), QStringList {l} + QStringList {"2"} + ind + QStringList {""});
+            QCOMPARE(RowOf(MeasGrid(w), row + 3, 12), QStringList {l} + QStringList {"3"} + cap10k + QStringList {"P-H"});
         }
-        QCOMPARE(w->ListMeasGrid->SelectionColour(), QColor(0, 255, 255));
-        QCOMPARE(w->ListMeasGrid->CurrentRow(), 6);
+        QCOMPARE(MeasGrid(w)->SelectionColour(), QColor(0, 255, 255));
+        QCOMPARE(MeasGrid(w)->CurrentRow(), 6);
         // The verdict over the limit explains itself under the mouse.
-        const QPoint at = w->ListMeasGrid->visualRect(w->Core->ListMeasTable->index(2, 11)).center();
-        QHelpEvent help(QEvent::ToolTip, at, w->ListMeasGrid->viewport()->mapToGlobal(at));
-        QVERIFY(QCoreApplication::sendEvent(w->ListMeasGrid->viewport(), &help));
+        const QPoint at = MeasGrid(w)->visualRect(w->Core->ListMeasTable->index(2, 11)).center();
+        QHelpEvent help(QEvent::ToolTip, at, MeasGrid(w)->viewport()->mapToGlobal(at));
+        QVERIFY(QCoreApplication::sendEvent(MeasGrid(w)->viewport(), &help));
         QCOMPARE(QToolTip::text(), QStringLiteral("Primary Upper Over !"));
         QToolTip::hideText();
         QCOMPARE(f.boxes.Texts(), QStringList());
 
         // The result file: named after the kind, the list and six result lines.
         f.boxes.Queue(true, w->ListMeasResultDir + QStringLiteral("/bench"));
-        w->ListMeasResultSaveBtn->click();
+        Ctl<QPushButton>(w, "ListMeasResultSaveBtn")->click();
         QCOMPARE(f.boxes.Texts(), QStringList {"Save List Meas Result Data"});
         f.boxes.Clear();
         const QString resultFile = w->ListMeasResultDir + QStringLiteral("/bench_ListMeasResult.txt");
@@ -309,7 +312,7 @@ private slots:
 
         // ---- Back to the panel: its settings go out again and its display reads again ----
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+4.70000e-09,+1.20000e-03,+0.00000e+00,+0.00000e+00"));
-        w->MeasDispBtn->click();
+        Ctl<QPushButton>(w, "MeasDispBtn")->click();
         QCOMPARE(w->Core->CurrentPage, int(Page::MeasDisplay));
         QCOMPARE(w->LCRPag->currentIndex(), 0);
         QVERIFY(Ctl<QWidget>(w, "MeasDispPan")->isVisibleTo(w->MainPanel));
@@ -328,32 +331,35 @@ private slots:
         QCOMPARE(w->LCRPag->currentWidget(), w->SweepGraphTab);
         QVERIFY(!w->Core->LCRTimer->isActive());
         QCOMPARE(Take(f), kEnterRunMode);
-        w->SweepParaBtn->click();
-        QVERIFY(!w->SweepGraphParaPanel->isHidden());
-        QCOMPARE(w->SweepGraphTypeGroup->ItemIndex(), 0);
-        TypeInto(w->SweepGraphStartEdit, QStringLiteral("1"));
-        TypeInto(w->SweepGraphEndEdit, QStringLiteral("5"));
-        TypeInto(w->SweepGraphPointEdit, QStringLiteral("5"));
-        w->SweepGraphOkBtn->click();
-        QVERIFY(w->SweepGraphParaPanel->isHidden());
-        QCOMPARE(w->SweepResultGrid->RowCount(), 6);
-        w->SweepGraphStartBtn->click();
+        Ctl<QPushButton>(w, "SweepParaBtn")->click();
+        QVERIFY(!Ctl<QWidget>(w, "SweepGraphParaPanel")->isHidden());
+        QCOMPARE(Ctl<RadioGroup>(w, "SweepGraphTypeGroup")->ItemIndex(), 0);
+        TypeInto(Ctl<QLineEdit>(w, "SweepGraphStartEdit"), QStringLiteral("1"));
+        TypeInto(Ctl<QLineEdit>(w, "SweepGraphEndEdit"), QStringLiteral("5"));
+        TypeInto(Ctl<QLineEdit>(w, "SweepGraphPointEdit"), QStringLiteral("5"));
+        Ctl<QPushButton>(w, "SweepGraphOkBtn")->click();
+        QVERIFY(Ctl<QWidget>(w, "SweepGraphParaPanel")->isHidden());
+        QCOMPARE(Ctl<StringGrid>(w, "SweepResultGrid")->RowCount(), 6);
+        Ctl<QPushButton>(w, "SweepGraphStartBtn")->click();
         QVERIFY(w->Core->Running());
-        QVERIFY(!w->SweepGraphStartBtn->isEnabled() && w->SweepGraphTerminateBtn->isEnabled());
+        QVERIFY(!Ctl<QPushButton>(w, "SweepGraphStartBtn")->isEnabled() &&
+            Ctl<QPushButton>(w, "SweepGraphTerminateBtn")->isEnabled());
         QVERIFY(FormFixture::PumpUntil([&] { return RunEnded(w); }, 5000));
-        QVERIFY(w->SweepGraphStartBtn->isEnabled() && !w->SweepGraphTerminateBtn->isEnabled());
+        QVERIFY(Ctl<QPushButton>(w, "SweepGraphStartBtn")->isEnabled() &&
+            !Ctl<QPushButton>(w, "SweepGraphTerminateBtn")->isEnabled());
         QCOMPARE(Take(f), kSweepRun);
         const QStringList sweepFreqs {"1.000", "2.000", "3.000", "4.000", "5.000"};
         for (int p = 1; p <= 5; ++p)
-            QCOMPARE(RowOf(w->SweepResultGrid, p, 8), (QStringList {QString::number(p), "Cs-Rs", sweepFreqs[p - 1],
-                                                                    "1.00", " 1.23456 nF", " 0.00235  ohm", "", ""}));
+            QCOMPARE(RowOf(Ctl<StringGrid>(w, "SweepResultGrid"), p, 8),
+                     (QStringList {QString::number(p), "Cs-Rs", sweepFreqs[p - 1], "1.00", " 1.23456 nF",
+                                   " 0.00235  ohm", "", ""}));
         for (int s = 0; s < 8; ++s)
-            QCOMPARE(w->SweepGraph->PointCount(s), s < 4 ? 5 : 0);
+            QCOMPARE(w->SweepView()->Chart()->PointCount(s), s < 4 ? 5 : 0);
         QCOMPARE(f.boxes.Texts(), QStringList());
 
         // Its result file and the chart as a bitmap.
         f.boxes.Queue(true, w->SweepGraphResultDir + QStringLiteral("/bench"));
-        w->SweepGraphSaveBtn->click();
+        Ctl<QPushButton>(w, "SweepGraphSaveBtn")->click();
         const QList<QStringList> sweep = Fields(w->SweepGraphResultDir + QStringLiteral("/bench_SweepGraphResult.txt"));
         const qsizetype points = LineOf(sweep, QStringLiteral("**********Sweep_Graph_Result**********"));
         QVERIFY(points > 0);
@@ -367,39 +373,39 @@ private slots:
         QCOMPARE(sweep.size(), points + 8);
         QCOMPARE(sweep.last(), QStringList {"**********END**********"});
         f.boxes.Queue(true, w->SweepGraphResultDir + QStringLiteral("/chart"));
-        w->SweepGraphSaveGraphBtn->click();
+        Ctl<QPushButton>(w, "SweepGraphSaveGraphBtn")->click();
         const QImage chart(w->SweepGraphResultDir + QStringLiteral("/chart.bmp"));
         QVERIFY(!chart.isNull());
-        QCOMPARE(chart.size(), w->SweepGraphChartView->size());
+        QCOMPARE(chart.size(), Ctl<QChartView>(w, "SweepGraphChart")->size());
         QCOMPARE(f.boxes.Texts(), (QStringList {"Save Sweep Graph Result Data", "Save Sweep Graph *.bmp"}));
         f.boxes.Clear();
 
         // "Compare", and a second run below the first.
-        w->GraphParaBtn->click();
-        ClickRadio(w->SetSweepGraphCompare, QStringLiteral("Compare"));
-        QCOMPARE(w->SetSweepGraphCompare->ItemIndex(), 0);
-        w->SweepGraphOkBtn->click();
-        QVERIFY(w->SweepGraphParaPanel->isHidden());
+        Ctl<QPushButton>(w, "GraphParaBtn")->click();
+        ClickRadio(Ctl<RadioGroup>(w, "SetSweepGraphCompare"), QStringLiteral("Compare"));
+        QCOMPARE(Ctl<RadioGroup>(w, "SetSweepGraphCompare")->ItemIndex(), 0);
+        Ctl<QPushButton>(w, "SweepGraphOkBtn")->click();
+        QVERIFY(Ctl<QWidget>(w, "SweepGraphParaPanel")->isHidden());
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+2.00000e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
         QCOMPARE(Take(f), QStringList());
-        w->SweepGraphStartBtn->click();
+        Ctl<QPushButton>(w, "SweepGraphStartBtn")->click();
         QVERIFY(FormFixture::PumpUntil([&] { return RunEnded(w); }, 5000));
         QCOMPARE(Take(f), kSweepRun);
         QVERIFY(w->Core->Sweep().CompareStored());
-        QCOMPARE(w->SweepResultGrid->RowCount(), 11);
+        QCOMPARE(Ctl<StringGrid>(w, "SweepResultGrid")->RowCount(), 11);
         for (int p = 1; p <= 5; ++p) {
-            QCOMPARE(w->SweepResultGrid->Cell(4, p), QStringLiteral(" 1.23456 nF"));
-            QCOMPARE(RowOf(w->SweepResultGrid, 5 + p, 8),
+            QCOMPARE(Ctl<StringGrid>(w, "SweepResultGrid")->Cell(4, p), QStringLiteral(" 1.23456 nF"));
+            QCOMPARE(RowOf(Ctl<StringGrid>(w, "SweepResultGrid"), 5 + p, 8),
                      (QStringList {QString::number(5 + p), "Cs-Rs", sweepFreqs[p - 1], "1.00", " 2.00000 nF",
                                    " 0.00235  ohm", "", ""}));
         }
         for (int s = 0; s < 8; ++s)
-            QCOMPARE(w->SweepGraph->PointCount(s), 5);
-        QCOMPARE(w->SweepGraph->HighestY(4), 2.0);
+            QCOMPARE(w->SweepView()->Chart()->PointCount(s), 5);
+        QCOMPARE(w->SweepView()->Chart()->HighestY(4), 2.0);
         QCOMPARE(f.boxes.Texts(), QStringList());
 
         // ---- Back to the panel, then quit ----
-        w->SweepGraphMeasDispBtn->click();
+        Ctl<QPushButton>(w, "SweepGraphMeasDispBtn")->click();
         QCOMPARE(w->Core->CurrentPage, int(Page::MeasDisplay));
         QCOMPARE(Take(f), kBackToPanel);
         QVERIFY(w->Core->LCRTimer->isActive());

@@ -2,6 +2,7 @@
 // identification, the poll cycle and its recovery, line loss, run pacing, the
 // settle wait, the mode switch and the tab guard.
 #include "sim/FormFixture.h"
+#include "sim/ListMeasAccess.h"
 #include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
@@ -139,7 +140,7 @@ private slots:
         QCOMPARE(f->ModelName, QStringLiteral("KRT-3120"));
         QCOMPARE(Ctl<QLabel>(f, "TypeLab")->text(), QStringLiteral("KRT-3120"));
         QCOMPARE(Ctl<QLineEdit>(f, "SweepEndEdit")->text(), QStringLiteral("20"));
-        QCOMPARE(f->SweepGraphEndEdit->text(), QStringLiteral("20"));
+        QCOMPARE(Ctl<QLineEdit>(f, "SweepGraphEndEdit")->text(), QStringLiteral("20"));
         QCOMPARE(Ctl<QLabel>(f, "FreqTypeLab")->text(), QStringLiteral("  10 Hz - 20 kHz"));
         QCOMPARE(f->StatusText(),
             QStringLiteral(" Serial No: ABC123  /  FW Version: 1.02  /  Com Port: 3  /  "
@@ -402,13 +403,13 @@ private slots:
         f.sim->ClearLines();
         QVERIFY(RunListFromStepOne(f, 5000));
         QCOMPARE(f.sim->Count(QStringLiteral("TRIG")), triggers);
-        QCOMPARE(f->ListMeasGrid->Cell(7, 1), kReading);
-        QCOMPARE(f->ListMeasGrid->Cell(7, 2), kReading);
+        QCOMPARE(MeasGrid(f)->Cell(7, 1), kReading);
+        QCOMPARE(MeasGrid(f)->Cell(7, 2), kReading);
         QCOMPARE(f->Core->List().Step(), 2);
         QVERIFY(f->Core->Idle());
         QVERIFY(!f->Core->LCRTimer->isActive());
-        QCOMPARE(f->ListMeasGrid->SelectionColour(), QColor(0, 255, 255));
-        QVERIFY(f->ListMeasStartBtn->isEnabled());
+        QCOMPARE(MeasGrid(f)->SelectionColour(), QColor(0, 255, 255));
+        QVERIFY(Ctl<QPushButton>(f, "ListMeasStartBtn")->isEnabled());
         QVERIFY(f->Core->ListOwnsReplies());
     }
 
@@ -422,15 +423,15 @@ private slots:
             Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(6, step, QStringLiteral("OFF"));
         }
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+1.20000e+01"));
-        f->TestModeGroup->SetItemIndex(1);
+        Ctl<RadioGroup>(f, "TestModeGroup")->SetItemIndex(1);
         QVERIFY(RunListFromStepOne(f, 3000));
         FormFixture::Pump(100);
         QCOMPARE(f->Core->List().Row(), 2);
         QCOMPARE(f->Core->List().Step(), 2);
-        QCOMPARE(f->ListMeasGrid->Cell(7, 1), QStringLiteral(" 12.0000  ohm"));
-        QVERIFY(f->ListMeasStartBtn->isEnabled());
-        QVERIFY(f->ListMeasTerminateBtn->isEnabled());
-        QVERIFY(!f->MeasDispBtn->isEnabled());
+        QCOMPARE(MeasGrid(f)->Cell(7, 1), QStringLiteral(" 12.0000  ohm"));
+        QVERIFY(Ctl<QPushButton>(f, "ListMeasStartBtn")->isEnabled());
+        QVERIFY(Ctl<QPushButton>(f, "ListMeasTerminateBtn")->isEnabled());
+        QVERIFY(!Ctl<QPushButton>(f, "MeasDispBtn")->isEnabled());
     }
 
     void aRunReplyOfWrongLengthIsRepairedAsOnThePanel()
@@ -444,7 +445,7 @@ private slots:
         f.sim->Script(QStringLiteral("FETC:IMP?"), Action::Raw,
             QStringLiteral("+1.23456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00\nstray\n"));
         QVERIFY(RunListFromStepOne(f, 3000));
-        QCOMPARE(f->ListMeasGrid->Cell(7, 1), kReading);
+        QCOMPARE(MeasGrid(f)->Cell(7, 1), kReading);
     }
 
     // ---- Settle wait ----
@@ -484,11 +485,11 @@ private slots:
         f->Core->CurrentPage = 7;
         f->Core->PlaceRun(RunPhase::Idle, &f->Core->Sweep(), &f->Core->List());
         f->Latch().Set(true);
-        f->MeasDispBtn->click();
+        Ctl<QPushButton>(f, "MeasDispBtn")->click();
         QCOMPARE(f->Core->CurrentPage, 7);
         QCOMPARE(f->LCRPag->currentWidget(), f->ListMeasTab);
         f->Latch().Clear();
-        f->MeasDispBtn->click();
+        Ctl<QPushButton>(f, "MeasDispBtn")->click();
         QCOMPARE(f->Core->CurrentPage, 1);
         QCOMPARE(f->LCRPag->currentWidget(), f->MainViewTab);
         QVERIFY(!f->TabShown(f->ListMeasTab));
@@ -527,12 +528,12 @@ private slots:
         f->SetTabShown(f->SweepGraphTab, true);
         f->LCRPag->setCurrentWidget(f->SweepGraphTab);
         f->Core->CurrentPage = 9;
-        f->SweepGraphParaPanel->show();
-        f->SweepGraphParaPage->setCurrentIndex(1);
-        f->SweepGraphResultPage->setCurrentIndex(1);
+        Ctl<QWidget>(f, "SweepGraphParaPanel")->show();
+        Ctl<QTabWidget>(f, "SweepGraphParaPage")->setCurrentIndex(1);
+        Ctl<QTabWidget>(f, "SweepGraphResultPage")->setCurrentIndex(1);
         ClickTab(f, f->MainViewTab);
         QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral(" ''Graph Parameter'' has not been close !") });
-        QCOMPARE(f->SweepGraphResultPage->currentIndex(), 0);
+        QCOMPARE(Ctl<QTabWidget>(f, "SweepGraphResultPage")->currentIndex(), 0);
         QCOMPARE(f->LCRPag->currentWidget(), f->SweepGraphTab);
         QCOMPARE(f->Core->CurrentPage, 9);
     }

@@ -4,6 +4,7 @@
 // as it was, "Save" of the list result file with the real header texts, and
 // "Remove All".
 #include "sim/FormFixture.h"
+#include "sim/ListMeasAccess.h"
 #include "sim/PanelAccess.h"
 #include "sim/SampleListRun.h"
 
@@ -191,7 +192,7 @@ private slots:
         FillSteps(*f->Core->ListSetupTable);
         FillRun(*f->Core->ListMeasTable);
         answers.Queue(true, f->ListMeasResultDir + QStringLiteral("/run.txt"));
-        f->ListMeasResultSaveBtn->click();
+        Ctl<QPushButton>(f, "ListMeasResultSaveBtn")->click();
         QCOMPARE(answers.Texts(), QStringList {"Save List Meas Result Data"});
         QCOMPARE(answers.requests[0].initial, f->ListMeasResultDir);
         QCOMPARE(answers.requests[0].filter, QStringLiteral("Text(*.txt)|*.txt"));
@@ -233,18 +234,18 @@ private slots:
         Answers answers;
         FillSteps(*f->Core->ListSetupTable);
         FillRun(*f->Core->ListMeasTable);
-        QCOMPARE(f->ListMeasResultRemoveBtn->text(), QStringLiteral("Remove All"));
+        QCOMPARE(Ctl<QPushButton>(f, "ListMeasResultRemoveBtn")->text(), QStringLiteral("Remove All"));
         answers.Queue(false);
-        f->ListMeasResultRemoveBtn->click();
+        Ctl<QPushButton>(f, "ListMeasResultRemoveBtn")->click();
         QCOMPARE(answers.Texts(), QStringList {"Sure you remove all ''List Meas Result'' ?"});
         QCOMPARE(answers.requests[0].kind, Dialogs::Kind::ConfirmOkCancel);
-        QCOMPARE(f->ListMeasGrid->RowCount(), 5);
-        QCOMPARE(f->ListMeasGrid->Cell(7, 4), QStringLiteral(" 1.23456 mH"));
+        QCOMPARE(MeasGrid(f)->RowCount(), 5);
+        QCOMPARE(MeasGrid(f)->Cell(7, 4), QStringLiteral(" 1.23456 mH"));
         answers.Queue(true);
-        f->ListMeasResultRemoveBtn->click();
-        QCOMPARE(f->ListMeasGrid->RowCount(), 2);
+        Ctl<QPushButton>(f, "ListMeasResultRemoveBtn")->click();
+        QCOMPARE(MeasGrid(f)->RowCount(), 2);
         for (int c = 0; c < 12; ++c)
-            QCOMPARE(f->ListMeasGrid->Cell(c, 1), QString());
+            QCOMPARE(MeasGrid(f)->Cell(c, 1), QString());
         QCOMPARE(f->Core->ListSetupTable->StepCount(), 2);
     }
 };

@@ -3,6 +3,7 @@
 // checks, the verdict cell's colour and hint, the tab and close guards while a
 // run is going, and the grid at the end of a million rows.
 #include "sim/FormFixture.h"
+#include "sim/ListMeasAccess.h"
 #include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
@@ -52,10 +53,10 @@ const QColor kRed(255, 0, 0);
 QString Controls(FormFixture& f)
 {
     QString s;
-    for (QWidget* w : {static_cast<QWidget*>(f->TestModeGroup), static_cast<QWidget*>(f->MeasLoopGroup),
-                       static_cast<QWidget*>(f->MeasDispBtn), static_cast<QWidget*>(f->ListMeasResultSaveBtn),
-                       static_cast<QWidget*>(f->ListMeasResultRemoveBtn), static_cast<QWidget*>(f->ListMeasStartBtn),
-                       static_cast<QWidget*>(f->ListMeasTerminateBtn), f->ListSetupPan, f->SweepGraphPan})
+    for (QWidget* w : {Ctl<QWidget>(f, "TestModeGroup"), Ctl<QWidget>(f, "MeasLoopGroup"),
+                       Ctl<QWidget>(f, "MeasDispBtn"), Ctl<QWidget>(f, "ListMeasResultSaveBtn"),
+                       Ctl<QWidget>(f, "ListMeasResultRemoveBtn"), Ctl<QWidget>(f, "ListMeasStartBtn"),
+                       Ctl<QWidget>(f, "ListMeasTerminateBtn"), f->ListSetupPan, Ctl<QWidget>(f, "SweepGraphPan")})
         s += w->isEnabled() ? QLatin1Char('E') : QLatin1Char('-');
     return s;
 }
@@ -98,13 +99,13 @@ private slots:
         FormFixture f;
         EnterListMeas(f);
         WriteSteps(*f->Core->ListSetupTable, {kCap, kInd});
-        f->MeasListSetupLoopEdit->setText(QStringLiteral("2"));
-        f->ListMeasStartBtn->click();
+        Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->setText(QStringLiteral("2"));
+        Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         // Programmed and triggered the first step, now polling for its reading.
         QVERIFY(f->Core->Running());
         QCOMPARE(Controls(f), kRunningControls);
-        QCOMPARE(f->ListMeasGrid->SelectionColour(), kRed);
-        QCOMPARE(f->ListMeasGrid->CurrentRow(), 1);
+        QCOMPARE(MeasGrid(f)->SelectionColour(), kRed);
+        QCOMPARE(MeasGrid(f)->CurrentRow(), 1);
         QVERIFY(f->Core->LCRTimer->isActive());
         QVERIFY(FormFixture::PumpUntil([&] { return !f->Core->Running(); }, 5000));
 
@@ -112,21 +113,21 @@ private slots:
         QCOMPARE(Sent(*f.sim), loop + loop);
         const QList<int> loopPauses {50, 100, 50, 100, 50, 100, 50, 225, 100, 50, 100, 225, 100, 50, 100, 225, 100};
         QCOMPARE(f.waits, loopPauses + loopPauses);
-        QCOMPARE(f->ListMeasGrid->RowCount(), 5);
+        QCOMPARE(MeasGrid(f)->RowCount(), 5);
         const QStringList firstRow {"1", "1", "Cs-Rs", "OFF", "OFF", "1.000 kHz", "1.00 V", " 1.23456 nF",
                                     " 0.00235  ohm", "", "", "PASS"};
         for (int col = 0; col < 12; ++col)
-            QCOMPARE(f->ListMeasGrid->Cell(col, 1), firstRow[col]);
-        QCOMPARE(f->ListMeasGrid->Cell(0, 4), QStringLiteral("2"));
-        QCOMPARE(f->ListMeasGrid->Cell(1, 4), QStringLiteral("2"));
-        QCOMPARE(f->ListMeasGrid->Cell(7, 4), QStringLiteral(" 2.20000 mH"));
-        QCOMPARE(f->ListMeasGrid->Cell(11, 4), QString());
+            QCOMPARE(MeasGrid(f)->Cell(col, 1), firstRow[col]);
+        QCOMPARE(MeasGrid(f)->Cell(0, 4), QStringLiteral("2"));
+        QCOMPARE(MeasGrid(f)->Cell(1, 4), QStringLiteral("2"));
+        QCOMPARE(MeasGrid(f)->Cell(7, 4), QStringLiteral(" 2.20000 mH"));
+        QCOMPARE(MeasGrid(f)->Cell(11, 4), QString());
 
         QVERIFY(f->Core->Idle());
         QVERIFY(f->Core->ListOwnsReplies());
         QCOMPARE(Controls(f), kIdleControls);
-        QCOMPARE(f->ListMeasGrid->SelectionColour(), kAqua);
-        QCOMPARE(f->ListMeasGrid->CurrentRow(), 4);
+        QCOMPARE(MeasGrid(f)->SelectionColour(), kAqua);
+        QCOMPARE(MeasGrid(f)->CurrentRow(), 4);
         QVERIFY(!f->Core->LCRTimer->isActive());
         QVERIFY(f.boxes.boxes.empty());
     }
@@ -136,8 +137,8 @@ private slots:
         FormFixture f;
         EnterListMeas(f);
         WriteSteps(*f->Core->ListSetupTable, {kCap, kInd});
-        f->TestModeGroup->SetItemIndex(1);
-        f->ListMeasStartBtn->click();
+        Ctl<RadioGroup>(f, "TestModeGroup")->SetItemIndex(1);
+        Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         QVERIFY(FormFixture::PumpUntil([&] { return Controls(f) == kPausedControls; }, 3000));
         QCOMPARE(f->Core->List().Row(), 2);
         QVERIFY(!f->Core->Running());
@@ -145,16 +146,16 @@ private slots:
         QCOMPARE(Sent(*f.sim), kCapLines);
 
         f.sim->ClearLines();
-        f->ListMeasStartBtn->click();
+        Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         // Pressed again before the step's reading: nothing more is sent.
-        f->ListMeasStartBtn->click();
+        Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         QCOMPARE(Sent(*f.sim), kIndLines);
         QVERIFY(FormFixture::PumpUntil([&] { return f->Core->Idle(); }, 3000));
         QCOMPARE(Sent(*f.sim), kIndLines);
         QCOMPARE(Controls(f), kIdleControls);
-        QCOMPARE(f->ListMeasGrid->RowCount(), 3);
-        QCOMPARE(f->ListMeasGrid->Cell(7, 2), QStringLiteral(" 2.20000 mH"));
-        QCOMPARE(f->ListMeasGrid->SelectionColour(), kAqua);
+        QCOMPARE(MeasGrid(f)->RowCount(), 3);
+        QCOMPARE(MeasGrid(f)->Cell(7, 2), QStringLiteral(" 2.20000 mH"));
+        QCOMPARE(MeasGrid(f)->SelectionColour(), kAqua);
     }
 
     void terminateWithAReplyUnderWay()
@@ -162,17 +163,17 @@ private slots:
         FormFixture f;
         EnterListMeas(f);
         WriteSteps(*f->Core->ListSetupTable, {kCap, kInd});
-        f->ListMeasStartBtn->click();
-        f->ListMeasTerminateBtn->click();
+        Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
+        Ctl<QPushButton>(f, "ListMeasTerminateBtn")->click();
         QCOMPARE(Controls(f), kIdleControls);
-        QCOMPARE(f->ListMeasGrid->SelectionColour(), kAqua);
+        QCOMPARE(MeasGrid(f)->SelectionColour(), kAqua);
         QVERIFY(!f->Core->ListOwnsReplies());
         QVERIFY(FormFixture::PumpUntil([&] { return f->Core->List().Row() == 2; }, 3000));
         FormFixture::Pump(100);
         // The reading under way was written and judged; no step followed.
-        QCOMPARE(f->ListMeasGrid->Cell(11, 1), QStringLiteral("PASS"));
+        QCOMPARE(MeasGrid(f)->Cell(11, 1), QStringLiteral("PASS"));
         QCOMPARE(Sent(*f.sim), kCapLines);
-        QCOMPARE(f->ListMeasGrid->RowCount(), 2);
+        QCOMPARE(MeasGrid(f)->RowCount(), 2);
         QCOMPARE(Controls(f), kIdleControls);
     }
 
@@ -194,21 +195,21 @@ private slots:
         EnterListMeas(f);
         WriteSteps(*f->Core->ListSetupTable, {kCap, kInd});
         f->Core->ListSetupTable->SetCell(StepCol::Freq, 2, freq);
-        f->MeasListSetupLoopEdit->setText(loops);
-        f->ListMeasStartBtn->click();
+        Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->setText(loops);
+        Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         QCOMPARE(f.boxes.Texts(), QStringList {warning});
         QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Warning"));
         QCOMPARE(Sent(*f.sim), QStringList());
         QVERIFY(f->Core->Idle());
         QCOMPARE(Controls(f), kIdleControls);
-        QCOMPARE(f->MeasListSetupLoopEdit->text(), loops);
+        QCOMPARE(Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->text(), loops);
     }
 
     void anEmptyTableStartsNothing()
     {
         FormFixture f;
         EnterListMeas(f);
-        f->ListMeasStartBtn->click();
+        Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         QVERIFY(f.boxes.boxes.empty());
         QCOMPARE(Sent(*f.sim), QStringList());
         QVERIFY(!f->Core->LCRTimer->isActive());
@@ -238,12 +239,12 @@ private slots:
         QFETCH(bool, failed);
         FormFixture f;
         f->Latch().Set(true);
-        f->MeasListSetupLoopEdit->setText(text);
+        Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->setText(text);
         if (enter)
-            f->MeasListSetupLoopEditKeyDown(13);
+            f->ListMeas()->MeasListSetupLoopEditKeyDown(13);
         else
-            f->MeasListSetupLoopEditExit();
-        QCOMPARE(f->MeasListSetupLoopEdit->text(), after);
+            f->ListMeas()->MeasListSetupLoopEditExit();
+        QCOMPARE(Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->text(), after);
         QCOMPARE(f.boxes.Texts(), warned ? QStringList {QString::fromLatin1(kLoopWarning)} : QStringList());
         QCOMPARE(f->Latch().IsSet(), failed);
     }
@@ -264,7 +265,7 @@ private slots:
         f->LCRPag->setCurrentWidget(f->ListMeasTab);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-        StringGrid* grid = f->ListMeasGrid;
+        StringGrid* grid = MeasGrid(f);
         const QImage shot = grid->viewport()->grab().toImage();
         const QColor expected[] = {QColor(0, 255, 0), kRed, Qt::black, kRed};
         for (int r = 1; r <= 4; ++r) {
@@ -314,21 +315,21 @@ private slots:
         f->show();
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-        f->MeasListSetupLoopEdit->setFocus(Qt::TabFocusReason);
+        Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->setFocus(Qt::TabFocusReason);
         // Focused by Tab the text is selected: typing replaces it.
-        QTest::keyClicks(f->MeasListSetupLoopEdit, QStringLiteral("0"));
-        QCOMPARE(f->MeasListSetupLoopEdit->text(), QStringLiteral("0"));
-        QTest::keyClick(f->MeasListSetupLoopEdit, Qt::Key_Return);
+        QTest::keyClicks(Ctl<QLineEdit>(f, "MeasListSetupLoopEdit"), QStringLiteral("0"));
+        QCOMPARE(Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->text(), QStringLiteral("0"));
+        QTest::keyClick(Ctl<QLineEdit>(f, "MeasListSetupLoopEdit"), Qt::Key_Return);
         QCOMPARE(f.boxes.Texts(), QStringList {QString::fromLatin1(kLoopWarning)});
         QVERIFY(!f->Latch().IsSet());
-        f->ListMeasGrid->setFocus(Qt::TabFocusReason);
+        MeasGrid(f)->setFocus(Qt::TabFocusReason);
         QCOMPARE(f.boxes.Texts(), (QStringList {QString::fromLatin1(kLoopWarning), QString::fromLatin1(kLoopWarning)}));
         QVERIFY(f->Latch().IsSet());
-        QVERIFY(f->MeasListSetupLoopEdit->hasFocus());
+        QVERIFY(Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->hasFocus());
         // Letters never reach the field.
-        f->MeasListSetupLoopEdit->clear();
-        QTest::keyClicks(f->MeasListSetupLoopEdit, QStringLiteral("a12345"));
-        QCOMPARE(f->MeasListSetupLoopEdit->text(), QStringLiteral("1234"));
+        Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->clear();
+        QTest::keyClicks(Ctl<QLineEdit>(f, "MeasListSetupLoopEdit"), QStringLiteral("a12345"));
+        QCOMPARE(Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->text(), QStringLiteral("1234"));
     }
 
     void mouseButtonsOfTheGrid()
@@ -341,12 +342,12 @@ private slots:
         f->LCRPag->setCurrentWidget(f->ListMeasTab);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-        StringGrid* grid = f->ListMeasGrid;
+        StringGrid* grid = MeasGrid(f);
         const QPoint cell = grid->visualRect(f->Core->ListMeasTable->index(1, 11)).center();
         QTest::mousePress(grid->viewport(), Qt::RightButton, {}, cell);
-        QVERIFY(f->RightButtonHeld);
+        QVERIFY(f->ListMeas()->RightButtonHeld());
         QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, cell);
-        QVERIFY(!f->RightButtonHeld);
+        QVERIFY(!f->ListMeas()->RightButtonHeld());
         // The left button selects the row's result columns, the verdict left out.
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
         QCOMPARE(grid->CurrentRow(), 2);
@@ -374,10 +375,10 @@ private slots:
         f->Core->List().Place(1, 1, kRows);
         QElapsedTimer clock;
         clock.start();
-        f->FollowResultRow();
+        f->ListMeas()->FollowResultRow();
         QCoreApplication::processEvents();
         qInfo("following row %d took %lld ms", kRows, static_cast<long long>(clock.elapsed()));
-        StringGrid* grid = f->ListMeasGrid;
+        StringGrid* grid = MeasGrid(f);
         QCOMPARE(grid->CurrentRow(), kRows);
         const QModelIndex last = t.index(kRows - 1, 0);
         QVERIFY(grid->viewport()->rect().contains(grid->visualRect(last)));

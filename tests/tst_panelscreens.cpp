@@ -5,6 +5,7 @@
 // The pictures are saved for checking by eye only when TAVRION_SCREENSHOT_DIR
 // names a folder (scripts/screenshots.sh sets it).
 #include "sim/FormFixture.h"
+#include "sim/ListMeasAccess.h"
 #include "sim/PanelAccess.h"
 #include "sim/ScreenCheck.h"
 
@@ -137,9 +138,9 @@ private slots:
         about->hide();
         f->SetTabShown(f->ListMeasTab, true);
         f->LCRPag->setCurrentWidget(f->ListMeasTab);
-        f->RightButtonHeld = true;
-        f->ListMeasGridKeyDown(Qt::Key_O);
-        f->RightButtonHeld = false;
+        f->ListMeas()->ListMeasGridMouseDown(Qt::RightButton);
+        f->ListMeas()->ListMeasGridKeyDown(Qt::Key_O);
+        f->ListMeas()->ListMeasGridMouseUp(Qt::RightButton);
         FormFixture::Pump(50);
         VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f->grab(), QStringLiteral("11-list-meas-terminal")));

@@ -3,6 +3,7 @@
 // page code is Off beneath the tab), and a run whose instrument falls silent
 // is asked again, then ends as by Terminate with one warning, Start usable.
 #include "sim/FormFixture.h"
+#include "sim/ListMeasAccess.h"
 #include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
@@ -52,27 +53,30 @@ void EnterRunTab(FormFixture& f, Run run)
     if (run == Run::List) {
         WriteSteps(*f->Core->ListSetupTable);
     } else {
-        f->SweepParaBtn->click();
-        f->SweepGraphStartEdit->setText(QStringLiteral("1"));
-        f->SweepGraphEndEdit->setText(QStringLiteral("3"));
-        f->SweepGraphPointEdit->setText(QStringLiteral("3"));
-        f->SweepGraphOkBtn->click();
+        Ctl<QPushButton>(f, "SweepParaBtn")->click();
+        Ctl<QLineEdit>(f, "SweepGraphStartEdit")->setText(QStringLiteral("1"));
+        Ctl<QLineEdit>(f, "SweepGraphEndEdit")->setText(QStringLiteral("3"));
+        Ctl<QLineEdit>(f, "SweepGraphPointEdit")->setText(QStringLiteral("3"));
+        Ctl<QPushButton>(f, "SweepGraphOkBtn")->click();
     }
     f.sim->ClearLines();
     f.boxes.Clear();
 }
 
-QPushButton* StartBtn(FormFixture& f, Run run) { return run == Run::List ? f->ListMeasStartBtn : f->SweepGraphStartBtn; }
+QPushButton* StartBtn(FormFixture& f, Run run)
+{
+    return run == Run::List ? Ctl<QPushButton>(f, "ListMeasStartBtn") : Ctl<QPushButton>(f, "SweepGraphStartBtn");
+}
 QPushButton* TerminateBtn(FormFixture& f, Run run)
 {
-    return run == Run::List ? f->ListMeasTerminateBtn : f->SweepGraphTerminateBtn;
+    return Ctl<QPushButton>(f, run == Run::List ? "ListMeasTerminateBtn" : "SweepGraphTerminateBtn");
 }
 QWidget* RunTab(FormFixture& f, Run run) { return run == Run::List ? f->ListMeasTab : f->SweepGraphTab; }
 
 // The primary value of result row `row`.
 QString Primary(FormFixture& f, Run run, int row)
 {
-    return run == Run::List ? f->ListMeasGrid->Cell(7, row) : f->SweepResultGrid->Cell(4, row);
+    return run == Run::List ? MeasGrid(f)->Cell(7, row) : Ctl<StringGrid>(f, "SweepResultGrid")->Cell(4, row);
 }
 
 bool RunEnded(FormFixture& f) { return !f->Core->Running() && f->Core->Idle() && !f->Core->StepTimer->isActive(); }
@@ -130,12 +134,12 @@ private slots:
         ConnectThroughPanel(f);
         f.sim->Always(kPoll, Action::Silent);
         f.boxes.Clear();
-        f->ListMeasStartBtn->click();
+        Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         QVERIFY(f->Core->Running());
         f->ClickedTab = f->LCRPag->indexOf(f->ListSetupTab);
         f->LCRPag->setCurrentWidget(f->ListSetupTab);
         QCOMPARE(f->LCRPag->currentWidget(), f->ListMeasTab);
-        f->ListMeasTerminateBtn->click();
+        Ctl<QPushButton>(f, "ListMeasTerminateBtn")->click();
     }
 
     void aRunWhoseInstrumentFallsSilentSaysSoOnce_data() { runs_data(); }

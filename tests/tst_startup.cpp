@@ -1,6 +1,8 @@
 // Start-up state, the about window, single instance, the close query and the
 // fixed formats of the program.
 #include "sim/FormFixture.h"
+#include "sweepgraph/SweepGraphView.h"
+#include "sim/ListMeasAccess.h"
 #include "sim/PanelAccess.h"
 
 #include "common/MeasText.h"
@@ -54,15 +56,15 @@ private slots:
                 QCOMPARE(f->Panel()->State().CompLimits[kind][bin], 1);
         }
         QCOMPARE(Ctl<QLineEdit>(f, "SweepEndEdit")->text(), QStringLiteral("200"));
-        QCOMPARE(f->SweepGraphEndEdit->text(), QStringLiteral("200"));
+        QCOMPARE(Ctl<QLineEdit>(f, "SweepGraphEndEdit")->text(), QStringLiteral("200"));
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->RowCount(), 2);
-        QCOMPARE(f->ListMeasGrid->RowCount(), 2);
-        QCOMPARE(f->ListMeasGrid->SelectionColour(), QColor(0, 255, 255));
+        QCOMPARE(MeasGrid(f)->RowCount(), 2);
+        QCOMPARE(MeasGrid(f)->SelectionColour(), QColor(0, 255, 255));
         QCOMPARE(f->VersionText, QStringLiteral("Version:2.05n"));
         QCOMPARE(f->GraphViewDir, f.root->DataDir() + QStringLiteral("/GraphView/"));
         QCOMPARE(f->LiveMeasResultDir, f.root->DataDir() + QStringLiteral("/LiveMeasResult"));
-        QCOMPARE(f->GraphColors[0], 16711680u);
-        QCOMPARE(f->GraphColors[7], 4227327u);
+        QCOMPARE(f->SweepView()->GraphColors()[0], 16711680u);
+        QCOMPARE(f->SweepView()->GraphColors()[7], 4227327u);
     }
 
     void onlyMainViewShowsItsTab()

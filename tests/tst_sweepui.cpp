@@ -3,6 +3,8 @@
 // Start with the lines, rows, stores and chart points, a comparison run,
 // Terminate, the graph tab's Ok and Cancel, Save, Save Graph and Remove All.
 #include "sim/FormFixture.h"
+#include "sweepgraph/SweepGraphView.h"
+#include "sim/PanelAccess.h"
 #include "sim/ScreenCheck.h"
 #include "sim/TestHelpers.h"
 
@@ -58,20 +60,21 @@ class SweepUiTest : public QObject {
     // The panel filled and confirmed as the operator does it.
     void SetUp(const QString& start, const QString& end, const QString& points)
     {
-        w()->SweepParaBtn->click();
-        QVERIFY(!w()->SweepGraphParaPanel->isHidden());
-        w()->SweepGraphMon1Box->setCurrentIndex(w()->SweepGraphMon1Box->findText(QStringLiteral("Z")));
-        w()->SweepGraphMon1BoxChange();
-        w()->SweepGraphStartEdit->setText(start);
-        w()->SweepGraphEndEdit->setText(end);
-        w()->SweepGraphPointEdit->setText(points);
-        w()->SweepGraphOkBtn->click();
-        QVERIFY(w()->SweepGraphParaPanel->isHidden());
+        Ctl<QPushButton>(w(), "SweepParaBtn")->click();
+        QVERIFY(!Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
+        Ctl<QComboBox>(w(), "SweepGraphMon1Box")->setCurrentIndex(
+            Ctl<QComboBox>(w(), "SweepGraphMon1Box")->findText(QStringLiteral("Z")));
+        w()->SweepView()->MonBoxChange();
+        Ctl<QLineEdit>(w(), "SweepGraphStartEdit")->setText(start);
+        Ctl<QLineEdit>(w(), "SweepGraphEndEdit")->setText(end);
+        Ctl<QLineEdit>(w(), "SweepGraphPointEdit")->setText(points);
+        Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
+        QVERIFY(Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
     }
 
     void RunToEnd()
     {
-        w()->SweepGraphStartBtn->click();
+        Ctl<QPushButton>(w(), "SweepGraphStartBtn")->click();
         QVERIFY(w()->Core->Running());
         QVERIFY(FormFixture::PumpUntil([this] { return !w()->Core->Running() && !w()->Core->StepTimer->isActive(); }, 10000));
     }
@@ -90,101 +93,106 @@ private slots:
 
     void panelOkRefusesAndThenSetsUp()
     {
-        w()->SweepParaBtn->click();
-        QVERIFY(!w()->SweepGraphStartBtn->isEnabled());
-        QVERIFY(!w()->SweepGraphChartView->isEnabled());
-        w()->SweepGraphPointEdit->setText(QStringLiteral("1001"));
-        w()->SweepGraphOkBtn->click();
+        Ctl<QPushButton>(w(), "SweepParaBtn")->click();
+        QVERIFY(!Ctl<QPushButton>(w(), "SweepGraphStartBtn")->isEnabled());
+        QVERIFY(!Ctl<QChartView>(w(), "SweepGraphChart")->isEnabled());
+        Ctl<QLineEdit>(w(), "SweepGraphPointEdit")->setText(QStringLiteral("1001"));
+        Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
         QCOMPARE(f->boxes.Texts(), QStringList {" ''Point'' over  range!  1 <= Point <= 1000 !"});
-        QVERIFY(!w()->SweepGraphParaPanel->isHidden());
+        QVERIFY(!Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
         QVERIFY(!w()->Latch().IsSet());
         // A leave check that refused sets the latch; Ok then only clears it.
-        w()->CheckSweepGraphField(SweepField::Point, CheckVersion::Leave);
+        w()->SweepView()->CheckField(SweepField::Point, CheckVersion::Leave);
         QVERIFY(w()->Latch().IsSet());
         f->boxes.Clear();
-        w()->SweepGraphPointEdit->setText(QStringLiteral("10"));
-        w()->SweepGraphOkBtn->click();
+        Ctl<QLineEdit>(w(), "SweepGraphPointEdit")->setText(QStringLiteral("10"));
+        Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
         QVERIFY(!w()->Latch().IsSet());
-        QVERIFY(!w()->SweepGraphParaPanel->isHidden());
+        QVERIFY(!Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
         QCOMPARE(f->boxes.Texts(), QStringList());
-        w()->SweepGraphStartEdit->setText(QStringLiteral("1"));
-        w()->SweepGraphEndEdit->setText(QStringLiteral("100"));
-        w()->SweepGraphOkBtn->click();
-        QVERIFY(w()->SweepGraphParaPanel->isHidden());
-        QVERIFY(w()->SweepGraphStartBtn->isEnabled() && !w()->SweepGraphTerminateBtn->isEnabled());
-        QCOMPARE(w()->SweepResultGrid->RowCount(), 11);
+        Ctl<QLineEdit>(w(), "SweepGraphStartEdit")->setText(QStringLiteral("1"));
+        Ctl<QLineEdit>(w(), "SweepGraphEndEdit")->setText(QStringLiteral("100"));
+        Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
+        QVERIFY(Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
+        QVERIFY(Ctl<QPushButton>(w(), "SweepGraphStartBtn")->isEnabled() &&
+            !Ctl<QPushButton>(w(), "SweepGraphTerminateBtn")->isEnabled());
+        QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->RowCount(), 11);
         QCOMPARE(w()->Core->Sweep().PointCount(), 10);
         for (int r = 1; r <= 10; ++r) {
-            QCOMPARE(w()->SweepResultGrid->Cell(1, r), QStringLiteral("Cs-Rs"));
-            QCOMPARE(w()->SweepResultGrid->Cell(2, r), kFreqs[r - 1]);
-            QCOMPARE(w()->SweepResultGrid->Cell(3, r), QStringLiteral("1.00"));
+            QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(1, r), QStringLiteral("Cs-Rs"));
+            QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(2, r), kFreqs[r - 1]);
+            QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(3, r), QStringLiteral("1.00"));
         }
-        QCOMPARE(w()->GraphLowerUnitLab[1]->text(), QStringLiteral("pF"));
-        QCOMPARE(w()->GraphUpperLimitEdit[1]->text(), QStringLiteral("999.999"));
+        QCOMPARE(Ctl<QLabel>(w(), "GraphLowerUnitLab1")->text(), QStringLiteral("pF"));
+        QCOMPARE(Ctl<QLineEdit>(w(), "GraphUpperLimitEdit1")->text(), QStringLiteral("999.999"));
     }
 
     void panelCancelKeepsTheTableAndTheTexts()
     {
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
-        w()->SweepParaBtn->click();
-        w()->SweepGraphPointEdit->setText(QStringLiteral("3"));
-        w()->SweepGraphEndEdit->setText(QStringLiteral("0.5"));
-        w()->SweepGraphCancelBtn->click();
+        Ctl<QPushButton>(w(), "SweepParaBtn")->click();
+        Ctl<QLineEdit>(w(), "SweepGraphPointEdit")->setText(QStringLiteral("3"));
+        Ctl<QLineEdit>(w(), "SweepGraphEndEdit")->setText(QStringLiteral("0.5"));
+        Ctl<QPushButton>(w(), "SweepGraphCancelBtn")->click();
         // The checks run in the panel's order: Start before End.
         QCOMPARE(f->boxes.Texts(), QStringList {" '' Start '' over  range! Start <= End !"});
-        QVERIFY(!w()->SweepGraphParaPanel->isHidden());
-        QCOMPARE(w()->focusWidget(), w()->SweepGraphStartEdit);
-        w()->SweepGraphEndEdit->setText(QStringLiteral("50"));
-        w()->SweepGraphCancelBtn->click();
-        QVERIFY(w()->SweepGraphParaPanel->isHidden());
-        QCOMPARE(w()->SweepResultGrid->RowCount(), 11);
-        QCOMPARE(w()->SweepGraphPointEdit->text(), QStringLiteral("3"));
+        QVERIFY(!Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
+        QCOMPARE(w()->focusWidget(), Ctl<QLineEdit>(w(), "SweepGraphStartEdit"));
+        Ctl<QLineEdit>(w(), "SweepGraphEndEdit")->setText(QStringLiteral("50"));
+        Ctl<QPushButton>(w(), "SweepGraphCancelBtn")->click();
+        QVERIFY(Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
+        QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->RowCount(), 11);
+        QCOMPARE(Ctl<QLineEdit>(w(), "SweepGraphPointEdit")->text(), QStringLiteral("3"));
     }
 
     void hiddenNominalIsNotChecked()
     {
-        w()->SweepParaBtn->click();
-        w()->SweepGraphNomEdit->setText(QStringLiteral("5000"));
-        w()->SweepGraphOkBtn->click();
+        Ctl<QPushButton>(w(), "SweepParaBtn")->click();
+        Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->setText(QStringLiteral("5000"));
+        Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
         QCOMPARE(f->boxes.Texts(), QStringList());
-        QVERIFY(w()->SweepGraphParaPanel->isHidden());
+        QVERIFY(Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
     }
 
     void nominalShownForAbsAndRel()
     {
-        w()->SweepParaBtn->click();
-        QVERIFY(w()->SweepGraphNomEdit->isHidden());
-        w()->SweepGraphMon2Box->setCurrentIndex(7); // REL
-        w()->SweepGraphMon1BoxChange();
-        QVERIFY(!w()->SweepGraphNomEdit->isHidden() && !w()->SweepGraphNomUnitBox->isHidden());
-        w()->SweepGraphFunBox->setCurrentIndex(w()->SweepGraphFunBox->findText(QStringLiteral("Ls-Q")));
-        w()->SweepGraphFunBoxChange();
+        Ctl<QPushButton>(w(), "SweepParaBtn")->click();
+        QVERIFY(Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->isHidden());
+        Ctl<QComboBox>(w(), "SweepGraphMon2Box")->setCurrentIndex(7); // REL
+        w()->SweepView()->MonBoxChange();
+        QVERIFY(!Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->isHidden() &&
+            !Ctl<QComboBox>(w(), "SweepGraphNomUnitBox")->isHidden());
+        Ctl<QComboBox>(w(), "SweepGraphFunBox")->setCurrentIndex(
+            Ctl<QComboBox>(w(), "SweepGraphFunBox")->findText(QStringLiteral("Ls-Q")));
+        w()->SweepView()->FunBoxChange();
         QStringList units;
-        for (int i = 0; i < w()->SweepGraphNomUnitBox->count(); ++i)
-            units << w()->SweepGraphNomUnitBox->itemText(i);
+        for (int i = 0; i < Ctl<QComboBox>(w(), "SweepGraphNomUnitBox")->count(); ++i)
+            units << Ctl<QComboBox>(w(), "SweepGraphNomUnitBox")->itemText(i);
         QCOMPARE(units, (QStringList {"uH", "mH", " H", "kH"}));
-        QCOMPARE(w()->SweepGraphFunBox->count(), 15);
-        QCOMPARE(w()->SweepGraphFunBox->findText(QStringLiteral("DCR")), -1);
-        w()->SweepGraphMon2Box->setCurrentIndex(1); // Z
-        w()->SweepGraphMon1BoxChange();
-        QVERIFY(w()->SweepGraphNomEdit->isHidden());
+        QCOMPARE(Ctl<QComboBox>(w(), "SweepGraphFunBox")->count(), 15);
+        QCOMPARE(Ctl<QComboBox>(w(), "SweepGraphFunBox")->findText(QStringLiteral("DCR")), -1);
+        Ctl<QComboBox>(w(), "SweepGraphMon2Box")->setCurrentIndex(1); // Z
+        w()->SweepView()->MonBoxChange();
+        QVERIFY(Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->isHidden());
     }
 
     void sweepTypeLevel()
     {
-        w()->SweepGraphTypeGroup->SetItemIndex(2);
-        QCOMPARE(w()->SweepGraphStartEdit->text(), QStringLiteral("0.1"));
-        QCOMPARE(w()->SweepGraphEndEdit->text(), QStringLiteral("20"));
-        QCOMPARE(w()->SweepGraphLevelTypeBox->currentIndex(), 1);
-        QVERIFY(w()->SweepGraphFreqEdit->isEnabled() && !w()->SweepGraphLevelEdit->isEnabled());
-        w()->SweepGraphTypeGroup->SetItemIndex(0);
-        QCOMPARE(w()->SweepGraphEndEdit->text(), QStringLiteral("300"));
-        QVERIFY(!w()->SweepGraphFreqEdit->isEnabled() && w()->SweepGraphLevelEdit->isEnabled());
+        Ctl<RadioGroup>(w(), "SweepGraphTypeGroup")->SetItemIndex(2);
+        QCOMPARE(Ctl<QLineEdit>(w(), "SweepGraphStartEdit")->text(), QStringLiteral("0.1"));
+        QCOMPARE(Ctl<QLineEdit>(w(), "SweepGraphEndEdit")->text(), QStringLiteral("20"));
+        QCOMPARE(Ctl<QComboBox>(w(), "SweepGraphLevelTypeBox")->currentIndex(), 1);
+        QVERIFY(Ctl<QLineEdit>(w(), "SweepGraphFreqEdit")->isEnabled() &&
+            !Ctl<QLineEdit>(w(), "SweepGraphLevelEdit")->isEnabled());
+        Ctl<RadioGroup>(w(), "SweepGraphTypeGroup")->SetItemIndex(0);
+        QCOMPARE(Ctl<QLineEdit>(w(), "SweepGraphEndEdit")->text(), QStringLiteral("300"));
+        QVERIFY(!Ctl<QLineEdit>(w(), "SweepGraphFreqEdit")->isEnabled() &&
+            Ctl<QLineEdit>(w(), "SweepGraphLevelEdit")->isEnabled());
     }
 
     void startWithoutSetUpWarns()
     {
-        w()->SweepGraphStartBtn->click();
+        Ctl<QPushButton>(w(), "SweepGraphStartBtn")->click();
         QCOMPARE(f->boxes.Texts(), QStringList {" ''Sweep Parameter'' has not been Set !"});
         QVERIFY(!w()->Core->Running());
     }
@@ -193,65 +201,68 @@ private slots:
     {
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
         f->sim->ClearLines();
-        w()->SweepGraphStartBtn->click();
-        QVERIFY(!w()->SweepGraphStartBtn->isEnabled() && w()->SweepGraphTerminateBtn->isEnabled());
-        QVERIFY(!w()->SweepParaBtn->isEnabled() && !w()->SweepGraphSaveBtn->isEnabled());
+        Ctl<QPushButton>(w(), "SweepGraphStartBtn")->click();
+        QVERIFY(!Ctl<QPushButton>(w(), "SweepGraphStartBtn")->isEnabled() &&
+            Ctl<QPushButton>(w(), "SweepGraphTerminateBtn")->isEnabled());
+        QVERIFY(!Ctl<QPushButton>(w(), "SweepParaBtn")->isEnabled() &&
+            !Ctl<QPushButton>(w(), "SweepGraphSaveBtn")->isEnabled());
         QVERIFY(FormFixture::PumpUntil([this] { return !w()->Core->Running(); }, 10000));
         QCOMPARE(Sent(*f->sim), TenPointLines());
         QVERIFY(w()->Core->Idle());
-        QVERIFY(w()->SweepGraphStartBtn->isEnabled() && !w()->SweepGraphTerminateBtn->isEnabled());
-        QCOMPARE(w()->SweepResultGrid->SelectionColour(), QColor(0, 255, 255));
+        QVERIFY(Ctl<QPushButton>(w(), "SweepGraphStartBtn")->isEnabled() &&
+            !Ctl<QPushButton>(w(), "SweepGraphTerminateBtn")->isEnabled());
+        QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->SelectionColour(), QColor(0, 255, 255));
         for (int r = 1; r <= 10; ++r) {
-            QCOMPARE(w()->SweepResultGrid->Cell(4, r), QStringLiteral(" 1.23456 nF"));
+            QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4, r), QStringLiteral(" 1.23456 nF"));
             for (int t = 0; t < 4; ++t)
-                QCOMPARE(w()->Core->SweepValuesA[t][r], w()->SweepResultGrid->Cell(4 + t, r));
+                QCOMPARE(w()->Core->SweepValuesA[t][r], Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4 + t, r));
             QCOMPARE(w()->Core->SweepValuesB[0][r], QString());
         }
         for (int s = 0; s < 8; ++s)
-            QCOMPARE(w()->SweepGraph->PointCount(s), s < 4 ? 10 : 0);
-        QCOMPARE(w()->SweepGraph->PointColour(0, 9), w()->GraphColors[0]);
-        QCOMPARE(w()->SweepGraph->HighestY(0), 1.23456);
-        QCOMPARE(w()->GraphUpperLimitEdit[1]->text(), QStringLiteral("1.23456"));
-        QCOMPARE(w()->GraphLowerUnitLab[1]->text(), QStringLiteral("nF"));
-        QCOMPARE(w()->GraphUpperUnitLab[5]->text(), QStringLiteral("nF"));
+            QCOMPARE(w()->SweepView()->Chart()->PointCount(s), s < 4 ? 10 : 0);
+        QCOMPARE(w()->SweepView()->Chart()->PointColour(0, 9), w()->SweepView()->GraphColors()[0]);
+        QCOMPARE(w()->SweepView()->Chart()->HighestY(0), 1.23456);
+        QCOMPARE(Ctl<QLineEdit>(w(), "GraphUpperLimitEdit1")->text(), QStringLiteral("1.23456"));
+        QCOMPARE(Ctl<QLabel>(w(), "GraphLowerUnitLab1")->text(), QStringLiteral("nF"));
+        QCOMPARE(Ctl<QLabel>(w(), "GraphUpperUnitLab5")->text(), QStringLiteral("nF"));
     }
 
     void compareRunGoesBelowAndToTheSecondSeries()
     {
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
-        w()->GraphParaBtn->click();
-        w()->SetSweepGraphCompare->SetItemIndex(0);
-        QVERIFY(w()->GraphCheck[5]->isEnabled() && w()->GraphCheck[5]->isChecked());
-        w()->SweepGraphOkBtn->click();
+        Ctl<QPushButton>(w(), "GraphParaBtn")->click();
+        Ctl<RadioGroup>(w(), "SetSweepGraphCompare")->SetItemIndex(0);
+        QVERIFY(Ctl<QCheckBox>(w(), "GraphCheck5")->isEnabled() && Ctl<QCheckBox>(w(), "GraphCheck5")->isChecked());
+        Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
         QCOMPARE(f->boxes.Texts(), QStringList());
         RunToEnd();
         QCOMPARE(w()->Core->Sweep().RunNumber(), 1);
-        QCOMPARE(w()->SweepResultGrid->RowCount(), 11);
+        QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->RowCount(), 11);
         f->sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+2.00000e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
         f->sim->ClearLines();
         RunToEnd();
         QCOMPARE(Sent(*f->sim), TenPointLines());
         QCOMPARE(w()->Core->Sweep().RunNumber(), 2);
         QVERIFY(w()->Core->Sweep().CompareStored());
-        QCOMPARE(w()->SweepResultGrid->RowCount(), 21);
+        QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->RowCount(), 21);
         for (int p = 1; p <= 10; ++p) {
-            QCOMPARE(w()->SweepResultGrid->Cell(2, 10 + p), kFreqs[p - 1]);
-            QCOMPARE(w()->SweepResultGrid->Cell(4, p), QStringLiteral(" 1.23456 nF"));
-            QCOMPARE(w()->SweepResultGrid->Cell(4, 10 + p), QStringLiteral(" 2.00000 nF"));
+            QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(2, 10 + p), kFreqs[p - 1]);
+            QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4, p), QStringLiteral(" 1.23456 nF"));
+            QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4, 10 + p), QStringLiteral(" 2.00000 nF"));
             QCOMPARE(w()->Core->SweepValuesB[0][p], QStringLiteral(" 2.00000 nF"));
         }
         for (int s = 0; s < 8; ++s)
-            QCOMPARE(w()->SweepGraph->PointCount(s), 10);
-        QCOMPARE(w()->SweepGraph->HighestY(4), 2.0);
-        QCOMPARE(w()->SweepGraph->PointColour(4, 0), w()->GraphColors[4]);
+            QCOMPARE(w()->SweepView()->Chart()->PointCount(s), 10);
+        QCOMPARE(w()->SweepView()->Chart()->HighestY(4), 2.0);
+        QCOMPARE(w()->SweepView()->Chart()->PointColour(4, 0), w()->SweepView()->GraphColors()[4]);
         // The third Start measures the first run again, in its own rows.
         f->sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+3.00000e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
         RunToEnd();
         QCOMPARE(w()->Core->Sweep().RunNumber(), 1);
-        QCOMPARE(w()->SweepResultGrid->Cell(4, 1), QStringLiteral(" 3.00000 nF"));
-        QCOMPARE(w()->SweepResultGrid->Cell(4, 11), QStringLiteral(" 2.00000 nF"));
-        QCOMPARE(w()->SweepGraph->HighestY(0), 3.0);
-        QCOMPARE(w()->SweepGraph->PointCount(4), 10);
+        QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4, 1), QStringLiteral(" 3.00000 nF"));
+        QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4, 11), QStringLiteral(" 2.00000 nF"));
+        QCOMPARE(w()->SweepView()->Chart()->HighestY(0), 3.0);
+        QCOMPARE(w()->SweepView()->Chart()->PointCount(4), 10);
     }
 
     void alcTriggersPointOneThreeTimesAndDecodesTheThird()
@@ -264,19 +275,19 @@ private slots:
         lines << "TRIG" << "TRIG" << "FREQ 100.0k;:FREQ?" << "TRIG";
         QCOMPARE(Sent(*f->sim), lines);
         QCOMPARE(w()->Core->AlcTriggers(), 2);
-        QCOMPARE(w()->SweepGraph->PointCount(0), 2);
+        QCOMPARE(w()->SweepView()->Chart()->PointCount(0), 2);
         QCOMPARE(w()->Core->SweepValuesA[0][2], QStringLiteral(" 1.23456 nF"));
     }
 
     void commaDecimalsGoOutWithPoints()
     {
         w()->DecimalComma = true;
-        w()->SweepParaBtn->click();
-        w()->SweepGraphLevelEdit->setText(QStringLiteral("1,5"));
-        w()->SweepGraphStartEdit->setText(QStringLiteral("1,5"));
-        w()->SweepGraphEndEdit->setText(QStringLiteral("2"));
-        w()->SweepGraphPointEdit->setText(QStringLiteral("2"));
-        w()->SweepGraphOkBtn->click();
+        Ctl<QPushButton>(w(), "SweepParaBtn")->click();
+        Ctl<QLineEdit>(w(), "SweepGraphLevelEdit")->setText(QStringLiteral("1,5"));
+        Ctl<QLineEdit>(w(), "SweepGraphStartEdit")->setText(QStringLiteral("1,5"));
+        Ctl<QLineEdit>(w(), "SweepGraphEndEdit")->setText(QStringLiteral("2"));
+        Ctl<QLineEdit>(w(), "SweepGraphPointEdit")->setText(QStringLiteral("2"));
+        Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
         QCOMPARE(f->boxes.Texts(), QStringList());
         f->sim->ClearLines();
         RunToEnd();
@@ -288,38 +299,38 @@ private slots:
 
     void levelSweepInMilliampereSendsOnlyTheLevel()
     {
-        w()->SweepParaBtn->click();
-        w()->SweepGraphTypeGroup->SetItemIndex(2);
-        w()->SweepGraphPointEdit->setText(QStringLiteral("3"));
-        w()->SweepGraphOkBtn->click();
-        QCOMPARE(w()->SweepResultGrid->Cell(3, 0), QStringLiteral("Level(mA)"));
+        Ctl<QPushButton>(w(), "SweepParaBtn")->click();
+        Ctl<RadioGroup>(w(), "SweepGraphTypeGroup")->SetItemIndex(2);
+        Ctl<QLineEdit>(w(), "SweepGraphPointEdit")->setText(QStringLiteral("3"));
+        Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
+        QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(3, 0), QStringLiteral("Level(mA)"));
         f->sim->ClearLines();
         RunToEnd();
         QCOMPARE(Sent(*f->sim), (QStringList {"FUNC Cs-Rs;:FUNC?", "FUNC:MON1 OFF;:FUNC:MON1?",
                                               "FUNC:MON2 OFF;:FUNC:MON2?", "FREQ 1.000k;:FREQ?",
                                               "LEV:CURR 0.10m;:LEV:CURR?", "TRIG", "LEV:CURR 10.05m;:LEV:CURR?",
                                               "TRIG", "LEV:CURR 20.00m;:LEV:CURR?", "TRIG"}));
-        QCOMPARE(w()->SweepGraph->PointCount(0), 3);
+        QCOMPARE(w()->SweepView()->Chart()->PointCount(0), 3);
     }
 
     // Typed as "15", the fixed current goes out as its field shows it and is
     // verified at once: one setting line, not one and four resends.
     void fixedCurrentLevelIsSentOnce()
     {
-        w()->SweepParaBtn->click();
-        w()->SweepGraphLevelTypeBox->setCurrentIndex(1); // Level(mA)
-        w()->SweepGraphLevelEdit->setText(QStringLiteral("15"));
-        w()->SweepGraphStartEdit->setText(QStringLiteral("1"));
-        w()->SweepGraphEndEdit->setText(QStringLiteral("100"));
-        w()->SweepGraphPointEdit->setText(QStringLiteral("2"));
-        w()->SweepGraphOkBtn->click();
+        Ctl<QPushButton>(w(), "SweepParaBtn")->click();
+        Ctl<QComboBox>(w(), "SweepGraphLevelTypeBox")->setCurrentIndex(1); // Level(mA)
+        Ctl<QLineEdit>(w(), "SweepGraphLevelEdit")->setText(QStringLiteral("15"));
+        Ctl<QLineEdit>(w(), "SweepGraphStartEdit")->setText(QStringLiteral("1"));
+        Ctl<QLineEdit>(w(), "SweepGraphEndEdit")->setText(QStringLiteral("100"));
+        Ctl<QLineEdit>(w(), "SweepGraphPointEdit")->setText(QStringLiteral("2"));
+        Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
         QCOMPARE(f->boxes.Texts(), QStringList());
         f->sim->ClearLines();
         RunToEnd();
         QCOMPARE(Sent(*f->sim), (QStringList {"FUNC Cs-Rs;:FUNC?", "FUNC:MON1 OFF;:FUNC:MON1?",
                                               "FUNC:MON2 OFF;:FUNC:MON2?", "FREQ 1.000k;:FREQ?",
                                               "LEV:CURR 15.00m;:LEV:CURR?", "TRIG", "FREQ 100.0k;:FREQ?", "TRIG"}));
-        QCOMPARE(w()->SweepResultGrid->Cell(3, 1), QStringLiteral("15.00"));
+        QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(3, 1), QStringLiteral("15.00"));
     }
 
     // A fixed field the sweep type disables is not read, so a value that its
@@ -344,39 +355,41 @@ private slots:
         QFETCH(int, sweepType);
         QFETCH(bool, ok);
         QFETCH(QString, levelColumn);
-        w()->SweepParaBtn->click();
-        w()->SweepGraphLevelTypeBox->setCurrentIndex(levelType);
-        w()->SweepGraphLevelEdit->setText(level);
-        w()->SweepGraphFreqEdit->setText(freq);
-        w()->SweepGraphTypeGroup->SetItemIndex(sweepType);
-        w()->SweepGraphPointEdit->setText(QStringLiteral("2"));
-        (ok ? w()->SweepGraphOkBtn : w()->SweepGraphCancelBtn)->click();
+        Ctl<QPushButton>(w(), "SweepParaBtn")->click();
+        Ctl<QComboBox>(w(), "SweepGraphLevelTypeBox")->setCurrentIndex(levelType);
+        Ctl<QLineEdit>(w(), "SweepGraphLevelEdit")->setText(level);
+        Ctl<QLineEdit>(w(), "SweepGraphFreqEdit")->setText(freq);
+        Ctl<RadioGroup>(w(), "SweepGraphTypeGroup")->SetItemIndex(sweepType);
+        Ctl<QLineEdit>(w(), "SweepGraphPointEdit")->setText(QStringLiteral("2"));
+        (ok ? Ctl<QPushButton>(w(), "SweepGraphOkBtn") : Ctl<QPushButton>(w(), "SweepGraphCancelBtn"))->click();
         QCOMPARE(f->boxes.Texts(), QStringList());
-        QVERIFY(w()->SweepGraphParaPanel->isHidden());
+        QVERIFY(Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
         QVERIFY(!w()->Latch().IsSet());
-        QCOMPARE(w()->SweepResultGrid->Cell(3, 1), levelColumn);
+        QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(3, 1), levelColumn);
         // The field in use is still checked.
-        w()->SweepParaBtn->click();
-        (sweepType == 0 ? w()->SweepGraphLevelEdit : w()->SweepGraphFreqEdit)->setText(QStringLiteral("300"));
-        w()->SweepGraphOkBtn->click();
+        Ctl<QPushButton>(w(), "SweepParaBtn")->click();
+        auto* fixedField = Ctl<QLineEdit>(w(), sweepType == 0 ? "SweepGraphLevelEdit" : "SweepGraphFreqEdit");
+        fixedField->setText(QStringLiteral("300"));
+        Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
         QCOMPARE(f->boxes.Texts().size(), 1);
-        QVERIFY(!w()->SweepGraphParaPanel->isHidden());
+        QVERIFY(!Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
     }
 
     void terminateStopsAfterTheReplyUnderWay()
     {
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
         f->sim->ClearLines();
-        w()->SweepGraphStartBtn->click();
-        w()->SweepGraphTerminateBtn->click();
+        Ctl<QPushButton>(w(), "SweepGraphStartBtn")->click();
+        Ctl<QPushButton>(w(), "SweepGraphTerminateBtn")->click();
         QVERIFY(!w()->Core->Running() && w()->Core->Idle());
-        QVERIFY(w()->SweepGraphStartBtn->isEnabled() && !w()->SweepGraphTerminateBtn->isEnabled());
+        QVERIFY(Ctl<QPushButton>(w(), "SweepGraphStartBtn")->isEnabled() &&
+            !Ctl<QPushButton>(w(), "SweepGraphTerminateBtn")->isEnabled());
         QVERIFY(FormFixture::PumpUntil([this] { return w()->Core->Sweep().Point() == 2; }, 5000));
         FormFixture::Pump(100);
         QCOMPARE(Sent(*f->sim), kPoint1);
-        QCOMPARE(w()->SweepResultGrid->Cell(4, 1), QStringLiteral(" 1.23456 nF"));
-        QCOMPARE(w()->SweepResultGrid->Cell(4, 2), QString());
-        QCOMPARE(w()->SweepGraph->PointCount(0), 1);
+        QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4, 1), QStringLiteral(" 1.23456 nF"));
+        QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4, 2), QString());
+        QCOMPARE(w()->SweepView()->Chart()->PointCount(0), 1);
         QCOMPARE(w()->Core->SweepValuesA[0][1], QString());
         QVERIFY(!w()->Core->LCRTimer->isActive() && !w()->Core->StepTimer->isActive());
     }
@@ -385,63 +398,63 @@ private slots:
     {
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
         RunToEnd();
-        w()->GraphParaBtn->click();
-        w()->SetYAxisLeftGraphRadio->SetItemIndex(3);
-        w()->GraphLowerLimitEdit[3]->setText(QStringLiteral("10"));
-        w()->GraphUpperLimitEdit[3]->setText(QStringLiteral("50"));
-        w()->GraphCheck[2]->setChecked(false);
-        w()->SweepGraphOkBtn->click();
-        QVERIFY(w()->SweepGraphParaPanel->isHidden());
-        QVERIFY(!w()->SweepGraph->Automatic(SweepChart::Axis::Left));
-        QCOMPARE(w()->SweepGraph->Minimum(SweepChart::Axis::Left), 10.0);
-        QCOMPARE(w()->SweepGraph->Maximum(SweepChart::Axis::Left), 50.0);
-        QCOMPARE(w()->SweepGraph->PointCount(0), 10);
-        QCOMPARE(w()->SweepGraph->PointCount(1), 0);
-        QVERIFY(!w()->SweepGraph->Active(1) && w()->SweepGraph->Active(0));
+        Ctl<QPushButton>(w(), "GraphParaBtn")->click();
+        Ctl<RadioGroup>(w(), "SetYAxisLeftGraphRadio")->SetItemIndex(3);
+        Ctl<QLineEdit>(w(), "GraphLowerLimitEdit3")->setText(QStringLiteral("10"));
+        Ctl<QLineEdit>(w(), "GraphUpperLimitEdit3")->setText(QStringLiteral("50"));
+        Ctl<QCheckBox>(w(), "GraphCheck2")->setChecked(false);
+        Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
+        QVERIFY(Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
+        QVERIFY(!w()->SweepView()->Chart()->Automatic(SweepChart::Axis::Left));
+        QCOMPARE(w()->SweepView()->Chart()->Minimum(SweepChart::Axis::Left), 10.0);
+        QCOMPARE(w()->SweepView()->Chart()->Maximum(SweepChart::Axis::Left), 50.0);
+        QCOMPARE(w()->SweepView()->Chart()->PointCount(0), 10);
+        QCOMPARE(w()->SweepView()->Chart()->PointCount(1), 0);
+        QVERIFY(!w()->SweepView()->Chart()->Active(1) && w()->SweepView()->Chart()->Active(0));
         // Limits that cannot make a range: a warning, and the axis stays automatic.
-        w()->GraphParaBtn->click();
-        w()->SetYAxisLeftGraphRadio->SetItemIndex(1);
-        w()->GraphLowerLimitEdit[1]->setText(QStringLiteral("50"));
-        w()->GraphUpperLimitEdit[1]->setText(QStringLiteral("10"));
-        w()->SweepGraphOkBtn->click();
+        Ctl<QPushButton>(w(), "GraphParaBtn")->click();
+        Ctl<RadioGroup>(w(), "SetYAxisLeftGraphRadio")->SetItemIndex(1);
+        Ctl<QLineEdit>(w(), "GraphLowerLimitEdit1")->setText(QStringLiteral("50"));
+        Ctl<QLineEdit>(w(), "GraphUpperLimitEdit1")->setText(QStringLiteral("10"));
+        Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
         QCOMPARE(f->boxes.Texts(), QStringList {" ''Graph Limit 1'' over  range! Lower Limit <= Upper Limit !"});
-        QVERIFY(w()->SweepGraph->Automatic(SweepChart::Axis::Left));
-        QCOMPARE(w()->SweepGraph->PointCount(0), 10);
+        QVERIFY(w()->SweepView()->Chart()->Automatic(SweepChart::Axis::Left));
+        QCOMPARE(w()->SweepView()->Chart()->PointCount(0), 10);
         // Logarithmic applies even with the warning about an empty table.
         w()->Core->SweepResultTable_->SetRowCount(2);
         w()->Core->SweepResultTable_->ClearRow(1, 0, 7);
         f->boxes.Clear();
-        w()->GraphParaBtn->click();
-        w()->SetSweepGraphAxisScale->SetItemIndex(1);
-        w()->SweepGraphOkBtn->click();
+        Ctl<QPushButton>(w(), "GraphParaBtn")->click();
+        Ctl<RadioGroup>(w(), "SetSweepGraphAxisScale")->SetItemIndex(1);
+        Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
         QCOMPARE(f->boxes.Texts(), QStringList {" ''Sweep Result'' has not been measure value !"});
-        QVERIFY(w()->SweepGraph->Logarithmic());
+        QVERIFY(w()->SweepView()->Chart()->Logarithmic());
     }
 
     void graphCancelPutsTheCompareChoiceBack()
     {
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("3"));
-        w()->SetSweepGraphCompare->SetItemIndex(0);
+        Ctl<RadioGroup>(w(), "SetSweepGraphCompare")->SetItemIndex(0);
         RunToEnd();
         RunToEnd();
         QVERIFY(w()->Core->Sweep().CompareStored());
-        w()->GraphParaBtn->click();
-        w()->SetSweepGraphCompare->SetItemIndex(1);
-        QVERIFY(!w()->GraphCheck[5]->isEnabled());
-        w()->SweepGraphCancelBtn->click();
-        QCOMPARE(w()->SetSweepGraphCompare->ItemIndex(), 0);
+        Ctl<QPushButton>(w(), "GraphParaBtn")->click();
+        Ctl<RadioGroup>(w(), "SetSweepGraphCompare")->SetItemIndex(1);
+        QVERIFY(!Ctl<QCheckBox>(w(), "GraphCheck5")->isEnabled());
+        Ctl<QPushButton>(w(), "SweepGraphCancelBtn")->click();
+        QCOMPARE(Ctl<RadioGroup>(w(), "SetSweepGraphCompare")->ItemIndex(), 0);
         QVERIFY(w()->Core->Sweep().CompareStored());
-        QVERIFY(w()->GraphCheck[5]->isEnabled());
+        QVERIFY(Ctl<QCheckBox>(w(), "GraphCheck5")->isEnabled());
         // "No Compare" with Ok drops the comparison run.
-        w()->GraphParaBtn->click();
-        w()->SetSweepGraphCompare->SetItemIndex(1);
-        w()->SweepGraphOkBtn->click();
+        Ctl<QPushButton>(w(), "GraphParaBtn")->click();
+        Ctl<RadioGroup>(w(), "SetSweepGraphCompare")->SetItemIndex(1);
+        Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
         QVERIFY(!w()->Core->Sweep().CompareStored());
-        QCOMPARE(w()->SweepResultGrid->RowCount(), 4);
+        QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->RowCount(), 4);
         QCOMPARE(w()->Core->SweepValuesB[0][1], QString());
         for (int s = 4; s < 8; ++s)
-            QCOMPARE(w()->SweepGraph->PointCount(s), 0);
-        QCOMPARE(w()->SweepGraph->PointCount(0), 3);
+            QCOMPARE(w()->SweepView()->Chart()->PointCount(s), 0);
+        QCOMPARE(w()->SweepView()->Chart()->PointCount(0), 3);
     }
 
     void colourSwatchSetsItsTraceOnly()
@@ -455,20 +468,20 @@ private slots:
             a.colour = QColor(1, 2, 3);
             return a;
         });
-        w()->GraphParaBtn->click();
+        Ctl<QPushButton>(w(), "GraphParaBtn")->click();
         uint32_t before[8];
-        std::copy(std::begin(w()->GraphColors), std::end(w()->GraphColors), before);
-        QTest::mouseClick(w()->SetGraphColor[3], Qt::LeftButton);
-        QCOMPARE(w()->GraphColors[2], ColorValue(1, 2, 3));
+        std::copy(std::begin(w()->SweepView()->GraphColors()), std::end(w()->SweepView()->GraphColors()), before);
+        QTest::mouseClick(Ctl<QLabel>(w(), "SetGraphColor3"), Qt::LeftButton);
+        QCOMPARE(w()->SweepView()->GraphColors()[2], ColorValue(1, 2, 3));
         for (int k = 0; k < 8; ++k)
             if (k != 2)
-                QCOMPARE(w()->GraphColors[k], before[k]);
-        QCOMPARE(w()->SetGraphColor[3]->palette().color(QPalette::Window), QColor(1, 2, 3));
+                QCOMPARE(w()->SweepView()->GraphColors()[k], before[k]);
+        QCOMPARE(Ctl<QLabel>(w(), "SetGraphColor3")->palette().color(QPalette::Window), QColor(1, 2, 3));
         // A disabled compare swatch takes no press; a cancelled dialog changes nothing.
-        QTest::mouseClick(w()->SetGraphColor[6], Qt::LeftButton);
+        QTest::mouseClick(Ctl<QLabel>(w(), "SetGraphColor6"), Qt::LeftButton);
         accept = false;
-        QTest::mouseClick(w()->SetGraphColor[1], Qt::LeftButton);
-        QCOMPARE(w()->GraphColors[0], before[0]);
+        QTest::mouseClick(Ctl<QLabel>(w(), "SetGraphColor1"), Qt::LeftButton);
+        QCOMPARE(w()->SweepView()->GraphColors()[0], before[0]);
         QCOMPARE(opened, (QList<QColor> {QColor(0, 0, 0), QColor(1, 2, 3)}));
         Dialogs::SetAnswerer({});
     }
@@ -482,7 +495,7 @@ private slots:
         const QString chosen = w()->SweepGraphResultDir + QStringLiteral("/sweep.txt");
         const QString written = w()->SweepGraphResultDir + QStringLiteral("/sweep_SweepGraphResult.txt");
         f->boxes.Queue(true, chosen);
-        w()->SweepGraphSaveBtn->click();
+        Ctl<QPushButton>(w(), "SweepGraphSaveBtn")->click();
         QFile file(written);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -491,7 +504,7 @@ private slots:
                                    QDir::toNativeSeparators(written), w()->VersionText, w()->VersionDateText,
                                    w()->ExeDateTime, w()->SerialNo};
         QByteArray expected = FileText::FileHeaderBlock(FileText::HeaderVariant::ListFile, info);
-        const QString r1 = w()->SweepResultGrid->Cell(6, 1).trimmed();
+        const QString r1 = Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(6, 1).trimmed();
         const QByteArray mon = r1.section(QLatin1Char(' '), 0, 0).toLatin1();
         const QByteArray monUnit = r1.section(QLatin1Char(' '), 1).trimmed().toLatin1();
         expected += "**********Sweep_Graph_Result**********\r\n";
@@ -511,7 +524,7 @@ private slots:
         f->boxes.Queue(true, chosen);
         f->boxes.Queue(false);
         w()->FileClockOverride += 60000;
-        w()->SweepGraphSaveBtn->click();
+        Ctl<QPushButton>(w(), "SweepGraphSaveBtn")->click();
         QCOMPARE(f->boxes.Count(QStringLiteral("Overwrite the exists file !")), 1);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), expected);
@@ -524,13 +537,13 @@ private slots:
         QDir().mkpath(w()->SweepGraphResultDir);
         const QString path = w()->SweepGraphResultDir + QStringLiteral("/chart");
         f->boxes.Queue(true, path);
-        w()->SweepGraphSaveGraphBtn->click();
+        Ctl<QPushButton>(w(), "SweepGraphSaveGraphBtn")->click();
         QImage image(path + QStringLiteral(".bmp"));
         QVERIFY(!image.isNull());
-        QCOMPARE(image.size(), w()->SweepGraphChartView->size());
+        QCOMPARE(image.size(), Ctl<QChartView>(w(), "SweepGraphChart")->size());
         f->boxes.Clear();
         f->boxes.Queue(true, w()->SweepGraphResultDir + QStringLiteral("/gone/chart.bmp"));
-        w()->SweepGraphSaveGraphBtn->click();
+        Ctl<QPushButton>(w(), "SweepGraphSaveGraphBtn")->click();
         QCOMPARE(f->boxes.boxes.size(), size_t(2));
         QCOMPARE(f->boxes.boxes[1].kind, Dialogs::Kind::Warning);
     }
@@ -540,57 +553,57 @@ private slots:
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
         RunToEnd();
         f->boxes.Queue(false);
-        w()->SweepGraphRemoveBtn->click();
-        QCOMPARE(w()->SweepResultGrid->RowCount(), 11);
+        Ctl<QPushButton>(w(), "SweepGraphRemoveBtn")->click();
+        QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->RowCount(), 11);
         f->boxes.Clear();
-        w()->SweepGraphRemoveBtn->click();
+        Ctl<QPushButton>(w(), "SweepGraphRemoveBtn")->click();
         QCOMPARE(f->boxes.Texts(), QStringList {"Sure you remove all ''Sweep Result'' ?"});
-        QCOMPARE(w()->SweepResultGrid->RowCount(), 2);
-        QCOMPARE(w()->SweepResultGrid->Cell(1, 1), QString());
+        QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->RowCount(), 2);
+        QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(1, 1), QString());
         QCOMPARE(w()->Core->SweepValuesA[0][1], QString());
         for (int s = 0; s < 8; ++s)
-            QCOMPARE(w()->SweepGraph->PointCount(s), 0);
+            QCOMPARE(w()->SweepView()->Chart()->PointCount(s), 0);
         QCOMPARE(w()->Core->Sweep().RunNumber(), 1);
         f->boxes.Clear();
-        w()->SweepGraphStartBtn->click();
+        Ctl<QPushButton>(w(), "SweepGraphStartBtn")->click();
         QCOMPARE(f->boxes.Texts(), QStringList {" ''Sweep Parameter'' has not been Set !"});
     }
     void enterChecksWithoutTheLatchAndKeysAreFiltered()
     {
-        w()->SweepParaBtn->click();
-        w()->SweepGraphPointEdit->setText(QStringLiteral("0"));
-        QTest::keyClick(w()->SweepGraphPointEdit, Qt::Key_Return);
+        Ctl<QPushButton>(w(), "SweepParaBtn")->click();
+        Ctl<QLineEdit>(w(), "SweepGraphPointEdit")->setText(QStringLiteral("0"));
+        QTest::keyClick(Ctl<QLineEdit>(w(), "SweepGraphPointEdit"), Qt::Key_Return);
         QCOMPARE(f->boxes.Texts(), QStringList {" ''Point'' over  range!  1 <= Point <= 1000 !"});
         QVERIFY(!w()->Latch().IsSet());
-        w()->SweepGraphMon1Box->setCurrentIndex(6); // ABS
-        w()->SweepGraphMon1BoxChange();
-        w()->SweepGraphNomEdit->clear();
-        QTest::keyClicks(w()->SweepGraphNomEdit, QStringLiteral("1a2.-5"));
-        QCOMPARE(w()->SweepGraphNomEdit->text(), QStringLiteral("12.-5"));
-        QTest::keyClick(w()->SweepGraphNomEdit, Qt::Key_Backspace);
-        QCOMPARE(w()->SweepGraphNomEdit->text(), QStringLiteral("12.-5"));
-        w()->SweepGraphNomEdit->setText(QStringLiteral("5"));
-        QTest::keyClick(w()->SweepGraphNomEdit, Qt::Key_Enter);
-        QCOMPARE(w()->SweepGraphNomEdit->text(), QStringLiteral("5.00000"));
-        w()->GraphLowerLimitEdit[2]->clear();
-        QTest::keyClicks(w()->GraphLowerLimitEdit[2], QStringLiteral("+1x.5 "));
-        QCOMPARE(w()->GraphLowerLimitEdit[2]->text(), QStringLiteral("+1.5"));
+        Ctl<QComboBox>(w(), "SweepGraphMon1Box")->setCurrentIndex(6); // ABS
+        w()->SweepView()->MonBoxChange();
+        Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->clear();
+        QTest::keyClicks(Ctl<QLineEdit>(w(), "SweepGraphNomEdit"), QStringLiteral("1a2.-5"));
+        QCOMPARE(Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->text(), QStringLiteral("12.-5"));
+        QTest::keyClick(Ctl<QLineEdit>(w(), "SweepGraphNomEdit"), Qt::Key_Backspace);
+        QCOMPARE(Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->text(), QStringLiteral("12.-5"));
+        Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->setText(QStringLiteral("5"));
+        QTest::keyClick(Ctl<QLineEdit>(w(), "SweepGraphNomEdit"), Qt::Key_Enter);
+        QCOMPARE(Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->text(), QStringLiteral("5.00000"));
+        Ctl<QLineEdit>(w(), "GraphLowerLimitEdit2")->clear();
+        QTest::keyClicks(Ctl<QLineEdit>(w(), "GraphLowerLimitEdit2"), QStringLiteral("+1x.5 "));
+        QCOMPARE(Ctl<QLineEdit>(w(), "GraphLowerLimitEdit2")->text(), QStringLiteral("+1.5"));
     }
 
     void leavingAFieldChecksIt()
     {
         w()->show();
         QVERIFY(QTest::qWaitForWindowActive(w()));
-        w()->SweepParaBtn->click();
-        w()->SweepGraphStartEdit->setFocus();
-        QCOMPARE(QApplication::focusWidget(), w()->SweepGraphStartEdit);
-        w()->SweepGraphStartEdit->setText(QStringLiteral("400"));
-        w()->SweepGraphPointEdit->setFocus();
+        Ctl<QPushButton>(w(), "SweepParaBtn")->click();
+        Ctl<QLineEdit>(w(), "SweepGraphStartEdit")->setFocus();
+        QCOMPARE(QApplication::focusWidget(), Ctl<QLineEdit>(w(), "SweepGraphStartEdit"));
+        Ctl<QLineEdit>(w(), "SweepGraphStartEdit")->setText(QStringLiteral("400"));
+        Ctl<QLineEdit>(w(), "SweepGraphPointEdit")->setFocus();
         QCOMPARE(f->boxes.Texts(), QStringList {" '' Start '' over  range! Start <= End !"});
         QVERIFY(w()->Latch().IsSet());
-        QCOMPARE(QApplication::focusWidget(), w()->SweepGraphStartEdit);
-        w()->SweepGraphStartEdit->setText(QStringLiteral("5"));
-        w()->SweepGraphPointEdit->setFocus();
+        QCOMPARE(QApplication::focusWidget(), Ctl<QLineEdit>(w(), "SweepGraphStartEdit"));
+        Ctl<QLineEdit>(w(), "SweepGraphStartEdit")->setText(QStringLiteral("5"));
+        Ctl<QLineEdit>(w(), "SweepGraphPointEdit")->setFocus();
         QVERIFY(!w()->Latch().IsSet());
         QCOMPARE(f->boxes.Texts().size(), 1);
     }
@@ -604,7 +617,7 @@ private slots:
             ++previews;
             QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
         });
-        w()->SweepGraphPreviewBtn->click();
+        Ctl<QPushButton>(w(), "SweepGraphPreviewBtn")->click();
         SweepReport::SetPreviewRunner({});
         QCOMPARE(previews, 1);
     }
@@ -617,18 +630,19 @@ private slots:
         w()->show();
         w()->SetTabShown(w()->SweepGraphTab, true);
         w()->LCRPag->setCurrentWidget(w()->SweepGraphTab);
-        w()->GraphParaBtn->click();
+        Ctl<QPushButton>(w(), "GraphParaBtn")->click();
         QVERIFY(QTest::qWaitForWindowExposed(w()));
-        const QList<QRadioButton*> items = w()->SetYAxisLeftGraphRadio->findChildren<QRadioButton*>();
+        auto* yLeft = Ctl<RadioGroup>(w(), "SetYAxisLeftGraphRadio");
+        const QList<QRadioButton*> items = yLeft->findChildren<QRadioButton*>();
         QCOMPARE(items.size(), 9);
         // From "8" back to "Auto", so that every click changes the choice.
         for (int i = 8; i >= 0; --i) {
-            QCOMPARE(items[i]->text(), w()->SetYAxisLeftGraphRadio->ItemText(i));
+            QCOMPARE(items[i]->text(), Ctl<RadioGroup>(w(), "SetYAxisLeftGraphRadio")->ItemText(i));
             const QPoint centre = items[i]->mapTo(w(), items[i]->rect().center());
             QWidget* hit = w()->childAt(centre);
             QCOMPARE(hit, static_cast<QWidget*>(items[i]));
             QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(w(), centre));
-            QCOMPARE(w()->SetYAxisLeftGraphRadio->ItemIndex(), i);
+            QCOMPARE(Ctl<RadioGroup>(w(), "SetYAxisLeftGraphRadio")->ItemIndex(), i);
         }
     }
 
@@ -640,7 +654,7 @@ private slots:
         const QColor white(Qt::white);
         const QColor captions[8] = {white, white, black, white, black, white, black, black};
         for (int k = 1; k <= 8; ++k) {
-            const QPalette p = w()->GraphTypeStatus[k]->palette();
+            const QPalette p = Ctl<QLabel>(w(), QStringLiteral("GraphTypeStatus%1").arg(k))->palette();
             QCOMPARE(p.color(QPalette::Window), SweepChart::ToColour(DefaultGraphColors()[k - 1]));
             QCOMPARE(p.color(QPalette::WindowText), captions[k - 1]);
             QCOMPARE(p.color(QPalette::Disabled, QPalette::WindowText), captions[k - 1]);
@@ -648,23 +662,23 @@ private slots:
         // A colour chosen for a trace brings its own caption colour at the next redraw.
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
         RunToEnd();
-        w()->GraphColors[0] = ColorValue(255, 255, 0);
-        w()->GraphColors[2] = ColorValue(0, 0, 128);
-        w()->GraphParaBtn->click();
-        w()->SweepGraphOkBtn->click();
-        QCOMPARE(w()->GraphTypeStatus[1]->palette().color(QPalette::Window), QColor(255, 255, 0));
-        QCOMPARE(w()->GraphTypeStatus[1]->palette().color(QPalette::WindowText), black);
-        QCOMPARE(w()->GraphTypeStatus[3]->palette().color(QPalette::Window), QColor(0, 0, 128));
-        QCOMPARE(w()->GraphTypeStatus[3]->palette().color(QPalette::WindowText), white);
+        w()->SweepView()->SetTraceColour(0, ColorValue(255, 255, 0));
+        w()->SweepView()->SetTraceColour(2, ColorValue(0, 0, 128));
+        Ctl<QPushButton>(w(), "GraphParaBtn")->click();
+        Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
+        QCOMPARE(Ctl<QLabel>(w(), "GraphTypeStatus1")->palette().color(QPalette::Window), QColor(255, 255, 0));
+        QCOMPARE(Ctl<QLabel>(w(), "GraphTypeStatus1")->palette().color(QPalette::WindowText), black);
+        QCOMPARE(Ctl<QLabel>(w(), "GraphTypeStatus3")->palette().color(QPalette::Window), QColor(0, 0, 128));
+        QCOMPARE(Ctl<QLabel>(w(), "GraphTypeStatus3")->palette().color(QPalette::WindowText), white);
         // They stand on black, as the chart does.
         w()->resize(1101, 621);
         w()->show();
         w()->SetTabShown(w()->SweepGraphTab, true);
         w()->LCRPag->setCurrentWidget(w()->SweepGraphTab);
         FormFixture::Pump(50);
-        QWidget* page = w()->GraphTypeStatus[1]->parentWidget();
+        QWidget* page = Ctl<QLabel>(w(), "GraphTypeStatus1")->parentWidget();
         const QImage shot = page->grab().toImage();
-        const QRect legend = w()->GraphTypeStatus[1]->geometry();
+        const QRect legend = Ctl<QLabel>(w(), "GraphTypeStatus1")->geometry();
         QCOMPARE(shot.pixelColor(legend.left() - 3, legend.center().y()), black);
         QCOMPARE(shot.pixelColor(legend.center().x(), legend.bottom() + 3), black);
     }
@@ -689,21 +703,22 @@ private slots:
         RunToEnd();
         // As the operator does it: "Compare" chosen after the first run, whose redraw
         // shows the comparison traces from then on.
-        w()->GraphParaBtn->click();
-        w()->SetSweepGraphCompare->SetItemIndex(0);
-        w()->SweepGraphOkBtn->click();
-        QVERIFY(w()->SweepGraph->Active(4));
+        Ctl<QPushButton>(w(), "GraphParaBtn")->click();
+        Ctl<RadioGroup>(w(), "SetSweepGraphCompare")->SetItemIndex(0);
+        Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
+        QVERIFY(w()->SweepView()->Chart()->Active(4));
         scale = 1.2;
         f->sim->Set(QStringLiteral("FETC:IMP"), reading(1));
         RunToEnd();
         disconnect(follow);
         for (int s = 0; s < 8; ++s)
-            QCOMPARE(w()->SweepGraph->PointCount(s), 60);
-        QVERIFY(w()->SweepGraph->HighestY(4) > w()->SweepGraph->HighestY(0));
+            QCOMPARE(w()->SweepView()->Chart()->PointCount(s), 60);
+        QVERIFY(w()->SweepView()->Chart()->HighestY(4) > w()->SweepView()->Chart()->HighestY(0));
         FormFixture::Pump(100);
         const QImage shot = w()->grab().toImage();
         QSet<QRgb> colours;
-        const QRect chart(w()->SweepGraphChartView->mapTo(w(), QPoint(0, 0)), w()->SweepGraphChartView->size());
+        const QRect chart(Ctl<QChartView>(w(), "SweepGraphChart")->mapTo(w(), QPoint(0, 0)),
+            Ctl<QChartView>(w(), "SweepGraphChart")->size());
         for (int y = chart.top(); y < chart.bottom(); y += 2)
             for (int x = chart.left(); x < chart.right(); x += 2)
                 colours.insert(shot.pixel(x, y));
@@ -719,22 +734,22 @@ private slots:
                 QVERIFY(w()->grab().toImage().save(dir + QLatin1Char('/') + QLatin1String(name)));
         };
         // The parameter panel over the finished run, on each of its tabs.
-        w()->SweepParaBtn->click();
-        QVERIFY(!w()->SweepGraphParaPanel->isHidden());
+        Ctl<QPushButton>(w(), "SweepParaBtn")->click();
+        QVERIFY(!Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
         keep("13-sweep-parameter.png");
-        w()->SweepGraphCancelBtn->click();
-        w()->GraphParaBtn->click();
-        QCOMPARE(w()->SweepGraphParaPage->currentWidget(), w()->GraphParaTab);
+        Ctl<QPushButton>(w(), "SweepGraphCancelBtn")->click();
+        Ctl<QPushButton>(w(), "GraphParaBtn")->click();
+        QCOMPARE(Ctl<QTabWidget>(w(), "SweepGraphParaPage")->currentWidget(), Ctl<QWidget>(w(), "GraphParaTab"));
         keep("14-graph-parameter.png");
-        w()->SweepGraphCancelBtn->click();
-        QVERIFY(w()->SweepGraphParaPanel->isHidden());
-        w()->SweepGraphResultPage->setCurrentIndex(1);
+        Ctl<QPushButton>(w(), "SweepGraphCancelBtn")->click();
+        QVERIFY(Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
+        Ctl<QTabWidget>(w(), "SweepGraphResultPage")->setCurrentIndex(1);
         keep("15-sweep-result.png");
         // The monitor headers fit whichever monitor names them.
         for (const QString& monitor : Names::Monitors()) {
-            w()->SweepResultGrid->SetCell(6, 0, QStringLiteral("Monitor(1)_") + monitor);
-            w()->SweepResultGrid->SetCell(7, 0, QStringLiteral("Monitor(2)_") + monitor);
-            VERIFY_WHOLE(w()->SweepResultGrid);
+            Ctl<StringGrid>(w(), "SweepResultGrid")->SetCell(6, 0, QStringLiteral("Monitor(1)_") + monitor);
+            Ctl<StringGrid>(w(), "SweepResultGrid")->SetCell(7, 0, QStringLiteral("Monitor(2)_") + monitor);
+            VERIFY_WHOLE(Ctl<StringGrid>(w(), "SweepResultGrid"));
         }
     }
 };

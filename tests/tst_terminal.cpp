@@ -1,6 +1,7 @@
 // The service terminal: its gesture on the list result table, Send, Receive and
 // Clear against the simulated instrument, and the reference command list.
 #include "sim/FormFixture.h"
+#include "sim/ListMeasAccess.h"
 #include "sim/PanelAccess.h"
 
 #include "platform/Grid.h"
@@ -71,23 +72,31 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("O shows") << int(Qt::Key_O) << true;
-        QTest::newRow("another key does nothing") << int(Qt::Key_X) << false;
-        QTest::newRow("C on a hidden strip keeps it hidden") << int(Qt::Key_C) << false;
+        // What the view tells the window: nothing, or the strip shown (true) or hidden (false).
+        QTest::addColumn<QVariantList>("gestures");
+        QTest::newRow("O shows") << int(Qt::Key_O) << true << QVariantList {true};
+        QTest::newRow("another key does nothing") << int(Qt::Key_X) << false << QVariantList {};
+        QTest::newRow("C on a hidden strip keeps it hidden") << int(Qt::Key_C) << false << QVariantList {false};
     }
     void keysWithTheRightButtonHeld()
     {
         QFETCH(int, key);
         QFETCH(bool, shown);
-        Mouse((*f)->ListMeasGrid, QEvent::MouseButtonPress, Qt::RightButton);
-        QVERIFY((*f)->RightButtonHeld);
-        QTest::keyClick((*f)->ListMeasGrid, Qt::Key(key));
+        QFETCH(QVariantList, gestures);
+        QSignalSpy told((*f)->ListMeas(), &ListMeasView::TerminalGesture);
+        Mouse(MeasGrid(*f), QEvent::MouseButtonPress, Qt::RightButton);
+        QVERIFY((*f)->ListMeas()->RightButtonHeld());
+        QTest::keyClick(MeasGrid(*f), Qt::Key(key));
         QCOMPARE(StripShown(*f), shown);
+        QVariantList seen;
+        for (const QList<QVariant>& call : told)
+            seen.append(call.at(0));
+        QCOMPARE(seen, gestures);
     }
 
     void theGestureShowsAndHidesTheStrip()
     {
-        StringGrid* grid = (*f)->ListMeasGrid;
+        StringGrid* grid = MeasGrid(*f);
         QTest::keyClick(grid, Qt::Key_O);
         QVERIFY2(!StripShown(*f), "O without the right button does nothing");
         Mouse(grid, QEvent::MouseButtonPress, Qt::RightButton);
@@ -95,7 +104,7 @@ private slots:
         QVERIFY2(StripShown(*f), "lower-case o with the right button held");
         const int pagesHeight = (*f)->LCRPag->height();
         Mouse(grid, QEvent::MouseButtonRelease, Qt::RightButton);
-        QVERIFY(!(*f)->RightButtonHeld);
+        QVERIFY(!(*f)->ListMeas()->RightButtonHeld());
         QTest::keyClick(grid, Qt::Key_C);
         QVERIFY2(StripShown(*f), "C after the release does nothing");
         (*f)->LCRPag->setCurrentWidget((*f)->MainViewTab);
@@ -109,7 +118,7 @@ private slots:
 
     void theLeftButtonSelectsTheResultColumnsOfTheRow()
     {
-        StringGrid* grid = (*f)->ListMeasGrid;
+        StringGrid* grid = MeasGrid(*f);
         grid->SetRowCount(4);
         const QRect cell = grid->visualRect(grid->model()->index(1, 5));
         Mouse(grid, QEvent::MouseButtonPress, Qt::LeftButton, cell.center());
@@ -121,7 +130,7 @@ private slots:
         QCOMPARE(ranges[0].bottom(), 1);
         QCOMPARE(ranges[0].left(), 0);
         QCOMPARE(ranges[0].right(), 10);
-        QVERIFY(!(*f)->RightButtonHeld);
+        QVERIFY(!(*f)->ListMeas()->RightButtonHeld());
     }
 
     void sendWritesTheLineAndWaits_data()

@@ -331,18 +331,16 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QString, box);
         QFETCH(QString, units);
-        if (target == QLatin1String("ListSweep")) {
-            // The list sweep's dialog fills its own list when a nominal monitor is chosen.
-            auto* fun = f->form->findChild<QComboBox*>(QStringLiteral("SweepFunBox"));
-            auto* mon1 = f->form->findChild<QComboBox*>(QStringLiteral("SweepMon1Box"));
-            QVERIFY(fun && mon1);
-            fun->setCurrentText(function);
-            QCOMPARE(fun->currentText(), function);
-            mon1->setCurrentText(QStringLiteral("ABS"));
-            emit mon1->activated(mon1->currentIndex());
-        } else {
-            f->form->FillNomUnitBox(function, target);
-        }
+        // Each sweep dialog fills its own list when a nominal monitor is chosen.
+        const bool list = target == QLatin1String("ListSweep");
+        auto* fun = f->form->findChild<QComboBox*>(list ? QStringLiteral("SweepFunBox") : QStringLiteral("SweepGraphFunBox"));
+        auto* mon1
+            = f->form->findChild<QComboBox*>(list ? QStringLiteral("SweepMon1Box") : QStringLiteral("SweepGraphMon1Box"));
+        QVERIFY(fun && mon1);
+        fun->setCurrentText(function);
+        QCOMPARE(fun->currentText(), function);
+        mon1->setCurrentText(QStringLiteral("ABS"));
+        emit mon1->activated(mon1->currentIndex());
         auto* b = f->form->findChild<QComboBox*>(box);
         QVERIFY(b);
         QCOMPARE(Shown(b), units);

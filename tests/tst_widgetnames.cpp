@@ -1,6 +1,7 @@
 // Every control that the list and sweep tabs are built from can be found in the
 // window under its own name: handlers, tests and the tab guard look them up by it.
 #include "sim/FormFixture.h"
+#include "sweepgraph/SweepGraphView.h"
 
 #include "sweepgraph/SweepChart.h"
 
@@ -96,8 +97,8 @@ private slots:
         QFETCH(int, series);
         QFETCH(QString, screen);
         QFETCH(QString, report);
-        QCOMPARE(f->form->SweepGraph->ScreenSeries(series)->objectName(), screen);
-        QCOMPARE(f->form->SweepGraph->ReportSeries(series)->objectName(), report);
+        QCOMPARE(f->form->SweepView()->Chart()->ScreenSeries(series)->objectName(), screen);
+        QCOMPARE(f->form->SweepView()->Chart()->ReportSeries(series)->objectName(), report);
     }
 };
 

@@ -9,6 +9,7 @@
 //
 //   bench_listrun [steps]     (default 100)
 #include "sim/FormFixture.h"
+#include "sim/ListMeasAccess.h"
 #include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
     f->Panel()->SoftKeyPressed(3);
     f->show();
     WriteSteps(*f->Core->ListSetupTable, steps);
-    f->MeasListSetupLoopEdit->setText(QStringLiteral("1"));
+    Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->setText(QStringLiteral("1"));
 
     // The real waits, each one noted.
     long long waitedMs = 0;
@@ -84,7 +85,7 @@ int main(int argc, char** argv)
 
     QElapsedTimer clock;
     clock.start();
-    f->ListMeasStartBtn->click();
+    Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
     if (!FormFixture::PumpUntil([&] { return f->Core->Idle(); }, 600000)) {
         std::fprintf(stderr, "the run did not end\n");
         return 1;
@@ -116,15 +117,16 @@ int main(int argc, char** argv)
     }
     const double fillMs = clock.nsecsElapsed() / 1e6;
     f->Core->List().Place(1, 1, kRows);
+    StringGrid* grid = MeasGrid(f);
     clock.start();
-    f->FollowResultRow();
-    f->ListMeasGrid->viewport()->repaint();
+    f->ListMeas()->FollowResultRow();
+    grid->viewport()->repaint();
     QCoreApplication::processEvents();
     const double followMs = clock.nsecsElapsed() / 1e6;
     std::printf("rows written:          %d in %.0f ms, with the grid on screen\n", kRows, fillMs);
     std::printf("resident:              %.1f MB (%.1f MB more for the rows), peak %.1f MB\n", MemoryMb("VmRSS"),
                 MemoryMb("VmRSS") - rssBefore, MemoryMb("VmHWM"));
-    std::printf("follow the last row:   %.1f ms (current row %d)\n", followMs, f->ListMeasGrid->CurrentRow());
+    std::printf("follow the last row:   %.1f ms (current row %d)\n", followMs, grid->CurrentRow());
     // A fresh Start empties the table with the grid on it.
     clock.start();
     table.Clear();

@@ -9,6 +9,8 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/tools/bench_sweep/bench_sweeprun [points]   (default 1000)
 #include "sim/FormFixture.h"
+#include "sweepgraph/SweepGraphView.h"
+#include "sim/PanelAccess.h"
 
 #include "platform/RadioGroup.h"
 #include "platform/core/Sleep.h"
@@ -57,12 +59,13 @@ int main(int argc, char** argv)
     w->SetTabShown(w->SweepGraphTab, true);
     w->LCRPag->setCurrentWidget(w->SweepGraphTab);
     w->Core->CurrentPage = Page::SweepGraph;
-    w->SweepParaBtn->click();
-    w->SweepGraphMon1Box->setCurrentIndex(w->SweepGraphMon1Box->findText(QStringLiteral("Z")));
-    w->SweepGraphStartEdit->setText(QStringLiteral("0.01"));
-    w->SweepGraphEndEdit->setText(QStringLiteral("300"));
-    w->SweepGraphPointEdit->setText(QString::number(points));
-    w->SweepGraphOkBtn->click();
+    Ctl<QPushButton>(w, "SweepParaBtn")->click();
+    Ctl<QComboBox>(w, "SweepGraphMon1Box")->setCurrentIndex(
+        Ctl<QComboBox>(w, "SweepGraphMon1Box")->findText(QStringLiteral("Z")));
+    Ctl<QLineEdit>(w, "SweepGraphStartEdit")->setText(QStringLiteral("0.01"));
+    Ctl<QLineEdit>(w, "SweepGraphEndEdit")->setText(QStringLiteral("300"));
+    Ctl<QLineEdit>(w, "SweepGraphPointEdit")->setText(QString::number(points));
+    Ctl<QPushButton>(w, "SweepGraphOkBtn")->click();
 
     // The instrument's reading follows the point being measured.
     QObject::connect(w->Core->StepTimer, &QTimer::timeout, [&] { f.sim->Set(QStringLiteral("FETC:IMP"), PointReading(w->Core->Sweep().Point())); });
@@ -70,7 +73,7 @@ int main(int argc, char** argv)
     const int poll = w->Core->LCRTimer->interval();
     QElapsedTimer run;
     run.start();
-    w->SweepGraphStartBtn->click();
+    Ctl<QPushButton>(w, "SweepGraphStartBtn")->click();
     while (w->Core->Running())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const double wall = double(run.elapsed());
@@ -104,12 +107,13 @@ int main(int argc, char** argv)
     }
     // The plot of a point as the receive handler calls it, through a first run of 1000
     // points on the shown window, each followed by its repaint.
-    w->ResetSweepGraphSeries(1);
+    w->Core->Sweep().Place(1, w->Core->Sweep().Point(), full);
+    w->SweepView()->ResetSeries();
     std::vector<double> cost(full + 1);
     for (int p = 1; p <= full; ++p) {
         QElapsedTimer t;
         t.start();
-        w->PlotSweepPoint(p);
+        w->SweepView()->PlotSweepPoint(p);
         QApplication::processEvents();
         cost[p] = t.nsecsElapsed() / 1e6;
     }
@@ -123,21 +127,21 @@ int main(int argc, char** argv)
                 first / n, n, last / n, last / first);
 
     // Both runs redrawn at once.
-    w->SetSweepGraphCompare->SetItemIndex(0);
-    w->Core->Sweep().Place(2, 1, full);
+    Ctl<RadioGroup>(w, "SetSweepGraphCompare")->SetItemIndex(0);
+    w->Core->Sweep().Place(2, w->Core->Sweep().Point(), full);
     std::vector<double> redraw;
     for (int i = 0; i < 10; ++i) {
         QElapsedTimer t;
         t.start();
-        w->PlotSweepGraph();
-        w->SweepGraph->Settle();
+        w->SweepView()->PlotSweepGraph();
+        w->SweepView()->Chart()->Settle();
         redraw.push_back(t.nsecsElapsed() / 1e6);
     }
     std::sort(redraw.begin(), redraw.end());
     std::printf("PlotSweepGraph of 2 x %d points on 8 series: median %.2f ms, worst %.2f ms (10 runs)\n", full,
                 redraw[redraw.size() / 2], redraw.back());
     for (int s = 0; s < 8; ++s)
-        if (w->SweepGraph->PointCount(s) != full)
-            std::printf("series %d holds %d points\n", s + 1, w->SweepGraph->PointCount(s));
+        if (w->SweepView()->Chart()->PointCount(s) != full)
+            std::printf("series %d holds %d points\n", s + 1, w->SweepView()->Chart()->PointCount(s));
     return 0;
 }
