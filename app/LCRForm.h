@@ -50,8 +50,7 @@ public:
     ~TLCRForm() override;
 
     // The instrument beneath the window: the port, the command layer, the
-    // timers, the run state and the tables. The fields below that name its
-    // state are the same objects under the names the handlers use.
+    // reading cycle, the runs and the tables. The handlers reach them through it.
     InstrumentCore* const Core = new InstrumentCore(this);
 
     // The front panel view, built into MainPanel.
@@ -82,86 +81,12 @@ public:
     QString SerialNo;
     QString FWVersion;
     bool DecimalComma = false;
-    int32_t& SelectedBaud = Core->SelectedBaud;
     bool LinkOnline = false;
-
-    // ---- Poll and receive ----
-    bool& PollReady = Core->PollReady;
-    QString& RxBuffer = Core->RxBuffer;
-    QString& LastCommand = Core->LastCommand;
-
-    // ---- Panel page ----
-    int32_t& CurrentPage = Core->CurrentPage;
-
-    // ---- Panel settings ----
-    PanelSettings& CurrentSettings = Core->CurrentSettings;
-    PanelSettings& SavedSettings = Core->SavedSettings;
-    int32_t& LoggingOn = CurrentSettings.LoggingOn;
-    int32_t& MeasFunction = CurrentSettings.MeasFunction;
-    int32_t& TestFreq = CurrentSettings.TestFreq;
-    int32_t& TestLevel = CurrentSettings.TestLevel;
-    int32_t& SourceRes = CurrentSettings.SourceRes;
-    int32_t& DCBias = CurrentSettings.DCBias;
-    int32_t& AutoLCZ = CurrentSettings.AutoLCZ;
-    int32_t& TrigDelay = CurrentSettings.TrigDelay;
-    int32_t& ALCOn = CurrentSettings.ALCOn;
-    int32_t& MeasRange = CurrentSettings.MeasRange;
-    int32_t& TrigSource = CurrentSettings.TrigSource;
-    int32_t& MeasSpeed = CurrentSettings.MeasSpeed;
-    int32_t& AvgCount = CurrentSettings.AvgCount;
-    int32_t& Mon1Param = CurrentSettings.Mon1Param;
-    int32_t& Mon2Param = CurrentSettings.Mon2Param;
-    int32_t& CompNominal = CurrentSettings.CompNominal;
-    int32_t& CompNomUnit = CurrentSettings.CompNomUnit;
-
-    // ---- Poll state the panel's keys set ----
-    bool& DCRSettlePending = Core->DCRSettlePending;
-    bool SingleShotPoll = false;
-    int32_t ALCErrorTicks = 0;
-
-    // ---- List set-up and list run ----
-    bool& ListTestOn = Core->Run.ListTestOn;
-    int32_t& CurrentStep = Core->Run.CurrentStep;
-    int32_t& CurrentLoop = Core->Run.CurrentLoop;
-    int32_t& ResultRow = Core->Run.ResultRow;
-
-    // ---- Sweep ----
-    int32_t& SweepRun = Core->Run.SweepRun;
-    SweepRunStore& SweepValuesA = Core->SweepValuesA;
-    SweepRunStore& SweepValuesB = Core->SweepValuesB;
-    bool& CompareStored = Core->Run.CompareStored;
-    int32_t& SweepPointCount = Core->Run.SweepPointCount;
-    bool& SweepTestOn = Core->Run.SweepTestOn;
-    int32_t& CurrentPoint = Core->Run.CurrentPoint;
-
-    // ---- Cursor and entry buffer ----
-    int32_t& CursorField = Core->CursorField;
-
-    // ---- Reply and run control ----
-    QString ResultText[5];
-    int32_t& NextFetch = Core->NextFetch;
-    bool& TestRunning = Core->Run.TestRunning;
-    bool& TestIdle = Core->Run.TestIdle;
-    bool& SweepMode = Core->Run.SweepMode;
-    bool BadReply = false;
-    bool& VerifyBusy = Core->VerifyBusy;
-    int32_t& ALCTrigCount = Core->Run.ALCTrigCount;
 
     // ---- Live measurement log ----
     FILE* LiveLogStream = nullptr;
     int32_t LogRecordCount = 0;
     QString LogFileName;
-
-    // ---- The tables behind the grids ----
-    StepTable* const& ListSetupTable = Core->ListSetupTable;
-    ListResultTable* const& ListMeasTable = Core->ListMeasTable;
-    SweepResultTable* const& SweepResultTable_ = Core->SweepResultTable_;
-
-    // ---- Timers and the serial port ----
-    QTimer* const& LCRTimer = Core->LCRTimer;
-    QTimer* const& StepTimer = Core->StepTimer;
-    QTimer* ALCTimer = nullptr;
-    SerialLink* const& LCRCom = Core->LCRCom;
 
     // ---- Subsystem members ----
 #include "app/AppMembers.inc"

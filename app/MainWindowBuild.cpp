@@ -122,11 +122,11 @@ void TLCRForm::WirePanelHooks()
         SetTabShown(ListMeasTab, page != 9);
         SetTabShown(ListSetupTab, page != 9);
         SetTabShown(SweepGraphTab, page == 9);
-        LCRTimer->stop();
+        Core->LCRTimer->stop();
         LCRPag->setCurrentWidget(page == 8 ? ListSetupTab : page == 7 ? ListMeasTab : SweepGraphTab);
-        CurrentPage = page;
+        Core->CurrentPage = page;
         SwitchMeasMode();
-        listMeas_->SetListRunState(QStringLiteral("Default"));
+        listMeas_->SetListRunState(RunState::Default);
     };
     hooks.liveLogSwitched = [this](bool on) {
         if (on) {
@@ -137,20 +137,6 @@ void TLCRForm::WirePanelHooks()
             StopLiveLog();
         }
         SetLogLabelColors();
-    };
-    hooks.readBackFunction = [this] { ReadBackFunction(); };
-    hooks.armSingleShot = [this] { SingleShotPoll = true; };
-    hooks.stopAlcBlink = [this] {
-        ALCErrorTicks = 1;
-        ALCTimer->stop();
-    };
-    hooks.startAlcBlink = [this] {
-        if (!ALCTimer->isActive())
-            ALCTimer->start();
-    };
-    hooks.clearReadingTexts = [this] {
-        for (int i = 0; i < 4; ++i)
-            ResultText[i].clear();
     };
     panel_->SetHooks(std::move(hooks));
 }
@@ -198,7 +184,7 @@ void TLCRForm::WireListMeasHooks()
         if (QWidget* w = findChild<QWidget*>(name))
             w->setEnabled(enabled);
     };
-    hooks.resetSweepRun = [this] { sweepView_->SetRunState(QStringLiteral("Default")); };
+    hooks.resetSweepRun = [this] { sweepView_->SetRunState(RunState::Default); };
     hooks.mainView = [this] { MeasDispBtnClick(); };
     hooks.resultDir = [this] { return ListMeasResultDir; };
     hooks.fileHeader = [this] { return FileHeaderInfo(); };

@@ -6,21 +6,19 @@
 
 void TLCRForm::SwitchMeasMode()
 {
-    if (CurrentPage == Page::MeasDisplay) {
-        ListTestOn = false;
-        SweepTestOn = false;
+    if (Core->CurrentPage == Page::MeasDisplay) {
+        Core->ReleaseReplies();
         // Automatic LCZ off, then the saved function, monitors, frequency,
         // level, ALC, range, speed and trigger source through their handlers.
         panel_->RestoreSavedSettings();
         return;
     }
     SendCommand(QStringLiteral("TRIG:SOUR BUS"));
-    SavedSettings = CurrentSettings;
+    Core->SavedSettings = Core->CurrentSettings;
     // A neutral instrument for the runs; the panel's words stay as they are.
     for (const char* command : {"FUNC Cs-Rs", "FUNC:MON1 OFF", "FUNC:MON2 OFF", "FUNC:IMP:RANG:AUTO AUTO"})
         SendCommand(QString::fromLatin1(command));
-    ListTestOn = false;
-    SweepTestOn = false;
+    Core->ReleaseReplies();
 }
 
 void TLCRForm::MeasDispBtnClick()
@@ -31,6 +29,6 @@ void TLCRForm::MeasDispBtnClick()
     SetTabShown(MainViewTab, true);
     for (QWidget* tab : {ListMeasTab, ListSetupTab, SweepGraphTab})
         SetTabShown(tab, false);
-    CurrentPage = Page::MeasDisplay;
+    Core->CurrentPage = Page::MeasDisplay;
     SwitchMeasMode();
 }

@@ -33,14 +33,14 @@ void TLCRForm::LCRPagChange()
         LCRPag->setCurrentWidget(SweepGraphTab);
         return;
     }
-    if (TestRunning) {
+    if (Core->Running()) {
         // A run owns its tab until it ends or is terminated; one started after
         // a lost line (the page Off) is on the tab of its Start.
-        QWidget* const running = CurrentPage == Page::ListMeas     ? ListMeasTab
-                                 : CurrentPage == Page::ListSetup  ? ListSetupTab
-                                 : CurrentPage == Page::SweepGraph ? SweepGraphTab
-                                 : ListTestOn                      ? ListMeasTab
-                                 : SweepTestOn                     ? SweepGraphTab
+        QWidget* const running = Core->CurrentPage == Page::ListMeas     ? ListMeasTab
+                                 : Core->CurrentPage == Page::ListSetup  ? ListSetupTab
+                                 : Core->CurrentPage == Page::SweepGraph ? SweepGraphTab
+                                 : Core->ListOwnsReplies()         ? ListMeasTab
+                                 : Core->SweepOwnsReplies()        ? SweepGraphTab
                                                                    : nullptr;
         if (running) {
             LCRPag->setCurrentWidget(running);
@@ -48,16 +48,16 @@ void TLCRForm::LCRPagChange()
         }
     }
     QWidget* shown = LCRPag->currentWidget();
-    const bool idle = !TestRunning && TestIdle;
+    const bool idle = Core->Idle();
     if (shown == ListMeasTab) {
-        CurrentPage = Page::ListMeas;
+        Core->CurrentPage = Page::ListMeas;
         if (idle)
             listMeas_->FocusResults();
     } else if (shown == ListSetupTab) {
-        CurrentPage = Page::ListSetup;
+        Core->CurrentPage = Page::ListSetup;
         if (idle)
             listSetup_->FocusTable();
     } else if (shown == SweepGraphTab) {
-        CurrentPage = Page::SweepGraph;
+        Core->CurrentPage = Page::SweepGraph;
     }
 }

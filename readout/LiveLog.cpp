@@ -75,7 +75,7 @@ QByteArray TLCRForm::LiveLogHeaderPart(const QString& path, qint64 moment) const
         const QLabel* label = name ? FindControl<QLabel>(QString::fromLatin1(name)) : nullptr;
         return label ? label->text() : QString();
     };
-    const LogPage* page = LogPageOf(CurrentPage);
+    const LogPage* page = LogPageOf(Core->CurrentPage);
     QByteArray text = FileText::FileHeaderBlock(FileText::HeaderVariant::LiveLog,
                                                 {QDateTime::fromMSecsSinceEpoch(moment), NativePath(path), VersionText,
                                                  VersionDateText, ExeDateTime, SerialNo});
@@ -85,12 +85,12 @@ QByteArray TLCRForm::LiveLogHeaderPart(const QString& path, qint64 moment) const
         const QString key = QString::fromLatin1(line.key);
         const bool monitor = key.startsWith(QLatin1String("MON"));
         QString value;
-        if (key == QLatin1String("FUNC:") && (MeasFunction == 13 || MeasFunction == 14))
-            value = MeasFunction == 13 ? QStringLiteral("Z_theta_r") : QStringLiteral("Z_theta_d");
-        else if (key == QLatin1String("RANGE:") && !LiveLogText::HoldRangeText(MeasRange).isEmpty())
-            value = LiveLogText::HoldRangeText(MeasRange);
-        else if (monitor && !LiveLogText::MonitorWord(key == QLatin1String("MON1:") ? Mon1Param : Mon2Param).isEmpty())
-            value = LiveLogText::MonitorWord(key == QLatin1String("MON1:") ? Mon1Param : Mon2Param);
+        if (key == QLatin1String("FUNC:") && (Core->CurrentSettings.MeasFunction == 13 || Core->CurrentSettings.MeasFunction == 14))
+            value = Core->CurrentSettings.MeasFunction == 13 ? QStringLiteral("Z_theta_r") : QStringLiteral("Z_theta_d");
+        else if (key == QLatin1String("RANGE:") && !LiveLogText::HoldRangeText(Core->CurrentSettings.MeasRange).isEmpty())
+            value = LiveLogText::HoldRangeText(Core->CurrentSettings.MeasRange);
+        else if (monitor && !LiveLogText::MonitorWord(key == QLatin1String("MON1:") ? Core->CurrentSettings.Mon1Param : Core->CurrentSettings.Mon2Param).isEmpty())
+            value = LiveLogText::MonitorWord(key == QLatin1String("MON1:") ? Core->CurrentSettings.Mon1Param : Core->CurrentSettings.Mon2Param);
         else if (monitor)
             value = caption(line.measDispLab);
         else if (page)
@@ -185,7 +185,7 @@ void TLCRForm::CloseLiveLog()
         ReportLogFailure();
 }
 
-void TLCRForm::WriteLiveLogRecord()
+void TLCRForm::WriteLiveLogRecord(const ReadingValues& readingValues)
 {
     // A reading that completes while the overwrite question waits has no file yet.
     if (LogQuestionOpen)
@@ -194,13 +194,13 @@ void TLCRForm::WriteLiveLogRecord()
         return;
     ++LogRecordCount;
     bool written = true;
-    if (const LogPage* page = LogPageOf(CurrentPage)) {
+    if (const LogPage* page = LogPageOf(Core->CurrentPage)) {
         if (auto* label = FindControl<QLabel>(QString::fromLatin1(page->logLab)))
             label->setText(QString::number(LogRecordCount));
-        const bool off[4] = {false, MeasFunction == Function::Dcr, Mon1Param == 0, Mon2Param == 0};
+        const bool off[4] = {false, Core->CurrentSettings.MeasFunction == Function::Dcr, Core->CurrentSettings.Mon1Param == 0, Core->CurrentSettings.Mon2Param == 0};
         std::vector<LiveLogText::Value> values;
         for (int slot = 0; slot < page->valueCount; ++slot)
-            values.push_back(LiveLogText::SplitValue(ResultText[slot], off[slot]));
+            values.push_back(LiveLogText::SplitValue(readingValues[slot], off[slot]));
         written = FileText::WriteAll(LiveLogStream, LiveLogText::RecordLine(LogRecordCount, values));
     }
     if (!CloseLogStream() || !written)
@@ -215,7 +215,7 @@ void TLCRForm::StopLiveLog()
         const bool written = FileText::WriteAll(LiveLogStream, FileText::EndLine());
         if (!CloseLogStream() || !written)
             ReportLogFailure();
-        if (const LogPage* page = LogPageOf(CurrentPage))
+        if (const LogPage* page = LogPageOf(Core->CurrentPage))
             if (auto* label = FindControl<QLabel>(QString::fromLatin1(page->logLab)))
                 label->setText(QStringLiteral(" OFF"));
     }
@@ -225,13 +225,13 @@ void TLCRForm::StopLiveLog()
 
 void TLCRForm::SetLogLabelColors()
 {
-    const LogPage* page = LogPageOf(CurrentPage);
+    const LogPage* page = LogPageOf(Core->CurrentPage);
     if (!page)
         return;
     // DCR has no frequency or level: those stay grey whether logging or not.
-    const bool dcr = MeasFunction == Function::Dcr;
-    const QColor function = (dcr || !LoggingOn) ? Lcd::Lime : Lcd::Grey;
-    const QColor others = (dcr || LoggingOn) ? Lcd::Grey : Lcd::Lime;
+    const bool dcr = Core->CurrentSettings.MeasFunction == Function::Dcr;
+    const QColor function = (dcr || !Core->CurrentSettings.LoggingOn) ? Lcd::Lime : Lcd::Grey;
+    const QColor others = (dcr || Core->CurrentSettings.LoggingOn) ? Lcd::Grey : Lcd::Lime;
     const std::pair<const char*, QColor> colours[] = {
         {page->funcLab, function}, {page->freqLab, others}, {page->levelLab, others}};
     for (const auto& [name, colour] : colours)
