@@ -18,7 +18,6 @@
 void TLCRForm::InitFormState()
 {
     // 1.
-    ALCErrorTicks = 0;
     Core->SetIdentity({});
     // 2. The window's size; it is not resized by the user.
     resize(1101, 621);
@@ -32,24 +31,10 @@ void TLCRForm::InitFormState()
     folders_.sweepGraphResult = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\SweepGraphResult"));
     header_.SetVersionTexts(QStringLiteral("Version:2.05n"), QStringLiteral("Version_Date:2021/11/25"));
     header_.SetExeDateTime(QString());
-    // 4.
-    SelectedBaud = 1;
-    CurrentPage = Page::Off;
-    CursorField = 0;
+    // 4. The core starts off line, on no page, with the panel's words at 0,
+    // polling ready and no run: its own start state.
     // The panel's keys, presets, entry units and comparator tables.
     panel_->ResetState();
-    // 5. Tables; the nominal words 15 and 16 keep their values.
-    for (int w = 0; w <= 14; ++w)
-        CurrentSettings.Word(w) = 0;
-    for (auto& trace : SweepValuesA)
-        trace.fill(QString());
-    for (auto& trace : SweepValuesB)
-        trace.fill(QString());
-    for (QString& s : ResultText)
-        s.clear();
-    // 6. Entry flags.
-    DCRSettlePending = false;
-    SingleShotPoll = false;
     // 7. Only "Main View" shows its tab.
     lcrPag_->setCurrentIndex(0);
     for (QWidget* tab : {listMeasTab_, listSetupTab_, sweepGraphTab_, graphReportTab_})
@@ -61,20 +46,7 @@ void TLCRForm::InitFormState()
     latch_.Clear();
     // 9. The "Sweep Parameter" controls.
     sweepView_->ResetState();
-    // 10.
-    SweepRun = 1;
-    CompareStored = false;
-    // 11. Link and run state.
+    // 11. Link state.
     Core->SetLinkOnline(false);
-    RxBuffer.clear();
-    LastCommand.clear();
-    NextFetch = 1;
-    CurrentStep = CurrentLoop = ResultRow = 1;
-    SweepMode = ListTestOn = TestRunning = false;
-    TestIdle = true;
-    CurrentPoint = 1;
-    SweepPointCount = 1;
-    PollReady = true;
-    BadReply = VerifyBusy = SweepTestOn = false;
     log_->Reset();
 }

@@ -17,9 +17,6 @@
 
 TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner), log_(new LiveLog(&header_, this))
 {
-    ALCTimer = new QTimer(this);
-    ALCTimer->setObjectName(QStringLiteral("ALCTimer"));
-    ALCTimer->setInterval(1000);
     BuildMainWindow();
     WireLiveLog();
 
@@ -111,16 +108,16 @@ bool TLCRForm::FormCloseQuery()
 {
     if (!Dialogs::ConfirmOkCancel(QStringLiteral("Sure to quit ?")))
         return false;
-    if (TestRunning) {
-        Dialogs::Warning(ListTestOn ? QStringLiteral("''List Setup'' is testing !")
+    if (Core->Running()) {
+        Dialogs::Warning(Core->ListOwnsReplies() ? QStringLiteral("''List Setup'' is testing !")
                                     : QStringLiteral("''Sweep Graph'' is testing !"));
         return false;
     }
-    if (LCRCom->Active()) {
-        LCRTimer->stop();
+    if (Core->LCRCom->Active()) {
+        Core->LCRTimer->stop();
         SendCommand(QStringLiteral("DISP:PAGE MEAS"));
         SendCommand(QStringLiteral("SYST:KEYLOCK OFF"));
-        LCRCom->Close();
+        Core->LCRCom->Close();
     }
     return true;
 }

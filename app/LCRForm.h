@@ -1,7 +1,6 @@
 #pragma once
-// The main window: it builds the views and wires them to the core. The poll
-// cycle's handlers are still its members, declared in the member lists of the
-// link and the readout included below.
+// The main window: it builds the views and wires them to the core. The link's
+// and the readout's handlers are still declared in their member lists included below.
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
@@ -53,8 +52,7 @@ public:
     ~TLCRForm() override;
 
     // The instrument beneath the window: the port, the command layer, the
-    // timers, the run state and the tables. The fields below that name its
-    // state are the same objects under the names the handlers use.
+    // reading cycle, the runs and the tables. The handlers reach them through it.
     InstrumentCore* const Core = new InstrumentCore(this);
 
     // The front panel view, built into MainPanel.
@@ -75,85 +73,9 @@ public:
     // The live measurement log.
     LiveLog* Log() const { return log_; }
     // A reading cycle has completed with logging on: its record.
-    void WriteLiveLogRecord();
+    void WriteLiveLogRecord(const ReadingValues& values);
     // The "Sweep Graph" tab's view, built into SweepGraphTab.
     SweepGraphView* SweepView() const { return sweepView_; }
-
-    // ---- Link ----
-    int32_t& SelectedBaud = Core->SelectedBaud;
-
-    // ---- Poll and receive ----
-    bool& PollReady = Core->PollReady;
-    QString& RxBuffer = Core->RxBuffer;
-    QString& LastCommand = Core->LastCommand;
-
-    // ---- Panel page ----
-    int32_t& CurrentPage = Core->CurrentPage;
-
-    // ---- Panel settings ----
-    PanelSettings& CurrentSettings = Core->CurrentSettings;
-    PanelSettings& SavedSettings = Core->SavedSettings;
-    int32_t& LoggingOn = CurrentSettings.LoggingOn;
-    int32_t& MeasFunction = CurrentSettings.MeasFunction;
-    int32_t& TestFreq = CurrentSettings.TestFreq;
-    int32_t& TestLevel = CurrentSettings.TestLevel;
-    int32_t& SourceRes = CurrentSettings.SourceRes;
-    int32_t& DCBias = CurrentSettings.DCBias;
-    int32_t& AutoLCZ = CurrentSettings.AutoLCZ;
-    int32_t& TrigDelay = CurrentSettings.TrigDelay;
-    int32_t& ALCOn = CurrentSettings.ALCOn;
-    int32_t& MeasRange = CurrentSettings.MeasRange;
-    int32_t& TrigSource = CurrentSettings.TrigSource;
-    int32_t& MeasSpeed = CurrentSettings.MeasSpeed;
-    int32_t& AvgCount = CurrentSettings.AvgCount;
-    int32_t& Mon1Param = CurrentSettings.Mon1Param;
-    int32_t& Mon2Param = CurrentSettings.Mon2Param;
-    int32_t& CompNominal = CurrentSettings.CompNominal;
-    int32_t& CompNomUnit = CurrentSettings.CompNomUnit;
-
-    // ---- Poll state the panel's keys set ----
-    bool& DCRSettlePending = Core->DCRSettlePending;
-    bool SingleShotPoll = false;
-    int32_t ALCErrorTicks = 0;
-
-    // ---- List set-up and list run ----
-    bool& ListTestOn = Core->Run.ListTestOn;
-    int32_t& CurrentStep = Core->Run.CurrentStep;
-    int32_t& CurrentLoop = Core->Run.CurrentLoop;
-    int32_t& ResultRow = Core->Run.ResultRow;
-
-    // ---- Sweep ----
-    int32_t& SweepRun = Core->Run.SweepRun;
-    SweepRunStore& SweepValuesA = Core->SweepValuesA;
-    SweepRunStore& SweepValuesB = Core->SweepValuesB;
-    bool& CompareStored = Core->Run.CompareStored;
-    int32_t& SweepPointCount = Core->Run.SweepPointCount;
-    bool& SweepTestOn = Core->Run.SweepTestOn;
-    int32_t& CurrentPoint = Core->Run.CurrentPoint;
-
-    // ---- Cursor and entry buffer ----
-    int32_t& CursorField = Core->CursorField;
-
-    // ---- Reply and run control ----
-    QString ResultText[5];
-    int32_t& NextFetch = Core->NextFetch;
-    bool& TestRunning = Core->Run.TestRunning;
-    bool& TestIdle = Core->Run.TestIdle;
-    bool& SweepMode = Core->Run.SweepMode;
-    bool BadReply = false;
-    bool& VerifyBusy = Core->VerifyBusy;
-    int32_t& ALCTrigCount = Core->Run.ALCTrigCount;
-
-    // ---- The tables behind the grids ----
-    StepTable* const& ListSetupTable = Core->ListSetupTable;
-    ListResultTable* const& ListMeasTable = Core->ListMeasTable;
-    SweepResultTable* const& SweepResultTable_ = Core->SweepResultTable_;
-
-    // ---- Timers and the serial port ----
-    QTimer* const& LCRTimer = Core->LCRTimer;
-    QTimer* const& StepTimer = Core->StepTimer;
-    QTimer* ALCTimer = nullptr;
-    SerialLink* const& LCRCom = Core->LCRCom;
 
     // ---- The window's own frame: start-up, close, the about box, the tabs ----
     void InitFormState();

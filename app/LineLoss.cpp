@@ -1,5 +1,7 @@
 // The line to the instrument dropped: the panel goes off line.
 #include "app/LCRForm.h"
+#include "listtest/ListMeasView.h"
+#include "sweepgraph/SweepGraphView.h"
 #include "panel/FrontPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
@@ -13,9 +15,9 @@ void TLCRForm::LCRComDsr()
     // already; that is the same loss of line as a DSR change.
     if (!Core->LinkOnline() || lineLossShowing_)
         return;
-    if (!LCRCom->Active()) {
+    if (!Core->LCRCom->Active()) {
         // Every poll tick meanwhile would only add another off-line box.
-        LCRTimer->stop();
+        Core->LCRTimer->stop();
     }
     // One box per incident: a change while the box is open is the same loss.
     lineLossShowing_ = true;
@@ -23,13 +25,12 @@ void TLCRForm::LCRComDsr()
     lineLossShowing_ = false;
     Core->SetLinkOnline(false);
     panel_->PowerOffByLineLoss();
-    LCRTimer->stop();
+    Core->LCRTimer->stop();
     mainPanel_->setEnabled(false);
-    CurrentPage = Page::Off;
+    Core->CurrentPage = Page::Off;
     SetStatusText(QStringLiteral(" ComPort Off_Line "));
     panel_->ShowAlcFailure(false);
-    ALCErrorTicks = 1;
-    ALCTimer->stop();
+    Core->ResetAlcWatch();
 }
 
 void TLCRForm::ShowSendOffLine()
@@ -38,6 +39,17 @@ void TLCRForm::ShowSendOffLine()
     panel_->ShowLockIcon(false);
     SetStatusText(QStringLiteral(" ComPort Off_Line "));
     panel_->ShowAlcFailure(false);
-    ALCErrorTicks = 1;
-    ALCTimer->stop();
+    Core->ResetAlcWatch();
+}
+
+void TLCRForm::RunNotAnswering()
+{
+    // After Terminate or the end of a run the poll just stops: nobody waits for it.
+    if (Core->Idle())
+        return;
+    if (Core->SweepReadings())
+        sweepView_->TerminateBtnClick();
+    else
+        listMeas_->ListMeasTerminateBtnClick();
+    Dialogs::Warning(QStringLiteral("''") + Core->ModelName() + QStringLiteral("'' No Reply !  The run is terminated !"));
 }

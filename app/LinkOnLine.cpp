@@ -79,6 +79,6 @@ int TLCRForm::IdentifyInstrument()
 void TLCRForm::ShowLinkStatus()
 {
     SetStatusText(QStringLiteral(" Serial No: ") + Core->SerialNo() + QStringLiteral("  /  FW Version: ") + Core->FWVersion()
-                  + QStringLiteral("  /  Com Port: ") + QString::number(LCRCom->PortNumber())
-                  + QStringLiteral("  /  Baud Rate: ") + PortOpen::BaudRateText(SelectedBaud));
+                  + QStringLiteral("  /  Com Port: ") + QString::number(Core->LCRCom->PortNumber())
+                  + QStringLiteral("  /  Baud Rate: ") + PortOpen::BaudRateText(Core->SelectedBaud));
 }

@@ -1,8 +1,9 @@
 // The link's controls, port events and timers connected to their handlers.
 #include "app/LCRForm.h"
+#include "link/ServiceTerminal.h"
+#include "panel/FrontPanel.h"
 #include "platform/Dialogs.h"
 #include "platform/Handler.h"
-#include "platform/core/SerialLink.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -11,22 +12,21 @@
 
 void TLCRForm::WireLink()
 {
-    connect(LCRCom, &SerialLink::RxChar, this, [this](int count) { RunHandler([&] { LCRComRxChar(count); }); });
     connect(Core, &InstrumentCore::LineChanged, this, [this] { RunHandler([this] { LCRComDsr(); }); });
     connect(Core, &InstrumentCore::SendOffLine, this, [this] { ShowSendOffLine(); });
     connect(Core, &InstrumentCore::CommandError, this, [](const QString& message) { Dialogs::ShowError(message); });
 
-    // The poll rate is the readings rate: keep the ticks on time.
-    LCRTimer->setTimerType(Qt::PreciseTimer);
-    StepTimer->setTimerType(Qt::PreciseTimer);
-    connect(LCRTimer, &QTimer::timeout, this, [this] { RunHandler([this] { LCRTimerTimer(); }); });
-    connect(StepTimer, &QTimer::timeout, this, [this] { RunHandler([this] { StepTimerTimer(); }); });
-    connect(ALCTimer, &QTimer::timeout, this, [this] { RunHandler([this] { ALCTimerTimer(); }); });
-    // A poll reply given up is asked for again at once, not a tick later.
-    connect(Core, &InstrumentCore::PollGivenUp, this, [this] {
-        if (LCRTimer->isActive())
-            RunHandler([this] { LCRTimerTimer(); });
-    });
+    // The reading cycle is the core's; these show what it reports. They run
+    // inside its handlers: a picture that cannot be read goes back to the core,
+    // which reports it once and drops the reply.
+    connect(Core, &InstrumentCore::LineReceived, this, [this](const QString& text) { terminal_->ShowReply(text); });
+    connect(Core, &InstrumentCore::ComparatorRead, this, [this](const QString& field) { panel_->ShowComparatorResult(field); });
+    connect(Core, &InstrumentCore::ReadingDecoded, this, [this](const Reading& reading) { ShowReading(reading); });
+    connect(Core, &InstrumentCore::LogRecordDue, this, [this](const ReadingValues& values) { WriteLiveLogRecord(values); });
+    connect(Core, &InstrumentCore::FunctionReadBack, this, [this](int function) { panel_->TakeAutoLczFunction(function); });
+    connect(Core, &InstrumentCore::RangeReadBack, this,
+            [this](int index) { panel_->ShowRangeText(QStringLiteral(" [%1]  AUTO").arg(index)); });
+    connect(Core, &InstrumentCore::AlcStatus, this, [this](bool failing) { panel_->ShowAlcFailure(failing); });
     connect(Core, &InstrumentCore::RunNotAnswering, this, [this] { RunHandler([this] { RunNotAnswering(); }); });
 
     // Only the operator's choice of a tab runs the guard; tabs selected from

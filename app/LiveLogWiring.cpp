@@ -8,7 +8,7 @@
 void TLCRForm::WireLiveLog()
 {
     header_.SetSerialSource([this] { return Core->SerialNo(); });
-    log_->SetSources([this] { return folders_.liveMeasResult; }, [this] { return LogState {CurrentPage, CurrentSettings}; },
+    log_->SetSources([this] { return folders_.liveMeasResult; }, [this] { return LogState {Core->CurrentPage, Core->CurrentSettings}; },
                      [this](int page) { return panel_->LogCaptionsOf(page); });
     log_->SetOverwriteQuestion([](const QString& question) { return Dialogs::ConfirmOkCancel(question); });
     connect(log_, &LiveLog::CannotWrite, this, [](const QString& message) { Dialogs::Warning(message); });
@@ -17,4 +17,4 @@ void TLCRForm::WireLiveLog()
     connect(log_, &LiveLog::Stopped, this, [this](int page) { panel_->ShowLogCount(page, QStringLiteral(" OFF")); });
 }
 
-void TLCRForm::WriteLiveLogRecord() { log_->WriteRecord(ResultText); }
+void TLCRForm::WriteLiveLogRecord(const ReadingValues& values) { log_->WriteRecord(values); }

@@ -123,11 +123,11 @@ void TLCRForm::WirePanelHooks()
         SetTabShown(listMeasTab_, page != 9);
         SetTabShown(listSetupTab_, page != 9);
         SetTabShown(sweepGraphTab_, page == 9);
-        LCRTimer->stop();
+        Core->LCRTimer->stop();
         lcrPag_->setCurrentWidget(page == 8 ? listSetupTab_ : page == 7 ? listMeasTab_ : sweepGraphTab_);
-        CurrentPage = page;
+        Core->CurrentPage = page;
         SwitchMeasMode();
-        listMeas_->SetListRunState(QStringLiteral("Default"));
+        listMeas_->SetListRunState(RunState::Default);
     };
     hooks.liveLogSwitched = [this](bool on) {
         if (on)
@@ -135,20 +135,6 @@ void TLCRForm::WirePanelHooks()
         else
             log_->Stop();
         panel_->ColourLogLabels();
-    };
-    hooks.readBackFunction = [this] { ReadBackFunction(); };
-    hooks.armSingleShot = [this] { SingleShotPoll = true; };
-    hooks.stopAlcBlink = [this] {
-        ALCErrorTicks = 1;
-        ALCTimer->stop();
-    };
-    hooks.startAlcBlink = [this] {
-        if (!ALCTimer->isActive())
-            ALCTimer->start();
-    };
-    hooks.clearReadingTexts = [this] {
-        for (int i = 0; i < 4; ++i)
-            ResultText[i].clear();
     };
     panel_->SetHooks(std::move(hooks));
 }
@@ -196,7 +182,7 @@ void TLCRForm::WireListMeasHooks()
         if (QWidget* w = findChild<QWidget*>(name))
             w->setEnabled(enabled);
     };
-    hooks.resetSweepRun = [this] { sweepView_->SetRunState(QStringLiteral("Default")); };
+    hooks.resetSweepRun = [this] { sweepView_->SetRunState(RunState::Default); };
     hooks.mainView = [this] { MeasDispBtnClick(); };
     hooks.resultDir = [this] { return folders_.listMeasResult; };
     hooks.fileHeader = [this] { return FileHeaderInfo(); };

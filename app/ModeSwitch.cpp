@@ -7,7 +7,7 @@
 
 void TLCRForm::SwitchMeasMode()
 {
-    if (CurrentPage == Page::MeasDisplay) {
+    if (Core->CurrentPage == Page::MeasDisplay) {
         RunTabs::Leave(*Core);
         // Automatic LCZ off, then the saved function, monitors, frequency,
         // level, ALC, range, speed and trigger source through their handlers.
@@ -25,6 +25,6 @@ void TLCRForm::MeasDispBtnClick()
     SetTabShown(mainViewTab_, true);
     for (QWidget* tab : {listMeasTab_, listSetupTab_, sweepGraphTab_})
         SetTabShown(tab, false);
-    CurrentPage = Page::MeasDisplay;
+    Core->CurrentPage = Page::MeasDisplay;
     SwitchMeasMode();
 }

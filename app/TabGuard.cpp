@@ -33,14 +33,14 @@ void TLCRForm::LCRPagChange()
         lcrPag_->setCurrentWidget(sweepGraphTab_);
         return;
     }
-    if (TestRunning) {
+    if (Core->Running()) {
         // A run owns its tab until it ends or is terminated; one started after
         // a lost line (the page Off) is on the tab of its Start.
-        QWidget* const running = CurrentPage == Page::ListMeas     ? listMeasTab_
-                                 : CurrentPage == Page::ListSetup  ? listSetupTab_
-                                 : CurrentPage == Page::SweepGraph ? sweepGraphTab_
-                                 : ListTestOn                      ? listMeasTab_
-                                 : SweepTestOn                     ? sweepGraphTab_
+        QWidget* const running = Core->CurrentPage == Page::ListMeas     ? listMeasTab_
+                                 : Core->CurrentPage == Page::ListSetup  ? listSetupTab_
+                                 : Core->CurrentPage == Page::SweepGraph ? sweepGraphTab_
+                                 : Core->ListOwnsReplies()         ? listMeasTab_
+                                 : Core->SweepOwnsReplies()        ? sweepGraphTab_
                                                                    : nullptr;
         if (running) {
             lcrPag_->setCurrentWidget(running);
@@ -48,16 +48,16 @@ void TLCRForm::LCRPagChange()
         }
     }
     QWidget* shown = lcrPag_->currentWidget();
-    const bool idle = !TestRunning && TestIdle;
+    const bool idle = Core->Idle();
     if (shown == listMeasTab_) {
-        CurrentPage = Page::ListMeas;
+        Core->CurrentPage = Page::ListMeas;
         if (idle)
             listMeas_->FocusResults();
     } else if (shown == listSetupTab_) {
-        CurrentPage = Page::ListSetup;
+        Core->CurrentPage = Page::ListSetup;
         if (idle)
             listSetup_->FocusTable();
     } else if (shown == sweepGraphTab_) {
-        CurrentPage = Page::SweepGraph;
+        Core->CurrentPage = Page::SweepGraph;
     }
 }

@@ -36,16 +36,16 @@ int DisplayPower(int exponent)
     return 0;
 }
 
-QString SettingText(double mantissa, int exponent, const QString& kind)
+QString SettingText(double mantissa, int exponent, ReadBackKind kind)
 {
     double v = mantissa * Pow10(DisplayPower(exponent));
     if (v >= 1000)
         v *= 0.001;
-    else if (kind == QLatin1String("Level(mA)") && v > 20)
+    else if (kind == ReadBackKind::LevelMa && v > 20)
         v *= 0.001;
     const double magnitude = std::fabs(v);
     int decimals = 1;
-    if (kind == QLatin1String("Freq"))
+    if (kind == ReadBackKind::Freq)
         decimals = magnitude < 10 ? 3 : magnitude < 100 ? 2 : 1;
     else
         decimals = magnitude < 100 ? 2 : 1;
@@ -115,12 +115,9 @@ QString NominalText(double v, int exponent, const NominalContext& ctx)
 }
 } // namespace
 
-QString QueryReplyToText(const QString& reply, const QString& kind, const NominalContext& ctx)
+QString QueryReplyToText(const QString& reply, ReadBackKind kind, const NominalContext& ctx)
 {
-    const bool setting
-        = kind == QLatin1String("Freq") || kind == QLatin1String("Level(V)") || kind == QLatin1String("Level(mA)");
-    if (!setting && kind != QLatin1String("Nominal"))
-        return QString();
+    const bool setting = kind != ReadBackKind::Nominal;
     const qsizetype ePos = reply.lastIndexOf(QLatin1Char('e'));
     if (ePos < 0)
         throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(reply));

@@ -10,7 +10,10 @@ struct NominalContext {
     bool cursorOnDcrNominalField = false;
 };
 
-// reply: mantissa, lower-case 'e', signed two-digit exponent. kind: "Freq",
-// "Level(V)", "Level(mA)" or "Nominal"; any other kind gives "".
+// The read-backs shown as numbers: the frequency ("Freq"), the level in volts
+// ("Level(V)") or milliamperes ("Level(mA)"), the comparator's nominal ("Nominal").
+enum class ReadBackKind { Freq, LevelV, LevelMa, Nominal };
+
+// reply: mantissa, lower-case 'e', signed two-digit exponent.
 // Raises ConversionError when mantissa or exponent is not a number.
-QString QueryReplyToText(const QString& reply, const QString& kind, const NominalContext& ctx);
+QString QueryReplyToText(const QString& reply, ReadBackKind kind, const NominalContext& ctx);

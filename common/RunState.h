@@ -1,6 +1,6 @@
 #pragma once
-// The state a reading depends on: the panel's setting words, the run flags and
-// counters, and the sweep's function and monitors as the sweep tab shows them.
+// The state a reading depends on: the panel's setting words and the sweep's
+// function and monitors as the sweep tab shows them; whose reading a reply is.
 #include <QString>
 #include <cstdint>
 
@@ -27,25 +27,6 @@ struct PanelSettings {
     int32_t& Word(int index) { return (&LoggingOn)[index]; }
 };
 static_assert(sizeof(PanelSettings) == 17 * sizeof(int32_t), "PanelSettings is one block of 17 words");
-
-// A list or sweep run in progress, and where it stands.
-struct RunState {
-    bool TestRunning = false;  // a run is in progress
-    bool TestIdle = false;     // Start begins a fresh run
-    bool SweepMode = false;    // replies belong to the sweep, else the list
-    bool ListTestOn = false;   // run mode of the list
-    bool SweepTestOn = false;  // run mode of the sweep
-    int32_t CurrentStep = 0;
-    int32_t CurrentLoop = 0;
-    int32_t ResultRow = 0;
-    int32_t CurrentPoint = 0;
-    int32_t SweepRun = 0;
-    int32_t SweepPointCount = 0;
-    int32_t ALCTrigCount = 0;
-    bool CompareStored = false;
-    int32_t ListLoops = 1;         // the list's loop count, read at Start and held for the run
-    bool ListReplyPending = false; // a list step was triggered and its row is not closed yet
-};
 
 // The sweep's function and monitors by name, as chosen on the sweep tab.
 struct SweepSetup {

@@ -1,11 +1,10 @@
 // The "List Meas" tab's run: Start, Terminate, the loop field's checks, the
 // enabled controls of each run state and the result row the grid follows. The
-// run itself is core code (link/core/ListRun.h); these handlers read the
-// controls, call it and show what it reports.
+// run itself is the core's; these handlers read the controls, call it and show
+// what it reports.
 #include "listtest/ListMeasView.h"
 #include "common/EntryLatch.h"
 #include "link/core/InstrumentCore.h"
-#include "link/core/ListRun.h"
 #include "listtest/core/ListResultTable.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
@@ -31,24 +30,23 @@ bool ListMeasView::SeqMode() const { return testMode_->ItemIndex() == 0; }
 
 void ListMeasView::FocusResults() { resultGroup_->setFocus(); }
 
-void ListMeasView::RunListStep(int step)
-{
-    ::RunListStep(*core_, step);
-    FollowResultRow();
-}
-
 void ListMeasView::FollowResultRow()
 {
-    const int row = core_->Run.ResultRow;
+    const int row = core_->List().Row();
     grid_->SelectCells(ResultCol::Loop, row, ResultCol::Monitor2, row);
     grid_->scrollTo(core_->ListMeasTable->index(row - 1, 0));
 }
 
-void ListMeasView::ListMeasStartBtnClick()
+void ListMeasView::ShowLoopText(const ListStart& start)
 {
-    const ListStart start = AcceptListStart(*core_, loopEdit_->text());
     if (loopEdit_->text() != start.loopText)
         loopEdit_->setText(start.loopText);
+}
+
+void ListMeasView::ListMeasStartBtnClick()
+{
+    const ListStart start = core_->StartList(loopEdit_->text(), SeqMode());
+    ShowLoopText(start);
     switch (start.kind) {
     case ListStart::Ignore:
         return;
@@ -58,31 +56,35 @@ void ListMeasView::ListMeasStartBtnClick()
             loopEdit_->setFocus();
         return;
     case ListStart::FreshRun:
-        SetListRunState(QStringLiteral("Start"));
-        break;
     case ListStart::NextStep:
         break;
     }
-    grid_->SetSelectionColour(SelectionColour(true));
-    RunListStep(core_->Run.CurrentStep);
-    core_->LCRTimer->start();
     grid_->setFocus();
+}
+
+// An accepted Start on screen before the step's settings go out.
+void ListMeasView::ListRunStarts(const ListStart& start)
+{
+    ShowLoopText(start);
+    if (start.kind == ListStart::FreshRun)
+        SetListRunState(RunState::Start);
+    grid_->SetSelectionColour(SelectionColour(true));
 }
 
 void ListMeasView::ListMeasTerminateBtnClick()
 {
-    TerminateListRun(*core_);
+    core_->TerminateList();
     grid_->SetSelectionColour(SelectionColour(false));
-    SetListRunState(QStringLiteral("Terminate"));
+    SetListRunState(RunState::Terminate);
 }
 
 void ListMeasView::ListRunEnded()
 {
     grid_->SetSelectionColour(SelectionColour(false));
-    SetListRunState(QStringLiteral("OK"));
+    SetListRunState(RunState::Ok);
 }
 
-void ListMeasView::SetListRunState(const QString& state)
+void ListMeasView::SetListRunState(RunState state)
 {
     for (const ControlEnable& c : ListRunControls(state)) {
         if (QWidget* w = pane_->findChild<QWidget*>(c.name))
@@ -91,7 +93,7 @@ void ListMeasView::SetListRunState(const QString& state)
             hooks_.enableOutside(c.name, c.enabled);
     }
     if (ListRunStateResets(state)) {
-        ResetListRun(*core_);
+        core_->List().Reset();
         hooks_.resetSweepRun();
     }
 }

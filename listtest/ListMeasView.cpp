@@ -158,5 +158,12 @@ void ListMeasView::Wire()
     loop->keyDown = [this](int key) { MeasListSetupLoopEditKeyDown(key); };
     loopEdit_->installEventFilter(loop);
 
+    // The run is the core's: it tells where it stands, the tab shows it.
+    testMode_->OnClick([this] { core_->SetListSeqMode(SeqMode()); });
+    connect(core_, &InstrumentCore::ListRunStarting, this, [this](const ListStart& start) { ListRunStarts(start); });
+    connect(core_, &InstrumentCore::ListRowCurrent, this, [this] { FollowResultRow(); });
+    connect(core_, &InstrumentCore::ListRunPaused, this, [this] { SetListRunState(RunState::Step); });
+    connect(core_, &InstrumentCore::ListRunEnded, this, [this] { ListRunEnded(); });
+
     WireGrid();
 }

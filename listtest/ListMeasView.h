@@ -3,6 +3,7 @@
 // the test mode, the loop field and the run's buttons. Start and Terminate are
 // calls on the core's list run; the view shows what it reports (the enabled
 // controls of each run state, the selection colour, the row being measured).
+#include "common/RunPhase.h"
 #include "readout/core/FileText.h"
 
 #include <QObject>
@@ -17,6 +18,7 @@ class EntryLatch;
 class InstrumentCore;
 class RadioGroup;
 class StringGrid;
+struct ListStart;
 
 // What the tab asks of the window around it.
 struct ListMeasHooks {
@@ -50,16 +52,13 @@ public:
     // ---- The run ----
     void ListMeasStartBtnClick();
     void ListMeasTerminateBtnClick();
-    // Runs step `step` in the current result row and follows it.
-    void RunListStep(int step);
-    // The enabled controls of "Default", "Start", "Terminate", "OK" and "Step";
-    // "Default" also sets the list and sweep runs back.
-    void SetListRunState(const QString& state);
+    // The enabled controls of a run state; "Default" also sets the list and sweep runs back.
+    void SetListRunState(RunState state);
     // The end of a run by its last reply: aqua selection, state "OK".
     void ListRunEnded();
     // The grid's current row becomes the result row, its result columns selected, scrolled into view.
     void FollowResultRow();
-    // "Seq" is chosen (rather than "Step").
+    // "Seq" is chosen (rather than "Step"); the core is told of each change.
     bool SeqMode() const;
     // The tab shown while idle: the result group takes the focus.
     void FocusResults();
@@ -84,6 +83,9 @@ private:
     void WireGrid();
     void ListMeasResultSaveBtnClick();
     void ListMeasResultRemoveBtnClick();
+    // An accepted Start: the loop field's text, the run state, the red selection.
+    void ListRunStarts(const ListStart& start);
+    void ShowLoopText(const ListStart& start);
 
     InstrumentCore* core_;
     EntryLatch* latch_;

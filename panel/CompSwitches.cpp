@@ -53,6 +53,7 @@ void FrontPanel::SetCompSwitch(const QString& which, int on)
     }
     ShowText({BinMeasCompLab, BinSetupCompLab}, shown);
     st_.CompOn = on;
+    core_->SetCompOn(on);
     core_->SetAndVerify(QStringLiteral("COMP:STAT ") + word, QStringLiteral("COMP:STAT?"), word);
 }
 

@@ -47,9 +47,16 @@ bool FrontPanel::CursorOn(int page, int field) const
     return core_->CurrentPage == page && core_->CursorField == field;
 }
 
+void FrontPanel::SetState(const PanelEntryState& state)
+{
+    st_ = state;
+    core_->SetCompOn(st_.CompOn);
+}
+
 void FrontPanel::ResetState()
 {
     st_ = PanelEntryState {};
+    core_->SetCompOn(st_.CompOn);
     for (int bin = 0; bin <= 10; ++bin)
         for (int kind : {2, 3, 8, 9})
             st_.CompLimits[kind][bin] = 1;

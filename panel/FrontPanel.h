@@ -69,14 +69,6 @@ struct PanelHooks {
     std::function<void(int page)> enterRunTab;
     // The LOG soft key switched the live log on or off.
     std::function<void(bool on)> liveLogSwitched;
-    std::function<void()> readBackFunction;
-    // A triggered single reading: the next poll reply is the only one.
-    std::function<void()> armSingleShot;
-    // The ALC failure text's blink: stopped and counted from one, or started if it is idle.
-    std::function<void()> stopAlcBlink;
-    std::function<void()> startAlcBlink;
-    // A single-reading trigger source: the last reading's texts are cleared.
-    std::function<void()> clearReadingTexts;
 };
 
 class FrontPanel : public QObject {
@@ -93,7 +85,7 @@ public:
     // ---- Entry state ----
     const PanelEntryState& State() const { return st_; }
     // Puts the panel into a known state at once (a test's starting point).
-    void SetState(const PanelEntryState& state) { st_ = state; }
+    void SetState(const PanelEntryState& state);
     // The start state of the program.
     void ResetState();
     bool PowerOn() const { return st_.PowerOn; }

@@ -92,7 +92,7 @@ void FrontPanel::SetAutoLCZOrALC(const QString& which, int on)
         Settings().AutoLCZ = on;
         core_->SetAndVerify(QStringLiteral("FUNC:IMP:AUTO ") + onText, QStringLiteral("FUNC:IMP:AUTO?"), onText);
         if (Settings().AutoLCZ == 1)
-            hooks_.readBackFunction();
+            core_->ReadBackFunction();
         return;
     }
     if (which != QLatin1String("ALC"))

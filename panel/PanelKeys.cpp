@@ -76,7 +76,7 @@ void FrontPanel::PowerBtnClick()
 {
     const bool switchOn = !st_.PowerOn && hooks_.linkOnline();
     ALCErrorLab->hide();
-    hooks_.stopAlcBlink();
+    core_->ResetAlcWatch();
     st_.PowerOn = switchOn;
     const QString glyph = switchOn ? QStringLiteral("Power_Green.bmp") : QStringLiteral("Power_White.bmp");
     if (switchOn) {
@@ -216,10 +216,7 @@ void FrontPanel::TrigBtnClick()
         return; // INT measures by itself
     }
     core_->WaitSettleTime();
-    hooks_.armSingleShot();
-    core_->NextFetch = 1;
-    core_->LCRTimer->start();
-    core_->PollReady = true;
+    core_->ArmSingleShotPoll();
 }
 
 void FrontPanel::EnterBtnClick()

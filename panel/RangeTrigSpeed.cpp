@@ -113,7 +113,7 @@ void FrontPanel::SetTriggerSource(int code)
         return;
     const QString word = QString::fromLatin1(kTrigWords[code]);
     ShowText({MeasDispTrigLab, MeasSetupTrigLab, BinMeasTrigLab}, QStringLiteral(" ") + word);
-    hooks_.stopAlcBlink();
+    core_->ResetAlcWatch();
     core_->SetAndVerify(QStringLiteral("TRIG:SOUR ") + word, QStringLiteral("TRIG:SOUR?"), word);
     Settings().TrigSource = code;
     if (code == 1) {
@@ -125,13 +125,13 @@ void FrontPanel::SetTriggerSource(int code)
     }
     // A single-reading source: the readout waits empty for the next trigger.
     if (!ALCErrorLab->isHidden())
-        hooks_.startAlcBlink();
+        core_->WatchAlcError();
     core_->LCRTimer->stop();
     ShowText({BinMeasMessage1, BinMeasMessage2, BinMeasMessage3}, QString());
     Lcd::SetFontColour(BinMeasMessage1, Lcd::Lime);
     Lcd::SetFontColour(BinMeasMessage3, Lcd::Lime);
     Lcd::SetFontColour(BinMeasMessage2, Lcd::Orange);
-    hooks_.clearReadingTexts();
+    core_->ClearReadingValues();
 
     ShowText({MeasDispFunc1ValueSta, EnlaDispFunc1ValueSta, BinMeasFunc1ValueSta}, QString());
     const QString primaryUnit = IsCapacitance(Settings().MeasFunction) ? QStringLiteral("FuncUnitF.bmp")

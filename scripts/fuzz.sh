@@ -19,7 +19,7 @@ listsetup)
              readout/core/FileText.cpp"
     ;;
 reply)
-    SOURCES="readout/core/ReplyLength.cpp readout/core/ReplyParse.cpp readout/core/UnitFit.cpp
+    SOURCES="readout/core/ReplyLength.cpp readout/core/ReplyParse.cpp readout/core/ReplyDecode.cpp readout/core/UnitFit.cpp
              common/MeasText.cpp common/Lookups.cpp platform/core/Convert.cpp"
     ;;
 *)

@@ -97,7 +97,9 @@ void SweepGraphView::CompareClick()
     if (widgetsBusy_)
         return;
     GraphSettings s = Settings();
-    ApplyCompareChoice(s, s.compare, core_->Run.CompareStored);
+    bool stored = core_->Sweep().CompareStored();
+    ApplyCompareChoice(s, s.compare, stored);
+    core_->Sweep().SetCompareStored(stored);
     for (int k = 5; k <= 8; ++k)
         GraphCheck[k]->setChecked(s.traces[k - 1].shown);
     SetCompareRowsEnabled(s.compareRowsEnabled);
@@ -118,11 +120,13 @@ void SweepGraphView::ColourSwatchPressed(int trace)
 void SweepGraphView::GraphParameterOkBranch()
 {
     const GraphSettings s = Settings();
-    const GraphOk ok = GraphParameterOk(s, core_->Run.CompareStored, *core_->SweepResultTable_,
-                                        core_->Run.SweepPointCount, core_->SweepValuesB);
+    bool stored = core_->Sweep().CompareStored();
+    const GraphOk ok = GraphParameterOk(s, stored, *core_->SweepResultTable_, core_->Sweep().PointCount(),
+                                        core_->SweepValuesB);
+    core_->Sweep().SetCompareStored(stored);
     if (ok.dropCompareRun) {
         ResetRunSeries(2);
-        core_->Run.SweepRun = 1;
+        core_->Sweep().DropCompareRun();
     }
     chart_->SetLogarithmic(ok.logarithmic);
     if (!ok.warning.isEmpty()) {
@@ -136,7 +140,9 @@ void SweepGraphView::GraphParameterOkBranch()
 void SweepGraphView::GraphParameterCancelBranch()
 {
     GraphSettings s = Settings();
-    GraphParameterCancel(s, core_->Run.CompareStored);
+    bool stored = core_->Sweep().CompareStored();
+    GraphParameterCancel(s, stored);
+    core_->Sweep().SetCompareStored(stored);
     // The rule has already applied the choice; the radio group only shows it.
     widgetsBusy_ = true;
     CompareGroup->SetItemIndex(static_cast<int>(s.compare));

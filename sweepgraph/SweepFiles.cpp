@@ -6,7 +6,6 @@
 #include "sweepgraph/SweepChart.h"
 #include "sweepgraph/SweepReport.h"
 #include "sweepgraph/core/SweepResultFile.h"
-#include "link/core/SweepRun.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -50,8 +49,7 @@ void SweepGraphView::RemoveBtnClick()
 {
     if (!Dialogs::ConfirmOkCancel(QString::fromLatin1(kRemoveAllQuestion)))
         return;
-    SweepCycle::RemoveAll(*core_);
+    core_->Sweep().RemoveAll();
     ResetRunSeries(2);
-    core_->Run.SweepRun = 1;
     ResetRunSeries(1);
 }

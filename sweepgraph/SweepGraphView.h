@@ -69,14 +69,12 @@ public:
     // ---- The run ----
     void StartBtnClick();
     void TerminateBtnClick();
-    // The step timer's tick in a sweep: the next point while the run goes on.
-    void ContinueRun();
     // A point's reply decoded: drawn on the chart, the limit fields following the series.
     void PlotSweepPoint(int point);
     // The last point's reply: the grid's idle colour and the buttons of an ended run.
     void ShowRunEnded();
-    // "Start", "Terminate", "OK" or "Default".
-    void SetRunState(const QString& state);
+    // The enabled controls of "Start", "Terminate", "OK" or "Default".
+    void SetRunState(RunState state);
     // "Compare Graph" on "Compare".
     bool CompareSelected() const;
     // The four series of the current run emptied, the axes automatic again.
@@ -123,6 +121,9 @@ private:
     void ResetGraphParameters();
 
     void SelectPointRow(int point);
+    // What the core's sweep run reports, on the tab.
+    void WireRun();
+    void ShowRunStarting();
     void SetGraphLimitUnits();
     void RefreshGraphLimitEdits();
     void ResetRunSeries(int run);

@@ -224,8 +224,7 @@ void SweepGraphView::SetupSweepGraph()
     if (!::SetupSweepGraph(Parameters(), hooks_.decimalComma(), *core_->SweepResultTable_, graph.traces,
                            core_->SweepValuesA, core_->SweepValuesB))
         return;
-    core_->Run.SweepPointCount = core_->SweepResultTable_->RowCount() - 1;
-    core_->Run.CompareStored = false;
+    core_->Sweep().SetUpPoints(core_->SweepResultTable_->RowCount() - 1);
     for (int k = 1; k <= 8; ++k) {
         const GraphTrace& t = graph.traces[k - 1];
         GraphLowerLimitEdit[k]->setText(t.lower);

@@ -1,6 +1,7 @@
 // The sweep run as the window shows it: Start and Terminate, the point's row
 // selected, each reply drawn on the chart with the limit fields following the
-// series, and the buttons by run state. The run itself is the core's.
+// series, and the buttons by run state. The run itself is the core's: these
+// handlers read the controls, call it and show what it reports.
 #include "sweepgraph/SweepGraphView.h"
 #include "link/core/InstrumentCore.h"
 #include "platform/Dialogs.h"
@@ -8,7 +9,6 @@
 #include "platform/RadioGroup.h"
 #include "sweepgraph/SweepChart.h"
 #include "sweepgraph/core/SweepResultTable.h"
-#include "link/core/SweepRun.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -48,45 +48,50 @@ SweepPlotContext SweepGraphView::PlotContext() const
     c.nominalUnit = NomUnitBox->currentText();
     c.type = static_cast<SweepType>(std::clamp(TypeGroup->ItemIndex(), 0, 2));
     c.compare = CompareGroup->ItemIndex() == 0;
-    c.sweepRun = core_->Run.SweepRun;
-    c.pointCount = core_->Run.SweepPointCount;
+    c.sweepRun = core_->Sweep().RunNumber();
+    c.pointCount = core_->Sweep().PointCount();
     return c;
 }
 
 void SweepGraphView::StartBtnClick()
 {
-    const SweepStart start = SweepCycle::Start(*core_, CompareSelected());
+    const SweepStart start = core_->StartSweep(CompareSelected(), PointFields());
     if (!start.started) {
         if (!start.warning.isEmpty())
             Dialogs::Warning(start.warning);
         return;
     }
-    SetRunState(QStringLiteral("Start"));
+    resultPage_->setFocus();
+}
+
+// An accepted Start on screen before the first point's settings go out.
+void SweepGraphView::ShowRunStarting()
+{
+    SetRunState(RunState::Start);
     resultGrid_->SetSelectionColour(kRunColour);
     ResetSeries();
-    SelectPointRow(core_->Run.CurrentPoint);
-    SweepCycle::RunPoint(*core_, core_->Run.CurrentPoint, PointFields());
-    core_->LCRTimer->start();
-    resultPage_->setFocus();
 }
 
 void SweepGraphView::TerminateBtnClick()
 {
-    SweepCycle::Terminate(*core_);
+    core_->TerminateSweep();
     resultGrid_->SetSelectionColour(kIdleColour);
-    SetRunState(QStringLiteral("Terminate"));
+    SetRunState(RunState::Terminate);
 }
 
 void SweepGraphView::SelectPointRow(int point)
 {
-    const int row = SweepRowOfPoint(SweepCycle::StateOf(core_->Run), point);
+    const int row = core_->Sweep().RowOfPoint(point);
     resultGrid_->SelectCells(0, row, SweepResultTable::kColumns - 1, row);
 }
 
-void SweepGraphView::ContinueRun()
+void SweepGraphView::WireRun()
 {
-    if (SweepCycle::Continue(*core_, PointFields()))
-        SelectPointRow(core_->Run.CurrentPoint);
+    // The run is the core's: it tells where it stands, the tab shows it.
+    connect(core_, &InstrumentCore::SweepRunStarting, this, [this] { ShowRunStarting(); });
+    connect(core_, &InstrumentCore::SweepPointCurrent, this, [this](int point) { SelectPointRow(point); });
+    connect(core_, &InstrumentCore::SweepPointMeasured, this, [this](int point) { PlotSweepPoint(point); });
+    connect(core_, &InstrumentCore::SweepRunEnded, this, [this] { ShowRunEnded(); });
 }
 
 void SweepGraphView::PlotSweepPoint(int point)
@@ -113,12 +118,12 @@ void SweepGraphView::RefreshGraphLimitEdits()
 void SweepGraphView::ShowRunEnded()
 {
     resultGrid_->SetSelectionColour(kIdleColour);
-    SetRunState(QStringLiteral("OK"));
+    SetRunState(RunState::Ok);
 }
 
 bool SweepGraphView::CompareSelected() const { return CompareGroup->ItemIndex() == 0; }
 
-void SweepGraphView::SetRunState(const QString& state)
+void SweepGraphView::SetRunState(RunState state)
 {
     const std::optional<SweepRunStateRow> row = SweepRunStateOf(state);
     if (!row)
@@ -145,7 +150,7 @@ void SweepGraphView::SetRunState(const QString& state)
         else if (hooks_.enableListPanel)
             hooks_.enableListPanel(c, row->Enabled(c));
     }
-    SweepCycle::ApplyRunState(*core_, *row);
+    core_->Sweep().Apply(*row);
     if (row->setLimitUnits) {
         chart_->Tighten();
         SetGraphLimitUnits();
@@ -173,7 +178,7 @@ void ResetLeftAxis(SweepChart& chart)
 }
 } // namespace
 
-void SweepGraphView::ResetSeries() { ResetRunSeries(core_->Run.SweepRun); }
+void SweepGraphView::ResetSeries() { ResetRunSeries(core_->Sweep().RunNumber()); }
 
 void SweepGraphView::ResetRunSeries(int run)
 {

@@ -271,12 +271,11 @@ void SweepGraphView::Wire()
     }
 
     // The core reads the sweep's function and monitors as the boxes show them.
-    const auto follow = [this](QComboBox* box, QString SweepSetup::*field) {
-        core_->Sweep.*field = box->currentText();
-        connect(box, &QComboBox::currentTextChanged, this,
-                [this, field](const QString& text) { core_->Sweep.*field = text; });
+    const auto follow = [this] {
+        core_->SetSweepSetup({FunBox->currentText(), Mon1Box->currentText(), Mon2Box->currentText()});
     };
-    follow(FunBox, &SweepSetup::function);
-    follow(Mon1Box, &SweepSetup::mon1);
-    follow(Mon2Box, &SweepSetup::mon2);
+    follow();
+    for (QComboBox* box : {FunBox, Mon1Box, Mon2Box})
+        connect(box, &QComboBox::currentTextChanged, this, follow);
+    WireRun();
 }

@@ -173,9 +173,7 @@ private slots:
         (*f)->ListSetupTable->SetCell(1, 1, QStringLiteral("Cs-Rs"));
         (*f)->ListSetupTable->SetCell(2, 1, QStringLiteral("Freq(Hz)"));
         (*f)->ListSetupTable->SetCell(3, 1, QStringLiteral("60"));
-        (*f)->Run.CurrentStep = 1;
         (*f)->SweepResultTable_->SetCell(2, 1, QStringLiteral("10"));
-        (*f)->Run.CurrentPoint = 1;
         (*f)->SetAndVerify(QStringLiteral("FREQ 1000"), QStringLiteral("FREQ?"), QStringLiteral("1.000"));
         QCOMPARE(f->Sent(), QStringList {QStringLiteral("FREQ 1000;:FREQ?")});
         QCOMPARE(f->pauses, (Pauses {50, settleMs, 100}));
@@ -297,7 +295,6 @@ private slots:
         (*f)->CurrentSettings.TrigDelay = delay;
         (*f)->ListSetupTable->SetCell(2, 1, unit);
         (*f)->ListSetupTable->SetCell(3, 1, value);
-        (*f)->Run.CurrentStep = 1;
         (*f)->WaitSettleTime();
         QCOMPARE(f->pauses, Pauses {ms});
     }

@@ -355,72 +355,68 @@ private slots:
     void queryReplyToText_data()
     {
         QTest::addColumn<QString>("reply");
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<ReadBackKind>("kind");
         QTest::addColumn<int>("function");
         QTest::addColumn<bool>("dcr");
         QTest::addColumn<bool>("dcrField");
         QTest::addColumn<QString>("expected");
         QTest::newRow("freq tens of hertz") << "+1.00000e+01"
-                                            << "Freq" << 1 << false << false << "10.00";
+                                            << ReadBackKind::Freq << 1 << false << false << "10.00";
         QTest::newRow("freq hundreds of kilohertz") << "+3.00000e+05"
-                                                    << "Freq" << 1 << false << false << "300.0";
+                                                    << ReadBackKind::Freq << 1 << false << false << "300.0";
         QTest::newRow("freq one kilohertz") << "+1.00000e+03"
-                                            << "Freq" << 1 << false << false << "1.000";
+                                            << ReadBackKind::Freq << 1 << false << false << "1.000";
         QTest::newRow("freq hertz") << "+5.00000e+00"
-                                    << "Freq" << 1 << false << false << "5.000";
+                                    << ReadBackKind::Freq << 1 << false << false << "5.000";
         QTest::newRow("freq half rounds up") << "+1.23450e+01"
-                                             << "Freq" << 1 << false << false << "12.35";
+                                             << ReadBackKind::Freq << 1 << false << false << "12.35";
         QTest::newRow("level millivolt hundreds") << "+5.00000e-01"
-                                                  << "Level(V)" << 1 << false << false << "500.0";
+                                                  << ReadBackKind::LevelV << 1 << false << false << "500.0";
         QTest::newRow("level one volt") << "+1.00000e+00"
-                                        << "Level(V)" << 1 << false << false << "1.00";
+                                        << ReadBackKind::LevelV << 1 << false << false << "1.00";
         QTest::newRow("level millivolt units") << "+5.00000e-03"
-                                               << "Level(V)" << 1 << false << false << "5.00";
+                                               << ReadBackKind::LevelV << 1 << false << false << "5.00";
         QTest::newRow("level 20 mA is not divided") << "+2.00000e-02"
-                                                    << "Level(mA)" << 1 << false << false << "20.00";
+                                                    << ReadBackKind::LevelMa << 1 << false << false << "20.00";
         QTest::newRow("level above 20 is divided") << "+5.00000e-04"
-                                                   << "Level(mA)" << 1 << false << false << "0.50";
+                                                   << ReadBackKind::LevelMa << 1 << false << false << "0.50";
         QTest::newRow("level ten microampere") << "+1.00000e-05"
-                                               << "Level(mA)" << 1 << false << false << "10.00";
+                                               << ReadBackKind::LevelMa << 1 << false << false << "10.00";
         QTest::newRow("nominal farad tens") << "+1.00000e+01"
-                                            << "Nominal" << 2 << false << false << "10.0000";
+                                            << ReadBackKind::Nominal << 2 << false << false << "10.0000";
         QTest::newRow("nominal femto to pico") << "+1.00000e-15"
-                                               << "Nominal" << 2 << false << false << "0.00100p";
+                                               << ReadBackKind::Nominal << 2 << false << false << "0.00100p";
         QTest::newRow("nominal nano farad") << "+4.70000e-08"
-                                            << "Nominal" << 1 << false << false << "47.0000n";
+                                            << ReadBackKind::Nominal << 1 << false << false << "47.0000n";
         QTest::newRow("nominal kilohenry to henry") << "+2.00000e+03"
-                                                    << "Nominal" << 6 << false << false << "2000.00";
+                                                    << ReadBackKind::Nominal << 6 << false << false << "2000.00";
         QTest::newRow("nominal millihenry") << "+1.50000e-02"
-                                            << "Nominal" << 8 << false << false << "15.0000m";
+                                            << ReadBackKind::Nominal << 8 << false << false << "15.0000m";
         QTest::newRow("nominal giga to mega") << "+1.00000e+09"
-                                              << "Nominal" << 9 << false << false << "1000.00M";
+                                              << ReadBackKind::Nominal << 9 << false << false << "1000.00M";
         QTest::newRow("nominal mega stays outside DCR") << "+2.00000e+06"
-                                                        << "Nominal" << 12 << false << true << "2.00000M";
+                                                        << ReadBackKind::Nominal << 12 << false << true << "2.00000M";
         QTest::newRow("nominal mega stays off the field") << "+2.00000e+06"
-                                                          << "Nominal" << 12 << true << false << "2.00000M";
+                                                          << ReadBackKind::Nominal << 12 << true << false << "2.00000M";
         QTest::newRow("nominal DCR field mega to kilo") << "+2.00000e+06"
-                                                        << "Nominal" << 12 << true << true << "2000.00k";
+                                                        << ReadBackKind::Nominal << 12 << true << true << "2000.00k";
         QTest::newRow("nominal milliohm to ohm") << "+5.00000e-01"
-                                                 << "Nominal" << 9 << false << false << "0.50000";
+                                                 << ReadBackKind::Nominal << 9 << false << false << "0.50000";
         QTest::newRow("nominal DCR keeps milli") << "+5.00000e-01"
-                                                 << "Nominal" << 12 << true << false << "500.000m";
+                                                 << ReadBackKind::Nominal << 12 << true << false << "500.000m";
         QTest::newRow("nominal nano ohm to milli") << "+5.00000e-09"
-                                                   << "Nominal" << 11 << false << false << "0.00001m";
+                                                   << ReadBackKind::Nominal << 11 << false << false << "0.00001m";
         QTest::newRow("nominal kilo ohm") << "+4.70000e+04"
-                                          << "Nominal" << 9 << false << false << "47.0000k";
+                                          << ReadBackKind::Nominal << 9 << false << false << "47.0000k";
         QTest::newRow("nominal above giga reads zero") << "+1.00000e+10"
-                                                       << "Nominal" << 9 << false << false << "0.00000";
+                                                       << ReadBackKind::Nominal << 9 << false << false << "0.00000";
         QTest::newRow("nominal negative") << "-3.30000e+02"
-                                          << "Nominal" << 9 << false << false << "-330.000";
-        QTest::newRow("unknown kind") << "+1.00000e+01"
-                                      << "Volt" << 1 << false << false << "";
-        QTest::newRow("unknown kind needs no number") << "garbage"
-                                                      << "" << 1 << false << false << "";
+                                          << ReadBackKind::Nominal << 9 << false << false << "-330.000";
     }
     void queryReplyToText()
     {
         QFETCH(QString, reply);
-        QFETCH(QString, kind);
+        QFETCH(ReadBackKind, kind);
         QFETCH(int, function);
         QFETCH(bool, dcr);
         QFETCH(bool, dcrField);
@@ -435,22 +431,22 @@ private slots:
     void queryReplyToTextRaises_data()
     {
         QTest::addColumn<QString>("reply");
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<ReadBackKind>("kind");
         QTest::addColumn<QString>("message");
         QTest::newRow("freq mantissa") << "+1.0x000e+03"
-                                       << "Freq"
+                                       << ReadBackKind::Freq
                                        << "'+1.0x000' is not a valid floating point value";
         QTest::newRow("level exponent") << "+1.00e-0x"
-                                        << "Level(V)"
+                                        << ReadBackKind::LevelV
                                         << "'-0x' is not a valid integer value";
         QTest::newRow("nominal without e") << "+1.00000+03"
-                                           << "Nominal"
+                                           << ReadBackKind::Nominal
                                            << "'+1.00000+03' is not a valid floating point value";
     }
     void queryReplyToTextRaises()
     {
         QFETCH(QString, reply);
-        QFETCH(QString, kind);
+        QFETCH(ReadBackKind, kind);
         QFETCH(QString, message);
         try {
             QueryReplyToText(reply, kind, NominalContext());

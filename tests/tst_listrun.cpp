@@ -260,7 +260,8 @@ private slots:
         QFETCH(QString, warning);
         QFETCH(int, loops);
         std::unique_ptr<StepTable> t(steps.isEmpty() ? new StepTable : TableOf(steps));
-        const ListStart s = DecideListStart(running, idle, pending, *t, loopText);
+        const RunPhase phase = running ? RunPhase::Running : idle ? RunPhase::Idle : RunPhase::Paused;
+        const ListStart s = DecideListStart(phase, pending, *t, loopText);
         QCOMPARE(int(s.kind), kind);
         QCOMPARE(s.warning, warning);
         QCOMPARE(s.loops, loops);
@@ -282,7 +283,8 @@ private slots:
         QStringList measured;
         for (int guard = 0; guard < 50; ++guard) {
             if (waiting) {
-                const ListStart s = DecideListStart(running, idle, false, *t, QStringLiteral("2"));
+                const RunPhase phase = running ? RunPhase::Running : idle ? RunPhase::Idle : RunPhase::Paused;
+                const ListStart s = DecideListStart(phase, false, *t, QStringLiteral("2"));
                 ++presses;
                 waiting = false;
                 if (s.kind == ListStart::FreshRun) {
@@ -361,19 +363,18 @@ private slots:
 
     void runStates_data()
     {
-        QTest::addColumn<QString>("state");
+        QTest::addColumn<RunState>("state");
         QTest::addColumn<QString>("enabled"); // setup group x5, Start, Terminate, the two tabs
         QTest::addColumn<bool>("resets");
-        QTest::newRow("Default") << "Default" << "11111" "1" "-" "11" << true;
-        QTest::newRow("Start") << "Start" << "-----" "-" "1" "--" << false;
-        QTest::newRow("Terminate") << "Terminate" << "11111" "1" "-" "11" << false;
-        QTest::newRow("OK") << "OK" << "11111" "1" "-" "11" << false;
-        QTest::newRow("Step") << "Step" << "-----" "1" "1" "--" << false;
-        QTest::newRow("unknown does nothing") << "Pause" << "" << false;
+        QTest::newRow("Default") << RunState::Default << "11111" "1" "-" "11" << true;
+        QTest::newRow("Start") << RunState::Start << "-----" "-" "1" "--" << false;
+        QTest::newRow("Terminate") << RunState::Terminate << "11111" "1" "-" "11" << false;
+        QTest::newRow("OK") << RunState::Ok << "11111" "1" "-" "11" << false;
+        QTest::newRow("Step") << RunState::Step << "-----" "1" "1" "--" << false;
     }
     void runStates()
     {
-        QFETCH(QString, state);
+        QFETCH(RunState, state);
         QFETCH(QString, enabled);
         QFETCH(bool, resets);
         const QList<ControlEnable> controls = ListRunControls(state);

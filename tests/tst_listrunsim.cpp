@@ -1,115 +1,47 @@
 // The list run on the instrument core against the simulated instrument: the
 // exact lines of every step in order, the pauses, the result rows and the run
 // state at the end, for "Seq" and "Step" runs, Terminate with a reply under
-// way, DCR steps and the ALC triple trigger. No window: the test takes the
-// poll and the step timer's part itself, one poll per step.
+// way, DCR steps and the ALC triple trigger. No window: Start is pressed as
+// the Start key does, and the core's own poll and step timers and its receive
+// handler carry the run on.
 #include "link/core/InstrumentCore.h"
 #include "link/core/ListRun.h"
 #include "listtest/core/ListResultTable.h"
 #include "listtest/core/StepTable.h"
-#include "platform/core/SerialLink.h"
-#include "readout/core/ReplyParse.h"
-#include "readout/core/UnitFit.h"
 #include "sim/CoreFixture.h"
 
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
 namespace {
-// A step as "function|freqType|freq|levelType|level|mon1|mon2|limitType|unit|low|high".
-void WriteStep(StepTable& t, int row, const QString& cells)
-{
-    const QStringList f = cells.split(QLatin1Char('|'));
-    const int cols[] = {StepCol::Function, StepCol::FreqType, StepCol::Freq,        StepCol::LevelType,
-                        StepCol::Level,    StepCol::Mon1,     StepCol::Mon2,        StepCol::LimitType,
-                        StepCol::PrimaryUnit, StepCol::PrimaryLow, StepCol::PrimaryHigh};
-    for (int i = 0; i < 11; ++i)
-        t.SetCell(cols[i], row, f.value(i));
-}
-
-void WriteSteps(StepTable& t, const QStringList& steps)
-{
-    t.InsertGridRow(1);
-    for (int i = 1; i < steps.size(); ++i)
-        t.InsertGridRow(t.RowCount());
-    t.Renumber();
-    for (int i = 0; i < steps.size(); ++i)
-        WriteStep(t, i + 1, steps[i]);
-}
-
 const QString kCap = QStringLiteral("Cs-Rs|Freq(kHz)|1.000|Level(V)|1.00|OFF|OFF|Primary|nF|1.00000|2.00000");
 const QString kInd = QStringLiteral("Lp-Q|Freq(kHz)|1.000|Level(V)|1.00|OFF|OFF|OFF|mH|0|0");
 const QString kDcr = QStringLiteral("DCR|Freq(kHz)|1.000|Level(V)|1.00|OFF|OFF|Primary|kohm|4.00000|5.00000");
 
-// What the receive handler does with a "FETC:IMP?" reply of a list step: the
-// ALC hand-over, or the reading decoded into the row and the run moved on.
-enum class Reply { Alc, Next, End };
-
 class ListRunFixture : public CoreFixture {
 public:
-    ListRunFixture()
+    ListRunFixture() : events(core)
     {
         QVERIFY(OpenPort(5));
         core.CurrentPage = Page::ListMeas;
         core.CurrentSettings.AvgCount = 1;
-        core.Run.TestIdle = true;
-    }
-
-    QString ReadLine()
-    {
-        QByteArray line;
-        QElapsedTimer t;
-        t.start();
-        while (!line.endsWith('\n') && t.elapsed() < 2000)
-            line += core.LCRCom->ReadText();
-        line.chop(1);
-        return QString::fromLatin1(line);
-    }
-
-    // One poll and its reply.
-    Reply Poll()
-    {
-        core.SendCommand(QStringLiteral("FETC:IMP?"));
-        const QString reply = ReadLine();
-        if (AlcExtraTrigger(core.CurrentSettings.ALCOn == 1, core.Run.ALCTrigCount)) {
-            core.LCRTimer->stop();
-            core.StepTimer->start();
-            return Reply::Alc;
-        }
-        const ReadingContext who = core.WhoseReading();
-        const ParsedReply parsed = ParseFetchReply(reply, QStringLiteral("FETC:IMP?"), who, false);
-        QString texts[4];
-        for (int i = 0; i < parsed.count; ++i) {
-            const int slot = parsed.order[i];
-            if (slot == 1 && who.dcr)
-                break;
-            const int monitor = slot == 2 ? parsed.mon1 : slot == 3 ? parsed.mon2 : 0;
-            texts[slot] = FitResultToUnit(slot, who.function, monitor, parsed.slot[slot]).text;
-        }
-        RecordListReply(core, texts[0], texts[1], texts[2], texts[3]);
-        return AfterListStepReply(core) == ListAfterReply::End ? Reply::End : Reply::Next;
+        // A quicker poll than FAST's 100 ms: the lines are the same, the test is shorter.
+        core.LCRTimer->setInterval(30);
     }
 
     // Start pressed with the loop field reading `loops`.
-    ListStart::Kind Start(const QString& loops)
-    {
-        const ListStart start = AcceptListStart(core, loops);
-        if (start.kind == ListStart::FreshRun || start.kind == ListStart::NextStep)
-            StartListStep(core);
-        return start.kind;
-    }
+    ListStart::Kind Start(const QString& loops, bool seqMode = true) { return core.StartList(loops, seqMode).kind; }
 
-    // A "Seq" run from Start to its end: polls and step-timer ticks in turn.
-    void RunSeq(const QString& loops)
+    // Lets the core's timers and receive handler work until `event` is reported.
+    bool RunUntil(const char* event)
     {
-        QCOMPARE(Start(loops), ListStart::FreshRun);
-        for (int guard = 0; guard < 100; ++guard) {
-            if (Poll() == Reply::End)
-                return;
-            QVERIFY(core.StepTimer->isActive());
-            ListStepTick(core, true);
-        }
-        QFAIL("the run did not end");
+        return ::RunUntil([&] { return events.Has(event); });
+    }
+    // Lets them work until nothing is left to do: no poll, no step pending.
+    bool RunUntilQuiet()
+    {
+        return ::RunUntil([&] { return !core.LCRTimer->isActive() && !core.StepTimer->isActive(); });
     }
 
     QStringList Row(int row) const
@@ -119,6 +51,8 @@ public:
             cells << core.ListMeasTable->Cell(col, row);
         return cells;
     }
+
+    RunEvents events;
 };
 
 const QStringList kCapLines {"FUNC Cs-Rs;:FUNC?", "FUNC:MON1 OFF;:FUNC:MON1?", "FUNC:MON2 OFF;:FUNC:MON2?",
@@ -148,8 +82,9 @@ private slots:
     void seqRunOfThreeStepsAndTwoLoops()
     {
         ListRunFixture f;
-        WriteSteps(*f->ListSetupTable, {kCap, kInd, kDcr});
-        f.RunSeq(QStringLiteral("2"));
+        FillStepTable(*f->ListSetupTable, {kCap, kInd, kDcr});
+        QCOMPARE(f.Start(QStringLiteral("2")), ListStart::FreshRun);
+        QVERIFY(f.RunUntil("list ended"));
 
         const QStringList loop = kCapLines + QStringList {"FUNC Lp-Q;:FUNC?", "TRIG", "FETC:IMP?"}
                                  + QStringList {"FUNC DCR;:FUNC?", "TRIG", "FETC:IMP?"};
@@ -163,14 +98,12 @@ private slots:
         for (int r = 0; r < rows.size(); ++r)
             QCOMPARE(f.Row(r + 1), rows[r]);
 
-        const RunState& run = f->Run;
-        QVERIFY(!run.TestRunning);
-        QVERIFY(run.TestIdle);
-        QVERIFY(run.ListTestOn);
-        QVERIFY(!run.ListReplyPending);
-        QCOMPARE(run.CurrentStep, 3);
-        QCOMPARE(run.CurrentLoop, 2);
-        QCOMPARE(run.ResultRow, 6);
+        QCOMPARE(f->Phase(), RunPhase::Idle);
+        QVERIFY(f->ListOwnsReplies());
+        QVERIFY(!f->List().ReplyPending());
+        QCOMPARE(f->List().Step(), 3);
+        QCOMPARE(f->List().Loop(), 2);
+        QCOMPARE(f->List().Row(), 6);
         QVERIFY(!f->LCRTimer->isActive());
         QVERIFY(!f->StepTimer->isActive());
     }
@@ -179,18 +112,14 @@ private slots:
     void oneStepForThreeLoops()
     {
         ListRunFixture f;
-        WriteSteps(*f->ListSetupTable, {kInd});
+        FillStepTable(*f->ListSetupTable, {kInd});
         QCOMPARE(f.Start(QStringLiteral("3")), ListStart::FreshRun);
-        QCOMPARE(f->Run.ListLoops, 3);
+        QCOMPARE(f->List().Loops(), 3);
         // Start again while running does nothing.
         QCOMPARE(f.Start(QStringLiteral("3")), ListStart::Ignore);
         QCOMPARE(f.sim->Count(QStringLiteral("TRIG")), 1);
-        int steps = 1;
-        while (f.Poll() != Reply::End) {
-            ListStepTick(f.core, true);
-            ++steps;
-        }
-        QCOMPARE(steps, 3);
+        QVERIFY(f.RunUntil("list ended"));
+        QCOMPARE(f.events.log.filter(QStringLiteral("recorded")), (QStringList {"recorded 1", "recorded 2", "recorded 3"}));
         for (int r = 1; r <= 3; ++r)
             QCOMPARE(f.Row(r), RowOf(r, 1, kIndRow));
         // Every loop's first step compares with the blank step: all its settings again.
@@ -200,58 +129,66 @@ private slots:
     void stepRunMeasuresOneStepPerStart()
     {
         ListRunFixture f;
-        WriteSteps(*f->ListSetupTable, {kCap, kInd});
-        QCOMPARE(f.Start(QStringLiteral("1")), ListStart::FreshRun);
-        QCOMPARE(f.Poll(), Reply::Next);
-        QCOMPARE(ListStepTick(f.core, false), ListTickDone::Paused);
-        QVERIFY(!f->Run.TestRunning);
-        QVERIFY(!f->Run.TestIdle);
-        QCOMPARE(f->Run.ResultRow, 2);
-        QCOMPARE(f->Run.CurrentStep, 2);
+        FillStepTable(*f->ListSetupTable, {kCap, kInd});
+        QSignalSpy phases(&f.core, &InstrumentCore::RunPhaseChanged);
+        QCOMPARE(f.Start(QStringLiteral("1"), false), ListStart::FreshRun);
+        QVERIFY(f.RunUntil("paused"));
+        QCOMPARE(f->Phase(), RunPhase::Paused);
+        QCOMPARE(f->List().Row(), 2);
+        QCOMPARE(f->List().Step(), 2);
+        QVERIFY(!f->LCRTimer->isActive());
 
         f.sim->ClearLines();
         f.pauses.clear();
-        QCOMPARE(f.Start(QStringLiteral("1")), ListStart::NextStep);
+        QCOMPARE(f.Start(QStringLiteral("1"), false), ListStart::NextStep);
         // A second press before the reply would program and trigger the step again.
-        QCOMPARE(f.Start(QStringLiteral("1")), ListStart::Ignore);
+        QCOMPARE(f.Start(QStringLiteral("1"), false), ListStart::Ignore);
         QCOMPARE(f.Sent(), (QStringList {"FUNC Lp-Q;:FUNC?", "TRIG"}));
         QCOMPARE(f.pauses, (QList<int> {50, 100, 225, 100}));
-        QCOMPARE(f.Poll(), Reply::End);
-        QVERIFY(!f->StepTimer->isActive());
-        QVERIFY(f->Run.TestIdle);
-        QVERIFY(!f->Run.TestRunning);
+        QVERIFY(f.RunUntil("list ended"));
+        QVERIFY(f.RunUntilQuiet());
+        QCOMPARE(f->Phase(), RunPhase::Idle);
         QCOMPARE(f.Row(1), RowOf(1, 1, kCapRow));
         QCOMPARE(f.Row(2), RowOf(1, 2, kIndRow));
         QCOMPARE(f->ListMeasTable->RowCount(), 3);
+        QCOMPARE(phases.size(), 3);
+        QCOMPARE(phases[0][0].value<RunPhase>(), RunPhase::Running);
+        QCOMPARE(phases[1][0].value<RunPhase>(), RunPhase::Paused);
+        QCOMPARE(phases[2][0].value<RunPhase>(), RunPhase::Idle);
     }
 
     void terminateWithAReplyUnderWay()
     {
         ListRunFixture f;
-        WriteSteps(*f->ListSetupTable, {kCap, kInd});
+        FillStepTable(*f->ListSetupTable, {kCap, kInd});
         QCOMPARE(f.Start(QStringLiteral("1")), ListStart::FreshRun);
-        TerminateListRun(f.core);
-        QVERIFY(f->Run.TestIdle);
-        QVERIFY(!f->Run.ListTestOn);
+        f->TerminateList();
+        QVERIFY(f->Idle());
+        QVERIFY(!f->ListOwnsReplies());
         // The reply still comes: written, judged and counted, but no step follows.
-        QCOMPARE(f.Poll(), Reply::Next);
-        QCOMPARE(ListStepTick(f.core, true), ListTickDone::Nothing);
+        QVERIFY(f.RunUntil("recorded 1"));
+        QVERIFY(f.RunUntilQuiet());
         QCOMPARE(f.Row(1), RowOf(1, 1, kCapRow));
         QCOMPARE(f.sim->Count(QStringLiteral("TRIG")), 1);
-        QCOMPARE(f->Run.CurrentStep, 2);
+        QCOMPARE(f->List().Step(), 2);
+        QCOMPARE(f->List().Row(), 2);
+        QVERIFY(!f.events.Has("list ended"));
         // The next Start begins afresh.
         f.sim->ClearLines();
         QCOMPARE(f.Start(QStringLiteral("1")), ListStart::FreshRun);
         QCOMPARE(f->ListMeasTable->RowCount(), 2);
         QCOMPARE(f.Row(1), (QStringList {"1", "1", "Cs-Rs", "OFF", "OFF", "1.000 kHz", "1.00 V", "", "", "", "", ""}));
         QCOMPARE(f.Sent(), kCapLines.mid(0, 6));
+        f->TerminateList();
+        QVERIFY(f.RunUntilQuiet());
     }
 
     void dcrStepAfterADcrStep()
     {
         ListRunFixture f;
-        WriteSteps(*f->ListSetupTable, {kDcr, kDcr, kCap});
-        f.RunSeq(QStringLiteral("1"));
+        FillStepTable(*f->ListSetupTable, {kDcr, kDcr, kCap});
+        QCOMPARE(f.Start(QStringLiteral("1")), ListStart::FreshRun);
+        QVERIFY(f.RunUntil("list ended"));
         // Each DCR step sends "FUNC DCR" and waits no settle time; the step after
         // them compares with the DCR row's cells, so only its function goes.
         QCOMPARE(f.Sent(), (QStringList {"FUNC DCR;:FUNC?", "TRIG", "FETC:IMP?", "FUNC DCR;:FUNC?", "TRIG", "FETC:IMP?",
@@ -266,27 +203,22 @@ private slots:
     {
         ListRunFixture f;
         f->CurrentSettings.ALCOn = 1;
-        f->Run.ALCTrigCount = 2;
-        WriteSteps(*f->ListSetupTable, {kInd, kInd, kInd});
+        // Left from an earlier run: Start counts afresh.
+        f->PlaceRun(RunPhase::Idle, nullptr, &f->List(), 2);
+        FillStepTable(*f->ListSetupTable, {kInd, kInd, kInd});
         QCOMPARE(f.Start(QStringLiteral("1")), ListStart::FreshRun);
-        QCOMPARE(f->Run.ALCTrigCount, 0);
-        QStringList events;
-        for (int guard = 0; guard < 20; ++guard) {
-            const Reply r = f.Poll();
-            events << (r == Reply::Alc ? "alc" : r == Reply::Next ? "next" : "end");
-            if (r == Reply::End)
-                break;
-            const ListTickDone d = ListStepTick(f.core, true);
-            events << (d == ListTickDone::AlcTrigger ? "trig" : d == ListTickDone::RanStep ? "step" : "other");
-        }
-        QCOMPARE(events, (QStringList {"alc", "trig", "alc", "trig", "next", "step", "next", "step", "end"}));
+        QCOMPARE(f->AlcTriggers(), 0);
+        QVERIFY(f.RunUntil("list ended"));
+        QCOMPARE(f->AlcTriggers(), 2);
+        // The replies to the extra triggers are not decoded: one reading per row.
+        QCOMPARE(f.events.log.filter(QStringLiteral("recorded")), (QStringList {"recorded 1", "recorded 2", "recorded 3"}));
+        QCOMPARE(f.events.log.filter(QStringLiteral("reading")).size(), 3);
         QCOMPARE(f.sim->Count(QStringLiteral("TRIG")), 5);
         QCOMPARE(f->ListMeasTable->RowCount(), 4);
         // The extra triggers wait only the command layer's pause, then poll.
-        const QStringList sent = f.Sent();
-        QCOMPARE(sent.mid(0, 10), (QStringList {"FUNC Lp-Q;:FUNC?", "FUNC:MON1 OFF;:FUNC:MON1?", "FUNC:MON2 OFF;:FUNC:MON2?",
-                                                "FREQ 1.000k;:FREQ?", "LEV:VOLT 1.00;:VOLT?", "TRIG", "FETC:IMP?",
-                                                "TRIG", "FETC:IMP?", "TRIG"}));
+        QCOMPARE(f.Sent(), (QStringList {"FUNC Lp-Q;:FUNC?", "FUNC:MON1 OFF;:FUNC:MON1?", "FUNC:MON2 OFF;:FUNC:MON2?",
+                                         "FREQ 1.000k;:FREQ?", "LEV:VOLT 1.00;:VOLT?", "TRIG", "FETC:IMP?", "TRIG",
+                                         "FETC:IMP?", "TRIG", "FETC:IMP?", "TRIG", "FETC:IMP?", "TRIG", "FETC:IMP?"}));
         for (int r = 1; r <= 3; ++r)
             QCOMPARE(f.Row(r), RowOf(1, r, kIndRow));
     }
@@ -296,16 +228,12 @@ private slots:
     {
         ListRunFixture f;
         f->CurrentSettings.ALCOn = 1;
-        WriteSteps(*f->ListSetupTable, {kInd, kInd});
-        for (const ListStart::Kind press : {ListStart::FreshRun, ListStart::NextStep}) {
-            QCOMPARE(f.Start(QStringLiteral("1")), press);
-            Reply r;
-            while ((r = f.Poll()) == Reply::Alc)
-                QCOMPARE(ListStepTick(f.core, false), ListTickDone::AlcTrigger);
-            if (r == Reply::Next)
-                QCOMPARE(ListStepTick(f.core, false), ListTickDone::Paused);
-        }
-        QVERIFY(f->Run.TestIdle);
+        FillStepTable(*f->ListSetupTable, {kInd, kInd});
+        QCOMPARE(f.Start(QStringLiteral("1"), false), ListStart::FreshRun);
+        QVERIFY(f.RunUntil("paused"));
+        QCOMPARE(f.Start(QStringLiteral("1"), false), ListStart::NextStep);
+        QVERIFY(f.RunUntil("list ended"));
+        QVERIFY(f->Idle());
         QCOMPARE(f.sim->Count(QStringLiteral("TRIG")), 6);
         QCOMPARE(f->ListMeasTable->RowCount(), 3);
     }
@@ -314,12 +242,14 @@ private slots:
     void aMismatchedReadBackDoesNotStopTheStep()
     {
         ListRunFixture f;
-        WriteSteps(*f->ListSetupTable, {kInd});
+        FillStepTable(*f->ListSetupTable, {kInd});
         f.sim->Always(QStringLiteral("FUNC?"), SimInstrument::Action::Reply, QStringLiteral("Cs-Rs"));
         QCOMPARE(f.Start(QStringLiteral("1")), ListStart::FreshRun);
         QCOMPARE(f.sim->Count(QStringLiteral("FUNC Lp-Q;:FUNC?")), 5);
         QCOMPARE(f.sim->Count(QStringLiteral("TRIG")), 1);
-        QVERIFY(f->Run.ListReplyPending);
+        QVERIFY(f->List().ReplyPending());
+        QVERIFY(f.RunUntil("list ended"));
+        QCOMPARE(f.Row(1), RowOf(1, 1, kIndRow));
     }
 
     void startRefusals_data()
@@ -337,14 +267,14 @@ private slots:
         QFETCH(QString, freq);
         QFETCH(QString, warning);
         ListRunFixture f;
-        WriteSteps(*f->ListSetupTable, {kCap, kInd});
+        FillStepTable(*f->ListSetupTable, {kCap, kInd});
         f->ListSetupTable->SetCell(StepCol::Freq, 2, freq);
-        const ListStart start = AcceptListStart(f.core, loops);
+        const ListStart start = f->StartList(loops, true);
         QCOMPARE(start.kind, ListStart::Refuse);
         QCOMPARE(start.warning, warning);
-        QVERIFY(!f->Run.TestRunning);
-        QVERIFY(f->Run.TestIdle);
-        QVERIFY(!f->Run.ListTestOn);
+        QVERIFY(!f->Running());
+        QVERIFY(f->Idle());
+        QVERIFY(!f->ListOwnsReplies());
         QCOMPARE(f.Sent(), QStringList());
     }
 };

@@ -78,13 +78,13 @@ QString LogPath(FormFixture& f, const QDateTime& at)
 // The LOG soft key's start and stop, in their order.
 void StartLog(FormFixture& f)
 {
-    f->LoggingOn = 1;
+    f->Core->CurrentSettings.LoggingOn = 1;
     f->Log()->Start();
     f->Panel()->ColourLogLabels();
 }
 void StopLog(FormFixture& f)
 {
-    f->LoggingOn = 0;
+    f->Core->CurrentSettings.LoggingOn = 0;
     f->Log()->Stop();
     f->Panel()->ColourLogLabels();
 }
@@ -150,14 +150,18 @@ private slots:
         SetCaptions(*f);
         (*f)->Header().SetExeDateTime(QStringLiteral("2021/11/25-10:00:00"));
         (*f)->Core->SetIdentity({(*f)->Core->ModelName(), (*f)->Core->FWVersion(), QStringLiteral("SN000001")});
-        (*f)->CurrentPage = 1;
-        (*f)->MeasFunction = 1;
-        (*f)->MeasRange = 10;
-        (*f)->Mon1Param = 1;
-        (*f)->Mon2Param = 0;
+        (*f)->Core->CurrentPage = 1;
+        (*f)->Core->CurrentSettings.MeasFunction = 1;
+        (*f)->Core->CurrentSettings.MeasRange = 10;
+        (*f)->Core->CurrentSettings.Mon1Param = 1;
+        (*f)->Core->CurrentSettings.Mon2Param = 0;
         At(*f, kStart);
     }
-    void cleanup() { f.reset(); }
+    void cleanup()
+    {
+        f.reset();
+        values = {};
+    }
 
     // ---- Pure line shapes ----
 
@@ -307,18 +311,18 @@ private slots:
         QFETCH(QStringList, results);
         QFETCH(QStringList, settings);
         QFETCH(QStringList, columns);
-        (*f)->CurrentPage = page;
-        (*f)->MeasFunction = function;
-        (*f)->MeasRange = range;
-        (*f)->Mon1Param = mon1;
-        (*f)->Mon2Param = mon2;
+        (*f)->Core->CurrentPage = page;
+        (*f)->Core->CurrentSettings.MeasFunction = function;
+        (*f)->Core->CurrentSettings.MeasRange = range;
+        (*f)->Core->CurrentSettings.Mon1Param = mon1;
+        (*f)->Core->CurrentSettings.Mon2Param = mon2;
         StartLog(*f);
         const QString path = LogPath(*f, kStart);
         QCOMPARE((*f)->Log()->FileName(), path);
         for (int i = 0; i < 4; ++i)
-            (*f)->ResultText[i] = results[i];
-        (*f)->WriteLiveLogRecord();
-        (*f)->WriteLiveLogRecord();
+            values[i] = results[i];
+        (*f)->WriteLiveLogRecord(values);
+        (*f)->WriteLiveLogRecord(values);
         const char* logLab = page == 1 ? "MeasDispLogLab" : "BinMeasLogLab";
         QCOMPARE(Label(*f, logLab)->text(), QStringLiteral("2"));
         StopLog(*f);
@@ -332,14 +336,14 @@ private slots:
 
     void aRecordLineAsTheOtherSoftwareReadsIt()
     {
-        (*f)->Mon1Param = 1;
-        (*f)->Mon2Param = 3;
+        (*f)->Core->CurrentSettings.Mon1Param = 1;
+        (*f)->Core->CurrentSettings.Mon2Param = 3;
         StartLog(*f);
-        (*f)->ResultText[0] = QStringLiteral(" 1.23456 nF");
-        (*f)->ResultText[1] = QStringLiteral(" 12.3456  ohm");
-        (*f)->ResultText[2] = QStringLiteral(" 159.15 kohm");
-        (*f)->ResultText[3] = QStringLiteral(" 1.0000  ");
-        (*f)->WriteLiveLogRecord();
+        values[0] = QStringLiteral(" 1.23456 nF");
+        values[1] = QStringLiteral(" 12.3456  ohm");
+        values[2] = QStringLiteral(" 159.15 kohm");
+        values[3] = QStringLiteral(" 1.0000  ");
+        (*f)->WriteLiveLogRecord(values);
         const QList<QByteArray> lines = ReadBytes((*f)->Log()->FileName()).split('\n');
         QCOMPARE(lines[0], QByteArray("Date:21/11/25\r"));
         QCOMPARE(lines[1], QByteArray("Time:13:45:01\r"));
@@ -350,19 +354,19 @@ private slots:
 
     void aLogStartedOnBinMeasGoesOnInTheFormOfThePageShown()
     {
-        (*f)->CurrentPage = 4;
+        (*f)->Core->CurrentPage = 4;
         StartLog(*f);
-        (*f)->ResultText[0] = QStringLiteral(" 1.23456 nF");
-        (*f)->ResultText[1] = QStringLiteral(" 12.3456  ohm");
-        (*f)->ResultText[2] = QStringLiteral(" 159.15 kohm");
-        (*f)->Mon1Param = 1;
-        (*f)->WriteLiveLogRecord();
-        (*f)->CurrentPage = 1;
-        (*f)->WriteLiveLogRecord();
-        (*f)->CurrentPage = 3; // ENLARGE DISPLAY: the number advances, no line
-        (*f)->WriteLiveLogRecord();
-        (*f)->CurrentPage = 1;
-        (*f)->WriteLiveLogRecord();
+        values[0] = QStringLiteral(" 1.23456 nF");
+        values[1] = QStringLiteral(" 12.3456  ohm");
+        values[2] = QStringLiteral(" 159.15 kohm");
+        (*f)->Core->CurrentSettings.Mon1Param = 1;
+        (*f)->WriteLiveLogRecord(values);
+        (*f)->Core->CurrentPage = 1;
+        (*f)->WriteLiveLogRecord(values);
+        (*f)->Core->CurrentPage = 3; // ENLARGE DISPLAY: the number advances, no line
+        (*f)->WriteLiveLogRecord(values);
+        (*f)->Core->CurrentPage = 1;
+        (*f)->WriteLiveLogRecord(values);
         QCOMPARE((*f)->Log()->RecordCount(), 4);
         const QByteArray file = ReadBytes((*f)->Log()->FileName());
         QVERIFY(file.endsWith(Record(1, {"1.23456", "nF", "12.3456", "ohm"})
@@ -401,14 +405,14 @@ private slots:
         QCOMPARE(ReadBytes(path), QByteArray("old log\r\n"));
         // The same second: asked again, cancelled again, the reading is lost.
         f->boxes.Queue(false);
-        (*f)->WriteLiveLogRecord();
+        (*f)->WriteLiveLogRecord(values);
         QCOMPARE(f->boxes.Count(QStringLiteral("Overwrite the exists file !")), 2);
         QCOMPARE((*f)->Log()->RecordCount(), 0);
         // A second later the name is free: a new log with its first record.
         const QDateTime later = kStart.addSecs(1);
         At(*f, later);
-        (*f)->ResultText[0] = QStringLiteral(" 1.23456 nF");
-        (*f)->WriteLiveLogRecord();
+        values[0] = QStringLiteral(" 1.23456 nF");
+        (*f)->WriteLiveLogRecord(values);
         QCOMPARE((*f)->Log()->FileName(), LogPath(*f, later));
         QCOMPARE((*f)->Log()->RecordCount(), 1);
         QVERIFY(ReadBytes((*f)->Log()->FileName()).startsWith(LiveHeader((*f)->Log()->FileName(), "2021/11/25-10:00:00", "SN000001", later)));
@@ -420,12 +424,12 @@ private slots:
         QFile old(LogPath(*f, kStart));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.close();
-        f->boxes.whileOpen = [this](const Dialogs::Request&) { (*f)->WriteLiveLogRecord(); };
+        f->boxes.whileOpen = [this](const Dialogs::Request&) { (*f)->WriteLiveLogRecord(values); };
         StartLog(*f);
         QCOMPARE(f->boxes.boxes.size(), size_t(1));
         QCOMPARE((*f)->Log()->RecordCount(), 0);
         f->boxes.whileOpen = nullptr;
-        (*f)->WriteLiveLogRecord();
+        (*f)->WriteLiveLogRecord(values);
         QCOMPARE((*f)->Log()->RecordCount(), 1);
     }
 
@@ -434,14 +438,14 @@ private slots:
     void aFileDeletedWhileLoggingIsReplacedWithAFullHeader()
     {
         StartLog(*f);
-        (*f)->ResultText[0] = QStringLiteral(" 1.23456 nF");
-        (*f)->ResultText[2] = QStringLiteral(" 1.2345  ohm");
-        (*f)->WriteLiveLogRecord();
+        values[0] = QStringLiteral(" 1.23456 nF");
+        values[2] = QStringLiteral(" 1.2345  ohm");
+        (*f)->WriteLiveLogRecord(values);
         const QString first = (*f)->Log()->FileName();
         QVERIFY(QFile::remove(first));
         const QDateTime later = kStart.addSecs(7);
         At(*f, later);
-        (*f)->WriteLiveLogRecord();
+        (*f)->WriteLiveLogRecord(values);
         const QString second = (*f)->Log()->FileName();
         QCOMPARE(second, LogPath(*f, later));
         QVERIFY(!QFile::exists(first));
@@ -455,7 +459,7 @@ private slots:
     void stoppingADeletedLogWritesHeaderAndEndOnly()
     {
         StartLog(*f);
-        (*f)->WriteLiveLogRecord();
+        (*f)->WriteLiveLogRecord(values);
         QVERIFY(QFile::remove((*f)->Log()->FileName()));
         const QDateTime later = kStart.addSecs(60);
         At(*f, later);
@@ -475,7 +479,7 @@ private slots:
         QVERIFY(f->boxes.boxes[0].text.contains(QStringLiteral("can not be written")));
         for (int i = 0; i < 3; ++i) {
             At(*f, kStart.addSecs(1 + i));
-            (*f)->WriteLiveLogRecord();
+            (*f)->WriteLiveLogRecord(values);
         }
         QCOMPARE((*f)->Log()->RecordCount(), 0);
         QCOMPARE(f->boxes.boxes.size(), size_t(1));
@@ -489,7 +493,7 @@ private slots:
         QCOMPARE(f->boxes.boxes.size(), size_t(2));
         QVERIFY(QDir().mkpath(missing));
         At(*f, kStart.addSecs(30));
-        (*f)->WriteLiveLogRecord();
+        (*f)->WriteLiveLogRecord(values);
         QCOMPARE((*f)->Log()->RecordCount(), 1);
         QVERIFY(QFile::exists(missing + QStringLiteral("/211125-134531-LiveMeasResult.txt")));
         QCOMPARE(f->boxes.boxes.size(), size_t(2));
@@ -522,9 +526,9 @@ private slots:
         for (const char* p : {prefix, other})
             for (const char* n : {"FuncLab", "FreqLab", "LevelLab"})
                 Lcd::SetFontColour(Label(*f, (QByteArray(p) + n).constData()), Lcd::White);
-        (*f)->CurrentPage = page;
-        (*f)->MeasFunction = function;
-        (*f)->LoggingOn = logging;
+        (*f)->Core->CurrentPage = page;
+        (*f)->Core->CurrentSettings.MeasFunction = function;
+        (*f)->Core->CurrentSettings.LoggingOn = logging;
         (*f)->Panel()->ColourLogLabels();
         auto colour = [&](const char* p, const char* n) { return Lcd::FontColour(Label(*f, (QByteArray(p) + n).constData())); };
         QCOMPARE(colour(prefix, "FuncLab"), funcColour);
@@ -536,14 +540,16 @@ private slots:
     void otherPagesKeepTheirColours()
     {
         Lcd::SetFontColour(Label(*f, "MeasDispFuncLab"), Lcd::White);
-        (*f)->CurrentPage = 3;
-        (*f)->LoggingOn = 1;
+        (*f)->Core->CurrentPage = 3;
+        (*f)->Core->CurrentSettings.LoggingOn = 1;
         (*f)->Panel()->ColourLogLabels();
         QCOMPARE(Lcd::FontColour(Label(*f, "MeasDispFuncLab")), Lcd::White);
     }
 
 private:
     std::unique_ptr<FormFixture> f;
+    // The reading the next record logs.
+    ReadingValues values;
 };
 
 QTEST_MAIN(LiveLogTest)

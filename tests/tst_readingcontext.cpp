@@ -72,11 +72,10 @@ private slots:
         core.ListSetupTable->SetCell(6, 1, QStringLiteral("OFF"));
         core.ListSetupTable->SetCell(16, 1, QStringLiteral("Q"));
         core.ListSetupTable->SetCell(17, 1, QStringLiteral("OFF"));
-        core.Run.CurrentStep = 1;
-        core.Run.CurrentPoint = 5;
-        core.Run.SweepMode = sweepRun;
-        core.Run.SweepTestOn = sweepRun;
-        core.Sweep = {QStringLiteral("Cp-D"), QStringLiteral("D"), QStringLiteral("Z")};
+        core.Sweep().Place(1, 5, 10);
+        if (sweepRun)
+            core.PlaceRun(RunPhase::Running, &core.Sweep(), &core.Sweep());
+        core.SetSweepSetup({QStringLiteral("Cp-D"), QStringLiteral("D"), QStringLiteral("Z")});
         const ReadingContext who = core.WhoseReading();
         QTEST(who.owner, "owner");
         QTEST(who.function, "function");
@@ -100,8 +99,7 @@ private slots:
         core.ListSetupTable->SetCell(6, 1, QStringLiteral("OFF"));
         core.ListSetupTable->SetCell(16, 1, QStringLiteral("Q"));
         core.ListSetupTable->SetCell(17, 1, QStringLiteral("OFF"));
-        core.Run.CurrentStep = 1;
-        core.Run.ListTestOn = true;
+        core.PlaceRun(RunPhase::Idle, &core.List(), &core.List());
         const ReadingContext who = core.WhoseReading();
         QVERIFY(core.ReplyToRun());
         QCOMPARE(who.owner, ReadingOwner::List);

@@ -191,7 +191,7 @@ private slots:
         const SweepStart r = StartSweepRun(t, false, s);
         QVERIFY(!r.started);
         QCOMPARE(r.warning, QStringLiteral(" ''Sweep Parameter'' has not been Set !"));
-        QVERIFY(!s.testRunning);
+        QCOMPARE(s.phase, RunPhase::Idle);
     }
 
     void startDuringARunDoesNothing()
@@ -199,8 +199,7 @@ private slots:
         SweepResultTable t;
         t.SetCell(1, 1, QStringLiteral("Cs-Rs"));
         SweepRunState s;
-        s.testRunning = true;
-        s.testIdle = false;
+        s.phase = RunPhase::Running;
         const SweepStart r = StartSweepRun(t, false, s);
         QVERIFY(!r.started);
         QVERIFY(r.warning.isEmpty());
@@ -225,7 +224,7 @@ private slots:
             const SweepAfterReply next = AfterSweepReply(s);
             QCOMPARE(next, point < 3 ? SweepAfterReply::NextPoint : SweepAfterReply::EndRun);
         }
-        QVERIFY(!s.testRunning && s.testIdle);
+        QCOMPARE(s.phase, RunPhase::Idle);
         QCOMPARE(s.currentPoint, 3);
         StoreSweepResults(t, s, true, a, b);
         QCOMPARE(a[0][3], QStringLiteral("A4"));
@@ -256,7 +255,7 @@ private slots:
         QVERIFY(t.Cell(4, 1).isEmpty());
         QCOMPARE(t.Cell(4, 4), QStringLiteral("B4"));
         TerminateSweepRun(s);
-        QVERIFY(!s.testRunning && s.testIdle);
+        QCOMPARE(s.phase, RunPhase::Idle);
 
         // Row 1 emptied by the terminated run: the first run is measured again.
         QVERIFY(StartSweepRun(t, true, s).started);
@@ -317,26 +316,25 @@ private slots:
     void onePointRunEndsAtOnce()
     {
         SweepRunState s;
-        s.testRunning = true;
-        s.testIdle = false;
+        s.phase = RunPhase::Running;
         QCOMPARE(AfterSweepReply(s), SweepAfterReply::EndRun);
         QCOMPARE(s.currentPoint, 1);
     }
 
     void runStates_data()
     {
-        QTest::addColumn<QString>("state");
+        QTest::addColumn<RunState>("state");
         QTest::addColumn<bool>("terminate");
         QTest::addColumn<bool>("others");
         QTest::addColumn<bool>("units");
-        QTest::newRow("Default") << "Default" << false << true << false;
-        QTest::newRow("Start") << "Start" << true << false << false;
-        QTest::newRow("Terminate") << "Terminate" << false << true << true;
-        QTest::newRow("OK") << "OK" << false << true << true;
+        QTest::newRow("Default") << RunState::Default << false << true << false;
+        QTest::newRow("Start") << RunState::Start << true << false << false;
+        QTest::newRow("Terminate") << RunState::Terminate << false << true << true;
+        QTest::newRow("OK") << RunState::Ok << false << true << true;
     }
     void runStates()
     {
-        QFETCH(QString, state);
+        QFETCH(RunState, state);
         QFETCH(bool, terminate);
         QFETCH(bool, others);
         QFETCH(bool, units);
@@ -346,14 +344,14 @@ private slots:
             QCOMPARE(row->Enabled(c), c == SweepControl::TerminateBtn ? terminate : others);
         QCOMPARE(row->setLimitUnits, units);
         SweepRunState s;
-        s.testRunning = true;
-        s.testIdle = false;
+        s.phase = RunPhase::Running;
         s.currentPoint = 7;
         ApplySweepRunState(*row, s);
-        QCOMPARE(s.currentPoint, state == QLatin1String("Default") ? 1 : 7);
+        QCOMPARE(s.currentPoint, state == RunState::Default ? 1 : 7);
     }
 
-    void unknownRunStateDoesNothing() { QVERIFY(!SweepRunStateOf(QStringLiteral("Step"))); }
+    // The sweep has no "Step" state.
+    void stepIsNoSweepRunState() { QVERIFY(!SweepRunStateOf(RunState::Step)); }
 
     void removeAll()
     {

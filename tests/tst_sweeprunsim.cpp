@@ -1,9 +1,10 @@
-// The sweep run on the instrument core against the simulated instrument, without
-// a window: the exact lines of point 1 and of later points, the rows and the
-// stores at the end, a comparison run and Terminate. The receive handler's part
-// (writing a reply into the row) is done by the test; the core does the rest.
+// The sweep run on the instrument core against the simulated instrument,
+// without a window: the exact lines of point 1 and of later points, the rows
+// and the stores at the end, a comparison run, Terminate and the ALC triggers.
+// Start is pressed as the Start key does; the core's own poll and step timers
+// and its receive handler carry the run on.
 #include "common/Codes.h"
-#include "link/core/SweepRun.h"
+#include "link/core/InstrumentCore.h"
 #include "sim/CoreFixture.h"
 #include "sweepgraph/core/SweepResultTable.h"
 #include "sweepgraph/core/SweepSetup.h"
@@ -18,25 +19,26 @@ const QStringList kPoint1 {
 };
 // Points 2..10 of a 1..100 kHz sweep in 10 points: only the frequency changes.
 const QStringList kFreqs {"1.000", "12.00", "23.00", "34.00", "45.00", "56.00", "67.00", "78.00", "89.00", "100.0"};
+
+// A capacitance of `pf` pF (1..999) as the decoder shows it: six digits.
+QString PicoFarads(int pf)
+{
+    const int decimals = pf < 10 ? 5 : pf < 100 ? 4 : 3;
+    return QStringLiteral(" %1 pF").arg(QString::number(pf, 'f', decimals));
+}
 } // namespace
 
 class SweepRunSimTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CoreFixture> f;
+    std::unique_ptr<RunEvents> events;
     SweepPointFields fields;
+    // The reading's capacitance in pF at each point, by point; the run's number adds 100 per run.
+    int readingBase = 0;
 
     InstrumentCore& Core() { return f->core; }
     SweepResultTable& Table() { return *f->core.SweepResultTable_; }
-
-    // What the decoder writes for a reading of point `point` in the running slot.
-    void Reply(int point, const QString& tag)
-    {
-        const int row = SweepRowOfPoint(SweepCycle::StateOf(Core().Run), point);
-        Table().SetCell(4, row, QStringLiteral(" %1.0000 pF").arg(tag));
-        Table().SetCell(5, row, QStringLiteral(" 1.00000 kohm"));
-        Table().SetCell(6, row, QStringLiteral(" 2.0000  ohm"));
-    }
 
     // The lines the instrument took in since the last call.
     QStringList Taken()
@@ -46,19 +48,13 @@ class SweepRunSimTest : public QObject {
         return lines;
     }
 
-    // One point's reply handled and, while the run goes on, the next point started.
-    SweepCycle::ReplyStep HandleReply(const QString& tag, bool compare = false)
+    bool RunUntil(const char* event)
     {
-        Reply(Core().Run.CurrentPoint, tag);
-        const SweepCycle::ReplyStep step = SweepCycle::AfterReply(Core(), compare);
-        if (step.next == SweepAfterReply::NextPoint) {
-            if (!Core().StepTimer->isActive())
-                return {SweepAfterReply::Retrigger, -1};
-            Core().StepTimer->stop();
-            SweepCycle::Continue(Core(), fields);
-            Core().LCRTimer->stop();
-        }
-        return step;
+        return ::RunUntil([&] { return events->Has(event); });
+    }
+    bool RunUntilQuiet()
+    {
+        return ::RunUntil([&] { return !Core().LCRTimer->isActive() && !Core().StepTimer->isActive(); });
     }
 
 private slots:
@@ -68,8 +64,6 @@ private slots:
         QVERIFY(f->OpenPort(5));
         Core().CurrentPage = Page::SweepGraph;
         Core().CurrentSettings.AvgCount = 1;
-        Core().Run.TestIdle = true;
-        Core().Run.SweepRun = 1;
         SweepParameters p;
         p.startText = QStringLiteral("1");
         p.endText = QStringLiteral("100");
@@ -77,61 +71,70 @@ private slots:
         p.mon1 = QStringLiteral("Z");
         std::array<GraphTrace, kGraphTraces> traces {};
         QVERIFY(SetupSweepGraph(p, false, Table(), traces, Core().SweepValuesA, Core().SweepValuesB));
-        Core().Run.SweepPointCount = 10;
+        Core().Sweep().SetUpPoints(10);
+        Core().SetSweepSetup({QStringLiteral("Cs-Rs"), QStringLiteral("Z"), QStringLiteral("OFF")});
         fields = SweepPointFields();
         fields.mon1 = QStringLiteral("Z");
+        // A quicker poll than FAST's 100 ms: the lines are the same, the test is shorter.
+        Core().LCRTimer->setInterval(30);
+        events = std::make_unique<RunEvents>(Core());
+        // Each point's reading is ready before its poll: the capacitance tells the point.
+        readingBase = 0;
+        QObject::connect(&Core(), &InstrumentCore::SweepPointCurrent, events.get(), [this](int point) {
+            f->sim->Set(QStringLiteral("FETC:IMP"), QString::asprintf("%+.5e,+1.00000e+03,+2.00000e+00,+0.00000e+00",
+                                                                      (readingBase + point) * 1e-12));
+        });
     }
-    void cleanup() { f.reset(); }
+    void cleanup()
+    {
+        events.reset();
+        f.reset();
+    }
 
     void startBeforeSetUpWarns()
     {
         Table().SetCell(1, 1, QString());
-        const SweepStart s = SweepCycle::Start(Core(), false);
+        const SweepStart s = Core().StartSweep(false, fields);
         QVERIFY(!s.started);
         QCOMPARE(s.warning, QStringLiteral(" ''Sweep Parameter'' has not been Set !"));
-        QVERIFY(!Core().Run.TestRunning);
-        QVERIFY(!Core().Run.SweepMode);
+        QVERIFY(Core().Idle());
+        QVERIFY(!Core().SweepReadings());
+        QCOMPARE(Taken(), QStringList());
     }
 
     void firstPointProgramsEverything()
     {
-        QVERIFY(SweepCycle::Start(Core(), false).started);
-        QVERIFY(Core().Run.TestRunning && !Core().Run.TestIdle);
-        QVERIFY(Core().Run.SweepMode && Core().Run.SweepTestOn && !Core().Run.ListTestOn);
         Core().NextFetch = 3;
-        SweepCycle::RunPoint(Core(), 1, fields);
+        QVERIFY(Core().StartSweep(false, fields).started);
+        QVERIFY(Core().Running());
+        QVERIFY(Core().SweepReadings() && Core().SweepOwnsReplies() && !Core().ListOwnsReplies());
         QCOMPARE(Taken(), kPoint1);
         QCOMPARE(Core().NextFetch, 1);
         // Each exchange: the query's pause and 100 ms; the frequency's settle wait
         // (1 kHz at MED: 225 ms); then the settle wait and the trigger's pause.
         QCOMPARE(f->pauses, (QList<int> {50, 100, 50, 100, 50, 100, 50, 225, 100, 50, 100, 225, 100}));
+        QCOMPARE(events->log, (QStringList {"sweep starts", "point 1"}));
+        Core().TerminateSweep();
+        QVERIFY(RunUntilQuiet());
     }
 
     void tenPointFrequencySweep()
     {
-        QVERIFY(SweepCycle::Start(Core(), false).started);
-        SweepCycle::RunPoint(Core(), 1, fields);
-        QCOMPARE(Taken(), kPoint1);
-        for (int p = 1; p <= 10; ++p) {
-            QCOMPARE(Core().Run.CurrentPoint, p);
-            const SweepCycle::ReplyStep step = HandleReply(QString::number(p));
-            QCOMPARE(step.point, p);
-            QVERIFY(!Core().LCRTimer->isActive());
-            if (p < 10) {
-                QCOMPARE(step.next, SweepAfterReply::NextPoint);
-                QCOMPARE(Taken(), (QStringList {"FREQ " + kFreqs[p] + "k;:FREQ?", "TRIG"}));
-            } else {
-                QCOMPARE(step.next, SweepAfterReply::EndRun);
-                QCOMPARE(Taken(), QStringList());
-            }
-        }
-        QVERIFY(!Core().Run.TestRunning && Core().Run.TestIdle);
-        QVERIFY(Core().Run.SweepMode && Core().Run.SweepTestOn);
-        QCOMPARE(Core().Run.CurrentPoint, 10);
+        QVERIFY(Core().StartSweep(false, fields).started);
+        QVERIFY(RunUntil("sweep ended"));
+        QVERIFY(RunUntilQuiet());
+        QStringList lines = kPoint1 + QStringList {"FETC:IMP?"};
+        for (int p = 2; p <= 10; ++p)
+            lines << "FREQ " + kFreqs[p - 1] + "k;:FREQ?" << "TRIG" << "FETC:IMP?";
+        QCOMPARE(Taken(), lines);
+        QCOMPARE(events->log.filter(QStringLiteral("measured")).size(), 10);
+        QVERIFY(Core().Idle());
+        QVERIFY(Core().SweepReadings() && Core().SweepOwnsReplies());
+        QCOMPARE(Core().Sweep().Point(), 10);
         QCOMPARE(Table().RowCount(), 11);
         for (int r = 1; r <= 10; ++r) {
             QCOMPARE(Table().Cell(2, r), kFreqs[r - 1]);
-            QCOMPARE(Table().Cell(4, r), QStringLiteral(" %1.0000 pF").arg(r));
+            QCOMPARE(Table().Cell(4, r), PicoFarads(r));
             QCOMPARE(Core().SweepValuesA[0][r], Table().Cell(4, r));
             QCOMPARE(Core().SweepValuesA[2][r], QStringLiteral(" 2.0000  ohm"));
             QCOMPARE(Core().SweepValuesA[3][r], QString());
@@ -142,24 +145,24 @@ private slots:
     void compareRunAlternates()
     {
         for (int start = 1; start <= 4; ++start) {
-            QVERIFY(SweepCycle::Start(Core(), true).started);
+            readingBase = start * 100;
+            f->sim->ClearLines();
+            QVERIFY(Core().StartSweep(true, fields).started);
             const int run = start == 1 || start == 3 ? 1 : 2;
-            QCOMPARE(Core().Run.SweepRun, run);
-            SweepCycle::RunPoint(Core(), 1, fields);
-            QCOMPARE(Taken(), kPoint1);
-            for (int p = 1; p <= 10; ++p) {
-                HandleReply(QString::number(start * 100 + p), true);
-                Taken();
-            }
-            QVERIFY(Core().Run.TestIdle);
+            QCOMPARE(Core().Sweep().RunNumber(), run);
+            QCOMPARE(f->Sent().mid(0, 6), kPoint1);
+            events->log.clear();
+            QVERIFY(RunUntil("sweep ended"));
+            QVERIFY(RunUntilQuiet());
+            QVERIFY(Core().Idle());
             QCOMPARE(Table().RowCount(), start == 1 ? 11 : 21);
-            QCOMPARE(Core().Run.CompareStored, start >= 2);
+            QCOMPARE(Core().Sweep().CompareStored(), start >= 2);
         }
         for (int p = 1; p <= 10; ++p) {
             QCOMPARE(Table().Cell(0, 10 + p), QString::number(10 + p));
             QCOMPARE(Table().Cell(2, 10 + p), kFreqs[p - 1]);
-            QCOMPARE(Table().Cell(4, p), QStringLiteral(" %1.0000 pF").arg(300 + p));
-            QCOMPARE(Table().Cell(4, 10 + p), QStringLiteral(" %1.0000 pF").arg(400 + p));
+            QCOMPARE(Table().Cell(4, p), PicoFarads(300 + p));
+            QCOMPARE(Table().Cell(4, 10 + p), PicoFarads(400 + p));
             QCOMPARE(Core().SweepValuesA[0][p], Table().Cell(4, p));
             QCOMPARE(Core().SweepValuesB[0][p], Table().Cell(4, 10 + p));
         }
@@ -167,49 +170,53 @@ private slots:
 
     void terminateLetsTheReplyUnderWayCountButProgramsNothing()
     {
-        QVERIFY(SweepCycle::Start(Core(), false).started);
-        SweepCycle::RunPoint(Core(), 1, fields);
+        QVERIFY(Core().StartSweep(false, fields).started);
         Taken();
-        SweepCycle::Terminate(Core());
-        QVERIFY(!Core().Run.TestRunning && Core().Run.TestIdle);
-        QVERIFY(!Core().Run.SweepTestOn && !Core().Run.ListTestOn);
-        Reply(1, QStringLiteral("7"));
-        const SweepCycle::ReplyStep step = SweepCycle::AfterReply(Core(), false);
-        QCOMPARE(step.next, SweepAfterReply::NextPoint);
-        QCOMPARE(Core().Run.CurrentPoint, 2);
-        QVERIFY(!SweepCycle::Continue(Core(), fields));
-        QVERIFY(!Core().LCRTimer->isActive());
-        QCOMPARE(Taken(), QStringList());
-        QCOMPARE(Table().Cell(4, 1), QStringLiteral(" 7.0000 pF"));
+        Core().TerminateSweep();
+        QVERIFY(!Core().Running() && Core().Idle());
+        QVERIFY(!Core().SweepOwnsReplies() && !Core().ListOwnsReplies());
+        QVERIFY(RunUntil("measured 1"));
+        QVERIFY(RunUntilQuiet());
+        QCOMPARE(Core().Sweep().Point(), 2);
+        QCOMPARE(Taken(), QStringList {"FETC:IMP?"});
+        QCOMPARE(Table().Cell(4, 1), PicoFarads(1));
         QCOMPARE(Core().SweepValuesA[0][1], QString());
+        QVERIFY(!events->Has("point 2"));
     }
 
     void alcTriggersPointOneThreeTimes()
     {
         Core().CurrentSettings.ALCOn = 1;
-        Core().Run.ALCTrigCount = 2;
-        QVERIFY(SweepCycle::Start(Core(), false).started);
-        QCOMPARE(Core().Run.ALCTrigCount, 0);
+        Core().PlaceRun(RunPhase::Idle, nullptr, &Core().Sweep(), 2);
+        QVERIFY(Core().StartSweep(false, fields).started);
+        QCOMPARE(Core().AlcTriggers(), 0);
+        QVERIFY(RunUntil("sweep ended"));
+        // Point 1 three times, every later point once; the first two replies are not decoded.
+        QCOMPARE(f->sim->Count(QStringLiteral("TRIG")), 12);
+        QCOMPARE(events->log.filter(QStringLiteral("reading")).size(), 10);
+        QCOMPARE(Table().Cell(4, 1), PicoFarads(1));
+        QVERIFY(RunUntilQuiet());
+
         Core().CurrentSettings.ALCOn = 0;
-        Core().Run.ALCTrigCount = 2;
-        Core().Run.TestRunning = false;
-        Core().Run.TestIdle = true;
-        QVERIFY(SweepCycle::Start(Core(), false).started);
-        QCOMPARE(Core().Run.ALCTrigCount, 2);
+        Core().PlaceRun(RunPhase::Idle, nullptr, &Core().Sweep(), 2);
+        QVERIFY(Core().StartSweep(false, fields).started);
+        QCOMPARE(Core().AlcTriggers(), 2);
+        Core().TerminateSweep();
+        QVERIFY(RunUntilQuiet());
     }
 
     void removeAllLeavesOneEmptyRow()
     {
         Core().SweepValuesA[0][1] = QStringLiteral("x");
         Core().SweepValuesB[1][2] = QStringLiteral("y");
-        Core().Run.SweepRun = 2;
-        SweepCycle::RemoveAll(Core());
+        Core().Sweep().Place(2, 1, 10);
+        Core().Sweep().RemoveAll();
         QCOMPARE(Table().RowCount(), 2);
         QCOMPARE(Table().Cell(1, 1), QString());
         QCOMPARE(Core().SweepValuesA[0][1], QString());
         QCOMPARE(Core().SweepValuesB[1][2], QString());
-        QCOMPARE(Core().Run.SweepRun, 1);
-        QVERIFY(!SweepCycle::Start(Core(), false).started);
+        QCOMPARE(Core().Sweep().RunNumber(), 1);
+        QVERIFY(!Core().StartSweep(false, fields).started);
     }
 };
 

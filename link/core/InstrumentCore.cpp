@@ -5,8 +5,10 @@
 
 #include "common/Lookups.h"
 #include "common/QueryText.h"
+#include "link/core/ListRun.h"
 #include "link/core/PollGiveUp.h"
 #include "link/core/SettleWait.h"
+#include "link/core/SweepRun.h"
 #include "listtest/core/ListResultTable.h"
 #include "listtest/core/StepTable.h"
 #include "platform/core/Convert.h"
@@ -72,16 +74,48 @@ InstrumentCore::InstrumentCore(QObject* parent) : QObject(parent), waiter_(Sleep
     PollGiveUpTimer->setSingleShot(true);
     PollGiveUpTimer->setTimerType(Qt::PreciseTimer);
     connect(PollGiveUpTimer, &QTimer::timeout, this, &InstrumentCore::GiveUpPoll);
-    // Connected before any handler of the window: the count restarts as the bytes come.
+    // Connected before the receive handler: the count restarts as the bytes come.
     connect(LCRCom, &SerialLink::RxChar, this, [this] {
         if (!PollGiveUpTimer->isActive())
             return;
         pollLastByteMs_ = pollClock_.elapsed();
         ArmPollGiveUp();
     });
+    ALCTimer = new QTimer(this);
+    ALCTimer->setObjectName(QStringLiteral("ALCTimer"));
+    ALCTimer->setInterval(1000);
+
+    // The reading cycle runs on the core's own timers and port. The poll rate
+    // is the readings rate: keep the ticks on time.
+    LCRTimer->setTimerType(Qt::PreciseTimer);
+    StepTimer->setTimerType(Qt::PreciseTimer);
+    connect(LCRTimer, &QTimer::timeout, this, [this] { Guarded([this] { PollTick(); }); });
+    connect(StepTimer, &QTimer::timeout, this, [this] { Guarded([this] { StepTick(); }); });
+    connect(ALCTimer, &QTimer::timeout, this, [this] { Guarded([this] { AlcTick(); }); });
+    connect(LCRCom, &SerialLink::RxChar, this, [this](int count) { Guarded([&] { ReceiveChars(count); }); });
+    // A poll reply given up is asked for again at once, not a tick later.
+    connect(this, &InstrumentCore::PollGivenUp, this, [this] {
+        if (LCRTimer->isActive())
+            Guarded([this] { PollTick(); });
+    });
+
     ListSetupTable = new StepTable(this);
     ListMeasTable = new ListResultTable(this);
     SweepResultTable_ = new SweepResultTable(this);
+}
+
+void InstrumentCore::SetPhase(RunPhase phase)
+{
+    if (phase_ == phase)
+        return;
+    phase_ = phase;
+    emit RunPhaseChanged(phase);
+}
+
+void InstrumentCore::GiveRepliesTo(ReplyOwner* run)
+{
+    owner_ = run;
+    readingsOf_ = run;
 }
 
 void InstrumentCore::SetWaiter(std::function<void(int ms)> waiter)
@@ -154,15 +188,15 @@ QString NormalizeReadBack(const InstrumentCore* c, const QString& query, const Q
     const int n = static_cast<int>(reply.size());
     if (!reply.isEmpty()) {
         if (query == QLatin1String("FREQ?") && n == 12) {
-            text = c->QueryReplyToText(reply, QStringLiteral("Freq"));
+            text = c->QueryReplyToText(reply, ReadBackKind::Freq);
         } else if (query == QLatin1String("VOLT?") || query == QLatin1String("LEV:CURR?")) {
             const bool lengthFits =
                 firstRead ? (n == 9 || n == 10) : (n == 9 || (n == 10 && c->CurrentSettings.ALCOn));
             if (lengthFits)
-                text = c->QueryReplyToText(reply, query == QLatin1String("LEV:CURR?") ? QStringLiteral("Level(mA)")
-                                                                                      : QStringLiteral("Level(V)"));
+                text = c->QueryReplyToText(reply, query == QLatin1String("LEV:CURR?") ? ReadBackKind::LevelMa
+                                                                                      : ReadBackKind::LevelV);
         } else if (query == QLatin1String("COMP:TOL:NOM?") && n == 11) {
-            text = c->QueryReplyToText(reply, QStringLiteral("Nominal"));
+            text = c->QueryReplyToText(reply, ReadBackKind::Nominal);
         }
     }
     if (query != QLatin1String("FUNC?") && query != QLatin1String("COMP:TOL:NOM?"))
@@ -323,11 +357,11 @@ void InstrumentCore::GiveUpPoll()
     emit PollGivenUp();
 }
 
-QString InstrumentCore::QueryReplyToText(const QString& reply, const QString& kind) const
+QString InstrumentCore::QueryReplyToText(const QString& reply, ReadBackKind kind) const
 {
     NominalContext ctx;
-    if (Run.SweepMode)
-        ctx.functionCode = FunctionNameToCode(Sweep.function);
+    if (SweepReadings())
+        ctx.functionCode = FunctionNameToCode(sweepSetup_.function);
     else if (ReplyToRun())
         ctx.functionCode = FunctionNameToCode(StepFunctionText());
     else
@@ -345,18 +379,18 @@ void InstrumentCore::WaitSettleTime()
         // Runs measure at MED speed; the frequency is the step's or the point's.
         speed = 2;
         // The "List Setup" tab outside a run reads the step table as well.
-        const bool sweep = !(CurrentPage == Page::ListMeas || Run.ListTestOn) && (CurrentPage == Page::SweepGraph || Run.SweepTestOn);
+        const bool sweep = !(CurrentPage == Page::ListMeas || ListOwnsReplies()) && (CurrentPage == Page::SweepGraph || SweepOwnsReplies());
         if (sweep)
-            freq = ToFreqValue(SweepResultTable_->Cell(2, Run.CurrentPoint), false);
+            freq = ToFreqValue(SweepResultTable_->Cell(2, sweep_.Point()), false);
         else
-            freq = ToFreqValue(ListSetupTable->Cell(3, Run.CurrentStep),
-                               ListSetupTable->Cell(2, Run.CurrentStep) == QLatin1String("Freq(Hz)"));
+            freq = ToFreqValue(ListSetupTable->Cell(3, list_.Step()),
+                               ListSetupTable->Cell(2, list_.Step()) == QLatin1String("Freq(Hz)"));
     }
     const int t = SettleTimePerMeasurement(freq, speed);
     Wait(CurrentSettings.AvgCount * t + CurrentSettings.TrigDelay);
 }
 
-QString InstrumentCore::StepFunctionText() const { return ListSetupTable->Cell(1, Run.CurrentStep); }
+QString InstrumentCore::StepFunctionText() const { return ListSetupTable->Cell(1, list_.Step()); }
 
 bool InstrumentCore::ReplyInDcrContext() const
 {
@@ -364,7 +398,7 @@ bool InstrumentCore::ReplyInDcrContext() const
         return true;
     if (ReplyInListContext() && StepFunctionText() == QLatin1String("DCR"))
         return true;
-    return ReplyInSweepContext() && Sweep.function == QLatin1String("DCR");
+    return ReplyInSweepContext() && sweepSetup_.function == QLatin1String("DCR");
 }
 
 bool InstrumentCore::ReplyIsFullReading() const
@@ -373,17 +407,17 @@ bool InstrumentCore::ReplyIsFullReading() const
         return true;
     if (ReplyInListContext() && StepFunctionText() != QLatin1String("DCR"))
         return true;
-    return ReplyInSweepContext() && Sweep.function != QLatin1String("DCR");
+    return ReplyInSweepContext() && sweepSetup_.function != QLatin1String("DCR");
 }
 
 bool InstrumentCore::StepHasLimits() const
 {
-    return ListSetupTable->Cell(6, Run.CurrentStep) != QLatin1String("OFF");
+    return ListSetupTable->Cell(6, list_.Step()) != QLatin1String("OFF");
 }
 
 int InstrumentCore::RunFunctionCode() const
 {
-    return FunctionNameToCode(Run.SweepMode ? Sweep.function : StepFunctionText());
+    return FunctionNameToCode(SweepReadings() ? sweepSetup_.function : StepFunctionText());
 }
 
 ReadingContext InstrumentCore::WhoseReading() const
@@ -401,16 +435,16 @@ ReadingContext InstrumentCore::WhoseReading() const
     const bool panelDcr = CurrentSettings.MeasFunction == Function::Dcr;
     r.impMonitors = (!r.run && CurrentPage != Page::BinMeas && !panelDcr)
                     || (r.list && StepFunctionText() != QLatin1String("DCR"))
-                    || (r.sweep && Sweep.function != QLatin1String("DCR"));
+                    || (r.sweep && sweepSetup_.function != QLatin1String("DCR"));
     r.function = r.run ? RunFunctionCode() : CurrentSettings.MeasFunction;
     if (CurrentPage == Page::BinMeas || r.run) {
-        r.mon1 = MonitorNameToCode(Run.SweepMode ? Sweep.mon1 : ListSetupTable->Cell(16, Run.CurrentStep));
-        r.mon2 = MonitorNameToCode(Run.SweepMode ? Sweep.mon2 : ListSetupTable->Cell(17, Run.CurrentStep));
+        r.mon1 = MonitorNameToCode(SweepReadings() ? sweepSetup_.mon1 : ListSetupTable->Cell(16, list_.Step()));
+        r.mon2 = MonitorNameToCode(SweepReadings() ? sweepSetup_.mon2 : ListSetupTable->Cell(17, list_.Step()));
     } else {
         r.mon1 = CurrentSettings.Mon1Param;
         r.mon2 = CurrentSettings.Mon2Param;
     }
-    r.row = Run.SweepMode ? Run.CurrentPoint : Run.CurrentStep;
+    r.row = SweepReadings() ? sweep_.Point() : list_.Step();
     r.judged = r.list && StepHasLimits();
     return r;
 }

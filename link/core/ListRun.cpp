@@ -3,117 +3,106 @@
 #include "link/core/InstrumentCore.h"
 #include "listtest/core/ListResultTable.h"
 #include "listtest/core/StepTable.h"
+#include "readout/core/ReplyDecode.h"
 
 #include <QTimer>
 
-ListStart AcceptListStart(InstrumentCore& core, const QString& loopText)
+ListStart ListRun::Accept(const QString& loopText)
 {
-    RunState& run = core.Run;
-    const ListStart start
-        = DecideListStart(run.TestRunning, run.TestIdle, run.ListReplyPending, *core.ListSetupTable, loopText);
+    InstrumentCore& c = core_;
+    const ListStart start = DecideListStart(c.Phase(), replyPending_, *c.ListSetupTable, loopText);
     if (start.kind != ListStart::FreshRun && start.kind != ListStart::NextStep)
         return start;
     if (start.kind == ListStart::FreshRun) {
-        run.TestRunning = true;
-        run.TestIdle = false;
-        core.ListMeasTable->Clear();
-        run.ResultRow = run.CurrentLoop = run.CurrentStep = 1;
-        run.ListLoops = start.loops;
+        c.ListMeasTable->Clear();
+        row_ = loop_ = step_ = 1;
+        loops_ = start.loops;
     }
-    if (core.CurrentSettings.ALCOn == 1)
-        run.ALCTrigCount = 0;
-    run.ListTestOn = true;
-    run.SweepTestOn = false;
-    run.SweepMode = false;
+    if (c.CurrentSettings.ALCOn == 1)
+        c.alcTriggers_ = 0;
+    c.GiveRepliesTo(this);
+    if (start.kind == ListStart::FreshRun)
+        c.SetPhase(RunPhase::Running);
     return start;
 }
 
-void StartListStep(InstrumentCore& core)
+void ListRun::Terminate()
 {
-    RunListStep(core, core.Run.CurrentStep);
-    core.LCRTimer->start();
+    core_.ReleaseReplies();
+    core_.SetPhase(RunPhase::Idle);
 }
 
-void TerminateListRun(InstrumentCore& core)
+void ListRun::RunStep(int step)
 {
-    RunState& run = core.Run;
-    run.TestRunning = false;
-    run.TestIdle = true;
-    run.ListTestOn = false;
-    run.SweepTestOn = false;
-}
-
-void RunListStep(InstrumentCore& core, int step)
-{
-    core.NextFetch = 1;
-    core.Run.ListReplyPending = true;
-    const StepTable& table = *core.ListSetupTable;
-    OpenResultRow(*core.ListMeasTable, table, core.Run.ResultRow, core.Run.CurrentLoop, step);
+    InstrumentCore& c = core_;
+    c.NextFetch = 1;
+    replyPending_ = true;
+    const StepTable& table = *c.ListSetupTable;
+    OpenResultRow(*c.ListMeasTable, table, row_, loop_, step);
     const StepProgram program = ProgramOfStep(table, step);
     for (const SettingExchange& e : program.exchanges)
-        core.SetAndVerify(e.setting, e.query, e.expected);
+        c.SetAndVerify(e.setting, e.query, e.expected);
     if (program.settle)
-        core.WaitSettleTime();
-    core.SendCommand(QString::fromLatin1(kListTrigger));
+        c.WaitSettleTime();
+    c.SendCommand(QString::fromLatin1(kListTrigger));
 }
 
-void RecordListReply(InstrumentCore& core, const QString& primary, const QString& second, const QString& mon1,
-                     const QString& mon2)
+void ListRun::TakeReading(const DecodedReply& reading)
 {
-    RecordStepResult(*core.ListMeasTable, *core.ListSetupTable, core.Run.ResultRow, core.Run.CurrentStep, primary,
-                     second, mon1, mon2);
+    // The result row takes the reading whole, then it is judged.
+    QString texts[4];
+    for (int i = 0; i < reading.fitted; ++i)
+        texts[reading.slot[i]] = reading.fit[i].text;
+    RecordStepResult(*core_.ListMeasTable, *core_.ListSetupTable, row_, step_, texts[0], texts[1], texts[2], texts[3]);
+    emit core_.ListRowRecorded(row_);
 }
 
-ListAfterReply::Next AfterListStepReply(InstrumentCore& core)
+void ListRun::AfterReply()
 {
-    RunState& run = core.Run;
-    core.LCRTimer->stop();
-    const ListAfterReply after
-        = AfterListReply(run.CurrentStep, core.ListSetupTable->StepCount(), run.CurrentLoop, run.ListLoops);
-    run.CurrentStep = after.step;
-    run.CurrentLoop = after.loop;
+    InstrumentCore& c = core_;
+    c.LCRTimer->stop();
+    const ListAfterReply after = AfterListReply(step_, c.ListSetupTable->StepCount(), loop_, loops_);
+    step_ = after.step;
+    loop_ = after.loop;
+    c.NextFetch = 1;
     if (after.next == ListAfterReply::End) {
-        run.TestRunning = false;
-        run.TestIdle = true;
-        run.ListReplyPending = false;
-    } else {
-        core.StepTimer->start();
+        replyPending_ = false;
+        c.SetPhase(RunPhase::Idle);
+        emit c.ListRunEnded();
+        return;
     }
-    core.NextFetch = 1;
-    return after.next;
+    c.StepTimer->start();
 }
 
-ListTickDone ListStepTick(InstrumentCore& core, bool seqMode)
+void ListRun::Tick()
 {
-    RunState& run = core.Run;
-    core.StepTimer->stop();
-    if (AlcExtraTrigger(core.CurrentSettings.ALCOn == 1, run.ALCTrigCount)) {
-        core.SendCommand(QString::fromLatin1(kListTrigger));
-        core.LCRTimer->start();
-        ++run.ALCTrigCount;
-        return ListTickDone::AlcTrigger;
+    InstrumentCore& c = core_;
+    if (AlcExtraTrigger(c.CurrentSettings.ALCOn == 1, c.alcTriggers_)) {
+        c.SendCommand(QString::fromLatin1(kListTrigger));
+        c.LCRTimer->start();
+        ++c.alcTriggers_;
+        return;
     }
-    ++run.ResultRow;
-    run.ListReplyPending = false;
-    switch (ListTickAction(seqMode, run.TestRunning)) {
+    ++row_;
+    replyPending_ = false;
+    switch (ListTickAction(seqMode_, c.Phase() == RunPhase::Running)) {
     case ListTick::RunStep:
-        RunListStep(core, run.CurrentStep);
-        core.LCRTimer->start();
-        return ListTickDone::RanStep;
+        RunStep(step_);
+        emit c.ListRowCurrent(row_);
+        c.LCRTimer->start();
+        break;
     case ListTick::Pause:
-        run.TestRunning = false;
-        return ListTickDone::Paused;
+        c.SetPhase(RunPhase::Paused);
+        emit c.ListRunPaused();
+        break;
     case ListTick::Nothing:
         break;
     }
-    return ListTickDone::Nothing;
 }
 
-void ResetListRun(InstrumentCore& core)
+void ListRun::Reset()
 {
-    RunState& run = core.Run;
-    run.TestRunning = false;
-    run.TestIdle = true;
-    run.ResultRow = run.CurrentLoop = run.CurrentStep = 1;
-    run.ListReplyPending = false;
+    row_ = loop_ = step_ = 1;
+    replyPending_ = false;
+    core_.SetPhase(RunPhase::Idle);
 }

@@ -1,47 +1,65 @@
 #pragma once
 // The list run on the instrument core: Start and Terminate, programming and
-// triggering a step, what follows a decoded reply and each step-timer tick.
-// The window calls these and then shows what they report (run state, the
-// selection colour, the current result row).
+// triggering a step, its reading into the result row, what follows a reply
+// and each step-timer tick. The rules are ListRunner's; the core reports
+// where the run stands through its signals.
+#include "link/core/ReplyOwner.h"
 #include "listtest/core/ListRunner.h"
 
 #include <QString>
 
 class InstrumentCore;
 
-// Start: the decision of DecideListStart applied to the run state. A fresh run
-// empties the result table, sets the counters to 1 and holds the loop count in
-// RunState::ListLoops; every accepted press resets the ALC count (ALC on) and
-// gives the reply path to the list. Nothing is sent: StartListStep follows.
-ListStart AcceptListStart(InstrumentCore& core, const QString& loopText);
-// Runs the current step and switches polling on.
-void StartListStep(InstrumentCore& core);
+class ListRun : public ReplyOwner {
+public:
+    explicit ListRun(InstrumentCore& core) : core_(core) {}
 
-// Terminate: idle, the list's and the sweep's run modes off. A reply under way
-// is still written and counted; no further step starts.
-void TerminateListRun(InstrumentCore& core);
+    // Start: the decision of DecideListStart applied. A fresh run empties the
+    // result table, sets the counters to 1 and holds the loop count; every
+    // accepted press resets the ALC count (ALC on) and gives the replies to
+    // the list. Nothing is sent: RunStep follows.
+    ListStart Accept(const QString& loopText);
+    // Opens result row Row() for step `step`, sends the step's settings that
+    // differ from the step above, waits the settle time (not for DCR) and sends "TRIG".
+    void RunStep(int step);
+    // Terminate: idle, neither run owns the replies. A reply under way is
+    // still written and counted; no further step starts.
+    void Terminate();
+    // "Default": idle, counters to 1, nothing pending.
+    void Reset();
+    // For tests (with InstrumentCore::PlaceRun): the run at a step, loop and row.
+    void Place(int step, int loop, int row)
+    {
+        step_ = step;
+        loop_ = loop;
+        row_ = row;
+    }
+    // "Seq" (true) or "Step" mode, as the operator has chosen.
+    void SetSeqMode(bool seqMode) { seqMode_ = seqMode; }
 
-// Opens result row ResultRow for step `step`, sends the step's settings that
-// differ from the step above, waits the settle time (not for DCR) and sends "TRIG".
-void RunListStep(InstrumentCore& core, int step);
+    int Step() const { return step_; }
+    int Loop() const { return loop_; }
+    // The result row the current step's reading goes to.
+    int Row() const { return row_; }
+    // The loop count held since Start.
+    int Loops() const { return loops_; }
+    // A step was triggered and its row is not closed yet.
+    bool ReplyPending() const { return replyPending_; }
 
-// The decoded reply of the current step into row ResultRow, judged unless the
-// step's LimitType is "OFF".
-void RecordListReply(InstrumentCore& core, const QString& primary, const QString& second, const QString& mon1,
-                     const QString& mon2);
+    // The decoded reading into row Row(), judged unless the step's LimitType is "OFF".
+    void TakeReading(const DecodedReply& reading) override;
+    // Next step, next loop (the step timer on) or the end of the run (idle).
+    void AfterReply() override;
+    // An extra ALC trigger, or the next row: the next step ("Seq"), the pause
+    // ("Step") or nothing (after Terminate, or a step measured from the pause).
+    void Tick() override;
 
-// After the reply of a step: next step, next loop (the step timer on) or the
-// end of the run (idle; the window shows "OK").
-ListAfterReply::Next AfterListStepReply(InstrumentCore& core);
-
-// The step timer's tick on the list side.
-enum class ListTickDone {
-    AlcTrigger, // one more trigger of the first step after Start; polling on
-    RanStep,    // "Seq": the next step was run in the next row; polling on
-    Paused,     // "Step": the run waits for Start (the window shows "Step")
-    Nothing,    // not running (after Terminate, or a step started from the pause)
+private:
+    InstrumentCore& core_;
+    int step_ = 1;
+    int loop_ = 1;
+    int row_ = 1;
+    int loops_ = 1;
+    bool replyPending_ = false;
+    bool seqMode_ = true;
 };
-ListTickDone ListStepTick(InstrumentCore& core, bool seqMode);
-
-// "Default" of SetListRunState: idle, counters to 1, nothing pending.
-void ResetListRun(InstrumentCore& core);

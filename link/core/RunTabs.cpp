@@ -15,8 +15,7 @@ void Enter(InstrumentCore& core)
 
 void Leave(InstrumentCore& core)
 {
-    core.Run.ListTestOn = false;
-    core.Run.SweepTestOn = false;
+    core.ReleaseReplies();
 }
 
 } // namespace RunTabs

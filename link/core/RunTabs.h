@@ -7,7 +7,7 @@ namespace RunTabs {
 // Onto a run tab: the trigger onto the bus, the panel's 17 setting words saved,
 // and a neutral measurement for the runs; the panel's words stay as they are.
 void Enter(InstrumentCore& core);
-// Back on the panel: neither run mode is on. The panel re-sends the saved words
+// Back on the panel: no run owns the replies. The panel re-sends the saved words
 // through its own setting handlers.
 void Leave(InstrumentCore& core);
 

@@ -1,109 +1,127 @@
 #include "link/core/SweepRun.h"
 
-#include "common/RunState.h"
 #include "link/core/InstrumentCore.h"
+#include "readout/core/ReplyDecode.h"
 
 #include <QTimer>
 
-namespace SweepCycle {
-
-SweepRunState StateOf(const RunState& run)
+SweepRunState SweepRun::State() const
 {
     SweepRunState s;
-    s.sweepRun = run.SweepRun;
-    s.currentPoint = run.CurrentPoint;
-    s.pointCount = run.SweepPointCount;
-    s.compareStored = run.CompareStored;
-    s.testRunning = run.TestRunning;
-    s.testIdle = run.TestIdle;
-    s.alcTrigCount = run.ALCTrigCount;
+    s.sweepRun = sweepRun_;
+    s.currentPoint = point_;
+    s.pointCount = pointCount_;
+    s.compareStored = compareStored_;
+    s.phase = core_.Phase();
+    s.alcTrigCount = core_.alcTriggers_;
     return s;
 }
 
-void Keep(const SweepRunState& state, RunState& run)
+void SweepRun::Keep(const SweepRunState& state)
 {
-    run.SweepRun = state.sweepRun;
-    run.CurrentPoint = state.currentPoint;
-    run.SweepPointCount = state.pointCount;
-    run.CompareStored = state.compareStored;
-    run.TestRunning = state.testRunning;
-    run.TestIdle = state.testIdle;
-    run.ALCTrigCount = state.alcTrigCount;
+    sweepRun_ = state.sweepRun;
+    point_ = state.currentPoint;
+    pointCount_ = state.pointCount;
+    compareStored_ = state.compareStored;
+    core_.alcTriggers_ = state.alcTrigCount;
+    core_.SetPhase(state.phase);
 }
 
-SweepStart Start(InstrumentCore& core, bool compareSelected)
+int SweepRun::RowOfPoint(int point) const { return SweepRowOfPoint(State(), point); }
+
+SweepStart SweepRun::Accept(bool compareSelected, const SweepPointFields& fields)
 {
-    SweepRunState s = StateOf(core.Run);
-    const SweepStart start = StartSweepRun(*core.SweepResultTable_, compareSelected, s,
-                                           core.CurrentSettings.ALCOn == 1);
+    SweepRunState s = State();
+    const SweepStart start
+        = StartSweepRun(*core_.SweepResultTable_, compareSelected, s, core_.CurrentSettings.ALCOn == 1);
     if (!start.started)
         return start;
-    Keep(s, core.Run);
-    core.Run.ListTestOn = false;
-    core.Run.SweepTestOn = true;
-    core.Run.SweepMode = true;
+    compare_ = compareSelected;
+    fields_ = fields;
+    core_.GiveRepliesTo(this);
+    Keep(s);
     return start;
 }
 
-void RunPoint(InstrumentCore& core, int point, const SweepPointFields& fields)
+void SweepRun::RunPoint(int point)
 {
-    core.NextFetch = 1;
-    for (const SettingExchange& e : SweepPointSettings(*core.SweepResultTable_, point, fields))
-        core.SetAndVerify(e.setting, e.query, e.expected);
-    core.WaitSettleTime();
-    core.SendCommand(QStringLiteral("TRIG"));
+    core_.NextFetch = 1;
+    for (const SettingExchange& e : SweepPointSettings(*core_.SweepResultTable_, point, fields_))
+        core_.SetAndVerify(e.setting, e.query, e.expected);
+    core_.WaitSettleTime();
+    core_.SendCommand(QStringLiteral("TRIG"));
 }
 
-ReplyStep AfterReply(InstrumentCore& core, bool compareSelected)
+void SweepRun::TakeReading(const DecodedReply& reading)
 {
-    core.LCRTimer->stop();
-    SweepRunState s = StateOf(core.Run);
-    ReplyStep step {SweepAfterReply::NextPoint, s.currentPoint};
-    step.next = AfterSweepReply(s, core.CurrentSettings.ALCOn == 1);
-    Keep(s, core.Run);
-    switch (step.next) {
+    int row = 0;
+    if (sweepRun_ == 1)
+        row = point_;
+    else if (sweepRun_ == 2)
+        row = point_ + pointCount_;
+    if (row > 0)
+        for (int i = 0; i < reading.fitted; ++i)
+            core_.SweepResultTable_->SetCell(4 + reading.slot[i], row, reading.fit[i].text);
+}
+
+void SweepRun::AfterReply()
+{
+    InstrumentCore& c = core_;
+    c.LCRTimer->stop();
+    SweepRunState s = State();
+    const int point = s.currentPoint;
+    const SweepAfterReply next = AfterSweepReply(s, c.CurrentSettings.ALCOn == 1);
+    Keep(s);
+    switch (next) {
     case SweepAfterReply::Retrigger:
     case SweepAfterReply::NextPoint:
-        core.StepTimer->start();
+        c.StepTimer->start();
         break;
     case SweepAfterReply::EndRun:
-        StoreSweepResults(*core.SweepResultTable_, s, compareSelected, core.SweepValuesA, core.SweepValuesB);
+        StoreSweepResults(*c.SweepResultTable_, s, compare_, c.SweepValuesA, c.SweepValuesB);
         break;
     }
-    core.NextFetch = 1;
-    return step;
+    c.NextFetch = 1;
+    emit c.SweepPointMeasured(point);
+    if (next == SweepAfterReply::EndRun)
+        emit c.SweepRunEnded();
 }
 
-bool Continue(InstrumentCore& core, const SweepPointFields& fields)
+void SweepRun::Tick()
 {
-    if (!core.Run.TestRunning)
-        return false;
-    RunPoint(core, core.Run.CurrentPoint, fields);
-    core.LCRTimer->start();
-    return true;
+    InstrumentCore& c = core_;
+    // The first point is triggered three times with ALC on, as the list's first step.
+    if (AlcExtraTrigger(c.CurrentSettings.ALCOn == 1, c.alcTriggers_)) {
+        c.SendCommand(QStringLiteral("TRIG"));
+        c.LCRTimer->start();
+        ++c.alcTriggers_;
+        return;
+    }
+    if (c.Phase() != RunPhase::Running)
+        return;
+    RunPoint(point_);
+    c.LCRTimer->start();
+    emit c.SweepPointCurrent(point_);
 }
 
-void Terminate(InstrumentCore& core)
+void SweepRun::Terminate()
 {
-    SweepRunState s = StateOf(core.Run);
+    SweepRunState s = State();
     TerminateSweepRun(s);
-    Keep(s, core.Run);
-    core.Run.ListTestOn = false;
-    core.Run.SweepTestOn = false;
+    Keep(s);
+    core_.ReleaseReplies();
 }
 
-void ApplyRunState(InstrumentCore& core, const SweepRunStateRow& row)
+void SweepRun::Apply(const SweepRunStateRow& row)
 {
-    SweepRunState s = StateOf(core.Run);
+    SweepRunState s = State();
     ApplySweepRunState(row, s);
-    Keep(s, core.Run);
+    Keep(s);
 }
 
-void RemoveAll(InstrumentCore& core)
+void SweepRun::RemoveAll()
 {
-    SweepRunState s = StateOf(core.Run);
-    RemoveAllSweepResults(*core.SweepResultTable_, core.SweepValuesA, core.SweepValuesB, s);
-    Keep(s, core.Run);
+    SweepRunState s = State();
+    RemoveAllSweepResults(*core_.SweepResultTable_, core_.SweepValuesA, core_.SweepValuesB, s);
+    Keep(s);
 }
-
-} // namespace SweepCycle

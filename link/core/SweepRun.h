@@ -1,49 +1,74 @@
 #pragma once
-// The sweep run carried out on the instrument core: Start, programming and
-// triggering a point, what a reply and the step timer's tick lead to, Terminate
-// and "Remove All". The sweep's rules (SweepRunner.h) keep their own small run
-// state; here it is taken from the core's RunState and written back, so the
-// core's flags stay the one record of who owns the next reading.
+// The sweep run on the instrument core: Start, programming and triggering a
+// point, its reading into the table, what a reply and the step timer's tick
+// lead to, Terminate and "Remove All". The rules are SweepRunner's; its small
+// run state is taken from here and the core's run phase and written back.
+#include "link/core/ReplyOwner.h"
 #include "sweepgraph/core/SweepRunner.h"
 
 class InstrumentCore;
-struct RunState;
 
-namespace SweepCycle {
+class SweepRun : public ReplyOwner {
+public:
+    explicit SweepRun(InstrumentCore& core) : core_(core) {}
 
-// The sweep's part of the core's run state, and back.
-SweepRunState StateOf(const RunState& run);
-void Keep(const SweepRunState& state, RunState& run);
+    // Start: refused while a run is active or before a set-up (the warning);
+    // else the run is chosen and laid out, and the sweep owns the replies from
+    // now on. `compareSelected` and `fields` are held for the run. With ALC on
+    // the extra triggers of point 1 are counted afresh. Nothing is sent.
+    SweepStart Accept(bool compareSelected, const SweepPointFields& fields);
+    // Point b (1..N): the next poll asks the main query; the settings of the
+    // point through SetAndVerify, the settle wait, then "TRIG".
+    void RunPoint(int point);
+    // Terminate: idle, neither run owns the replies; nothing stored.
+    void Terminate();
+    // The further effect of a run state ("Default": idle at point 1).
+    void Apply(const SweepRunStateRow& row);
+    // "Remove All" after its question: table, both stores, the first run current.
+    void RemoveAll();
+    // The set-up laid out `points` points; no comparison run is stored.
+    void SetUpPoints(int points)
+    {
+        pointCount_ = points;
+        compareStored_ = false;
+    }
+    // The graph parameters' compare choice keeps or drops the stored comparison rows.
+    void SetCompareStored(bool stored) { compareStored_ = stored; }
+    // The comparison run dropped: the first run is the one measured next.
+    void DropCompareRun() { sweepRun_ = 1; }
 
-// Start: refused while a run is active or before a set-up (the warning); else
-// the run is chosen and laid out, and the sweep owns the replies from now on.
-// With ALC on the extra triggers of point 1 are counted afresh.
-SweepStart Start(InstrumentCore& core, bool compareSelected);
+    // For tests (with InstrumentCore::PlaceRun): run 1 or 2 at a point of N.
+    void Place(int run, int point, int points)
+    {
+        sweepRun_ = run;
+        point_ = point;
+        pointCount_ = points;
+    }
 
-// Point b (1..N): the next poll asks the main query; the settings of the point
-// through SetAndVerify, the settle wait, then "TRIG".
-void RunPoint(InstrumentCore& core, int point, const SweepPointFields& fields);
+    // 1 the first run, 2 the comparison run.
+    int RunNumber() const { return sweepRun_; }
+    int Point() const { return point_; }
+    int PointCount() const { return pointCount_; }
+    bool CompareStored() const { return compareStored_; }
+    // The table row of a point in the run being measured.
+    int RowOfPoint(int point) const;
 
-// After a decoded reply of the sweep: the poll timer off, then the next point
-// (step timer on) or, after the last, the run stored and idle. `point` is the
-// point the reply belonged to, the one to plot.
-struct ReplyStep {
-    SweepAfterReply next = SweepAfterReply::NextPoint;
-    int point = 1;
+    // The decoded reading into the point's row of the run measured.
+    void TakeReading(const DecodedReply& reading) override;
+    // The next point (step timer on) or, after the last, the run stored and idle.
+    void AfterReply() override;
+    // An extra ALC trigger, or the next point while the run goes on.
+    void Tick() override;
+
+private:
+    SweepRunState State() const;
+    void Keep(const SweepRunState& state);
+
+    InstrumentCore& core_;
+    int sweepRun_ = 1;
+    int point_ = 1;
+    int pointCount_ = 1;
+    bool compareStored_ = false;
+    bool compare_ = false;
+    SweepPointFields fields_;
 };
-ReplyStep AfterReply(InstrumentCore& core, bool compareSelected);
-
-// The step timer's tick in a sweep: the next point and the poll timer while the
-// run goes on (true); after Terminate nothing more is programmed (false).
-bool Continue(InstrumentCore& core, const SweepPointFields& fields);
-
-// Terminate: idle, neither runner's mode on; no timer stopped, nothing stored.
-void Terminate(InstrumentCore& core);
-
-// The further effect of a run state ("Default": idle at point 1).
-void ApplyRunState(InstrumentCore& core, const SweepRunStateRow& row);
-
-// "Remove All" after its question: table, both stores, the first run current.
-void RemoveAll(InstrumentCore& core);
-
-} // namespace SweepCycle

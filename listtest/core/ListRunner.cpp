@@ -126,16 +126,16 @@ constexpr ControlGroup kTerminateGroup {{"ListMeasTerminateBtn"}, 1};
 constexpr ControlGroup kTabsGroup {{"ListSetupPan", "SweepGraphPan"}, 2};
 
 struct RunStateRow {
-    const char* state;
+    RunState state;
     bool setup, start, terminate, tabs;
 };
 // The run states and the groups of controls they enable.
 constexpr std::array<RunStateRow, 5> kRunStates {{
-    {"Default", true, true, false, true},
-    {"Start", false, false, true, false},
-    {"Terminate", true, true, false, true},
-    {"OK", true, true, false, true},
-    {"Step", false, true, true, false},
+    {RunState::Default, true, true, false, true},
+    {RunState::Start, false, false, true, false},
+    {RunState::Terminate, true, true, false, true},
+    {RunState::Ok, true, true, false, true},
+    {RunState::Step, false, true, true, false},
 }};
 } // namespace
 
@@ -244,14 +244,13 @@ QString CheckListSteps(const StepTable& table)
     return QString();
 }
 
-ListStart DecideListStart(bool testRunning, bool testIdle, bool replyPending, const StepTable& table,
-                          const QString& loopText)
+ListStart DecideListStart(RunPhase phase, bool replyPending, const StepTable& table, const QString& loopText)
 {
     ListStart s;
     s.loopText = loopText;
-    if (testRunning || table.IsEmpty())
+    if (phase == RunPhase::Running || table.IsEmpty())
         return s;
-    if (!testIdle) {
+    if (phase == RunPhase::Paused) {
         // A paused "Step" run: a second press before the reply would measure the step twice.
         if (!replyPending)
             s.kind = ListStart::NextStep;
@@ -299,11 +298,11 @@ ListTick ListTickAction(bool seqMode, bool testRunning)
     return seqMode ? ListTick::RunStep : ListTick::Pause;
 }
 
-QList<ControlEnable> ListRunControls(const QString& state)
+QList<ControlEnable> ListRunControls(RunState state)
 {
     QList<ControlEnable> out;
     for (const RunStateRow& row : kRunStates) {
-        if (state != QLatin1String(row.state))
+        if (state != row.state)
             continue;
         const std::pair<const ControlGroup*, bool> groups[] = {
             {&kSetupGroup, row.setup}, {&kStartGroup, row.start}, {&kTerminateGroup, row.terminate},

@@ -3,6 +3,7 @@
 // opens with, the checks of Start, what follows a reply and a step-timer tick,
 // and which controls each run state enables. The poll cycle and the window
 // apply them; nothing here sends, waits or touches a widget.
+#include "common/RunPhase.h"
 #include "common/SettingExchange.h"
 #include "listtest/core/ListResultTable.h"
 
@@ -68,8 +69,7 @@ struct ListStart {
     int loops = 0;
     QString loopText; // the loop field's text afterwards ("1" for an emptied field)
 };
-ListStart DecideListStart(bool testRunning, bool testIdle, bool replyPending, const StepTable& table,
-                          const QString& loopText);
+ListStart DecideListStart(RunPhase phase, bool replyPending, const StepTable& table, const QString& loopText);
 
 // After a decoded reply: the next step, the first step of the next loop, or
 // the end of the run ("OK"). `loops` is the count held since Start.
@@ -91,17 +91,16 @@ bool AlcExtraTrigger(bool alcOn, int alcTrigCount);
 enum class ListTick { RunStep, Pause, Nothing };
 ListTick ListTickAction(bool seqMode, bool testRunning);
 
-// SetListRunState: the enabled state of each named control for "Default",
-// "Start", "Terminate", "OK" and "Step"; empty for any other state.
+// SetListRunState: the enabled state of each named control in a run state.
 struct ControlEnable {
     QString name;
     bool enabled;
     bool operator==(const ControlEnable&) const = default;
 };
-QList<ControlEnable> ListRunControls(const QString& state);
-// "Default" also clears TestRunning, sets TestIdle, the counters to 1 and the
+QList<ControlEnable> ListRunControls(RunState state);
+// "Default" also makes the run idle, sets the counters to 1 and the
 // sweep's run state to "Default".
-inline bool ListRunStateResets(const QString& state) { return state == QLatin1String("Default"); }
+inline bool ListRunStateResets(RunState state) { return state == RunState::Default; }
 
 // The result table's selection colour (0xRRGGBB): red during a run, aqua otherwise.
 inline uint32_t ListSelectionRgb(bool running) { return running ? 0xFF0000 : 0x00FFFF; }

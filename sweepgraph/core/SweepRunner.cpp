@@ -27,10 +27,10 @@ double Number(const QString& text)
 }
 
 const SweepRunStateRow kRunStates[] = {
-    {"Default", false, true, true, false},
-    {"Start", true, false, false, false},
-    {"Terminate", false, true, false, true},
-    {"OK", false, true, false, true},
+    {RunState::Default, false, true, true, false},
+    {RunState::Start, true, false, false, false},
+    {RunState::Terminate, false, true, false, true},
+    {RunState::Ok, false, true, false, true},
 };
 } // namespace
 
@@ -143,7 +143,7 @@ int SweepSettleFreqValue(const SweepResultTable& table, int point)
 
 SweepStart StartSweepRun(SweepResultTable& table, bool compareSelected, SweepRunState& state, bool alcOn)
 {
-    if (state.testRunning || !state.testIdle)
+    if (state.phase != RunPhase::Idle)
         return {};
     if (table.Cell(1, 1).isEmpty())
         return {false, QStringLiteral(" ''Sweep Parameter'' has not been Set !")};
@@ -171,8 +171,7 @@ SweepStart StartSweepRun(SweepResultTable& table, bool compareSelected, SweepRun
         table.ClearRow(r, 4, 7);
     if (alcOn)
         state.alcTrigCount = 0;
-    state.testRunning = true;
-    state.testIdle = false;
+    state.phase = RunPhase::Running;
     state.currentPoint = 1;
     return {true, {}};
 }
@@ -187,8 +186,7 @@ SweepAfterReply AfterSweepReply(SweepRunState& state, bool alcOn)
     if (alcOn && state.alcTrigCount < 2)
         return SweepAfterReply::Retrigger;
     if (state.currentPoint >= state.pointCount) {
-        state.testRunning = false;
-        state.testIdle = true;
+        state.phase = RunPhase::Idle;
         return SweepAfterReply::EndRun;
     }
     ++state.currentPoint;
@@ -199,8 +197,7 @@ void CountAlcTrigger(SweepRunState& state) { ++state.alcTrigCount; }
 
 void TerminateSweepRun(SweepRunState& state)
 {
-    state.testRunning = false;
-    state.testIdle = true;
+    state.phase = RunPhase::Idle;
 }
 
 void StoreSweepResults(const SweepResultTable& table, const SweepRunState& state, bool compareSelected,
@@ -214,10 +211,10 @@ void StoreSweepResults(const SweepResultTable& table, const SweepRunState& state
             store[t][point] = table.Cell(4 + t, point + offset);
 }
 
-std::optional<SweepRunStateRow> SweepRunStateOf(const QString& state)
+std::optional<SweepRunStateRow> SweepRunStateOf(RunState state)
 {
     for (const SweepRunStateRow& row : kRunStates)
-        if (state == QLatin1String(row.state))
+        if (state == row.state)
             return row;
     return std::nullopt;
 }
@@ -225,8 +222,7 @@ std::optional<SweepRunStateRow> SweepRunStateOf(const QString& state)
 void ApplySweepRunState(const SweepRunStateRow& row, SweepRunState& state)
 {
     if (row.resetToIdle) {
-        state.testRunning = false;
-        state.testIdle = true;
+        state.phase = RunPhase::Idle;
         state.currentPoint = 1;
     }
 }

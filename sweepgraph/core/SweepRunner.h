@@ -3,6 +3,7 @@
 // out the run, what a reply leads to, how a finished run is stored, and which
 // controls each run state enables. The window applies the results: it sends each
 // exchange through SetAndVerify, waits, sends "TRIG", and sets its widgets.
+#include "common/RunPhase.h"
 #include "common/SettingExchange.h"
 #include "sweepgraph/core/SweepResultTable.h"
 #include "sweepgraph/core/SweepRunStore.h"
@@ -48,8 +49,7 @@ struct SweepRunState {
     int currentPoint = 1;
     int pointCount = 1; // N
     bool compareStored = false;
-    bool testRunning = false;
-    bool testIdle = true;
+    RunPhase phase = RunPhase::Idle;
     int alcTrigCount = 0; // extra triggers sent for the first point while ALC is on
 };
 
@@ -95,15 +95,15 @@ inline constexpr SweepControl kSweepControls[] = {
 };
 
 struct SweepRunStateRow {
-    const char* state;
+    RunState state;
     bool terminateEnabled;
     bool othersEnabled;
     bool resetToIdle;    // "Default": idle at point 1
     bool setLimitUnits;  // "Terminate", "OK": unit captions from the measured texts
     bool Enabled(SweepControl c) const { return c == SweepControl::TerminateBtn ? terminateEnabled : othersEnabled; }
 };
-// The row of "Default", "Start", "Terminate" or "OK"; none for any other text.
-std::optional<SweepRunStateRow> SweepRunStateOf(const QString& state);
+// The row of "Default", "Start", "Terminate" or "OK"; none for "Step", which the sweep has not.
+std::optional<SweepRunStateRow> SweepRunStateOf(RunState state);
 // Applies a row's further effect to the run state.
 void ApplySweepRunState(const SweepRunStateRow& row, SweepRunState& state);
 

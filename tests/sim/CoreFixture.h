@@ -6,11 +6,32 @@
 #include "sim/SimInstrument.h"
 
 #include <QList>
+#include <QObject>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
 class SerialLink;
+class StepTable;
+
+// Handles events until `done` holds, at most `timeoutMs`; false on the time-out.
+// It waits for the next event, not in steps of its own, so a timer or a reply
+// is handled when it is due.
+bool RunUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+
+// Steps written into the step table, each as
+// "function|freqType|freq|levelType|level|mon1|mon2|limitType|unit|low|high".
+void FillStepTable(StepTable& t, const QStringList& steps);
+
+// What the core reports of its runs and readings, in order, one line each:
+// "list starts", "row 3", "recorded 3", "paused", "list ended", "sweep starts",
+// "point 2", "measured 2", "sweep ended", "reading <texts>|...", "error <text>".
+class RunEvents : public QObject {
+public:
+    explicit RunEvents(InstrumentCore& core);
+    QStringList log;
+    bool Has(const char* event) const { return log.contains(QLatin1String(event)); }
+};
 
 // A waiter that records each pause in `waits` and, instead of sleeping, lets
 // the instrument take in and answer everything `link` has written so far.

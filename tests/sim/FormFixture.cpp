@@ -84,10 +84,10 @@ FormFixture::FormFixture(int comPort) : port(comPort)
 FormFixture::~FormFixture()
 {
     if (form) {
-        form->LCRTimer->stop();
-        form->StepTimer->stop();
-        form->ALCTimer->stop();
-        form->LCRCom->Close();
+        form->Core->LCRTimer->stop();
+        form->Core->StepTimer->stop();
+        form->Core->ALCTimer->stop();
+        form->Core->LCRCom->Close();
     }
     form.reset();
     sim.reset();
@@ -96,15 +96,15 @@ FormFixture::~FormFixture()
 bool FormFixture::OpenPort(int baudIndex)
 {
     PortOpen::SetBaudIndex(*form->Core, baudIndex);
-    form->LCRCom->SetPortNumber(port);
+    form->Core->LCRCom->SetPortNumber(port);
     RecordWaits();
     QString error;
-    return form->LCRCom->Open(&error);
+    return form->Core->LCRCom->Open(&error);
 }
 
 void FormFixture::RecordWaits()
 {
-    form->Core->SetWaiter(RecordingWaiter(waits, *sim, *form->LCRCom));
+    form->Core->SetWaiter(RecordingWaiter(waits, *sim, *form->Core->LCRCom));
 }
 
 void FormFixture::RealWaits() { form->Core->SetWaiter(nullptr); }

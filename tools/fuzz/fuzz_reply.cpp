@@ -11,8 +11,7 @@
 #include "common/MeasText.h"
 #include "platform/core/Convert.h"
 #include "readout/core/ReplyLength.h"
-#include "readout/core/ReplyParse.h"
-#include "readout/core/UnitFit.h"
+#include "readout/core/ReplyDecode.h"
 
 #include <cmath>
 #include <cstdint>
@@ -233,26 +232,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     Require(line.startsWith(check.line) && check.line.endsWith(QLatin1Char('\n')));
 
-    // Decoding as the handler does it, each slot fitted in the order shown.
-    ParsedReply parsed;
+    // Decoding as the handler does it: the parse may refuse a field (the
+    // handler shows that once); fitting what was parsed must not throw.
     try {
-        parsed = ParseFetchReply(check.line, query, who, compOn);
+        (void)ParseFetchReply(check.line, query, who, compOn);
     } catch (const ConversionError& e) {
         Require(!e.Message().isEmpty());
         return 0;
     }
+    const DecodedReply decoded = DecodeFetchReply(check.line, query, who, compOn);
+    const ParsedReply& parsed = decoded.parsed;
     CheckParsed(parsed, who);
     if (parsed.hasComparator)
         Require(parsed.comparator.size() <= 14);
-    if (parsed.bad)
+    if (parsed.bad) {
+        Require(decoded.fitted == 0);
         return 0;
-    for (int i = 0; i < parsed.count; ++i) {
-        const int slot = parsed.order[i];
-        if (slot == 1 && who.dcr)
-            break;
-        const int monitor = slot == 2 ? parsed.mon1 : slot == 3 ? parsed.mon2 : 0;
-        const UnitFit fit = FitResultToUnit(slot, who.function, monitor, parsed.slot[slot]);
-        Require(!fit.text.isEmpty() && IsDisplayNumber(fit.displayNumber));
+    }
+    for (int i = 0; i < decoded.fitted; ++i) {
+        Require(parsed.taken[decoded.slot[i]]);
+        Require(!decoded.fit[i].text.isEmpty() && IsDisplayNumber(decoded.fit[i].displayNumber));
     }
     return 0;
 }
