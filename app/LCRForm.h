@@ -1,6 +1,6 @@
 #pragma once
-// The main window: it builds the views and wires them to the core. The link's
-// and the readout's handlers are still declared in their member lists included below.
+// The main window: it builds the views and wires them to the core, and shows
+// what the core reports that belongs to no one view.
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
@@ -132,9 +132,21 @@ private:
     void BuildClientPanel();
 
 public:
-    // ---- Subsystem members ----
-#include "link/LinkMembers.inc"
-#include "readout/ReadoutMembers.inc"
+    // ---- The command layer and the settle wait: the core's ----
+    void SendCommand(const QString& command) { Core->SendCommand(command); }
+    QString ReadReply() { return Core->ReadReply(); }
+    void SetAndVerify(const QString& setting, const QString& query, const QString& expected)
+    {
+        Core->SetAndVerify(setting, query, expected);
+    }
+    void WaitSettleTime() { Core->WaitSettleTime(); }
+    // A pause through the core's waiter.
+    void Wait(int ms) const { Core->Wait(ms); }
+    // A run's instrument has stopped answering its poll: the run ends as by
+    // Terminate and the operator is told once.
+    void RunNotAnswering();
+    // A decoded reading on the display pages (panel readings) and in the service strip.
+    void ShowReading(const Reading& reading);
 
     // ---- The views ----
     // The service terminal's gesture: the strip shown or hidden, the window sized to it.
