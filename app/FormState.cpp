@@ -18,7 +18,7 @@
 void TLCRForm::InitFormState()
 {
     // 1.
-    Core->SetIdentity({});
+    core_->SetIdentity({});
     // 2. The window's size; it is not resized by the user.
     resize(1101, 621);
     setFixedSize(1101, 621);
@@ -47,6 +47,6 @@ void TLCRForm::InitFormState()
     // 9. The "Sweep Parameter" controls.
     sweepView_->ResetState();
     // 11. Link state.
-    Core->SetLinkOnline(false);
+    core_->SetLinkOnline(false);
     log_->Reset();
 }

@@ -25,7 +25,7 @@ TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner), log_(new LiveLog(&heade
     // What the handlers have written is on screen before the command layer
     // blocks: only the posted repaints of the windows are delivered, no timer,
     // input or port event, so no handler runs inside a pause.
-    Core->SetBeforePause([] {
+    core_->SetBeforePause([] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 QCoreApplication::sendPostedEvents(w, QEvent::UpdateRequest);
@@ -108,16 +108,16 @@ bool TLCRForm::FormCloseQuery()
 {
     if (!Dialogs::ConfirmOkCancel(QStringLiteral("Sure to quit ?")))
         return false;
-    if (Core->Running()) {
-        Dialogs::Warning(Core->ListOwnsReplies() ? QStringLiteral("''List Setup'' is testing !")
+    if (core_->Running()) {
+        Dialogs::Warning(core_->ListOwnsReplies() ? QStringLiteral("''List Setup'' is testing !")
                                     : QStringLiteral("''Sweep Graph'' is testing !"));
         return false;
     }
-    if (Core->LCRCom->Active()) {
-        Core->LCRTimer->stop();
+    if (core_->LCRCom->Active()) {
+        core_->LCRTimer->stop();
         SendCommand(QStringLiteral("DISP:PAGE MEAS"));
         SendCommand(QStringLiteral("SYST:KEYLOCK OFF"));
-        Core->LCRCom->Close();
+        core_->LCRCom->Close();
     }
     return true;
 }

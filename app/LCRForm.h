@@ -53,7 +53,7 @@ public:
 
     // The instrument beneath the window: the port, the command layer, the
     // reading cycle, the runs and the tables. The handlers reach them through it.
-    InstrumentCore* const Core = new InstrumentCore(this);
+    InstrumentCore* Core() const { return core_; }
 
     // The front panel view, built into MainPanel.
     FrontPanel* Panel() const { return panel_; }
@@ -133,15 +133,15 @@ private:
 
 public:
     // ---- The command layer and the settle wait: the core's ----
-    void SendCommand(const QString& command) { Core->SendCommand(command); }
-    QString ReadReply() { return Core->ReadReply(); }
+    void SendCommand(const QString& command) { core_->SendCommand(command); }
+    QString ReadReply() { return core_->ReadReply(); }
     void SetAndVerify(const QString& setting, const QString& query, const QString& expected)
     {
-        Core->SetAndVerify(setting, query, expected);
+        core_->SetAndVerify(setting, query, expected);
     }
-    void WaitSettleTime() { Core->WaitSettleTime(); }
+    void WaitSettleTime() { core_->WaitSettleTime(); }
     // A pause through the core's waiter.
-    void Wait(int ms) const { Core->Wait(ms); }
+    void Wait(int ms) const { core_->Wait(ms); }
     // A run's instrument has stopped answering its poll: the run ends as by
     // Terminate and the operator is told once.
     void RunNotAnswering();
@@ -156,6 +156,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    InstrumentCore* const core_ = new InstrumentCore(this);
     QAction* setting1_ = nullptr;
     QAction* about1_ = nullptr;
     QStatusBar* statusBar_ = nullptr;

@@ -27,12 +27,12 @@ void TLCRForm::Setting1Click()
     SetWorkingPanelsEnabled(false);
 }
 
-void TLCRForm::PortPanelCancelled() { SetWorkingPanelsEnabled(Core->LinkOnline()); }
+void TLCRForm::PortPanelCancelled() { SetWorkingPanelsEnabled(core_->LinkOnline()); }
 
 void TLCRForm::OpenLink(int portNumber, int baudIndex)
 {
     QString error;
-    const PortOpen::Outcome opened = PortOpen::Open(*Core, Core->LinkOnline(), portNumber, baudIndex, &error);
+    const PortOpen::Outcome opened = PortOpen::Open(*core_, core_->LinkOnline(), portNumber, baudIndex, &error);
     if (opened == PortOpen::Outcome::AlreadyOpen) {
         Dialogs::ShowMessage(QStringLiteral("Com port have been opened!"));
         SetWorkingPanelsEnabled(true);
@@ -44,7 +44,7 @@ void TLCRForm::OpenLink(int portNumber, int baudIndex)
         return;
     if (IdentifyInstrument() == 0)
         return;
-    Core->SetLinkOnline(true);
+    core_->SetLinkOnline(true);
     SetWorkingPanelsEnabled(true);
     ShowLinkStatus();
 }
@@ -52,13 +52,13 @@ void TLCRForm::OpenLink(int portNumber, int baudIndex)
 int TLCRForm::IdentifyInstrument()
 {
     // The model is on screen before the system options go out.
-    const Identify::Result id = Identify::Instrument(*Core, [this](const InstrumentIdentity& identity) {
-        Core->SetIdentity(identity);
+    const Identify::Result id = Identify::Instrument(*core_, [this](const InstrumentIdentity& identity) {
+        core_->SetIdentity(identity);
         panel_->ShowModelName(identity.model);
     });
     switch (id.outcome) {
     case Identify::Outcome::NoReply:
-        Dialogs::Warning(QStringLiteral("''") + Core->ModelName() + QStringLiteral("'' ComPort Off_Line !"));
+        Dialogs::Warning(QStringLiteral("''") + core_->ModelName() + QStringLiteral("'' ComPort Off_Line !"));
         panel_->ShowLockIcon(false);
         SetStatusText(QStringLiteral(" ComPort Off_Line "));
         return 0;
@@ -78,7 +78,7 @@ int TLCRForm::IdentifyInstrument()
 
 void TLCRForm::ShowLinkStatus()
 {
-    SetStatusText(QStringLiteral(" Serial No: ") + Core->SerialNo() + QStringLiteral("  /  FW Version: ") + Core->FWVersion()
-                  + QStringLiteral("  /  Com Port: ") + QString::number(Core->LCRCom->PortNumber())
-                  + QStringLiteral("  /  Baud Rate: ") + PortOpen::BaudRateText(Core->SelectedBaud));
+    SetStatusText(QStringLiteral(" Serial No: ") + core_->SerialNo() + QStringLiteral("  /  FW Version: ") + core_->FWVersion()
+                  + QStringLiteral("  /  Com Port: ") + QString::number(core_->LCRCom->PortNumber())
+                  + QStringLiteral("  /  Baud Rate: ") + PortOpen::BaudRateText(core_->SelectedBaud));
 }

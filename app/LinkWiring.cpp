@@ -12,22 +12,22 @@
 
 void TLCRForm::WireLink()
 {
-    connect(Core, &InstrumentCore::LineChanged, this, [this] { RunHandler([this] { LCRComDsr(); }); });
-    connect(Core, &InstrumentCore::SendOffLine, this, [this] { ShowSendOffLine(); });
-    connect(Core, &InstrumentCore::CommandError, this, [](const QString& message) { Dialogs::ShowError(message); });
+    connect(core_, &InstrumentCore::LineChanged, this, [this] { RunHandler([this] { LCRComDsr(); }); });
+    connect(core_, &InstrumentCore::SendOffLine, this, [this] { ShowSendOffLine(); });
+    connect(core_, &InstrumentCore::CommandError, this, [](const QString& message) { Dialogs::ShowError(message); });
 
     // The reading cycle is the core's; these show what it reports. They run
     // inside its handlers: a picture that cannot be read goes back to the core,
     // which reports it once and drops the reply.
-    connect(Core, &InstrumentCore::LineReceived, this, [this](const QString& text) { terminal_->ShowReply(text); });
-    connect(Core, &InstrumentCore::ComparatorRead, this, [this](const QString& field) { panel_->ShowComparatorResult(field); });
-    connect(Core, &InstrumentCore::ReadingDecoded, this, [this](const Reading& reading) { ShowReading(reading); });
-    connect(Core, &InstrumentCore::LogRecordDue, this, [this](const ReadingValues& values) { WriteLiveLogRecord(values); });
-    connect(Core, &InstrumentCore::FunctionReadBack, this, [this](int function) { panel_->TakeAutoLczFunction(function); });
-    connect(Core, &InstrumentCore::RangeReadBack, this,
+    connect(core_, &InstrumentCore::LineReceived, this, [this](const QString& text) { terminal_->ShowReply(text); });
+    connect(core_, &InstrumentCore::ComparatorRead, this, [this](const QString& field) { panel_->ShowComparatorResult(field); });
+    connect(core_, &InstrumentCore::ReadingDecoded, this, [this](const Reading& reading) { ShowReading(reading); });
+    connect(core_, &InstrumentCore::LogRecordDue, this, [this](const ReadingValues& values) { WriteLiveLogRecord(values); });
+    connect(core_, &InstrumentCore::FunctionReadBack, this, [this](int function) { panel_->TakeAutoLczFunction(function); });
+    connect(core_, &InstrumentCore::RangeReadBack, this,
             [this](int index) { panel_->ShowRangeText(QStringLiteral(" [%1]  AUTO").arg(index)); });
-    connect(Core, &InstrumentCore::AlcStatus, this, [this](bool failing) { panel_->ShowAlcFailure(failing); });
-    connect(Core, &InstrumentCore::RunNotAnswering, this, [this] { RunHandler([this] { RunNotAnswering(); }); });
+    connect(core_, &InstrumentCore::AlcStatus, this, [this](bool failing) { panel_->ShowAlcFailure(failing); });
+    connect(core_, &InstrumentCore::RunNotAnswering, this, [this] { RunHandler([this] { RunNotAnswering(); }); });
 
     // Only the operator's choice of a tab runs the guard; tabs selected from
     // code (the soft keys, the guard itself) do not.

@@ -61,11 +61,11 @@ void TLCRForm::BuildMainWindow()
     mainPanel_->setObjectName(QStringLiteral("MainPanel"));
     mainPanel_->setGeometry(0, 0, 1095, 560);
 
-    panel_ = new FrontPanel(mainPanel_, Core);
+    panel_ = new FrontPanel(mainPanel_, core_);
     panel_->Build();
     BuildListSetupView();
-    listMeas_ = new ListMeasView(listMeasTab_, Core, &latch_);
-    sweepView_ = new SweepGraphView(sweepGraphTab_, Core, &latch_);
+    listMeas_ = new ListMeasView(listMeasTab_, core_, &latch_);
+    sweepView_ = new SweepGraphView(sweepGraphTab_, core_, &latch_);
     sweepView_->Build();
     sweepView_->Wire();
     // Each panel fills its sheet: the room under the tab bar depends on the font,
@@ -100,10 +100,10 @@ void TLCRForm::BuildListSetupView()
     listSetupPan_ = new QWidget(listSetupTab_);
     listSetupPan_->setObjectName(QStringLiteral("ListSetupPan"));
     listSetupPan_->setGeometry(0, 0, 1095, 560);
-    listSetup_ = new ListSetupView(listSetupPan_, Core, &latch_);
+    listSetup_ = new ListSetupView(listSetupPan_, core_, &latch_);
     listSetup_->Build();
     ListSetupHooks hooks;
-    hooks.modelName = [this] { return Core->ModelName(); };
+    hooks.modelName = [this] { return core_->ModelName(); };
     hooks.decimalComma = [this] { return folders_.decimalComma; };
     hooks.listSetupDir = [this] { return folders_.listSetup; };
     hooks.fileHeader = [this] { return FileHeaderInfo(); };
@@ -116,16 +116,16 @@ void TLCRForm::BuildListSetupView()
 void TLCRForm::WirePanelHooks()
 {
     PanelHooks hooks;
-    hooks.linkOnline = [this] { return Core->LinkOnline(); };
-    hooks.modelName = [this] { return Core->ModelName(); };
+    hooks.linkOnline = [this] { return core_->LinkOnline(); };
+    hooks.modelName = [this] { return core_->ModelName(); };
     hooks.enterRunTab = [this](int page) {
         SetTabShown(mainViewTab_, false);
         SetTabShown(listMeasTab_, page != 9);
         SetTabShown(listSetupTab_, page != 9);
         SetTabShown(sweepGraphTab_, page == 9);
-        Core->LCRTimer->stop();
+        core_->LCRTimer->stop();
         lcrPag_->setCurrentWidget(page == 8 ? listSetupTab_ : page == 7 ? listMeasTab_ : sweepGraphTab_);
-        Core->CurrentPage = page;
+        core_->CurrentPage = page;
         SwitchMeasMode();
         listMeas_->SetListRunState(RunState::Default);
     };
@@ -142,7 +142,7 @@ void TLCRForm::WirePanelHooks()
 void TLCRForm::WireSweepHooks()
 {
     SweepGraphHooks hooks;
-    hooks.modelName = [this] { return Core->ModelName(); };
+    hooks.modelName = [this] { return core_->ModelName(); };
     hooks.decimalComma = [this] { return folders_.decimalComma; };
     hooks.fileHeader = [this] { return FileHeaderInfo(); };
     hooks.resultDir = [this] { return folders_.sweepGraphResult; };
@@ -164,7 +164,7 @@ void TLCRForm::BuildClientPanel()
     column->setSpacing(0);
     QWidget* pages = takeCentralWidget();
     column->addWidget(pages, 1);
-    terminal_ = new ServiceTerminal(*Core, panel);
+    terminal_ = new ServiceTerminal(*core_, panel);
     column->addWidget(terminal_, 0);
     setCentralWidget(panel);
 }

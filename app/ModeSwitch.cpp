@@ -7,14 +7,14 @@
 
 void TLCRForm::SwitchMeasMode()
 {
-    if (Core->CurrentPage == Page::MeasDisplay) {
-        RunTabs::Leave(*Core);
+    if (core_->CurrentPage == Page::MeasDisplay) {
+        RunTabs::Leave(*core_);
         // Automatic LCZ off, then the saved function, monitors, frequency,
         // level, ALC, range, speed and trigger source through their handlers.
         panel_->RestoreSavedSettings();
         return;
     }
-    RunTabs::Enter(*Core);
+    RunTabs::Enter(*core_);
 }
 
 void TLCRForm::MeasDispBtnClick()
@@ -25,6 +25,6 @@ void TLCRForm::MeasDispBtnClick()
     SetTabShown(mainViewTab_, true);
     for (QWidget* tab : {listMeasTab_, listSetupTab_, sweepGraphTab_})
         SetTabShown(tab, false);
-    Core->CurrentPage = Page::MeasDisplay;
+    core_->CurrentPage = Page::MeasDisplay;
     SwitchMeasMode();
 }

@@ -33,14 +33,14 @@ void TLCRForm::LCRPagChange()
         lcrPag_->setCurrentWidget(sweepGraphTab_);
         return;
     }
-    if (Core->Running()) {
+    if (core_->Running()) {
         // A run owns its tab until it ends or is terminated; one started after
         // a lost line (the page Off) is on the tab of its Start.
-        QWidget* const running = Core->CurrentPage == Page::ListMeas     ? listMeasTab_
-                                 : Core->CurrentPage == Page::ListSetup  ? listSetupTab_
-                                 : Core->CurrentPage == Page::SweepGraph ? sweepGraphTab_
-                                 : Core->ListOwnsReplies()         ? listMeasTab_
-                                 : Core->SweepOwnsReplies()        ? sweepGraphTab_
+        QWidget* const running = core_->CurrentPage == Page::ListMeas     ? listMeasTab_
+                                 : core_->CurrentPage == Page::ListSetup  ? listSetupTab_
+                                 : core_->CurrentPage == Page::SweepGraph ? sweepGraphTab_
+                                 : core_->ListOwnsReplies()         ? listMeasTab_
+                                 : core_->SweepOwnsReplies()        ? sweepGraphTab_
                                                                    : nullptr;
         if (running) {
             lcrPag_->setCurrentWidget(running);
@@ -48,16 +48,16 @@ void TLCRForm::LCRPagChange()
         }
     }
     QWidget* shown = lcrPag_->currentWidget();
-    const bool idle = Core->Idle();
+    const bool idle = core_->Idle();
     if (shown == listMeasTab_) {
-        Core->CurrentPage = Page::ListMeas;
+        core_->CurrentPage = Page::ListMeas;
         if (idle)
             listMeas_->FocusResults();
     } else if (shown == listSetupTab_) {
-        Core->CurrentPage = Page::ListSetup;
+        core_->CurrentPage = Page::ListSetup;
         if (idle)
             listSetup_->FocusTable();
     } else if (shown == sweepGraphTab_) {
-        Core->CurrentPage = Page::SweepGraph;
+        core_->CurrentPage = Page::SweepGraph;
     }
 }

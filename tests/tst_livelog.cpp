@@ -78,13 +78,13 @@ QString LogPath(FormFixture& f, const QDateTime& at)
 // The LOG soft key's start and stop, in their order.
 void StartLog(FormFixture& f)
 {
-    f->Core->CurrentSettings.LoggingOn = 1;
+    f->Core()->CurrentSettings.LoggingOn = 1;
     f->Log()->Start();
     f->Panel()->ColourLogLabels();
 }
 void StopLog(FormFixture& f)
 {
-    f->Core->CurrentSettings.LoggingOn = 0;
+    f->Core()->CurrentSettings.LoggingOn = 0;
     f->Log()->Stop();
     f->Panel()->ColourLogLabels();
 }
@@ -149,12 +149,12 @@ private slots:
         f = std::make_unique<FormFixture>();
         SetCaptions(*f);
         (*f)->Header().SetExeDateTime(QStringLiteral("2021/11/25-10:00:00"));
-        (*f)->Core->SetIdentity({(*f)->Core->ModelName(), (*f)->Core->FWVersion(), QStringLiteral("SN000001")});
-        (*f)->Core->CurrentPage = 1;
-        (*f)->Core->CurrentSettings.MeasFunction = 1;
-        (*f)->Core->CurrentSettings.MeasRange = 10;
-        (*f)->Core->CurrentSettings.Mon1Param = 1;
-        (*f)->Core->CurrentSettings.Mon2Param = 0;
+        (*f)->Core()->SetIdentity({(*f)->Core()->ModelName(), (*f)->Core()->FWVersion(), QStringLiteral("SN000001")});
+        (*f)->Core()->CurrentPage = 1;
+        (*f)->Core()->CurrentSettings.MeasFunction = 1;
+        (*f)->Core()->CurrentSettings.MeasRange = 10;
+        (*f)->Core()->CurrentSettings.Mon1Param = 1;
+        (*f)->Core()->CurrentSettings.Mon2Param = 0;
         At(*f, kStart);
     }
     void cleanup()
@@ -231,7 +231,7 @@ private slots:
 
     void theListFileHeaderComesFromTheForm()
     {
-        (*f)->Core->SetIdentity({(*f)->Core->ModelName(), (*f)->Core->FWVersion(), QString()});
+        (*f)->Core()->SetIdentity({(*f)->Core()->ModelName(), (*f)->Core()->FWVersion(), QString()});
         const QByteArray block = (*f)->Header().ListFileHeaderBlock(QStringLiteral("/x/b_ListSetup.txt"));
         QVERIFY(block.startsWith("Date:2021/11/25\r\nTime:13:45:01\r\nFile_Name:/x/b_ListSetup.txt\r\n"));
         QVERIFY(block.endsWith(Printf("%10s%10s\n", "Serial_No:", "(null)")));
@@ -311,11 +311,11 @@ private slots:
         QFETCH(QStringList, results);
         QFETCH(QStringList, settings);
         QFETCH(QStringList, columns);
-        (*f)->Core->CurrentPage = page;
-        (*f)->Core->CurrentSettings.MeasFunction = function;
-        (*f)->Core->CurrentSettings.MeasRange = range;
-        (*f)->Core->CurrentSettings.Mon1Param = mon1;
-        (*f)->Core->CurrentSettings.Mon2Param = mon2;
+        (*f)->Core()->CurrentPage = page;
+        (*f)->Core()->CurrentSettings.MeasFunction = function;
+        (*f)->Core()->CurrentSettings.MeasRange = range;
+        (*f)->Core()->CurrentSettings.Mon1Param = mon1;
+        (*f)->Core()->CurrentSettings.Mon2Param = mon2;
         StartLog(*f);
         const QString path = LogPath(*f, kStart);
         QCOMPARE((*f)->Log()->FileName(), path);
@@ -336,8 +336,8 @@ private slots:
 
     void aRecordLineAsTheOtherSoftwareReadsIt()
     {
-        (*f)->Core->CurrentSettings.Mon1Param = 1;
-        (*f)->Core->CurrentSettings.Mon2Param = 3;
+        (*f)->Core()->CurrentSettings.Mon1Param = 1;
+        (*f)->Core()->CurrentSettings.Mon2Param = 3;
         StartLog(*f);
         values[0] = QStringLiteral(" 1.23456 nF");
         values[1] = QStringLiteral(" 12.3456  ohm");
@@ -354,18 +354,18 @@ private slots:
 
     void aLogStartedOnBinMeasGoesOnInTheFormOfThePageShown()
     {
-        (*f)->Core->CurrentPage = 4;
+        (*f)->Core()->CurrentPage = 4;
         StartLog(*f);
         values[0] = QStringLiteral(" 1.23456 nF");
         values[1] = QStringLiteral(" 12.3456  ohm");
         values[2] = QStringLiteral(" 159.15 kohm");
-        (*f)->Core->CurrentSettings.Mon1Param = 1;
+        (*f)->Core()->CurrentSettings.Mon1Param = 1;
         (*f)->WriteLiveLogRecord(values);
-        (*f)->Core->CurrentPage = 1;
+        (*f)->Core()->CurrentPage = 1;
         (*f)->WriteLiveLogRecord(values);
-        (*f)->Core->CurrentPage = 3; // ENLARGE DISPLAY: the number advances, no line
+        (*f)->Core()->CurrentPage = 3; // ENLARGE DISPLAY: the number advances, no line
         (*f)->WriteLiveLogRecord(values);
-        (*f)->Core->CurrentPage = 1;
+        (*f)->Core()->CurrentPage = 1;
         (*f)->WriteLiveLogRecord(values);
         QCOMPARE((*f)->Log()->RecordCount(), 4);
         const QByteArray file = ReadBytes((*f)->Log()->FileName());
@@ -526,9 +526,9 @@ private slots:
         for (const char* p : {prefix, other})
             for (const char* n : {"FuncLab", "FreqLab", "LevelLab"})
                 Lcd::SetFontColour(Label(*f, (QByteArray(p) + n).constData()), Lcd::White);
-        (*f)->Core->CurrentPage = page;
-        (*f)->Core->CurrentSettings.MeasFunction = function;
-        (*f)->Core->CurrentSettings.LoggingOn = logging;
+        (*f)->Core()->CurrentPage = page;
+        (*f)->Core()->CurrentSettings.MeasFunction = function;
+        (*f)->Core()->CurrentSettings.LoggingOn = logging;
         (*f)->Panel()->ColourLogLabels();
         auto colour = [&](const char* p, const char* n) { return Lcd::FontColour(Label(*f, (QByteArray(p) + n).constData())); };
         QCOMPARE(colour(prefix, "FuncLab"), funcColour);
@@ -540,8 +540,8 @@ private slots:
     void otherPagesKeepTheirColours()
     {
         Lcd::SetFontColour(Label(*f, "MeasDispFuncLab"), Lcd::White);
-        (*f)->Core->CurrentPage = 3;
-        (*f)->Core->CurrentSettings.LoggingOn = 1;
+        (*f)->Core()->CurrentPage = 3;
+        (*f)->Core()->CurrentSettings.LoggingOn = 1;
         (*f)->Panel()->ColourLogLabels();
         QCOMPARE(Lcd::FontColour(Label(*f, "MeasDispFuncLab")), Lcd::White);
     }
