@@ -8,6 +8,7 @@
 #include "platform/Grid.h"
 #include "platform/core/Paths.h"
 #include "platform/RadioGroup.h"
+#include "readout/core/LiveLog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,29 +18,26 @@
 void TLCRForm::InitFormState()
 {
     // 1.
-    ModelName.clear();
-    SerialNo.clear();
-    FWVersion.clear();
+    core_->SetIdentity({});
     // 2. The window's size; it is not resized by the user.
     resize(1101, 621);
     setFixedSize(1101, 621);
     // 3. Folders and version texts.
-    GraphViewDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\GraphView\\"));
-    panel_->SetPictureDir(GraphViewDir);
-    LiveMeasResultDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\LiveMeasResult"));
-    ListSetupDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\ListSetup"));
-    ListMeasResultDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\ListMeasResult"));
-    SweepGraphResultDir = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\SweepGraphResult"));
-    VersionText = QStringLiteral("Version:2.05n");
-    VersionDateText = QStringLiteral("Version_Date:2021/11/25");
-    ExeDateTime.clear();
+    folders_.graphView = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\GraphView\\"));
+    panel_->SetPictureDir(folders_.graphView);
+    folders_.liveMeasResult = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\LiveMeasResult"));
+    folders_.listSetup = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\ListSetup"));
+    folders_.listMeasResult = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\ListMeasResult"));
+    folders_.sweepGraphResult = Paths::FromDrive(QStringLiteral("C:\\Tavrion\\SweepGraphResult"));
+    header_.SetVersionTexts(QStringLiteral("Version:2.05n"), QStringLiteral("Version_Date:2021/11/25"));
+    header_.SetExeDateTime(QString());
     // 4. The core starts off line, on no page, with the panel's words at 0,
     // polling ready and no run: its own start state.
     // The panel's keys, presets, entry units and comparator tables.
     panel_->ResetState();
     // 7. Only "Main View" shows its tab.
-    LCRPag->setCurrentIndex(0);
-    for (QWidget* tab : {ListMeasTab, ListSetupTab, SweepGraphTab, GraphReportTab})
+    lcrPag_->setCurrentIndex(0);
+    for (QWidget* tab : {listMeasTab_, listSetupTab_, sweepGraphTab_, graphReportTab_})
         SetTabShown(tab, false);
     // 8. List tables.
     listMeas_->ResetState(); // also clears the right button's flag of step 1
@@ -49,7 +47,6 @@ void TLCRForm::InitFormState()
     // 9. The "Sweep Parameter" controls.
     sweepView_->ResetState();
     // 11. Link state.
-    LinkOnline = false;
-    LogRecordCount = 0;
-    LogFileName.clear();
+    core_->SetLinkOnline(false);
+    log_->Reset();
 }

@@ -7,6 +7,7 @@
 #include "platform/Pictures.h"
 #include "platform/core/Process.h"
 #include "platform/core/SerialLink.h"
+#include "readout/core/LiveLog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,16 +15,17 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
-TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner)
+TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner), log_(new LiveLog(&header_, this))
 {
     BuildMainWindow();
+    WireLiveLog();
 
-    DecimalComma = Process::UserLocaleUsesDecimalComma();
+    folders_.decimalComma = Process::UserLocaleUsesDecimalComma();
     InitFormState();
     // What the handlers have written is on screen before the command layer
     // blocks: only the posted repaints of the windows are delivered, no timer,
     // input or port event, so no handler runs inside a pause.
-    Core->SetBeforePause([] {
+    core_->SetBeforePause([] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 QCoreApplication::sendPostedEvents(w, QEvent::UpdateRequest);
@@ -35,21 +37,21 @@ TLCRForm::TLCRForm(QWidget* owner) : QMainWindow(owner)
 
 TLCRForm::~TLCRForm() = default;
 
-void TLCRForm::SetStatusText(const QString& text) { StatusTextLab->setText(text); }
+void TLCRForm::SetStatusText(const QString& text) { statusTextLab_->setText(text); }
 
-QString TLCRForm::StatusText() const { return StatusTextLab->text(); }
+QString TLCRForm::StatusText() const { return statusTextLab_->text(); }
 
 void TLCRForm::SetTabShown(QWidget* tab, bool shown)
 {
-    const int index = LCRPag->indexOf(tab);
+    const int index = lcrPag_->indexOf(tab);
     if (index >= 0)
-        LCRPag->setTabVisible(index, shown);
+        lcrPag_->setTabVisible(index, shown);
 }
 
 bool TLCRForm::TabShown(QWidget* tab) const
 {
-    const int index = LCRPag->indexOf(tab);
-    return index >= 0 && LCRPag->isTabVisible(index);
+    const int index = lcrPag_->indexOf(tab);
+    return index >= 0 && lcrPag_->isTabVisible(index);
 }
 
 void TLCRForm::LoadPanelBitmaps()
@@ -75,7 +77,7 @@ void TLCRForm::LoadPanelBitmaps()
         {"Warning.bmp", "WarningIma"},
     };
     for (const Load& l : loads) {
-        const QString path = GraphViewDir + QString::fromLatin1(l.file);
+        const QString path = folders_.graphView + QString::fromLatin1(l.file);
         const QString name = QString::fromLatin1(l.control);
         if (auto* key = FindControl<BitmapKey>(name))
             key->LoadGlyph(path);
@@ -92,11 +94,11 @@ void TLCRForm::ReadInstalledExeDate()
         "C:\\Program Files\\KRT3100\\KRT_3100.exe",
         "C:\\Program Files (x86)\\KRT3100\\KRT_3100.exe",
     };
-    ExeDateTime.clear();
+    header_.SetExeDateTime(QString());
     for (const char* p : paths) {
         const QString date = Process::FileDateText(Paths::FromDrive(QString::fromLatin1(p)));
         if (!date.isEmpty()) {
-            ExeDateTime = date;
+            header_.SetExeDateTime(date);
             return;
         }
     }
@@ -106,16 +108,16 @@ bool TLCRForm::FormCloseQuery()
 {
     if (!Dialogs::ConfirmOkCancel(QStringLiteral("Sure to quit ?")))
         return false;
-    if (Core->Running()) {
-        Dialogs::Warning(Core->ListOwnsReplies() ? QStringLiteral("''List Setup'' is testing !")
+    if (core_->Running()) {
+        Dialogs::Warning(core_->ListOwnsReplies() ? QStringLiteral("''List Setup'' is testing !")
                                     : QStringLiteral("''Sweep Graph'' is testing !"));
         return false;
     }
-    if (Core->LCRCom->Active()) {
-        Core->LCRTimer->stop();
+    if (core_->LCRCom->Active()) {
+        core_->LCRTimer->stop();
         SendCommand(QStringLiteral("DISP:PAGE MEAS"));
         SendCommand(QStringLiteral("SYST:KEYLOCK OFF"));
-        Core->LCRCom->Close();
+        core_->LCRCom->Close();
     }
     return true;
 }

@@ -17,7 +17,7 @@
 
 void TLCRForm::SetWorkingPanelsEnabled(bool on)
 {
-    for (QWidget* panel : {MainPanel, listMeas_->Pane(), ListSetupPan, sweepView_->Panel()})
+    for (QWidget* panel : {mainPanel_, listMeas_->Pane(), listSetupPan_, sweepView_->Panel()})
         panel->setEnabled(on);
 }
 
@@ -27,12 +27,12 @@ void TLCRForm::Setting1Click()
     SetWorkingPanelsEnabled(false);
 }
 
-void TLCRForm::PortPanelCancelled() { SetWorkingPanelsEnabled(LinkOnline); }
+void TLCRForm::PortPanelCancelled() { SetWorkingPanelsEnabled(core_->LinkOnline()); }
 
 void TLCRForm::OpenLink(int portNumber, int baudIndex)
 {
     QString error;
-    const PortOpen::Outcome opened = PortOpen::Open(*Core, LinkOnline, portNumber, baudIndex, &error);
+    const PortOpen::Outcome opened = PortOpen::Open(*core_, core_->LinkOnline(), portNumber, baudIndex, &error);
     if (opened == PortOpen::Outcome::AlreadyOpen) {
         Dialogs::ShowMessage(QStringLiteral("Com port have been opened!"));
         SetWorkingPanelsEnabled(true);
@@ -44,7 +44,7 @@ void TLCRForm::OpenLink(int portNumber, int baudIndex)
         return;
     if (IdentifyInstrument() == 0)
         return;
-    LinkOnline = true;
+    core_->SetLinkOnline(true);
     SetWorkingPanelsEnabled(true);
     ShowLinkStatus();
 }
@@ -52,15 +52,13 @@ void TLCRForm::OpenLink(int portNumber, int baudIndex)
 int TLCRForm::IdentifyInstrument()
 {
     // The model is on screen before the system options go out.
-    const Identify::Result id = Identify::Instrument(*Core, [this](const InstrumentIdentity& identity) {
-        ModelName = identity.model;
-        panel_->ShowModelName(ModelName);
-        SerialNo = identity.serial;
-        FWVersion = identity.firmware;
+    const Identify::Result id = Identify::Instrument(*core_, [this](const InstrumentIdentity& identity) {
+        core_->SetIdentity(identity);
+        panel_->ShowModelName(identity.model);
     });
     switch (id.outcome) {
     case Identify::Outcome::NoReply:
-        Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' ComPort Off_Line !"));
+        Dialogs::Warning(QStringLiteral("''") + core_->ModelName() + QStringLiteral("'' ComPort Off_Line !"));
         panel_->ShowLockIcon(false);
         SetStatusText(QStringLiteral(" ComPort Off_Line "));
         return 0;
@@ -80,7 +78,7 @@ int TLCRForm::IdentifyInstrument()
 
 void TLCRForm::ShowLinkStatus()
 {
-    SetStatusText(QStringLiteral(" Serial No: ") + SerialNo + QStringLiteral("  /  FW Version: ") + FWVersion
-                  + QStringLiteral("  /  Com Port: ") + QString::number(Core->LCRCom->PortNumber())
-                  + QStringLiteral("  /  Baud Rate: ") + PortOpen::BaudRateText(Core->SelectedBaud));
+    SetStatusText(QStringLiteral(" Serial No: ") + core_->SerialNo() + QStringLiteral("  /  FW Version: ") + core_->FWVersion()
+                  + QStringLiteral("  /  Com Port: ") + QString::number(core_->LCRCom->PortNumber())
+                  + QStringLiteral("  /  Baud Rate: ") + PortOpen::BaudRateText(core_->SelectedBaud));
 }

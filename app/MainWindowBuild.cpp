@@ -7,6 +7,7 @@
 #include "listtest/ListMeasView.h"
 #include "panel/FrontPanel.h"
 #include "platform/Dialogs.h"
+#include "readout/core/LiveLog.h"
 #include "sweepgraph/SweepGraphView.h"
 #include "platform/Handler.h"
 
@@ -30,48 +31,48 @@ void TLCRForm::BuildMainWindow()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
 
-    Setting1 = menuBar()->addAction(QStringLiteral("Setting"));
-    Setting1->setObjectName(QStringLiteral("Setting1"));
-    About1 = menuBar()->addAction(QStringLiteral("About"));
-    About1->setObjectName(QStringLiteral("About1"));
+    setting1_ = menuBar()->addAction(QStringLiteral("Setting"));
+    setting1_->setObjectName(QStringLiteral("Setting1"));
+    about1_ = menuBar()->addAction(QStringLiteral("About"));
+    about1_->setObjectName(QStringLiteral("About1"));
 
-    StatusBar = statusBar();
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->setSizeGripEnabled(false);
-    StatusTextLab = new QLabel(StatusBar);
-    StatusTextLab->setObjectName(QStringLiteral("StatusTextLab"));
-    StatusBar->addWidget(StatusTextLab, 1);
+    statusBar_ = statusBar();
+    statusBar_->setObjectName(QStringLiteral("StatusBar"));
+    statusBar_->setSizeGripEnabled(false);
+    statusTextLab_ = new QLabel(statusBar_);
+    statusTextLab_->setObjectName(QStringLiteral("StatusTextLab"));
+    statusBar_->addWidget(statusTextLab_, 1);
 
-    LCRPag = new QTabWidget(this);
-    LCRPag->setObjectName(QStringLiteral("LCRPag"));
-    setCentralWidget(LCRPag);
+    lcrPag_ = new QTabWidget(this);
+    lcrPag_->setObjectName(QStringLiteral("LCRPag"));
+    setCentralWidget(lcrPag_);
     auto sheet = [this](QWidget*& tab, const char* name, const char* caption) {
         tab = new QWidget;
         tab->setObjectName(QString::fromLatin1(name));
-        LCRPag->addTab(tab, QString::fromLatin1(caption));
+        lcrPag_->addTab(tab, QString::fromLatin1(caption));
     };
-    sheet(MainViewTab, "MainViewTab", "Main View");
-    sheet(ListSetupTab, "ListSetupTab", "List Setup");
-    sheet(ListMeasTab, "ListMeasTab", "List Meas");
-    sheet(SweepGraphTab, "SweepGraphTab", "Sweep Graph");
-    sheet(GraphReportTab, "GraphReportTab", "Graph Report");
+    sheet(mainViewTab_, "MainViewTab", "Main View");
+    sheet(listSetupTab_, "ListSetupTab", "List Setup");
+    sheet(listMeasTab_, "ListMeasTab", "List Meas");
+    sheet(sweepGraphTab_, "SweepGraphTab", "Sweep Graph");
+    sheet(graphReportTab_, "GraphReportTab", "Graph Report");
 
-    MainPanel = new QWidget(MainViewTab);
-    MainPanel->setObjectName(QStringLiteral("MainPanel"));
-    MainPanel->setGeometry(0, 0, 1095, 560);
+    mainPanel_ = new QWidget(mainViewTab_);
+    mainPanel_->setObjectName(QStringLiteral("MainPanel"));
+    mainPanel_->setGeometry(0, 0, 1095, 560);
 
-    panel_ = new FrontPanel(MainPanel, Core);
+    panel_ = new FrontPanel(mainPanel_, core_);
     panel_->Build();
     BuildListSetupView();
-    listMeas_ = new ListMeasView(ListMeasTab, Core, &latch_);
-    sweepView_ = new SweepGraphView(SweepGraphTab, Core, &latch_);
+    listMeas_ = new ListMeasView(listMeasTab_, core_, &latch_);
+    sweepView_ = new SweepGraphView(sweepGraphTab_, core_, &latch_);
     sweepView_->Build();
     sweepView_->Wire();
     // Each panel fills its sheet: the room under the tab bar depends on the font,
     // and a panel taller than its sheet would lose its lowest row.
     const std::pair<QWidget*, QWidget*> sheets[] = {
-        {MainViewTab, MainPanel}, {ListSetupTab, ListSetupPan}, {ListMeasTab, listMeas_->Pane()},
-        {SweepGraphTab, sweepView_->Panel()},
+        {mainViewTab_, mainPanel_}, {listSetupTab_, listSetupPan_}, {listMeasTab_, listMeas_->Pane()},
+        {sweepGraphTab_, sweepView_->Panel()},
     };
     for (const auto& [tab, panel] : sheets) {
         auto* fill = new QVBoxLayout(tab);
@@ -81,8 +82,8 @@ void TLCRForm::BuildMainWindow()
     BuildClientPanel();
     portPanel_ = new PortPanel(this);
 
-    connect(About1, &QAction::triggered, this, [this] { RunHandler([this] { About1Click(); }); });
-    connect(Setting1, &QAction::triggered, this, [this] { RunHandler([this] { Setting1Click(); }); });
+    connect(about1_, &QAction::triggered, this, [this] { RunHandler([this] { About1Click(); }); });
+    connect(setting1_, &QAction::triggered, this, [this] { RunHandler([this] { Setting1Click(); }); });
     connect(portPanel_, &PortPanel::Accepted, this,
             [this](int portNumber, int baudIndex) { RunHandler([&] { OpenLink(portNumber, baudIndex); }); });
     connect(portPanel_, &PortPanel::Cancelled, this, [this] { RunHandler([this] { PortPanelCancelled(); }); });
@@ -96,15 +97,15 @@ void TLCRForm::BuildMainWindow()
 
 void TLCRForm::BuildListSetupView()
 {
-    ListSetupPan = new QWidget(ListSetupTab);
-    ListSetupPan->setObjectName(QStringLiteral("ListSetupPan"));
-    ListSetupPan->setGeometry(0, 0, 1095, 560);
-    listSetup_ = new ListSetupView(ListSetupPan, Core, &latch_);
+    listSetupPan_ = new QWidget(listSetupTab_);
+    listSetupPan_->setObjectName(QStringLiteral("ListSetupPan"));
+    listSetupPan_->setGeometry(0, 0, 1095, 560);
+    listSetup_ = new ListSetupView(listSetupPan_, core_, &latch_);
     listSetup_->Build();
     ListSetupHooks hooks;
-    hooks.modelName = [this] { return ModelName; };
-    hooks.decimalComma = [this] { return DecimalComma; };
-    hooks.listSetupDir = [this] { return ListSetupDir; };
+    hooks.modelName = [this] { return core_->ModelName(); };
+    hooks.decimalComma = [this] { return folders_.decimalComma; };
+    hooks.listSetupDir = [this] { return folders_.listSetup; };
     hooks.fileHeader = [this] { return FileHeaderInfo(); };
     hooks.leaveGrid = [this] { centralWidget()->setFocus(); };
     hooks.mainView = [this] { MeasDispBtnClick(); };
@@ -115,28 +116,25 @@ void TLCRForm::BuildListSetupView()
 void TLCRForm::WirePanelHooks()
 {
     PanelHooks hooks;
-    hooks.linkOnline = [this] { return LinkOnline; };
-    hooks.modelName = [this] { return ModelName; };
+    hooks.linkOnline = [this] { return core_->LinkOnline(); };
+    hooks.modelName = [this] { return core_->ModelName(); };
     hooks.enterRunTab = [this](int page) {
-        SetTabShown(MainViewTab, false);
-        SetTabShown(ListMeasTab, page != 9);
-        SetTabShown(ListSetupTab, page != 9);
-        SetTabShown(SweepGraphTab, page == 9);
-        Core->LCRTimer->stop();
-        LCRPag->setCurrentWidget(page == 8 ? ListSetupTab : page == 7 ? ListMeasTab : SweepGraphTab);
-        Core->CurrentPage = page;
+        SetTabShown(mainViewTab_, false);
+        SetTabShown(listMeasTab_, page != 9);
+        SetTabShown(listSetupTab_, page != 9);
+        SetTabShown(sweepGraphTab_, page == 9);
+        core_->LCRTimer->stop();
+        lcrPag_->setCurrentWidget(page == 8 ? listSetupTab_ : page == 7 ? listMeasTab_ : sweepGraphTab_);
+        core_->CurrentPage = page;
         SwitchMeasMode();
         listMeas_->SetListRunState(RunState::Default);
     };
     hooks.liveLogSwitched = [this](bool on) {
-        if (on) {
-            LogRecordCount = 0;
-            LogFileName.clear();
-            CreateLiveLog();
-        } else {
-            StopLiveLog();
-        }
-        SetLogLabelColors();
+        if (on)
+            log_->Start();
+        else
+            log_->Stop();
+        panel_->ColourLogLabels();
     };
     panel_->SetHooks(std::move(hooks));
 }
@@ -144,12 +142,12 @@ void TLCRForm::WirePanelHooks()
 void TLCRForm::WireSweepHooks()
 {
     SweepGraphHooks hooks;
-    hooks.modelName = [this] { return ModelName; };
-    hooks.decimalComma = [this] { return DecimalComma; };
+    hooks.modelName = [this] { return core_->ModelName(); };
+    hooks.decimalComma = [this] { return folders_.decimalComma; };
     hooks.fileHeader = [this] { return FileHeaderInfo(); };
-    hooks.resultDir = [this] { return SweepGraphResultDir; };
+    hooks.resultDir = [this] { return folders_.sweepGraphResult; };
     hooks.enableListPanel = [this](SweepControl panel, bool enabled) {
-        (panel == SweepControl::ListMeasPan ? listMeas_->Pane() : ListSetupPan)->setEnabled(enabled);
+        (panel == SweepControl::ListMeasPan ? listMeas_->Pane() : listSetupPan_)->setEnabled(enabled);
     };
     hooks.mainView = [this] { RunHandler([this] { MeasDispBtnClick(); }); };
     sweepView_->SetHooks(std::move(hooks));
@@ -166,7 +164,7 @@ void TLCRForm::BuildClientPanel()
     column->setSpacing(0);
     QWidget* pages = takeCentralWidget();
     column->addWidget(pages, 1);
-    terminal_ = new ServiceTerminal(*Core, panel);
+    terminal_ = new ServiceTerminal(*core_, panel);
     column->addWidget(terminal_, 0);
     setCentralWidget(panel);
 }
@@ -186,7 +184,7 @@ void TLCRForm::WireListMeasHooks()
     };
     hooks.resetSweepRun = [this] { sweepView_->SetRunState(RunState::Default); };
     hooks.mainView = [this] { MeasDispBtnClick(); };
-    hooks.resultDir = [this] { return ListMeasResultDir; };
+    hooks.resultDir = [this] { return folders_.listMeasResult; };
     hooks.fileHeader = [this] { return FileHeaderInfo(); };
     listMeas_->SetHooks(std::move(hooks));
     connect(listMeas_, &ListMeasView::TerminalGesture, this, [this](bool shown) { ShowServiceTerminal(shown); });

@@ -1,6 +1,5 @@
 // The list files of the "List Setup" and "List Meas" tabs: "Open" and "Save"
 // of the list set-up file and "Save" of the list result file.
-#include "app/LCRForm.h"
 #include "common/EntryLatch.h"
 #include "listtest/ListMeasView.h"
 #include "listtest/ListSetupView.h"
@@ -25,17 +24,6 @@ QString WithDefaultExtension(const QString& path)
 
 bool AskOverwrite(const QString& question) { return Dialogs::ConfirmOkCancel(question); }
 } // namespace
-
-FileText::HeaderInfo TLCRForm::FileHeaderInfo() const
-{
-    FileText::HeaderInfo h;
-    h.now = FileClockOverride != 0 ? QDateTime::fromMSecsSinceEpoch(FileClockOverride) : QDateTime::currentDateTime();
-    h.versionText = VersionText;
-    h.versionDateText = VersionDateText;
-    h.exeDateTime = ExeDateTime;
-    h.serialNo = SerialNo;
-    return h;
-}
 
 void ListSetupView::OpenBtnClick()
 {

@@ -19,6 +19,7 @@ class BitmapKey;
 class PictureBox;
 class InstrumentCore;
 struct PanelSettings;
+struct LogCaptions;
 
 // What the panel's keys have entered besides the setting words: power, key
 // groups and presets, entry units, the comparator tables, the cursor's last
@@ -119,6 +120,11 @@ public:
     bool AlcFailureShown() const;
     // The line went away: power off, pages and soft keys hidden, power key white.
     void PowerOffByLineLoss();
+    // The live log: what its header names of `page`, the LOG line's text there,
+    // and the function, frequency and level lines coloured by logging and DCR.
+    LogCaptions LogCaptionsOf(int page) const;
+    void ShowLogCount(int page, const QString& text);
+    void ColourLogLabels();
 
     // ---- Setting handlers ----
     // How a frequency, level or bias handler reads its argument: a preset
@@ -191,6 +197,8 @@ private:
     struct Keys;
 
     PanelSettings& Settings() const;
+    // The caption of the label named `name`, "" for none.
+    QString LabelText(const char* name) const;
     template <class T> T* FindControl(const QString& name) const { return host_->findChild<T*>(name); }
 
     void ShowPagePanel(QWidget* page);

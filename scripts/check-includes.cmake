@@ -10,8 +10,7 @@
 # QT_CORE_DIRS are the include folders of QtCore and QtSerialPort.
 #
 # app: lists the files outside app/ that include a header of app/, and the folders that
-# include each other; fails while there is any. Not run by ctest yet: the window's
-# handlers still live in the other folders.
+# include each other; fails while there is any. ctest runs it as include_rules_app.
 #
 # Lists are passed with "|" between their items, as ";" would split the argument.
 

@@ -26,14 +26,15 @@ private slots:
         f = std::make_unique<FormFixture>();
         QVERIFY(f->OpenPort(5));
         TLCRForm& w = form();
-        w.LinkOnline = EditPanel(w)->PowerOn = true;
-        w.Core->CurrentPage = 5;
-        w.Core->CurrentSettings.MeasFunction = 2;
+        w.Core()->SetLinkOnline(true);
+        EditPanel(w)->PowerOn = true;
+        w.Core()->CurrentPage = 5;
+        w.Core()->CurrentSettings.MeasFunction = 2;
         {
             PanelEdit panel(&w);
-            panel->CompMode = panel->CompBins = panel->CompAux = panel->CompOn = w.Core->CurrentSettings.CompNomUnit = 1;
+            panel->CompMode = panel->CompBins = panel->CompAux = panel->CompOn = w.Core()->CurrentSettings.CompNomUnit = 1;
         }
-        w.Core->CurrentSettings.CompNominal = 1000000;
+        w.Core()->CurrentSettings.CompNominal = 1000000;
     }
     void cleanup() { f.reset(); }
 
@@ -101,7 +102,7 @@ private slots:
         QFETCH(QString, line);
         TLCRForm& w = form();
         EditPanel(w)->CompMode = mode;
-        w.Core->CurrentSettings.MeasFunction = function;
+        w.Core()->CurrentSettings.MeasFunction = function;
         const int base = mode == 1 ? 0 : mode == 2 ? 4 : 6;
         EditPanel(w)->CompLimits[base][row] = low;
         EditPanel(w)->CompLimits[base + 1][row] = up;
@@ -109,15 +110,15 @@ private slots:
             EditPanel(w)->CompLimits[base + 2][row] = lowUnit;
             EditPanel(w)->CompLimits[base + 3][row] = upUnit;
         }
-        w.Core->LCRTimer->start();
+        w.Core()->LCRTimer->start();
         w.Panel()->SendBinLimits(row, family);
         QVERIFY(f->sim->WaitForCount(1, 1000));
         FormFixture::Pump(30);
         QCOMPARE(f->sim->Texts(), QStringList {line});
         // Written straight to the port: the poll timer is not touched.
-        QVERIFY(w.Core->LCRTimer->isActive());
-        QVERIFY(w.Core->LastCommand.isEmpty());
-        w.Core->LCRTimer->stop();
+        QVERIFY(w.Core()->LCRTimer->isActive());
+        QVERIFY(w.Core()->LastCommand.isEmpty());
+        w.Core()->LCRTimer->stop();
     }
 
     void cellPictures_data()
@@ -172,8 +173,8 @@ private slots:
         QFETCH(QString, cell);
         QFETCH(QString, count);
         TLCRForm& w = form();
-        w.Core->CurrentPage = page;
-        w.Core->CurrentSettings.MeasFunction = function;
+        w.Core()->CurrentPage = page;
+        w.Core()->CurrentSettings.MeasFunction = function;
         EditPanel(w)->CompBins = bins;
         EditPanel(w)->CompAux = aux;
         EditPanel(w)->CompMode = mode;
@@ -194,7 +195,7 @@ private slots:
 
     void typedLimitIsStoredDrawnAndItsRowWrittenOnce()
     {
-        form().Core->CurrentSettings.MeasFunction = 1;
+        form().Core()->CurrentSettings.MeasFunction = 1;
         form().Panel()->StoreCompValue(15 * 100000, 2, 4, QStringLiteral("Now"), QStringLiteral("Send"));
         QCOMPARE(form().Panel()->State().CompLimits[0][1], 1500000);
         QCOMPARE(form().Panel()->State().CompLimits[2][1], 2);
@@ -224,11 +225,11 @@ private slots:
         QFETCH(int, value);
         QFETCH(int, unit);
         QFETCH(QString, line);
-        form().Core->CurrentSettings.MeasFunction = function;
+        form().Core()->CurrentSettings.MeasFunction = function;
         form().Panel()->StoreCompValue(value, unit, 15, QString(), QStringLiteral("Send"));
         QCOMPARE(f->sim->Texts().first(), line);
-        QCOMPARE(form().Core->CurrentSettings.CompNominal, value);
-        QCOMPARE(form().Core->CurrentSettings.CompNomUnit, unit);
+        QCOMPARE(form().Core()->CurrentSettings.CompNominal, value);
+        QCOMPARE(form().Core()->CurrentSettings.CompNomUnit, unit);
     }
 
     void nominalIsIgnoredOnEnlargeAndBinCount_data()
@@ -240,9 +241,9 @@ private slots:
     void nominalIsIgnoredOnEnlargeAndBinCount()
     {
         QFETCH(int, page);
-        form().Core->CurrentPage = page;
+        form().Core()->CurrentPage = page;
         form().Panel()->StoreCompValue(5, 2, 15, QString(), QStringLiteral("Send"));
-        QCOMPARE(form().Core->CurrentSettings.CompNominal, 1000000);
+        QCOMPARE(form().Core()->CurrentSettings.CompNominal, 1000000);
         QVERIFY(f->sim->Texts().isEmpty());
     }
 
@@ -252,13 +253,13 @@ private slots:
         EditPanel(w)->CompLimits[0][1] = 100000;
         EditPanel(w)->CompLimits[1][1] = 200000;
         EditPanel(w)->CompLimits[3][1] = 2;
-        w.Core->CursorField = 19;
+        w.Core()->CursorField = 19;
         w.Panel()->EditLimitTable(QStringLiteral("Delete"));
         QCOMPARE(w.Panel()->State().CompLimits[1][1], 0);
         QCOMPARE(w.Panel()->State().CompLimits[3][1], 1);
         QCOMPARE(w.Panel()->State().CompLimits[0][1], 100000);
         QCOMPARE(Ctl<QLabel>(w, "BinSetupUpLab1")->text(), QStringLiteral(" 0.00000"));
-        w.Core->CursorField = 4;
+        w.Core()->CursorField = 4;
         w.Panel()->EditLimitTable(QStringLiteral("Delete_Line"));
         QCOMPARE(w.Panel()->State().CompLimits[0][1], 0);
         FormFixture::Pump(30);
@@ -298,7 +299,7 @@ private slots:
 
     void auxOffGreysTheSecondRowsAndOnShowsZero()
     {
-        form().Core->CurrentSettings.MeasFunction = 1;
+        form().Core()->CurrentSettings.MeasFunction = 1;
         form().Panel()->SetCompSwitch(QStringLiteral("AUX"), 0);
         QCOMPARE(f->sim->Texts(), QStringList {"COMP:AUX OFF;:COMP:AUX?"});
         QCOMPARE(Ctl<QLabel>(form(), "BinCountAuxLab")->text(), QStringLiteral(" OFF"));

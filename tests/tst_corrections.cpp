@@ -3,6 +3,7 @@
 // bin pages reached from BIN SETUP, the LOG captions before the first stop,
 // the icons of the questions, and LCD labels that show their whole text.
 #include "sim/FormFixture.h"
+#include "readout/core/LiveLog.h"
 #include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
@@ -55,7 +56,7 @@ class CorrectionsTest : public QObject {
     {
         QStringList names;
         for (int n = 1; n <= 5; ++n)
-            names << Ctl<PictureBox>(form(), QStringLiteral("View%1Ima").arg(n))->FileName().mid(form()->GraphViewDir.size());
+            names << Ctl<PictureBox>(form(), QStringLiteral("View%1Ima").arg(n))->FileName().mid(form()->Folders().graphView.size());
         return names;
     }
     QString Text(const char* label) const { return form()->FindControl<QLabel>(QString::fromLatin1(label))->text(); }
@@ -104,7 +105,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, line);
         PlaceOnPanel(form(), 5, field);
-        form()->Core->CurrentSettings.MeasFunction = function;
+        form()->Core()->CurrentSettings.MeasFunction = function;
         TypeKeys(form(), keys);
         f->sim->ClearLines();
         FinishEntry(form(), unitKey);
@@ -122,12 +123,12 @@ private slots:
     void arrowDroppingAnEntrySendsNothing()
     {
         PlaceOnPanel(form(), 2, 5);
-        form()->Core->CurrentSettings.DCBias = 0;
+        form()->Core()->CurrentSettings.DCBias = 0;
         TypeKeys(form(), QStringLiteral("1"));
         QVERIFY(form()->Panel()->NumberTyped());
         f->sim->ClearLines();
         form()->Panel()->MoveCursor(3); // Left: BIAS has no field to its left
-        QCOMPARE(form()->Core->CursorField, 5);
+        QCOMPARE(form()->Core()->CursorField, 5);
         QVERIFY(!form()->Panel()->NumberTyped());
         QCOMPARE(SentAfterPump(*f->sim), QStringList());
         QCOMPARE(Shown(), Keys({"Off_R", "2V_Y", "1_5V_Y", "_1_5V_Y", "_2V_Y"}));
@@ -137,10 +138,10 @@ private slots:
     void liveLogHeaderTimeIsTheNamesTime()
     {
         PlaceOnPanel(form(), 1, 4);
-        QDir().mkpath(form()->LiveMeasResultDir);
+        QDir().mkpath(form()->Folders().liveMeasResult);
         const QDateTime named(QDate(2026, 12, 21), QTime(22, 36, 57));
-        form()->FileClockOverride = named.toMSecsSinceEpoch();
-        const QString path = form()->LiveMeasResultDir + QStringLiteral("/261221-223657-LiveMeasResult.txt");
+        form()->Header().SetClockOverride(named.toMSecsSinceEpoch());
+        const QString path = form()->Folders().liveMeasResult + QStringLiteral("/261221-223657-LiveMeasResult.txt");
         {
             QFile old(path);
             QVERIFY(old.open(QIODevice::WriteOnly));
@@ -148,7 +149,7 @@ private slots:
         }
         IconRecorder boxes;
         boxes.answer = true;
-        boxes.whileOpen = [&] { form()->FileClockOverride = named.addSecs(2).toMSecsSinceEpoch(); };
+        boxes.whileOpen = [&] { form()->Header().SetClockOverride(named.addSecs(2).toMSecsSinceEpoch()); };
         EditPanel(form())->ActiveSoftKey = 1;
         form()->Panel()->SoftKeyPressed(1);
         EditPanel(form())->ActiveSoftKey = 0;
@@ -158,7 +159,7 @@ private slots:
         const QList<QByteArray> lines = log.readAll().split('\n');
         QCOMPARE(lines.value(0), QByteArray("Date:26/12/21\r"));
         QCOMPARE(lines.value(1), QByteArray("Time:22:36:57\r"));
-        form()->Core->CurrentSettings.LoggingOn = 0;
+        form()->Core()->CurrentSettings.LoggingOn = 0;
     }
 
     // BIN SETUP's title keys 3 and 4 lead to BIN MEAS and BIN COUNT.
@@ -184,7 +185,7 @@ private slots:
         EditPanel(form())->ActiveSoftKey = key;
         form()->Panel()->SoftKeyPressed(key);
         EditPanel(form())->ActiveSoftKey = 0;
-        QCOMPARE(form()->Core->CurrentPage, page);
+        QCOMPARE(form()->Core()->CurrentPage, page);
         QVERIFY(!form()->FindControl<QWidget>(panel)->isHidden());
         QVERIFY(Ctl<QWidget>(form(), "BinSetupPan")->isHidden());
         QCOMPARE(SentAfterPump(*f->sim).join(" | "), line);
@@ -199,7 +200,7 @@ private slots:
         EditPanel(form())->ActiveSoftKey = 3;
         form()->Panel()->SoftKeyPressed(3);
         EditPanel(form())->ActiveSoftKey = 0;
-        QCOMPARE(form()->Core->CurrentPage, 5);
+        QCOMPARE(form()->Core()->CurrentPage, 5);
         QCOMPARE(Shown(), Keys({"MeasDisplay.bmp", "MeasSetup.bmp", "BinMeas.bmp", "BinCount.bmp", "-"}));
     }
 
@@ -220,9 +221,9 @@ private slots:
         form()->Panel()->EditLimitTable(QStringLiteral("Clear_Table"));
         QVERIFY(!form()->FormCloseQuery());
         PlaceOnPanel(form(), 1, 0);
-        form()->Core->CurrentSettings.LoggingOn = 1;
+        form()->Core()->CurrentSettings.LoggingOn = 1;
         form()->Panel()->SoftKeyPressed(1);
-        form()->Core->CurrentSettings.LoggingOn = 0;
+        form()->Core()->CurrentSettings.LoggingOn = 0;
         using I = Dialogs::Icon;
         const std::vector<std::pair<QString, Dialogs::Icon>> expected {
             {QStringLiteral("Sure you want to reset count ? "), I::None},
@@ -236,14 +237,14 @@ private slots:
     void overwriteQuestionHasNoIcon()
     {
         PlaceOnPanel(form(), 1, 4);
-        QDir().mkpath(form()->LiveMeasResultDir);
+        QDir().mkpath(form()->Folders().liveMeasResult);
         const QDateTime named(QDate(2026, 12, 21), QTime(10, 0, 0));
-        form()->FileClockOverride = named.toMSecsSinceEpoch();
-        QFile old(form()->LiveMeasResultDir + QStringLiteral("/261221-100000-LiveMeasResult.txt"));
+        form()->Header().SetClockOverride(named.toMSecsSinceEpoch());
+        QFile old(form()->Folders().liveMeasResult + QStringLiteral("/261221-100000-LiveMeasResult.txt"));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.close();
         IconRecorder boxes;
-        form()->CreateLiveLog();
+        form()->Log()->Create();
         QCOMPARE(boxes.boxes.size(), size_t(1));
         QCOMPARE(boxes.boxes[0].first, QStringLiteral("Overwrite the exists file !"));
         QCOMPARE(boxes.boxes[0].second, Dialogs::Icon::None);
@@ -256,8 +257,8 @@ private slots:
         ConnectThroughPanel(*f);
         QVERIFY(FormFixture::PumpUntil([&] { return !Ctl<QLabel>(form(), "FreqTypeLab")->text().isEmpty(); }, 3000));
         Ctl<BitmapKey>(form(), "PowerBtn")->click();
-        QVERIFY(FormFixture::PumpUntil([&] { return form()->Core->CurrentPage == 1; }, 5000));
-        form()->Core->LCRTimer->stop();
+        QVERIFY(FormFixture::PumpUntil([&] { return form()->Core()->CurrentPage == 1; }, 5000));
+        form()->Core()->LCRTimer->stop();
         QStringList cut;
         auto check = [&](const QString& state) {
             for (QLabel* l : Ctl<QWidget>(form(), "LCDPan")->findChildren<QLabel*>()) {
@@ -268,11 +269,11 @@ private slots:
         };
         check(QStringLiteral("power-on"));
         for (int code = 1; code <= 16; ++code) {
-            form()->Core->CurrentSettings.MeasFunction = code;
+            form()->Core()->CurrentSettings.MeasFunction = code;
             form()->Panel()->SetMeasFunction(code);
             check(QStringLiteral("function %1").arg(code));
         }
-        form()->Core->CurrentSettings.MeasFunction = 1;
+        form()->Core()->CurrentSettings.MeasFunction = 1;
         form()->Panel()->SetMeasFunction(1);
         for (int code = 0; code <= 14; ++code) {
             form()->Panel()->SetMonitor(QStringLiteral("Mon1"), code);
@@ -281,13 +282,13 @@ private slots:
         }
         for (int mode = 0; mode <= 3; ++mode)
             for (int index = 0; index <= 8; ++index) {
-                form()->Core->CurrentSettings.MeasRange = mode * 10 + index;
-                form()->Panel()->SetMeasRange(form()->Core->CurrentSettings.MeasRange, QStringLiteral("No_Send"));
-                check(QStringLiteral("range %1").arg(form()->Core->CurrentSettings.MeasRange));
+                form()->Core()->CurrentSettings.MeasRange = mode * 10 + index;
+                form()->Panel()->SetMeasRange(form()->Core()->CurrentSettings.MeasRange, QStringLiteral("No_Send"));
+                check(QStringLiteral("range %1").arg(form()->Core()->CurrentSettings.MeasRange));
             }
         for (int code = 1; code <= 4; ++code) {
             form()->Panel()->SetTriggerSource(code);
-            form()->Core->LCRTimer->stop();
+            form()->Core()->LCRTimer->stop();
             check(QStringLiteral("trigger %1").arg(code));
         }
         for (int code = 1; code <= 3; ++code) {

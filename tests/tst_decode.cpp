@@ -203,39 +203,39 @@ private slots:
     void impOnMeasDisplayFillsAllThreePages()
     {
         FormFixture f;
-        f->Core->CurrentPage = 1;
-        f->Core->CurrentSettings.MeasFunction = 1; // Cs-Rs
-        f->Core->CurrentSettings.Mon1Param = 1;    // Z
-        f->Core->CurrentSettings.Mon2Param = 3;    // Q
-        f->Core->LastCommand = QStringLiteral("FETC:IMP?");
-        QVERIFY(f->Core->TakeReply(Num(1.23456e-9) + ',' + Num(150) + ',' + Num(159150) + ',' + Num(1) + '\n'));
-        QCOMPARE(f->Core->ReadingText(0), QStringLiteral(" 1.23456 nF"));
-        QCOMPARE(f->Core->ReadingText(1), QStringLiteral(" 150.000  ohm"));
-        QCOMPARE(f->Core->ReadingText(2), QStringLiteral(" 159.15 kohm"));
+        f->Core()->CurrentPage = 1;
+        f->Core()->CurrentSettings.MeasFunction = 1; // Cs-Rs
+        f->Core()->CurrentSettings.Mon1Param = 1;    // Z
+        f->Core()->CurrentSettings.Mon2Param = 3;    // Q
+        f->Core()->LastCommand = QStringLiteral("FETC:IMP?");
+        QVERIFY(f->Core()->TakeReply(Num(1.23456e-9) + ',' + Num(150) + ',' + Num(159150) + ',' + Num(1) + '\n'));
+        QCOMPARE(f->Core()->ReadingText(0), QStringLiteral(" 1.23456 nF"));
+        QCOMPARE(f->Core()->ReadingText(1), QStringLiteral(" 150.000  ohm"));
+        QCOMPARE(f->Core()->ReadingText(2), QStringLiteral(" 159.15 kohm"));
         for (QLabel* l : {Ctl<QLabel>(f, "MeasDispFunc1ValueSta"), Ctl<QLabel>(f, "EnlaDispFunc1ValueSta"), Ctl<QLabel>(f, "BinMeasFunc1ValueSta")})
             QCOMPARE(l->text(), QStringLiteral(" 1.23456"));
         QCOMPARE(Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->font().pointSize(), 40);
         QCOMPARE(Ctl<QLabel>(f, "EnlaDispFunc1ValueSta")->font().pointSize(), 52);
         QCOMPARE(Ctl<QLabel>(f, "BinMeasFunc1ValueSta")->font().pointSize(), 28);
-        QCOMPARE(Ctl<PictureBox>(f, "MeasDispFunc1UnitIma")->FileName(), f->GraphViewDir + QStringLiteral("FuncUnitC_nF.bmp"));
-        QCOMPARE(Ctl<PictureBox>(f, "BinMeasFunc2UnitIma")->FileName(), f->GraphViewDir + QStringLiteral("FuncUnitohm_ohm.bmp"));
+        QCOMPARE(Ctl<PictureBox>(f, "MeasDispFunc1UnitIma")->FileName(), f->Folders().graphView + QStringLiteral("FuncUnitC_nF.bmp"));
+        QCOMPARE(Ctl<PictureBox>(f, "BinMeasFunc2UnitIma")->FileName(), f->Folders().graphView + QStringLiteral("FuncUnitohm_ohm.bmp"));
         QVERIFY(!Ctl<PictureBox>(f, "EnlaDispFunc2UnitIma")->isHidden());
         QCOMPARE(Ctl<QLabel>(f, "MeasDispMon1ValueSta")->text(), QStringLiteral(" 159.15"));
-        QCOMPARE(Ctl<PictureBox>(f, "EnlaDispMon1UnitIma")->FileName(), f->GraphViewDir + QStringLiteral("MonUnitohm_K.bmp"));
+        QCOMPARE(Ctl<PictureBox>(f, "EnlaDispMon1UnitIma")->FileName(), f->Folders().graphView + QStringLiteral("MonUnitohm_K.bmp"));
         QVERIFY2(Ctl<PictureBox>(f, "MeasDispMon2UnitIma")->isHidden(), "Q has no unit picture");
-        QCOMPARE(Ctl<QLineEdit>(f, "PrimaryEdit")->text(), f->Core->ReadingText(0));
-        QCOMPARE(Ctl<QLineEdit>(f, "SecondEdit")->text(), f->Core->ReadingText(1));
-        QCOMPARE(Ctl<QLineEdit>(f, "Mon1Edit")->text(), f->Core->ReadingText(2));
-        QCOMPARE(Ctl<QLineEdit>(f, "Mon2Edit")->text(), f->Core->ReadingText(3));
+        QCOMPARE(Ctl<QLineEdit>(f, "PrimaryEdit")->text(), f->Core()->ReadingText(0));
+        QCOMPARE(Ctl<QLineEdit>(f, "SecondEdit")->text(), f->Core()->ReadingText(1));
+        QCOMPARE(Ctl<QLineEdit>(f, "Mon1Edit")->text(), f->Core()->ReadingText(2));
+        QCOMPARE(Ctl<QLineEdit>(f, "Mon2Edit")->text(), f->Core()->ReadingText(3));
     }
 
     void secondaryWithoutUnitHidesItsPictures()
     {
         FormFixture f;
-        f->Core->CurrentPage = 1;
-        f->Core->CurrentSettings.MeasFunction = 2; // Cs-D
-        f->Core->LastCommand = QStringLiteral("FETC:IMP?");
-        f->Core->TakeReply(Num(1e-9) + ',' + Num(0.5) + ',' + Num(0) + ',' + Num(0) + '\n');
+        f->Core()->CurrentPage = 1;
+        f->Core()->CurrentSettings.MeasFunction = 2; // Cs-D
+        f->Core()->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core()->TakeReply(Num(1e-9) + ',' + Num(0.5) + ',' + Num(0) + ',' + Num(0) + '\n');
         for (PictureBox* p : {Ctl<PictureBox>(f, "MeasDispFunc2UnitIma"), Ctl<PictureBox>(f, "EnlaDispFunc2UnitIma"), Ctl<PictureBox>(f, "BinMeasFunc2UnitIma")})
             QVERIFY(p->isHidden());
     }
@@ -278,22 +278,22 @@ private slots:
         QFETCH(QString, reply);
         QFETCH(QString, primary);
         FormFixture f;
-        f->Core->CurrentPage = page;
+        f->Core()->CurrentPage = page;
         // The earlier reading, with the comparator on.
-        f->Core->CurrentSettings.MeasFunction = earlierFunction;
+        f->Core()->CurrentSettings.MeasFunction = earlierFunction;
         EditPanel(f)->CompOn = 1;
-        f->Core->LastCommand = earlierQuery;
-        QVERIFY(f->Core->TakeReply(earlierReply));
-        QCOMPARE(f->Core->ReadingText(result), kept);
+        f->Core()->LastCommand = earlierQuery;
+        QVERIFY(f->Core()->TakeReply(earlierReply));
+        QCOMPARE(f->Core()->ReadingText(result), kept);
         EditPanel(f)->CompOn = 0;
-        f->Core->CurrentSettings.MeasFunction = function;
+        f->Core()->CurrentSettings.MeasFunction = function;
         QWidget* c = f->FindControl<QWidget>(control);
         QVERIFY(c);
         c->setProperty("text", shown);
-        f->Core->LastCommand = query;
-        QVERIFY(f->Core->TakeReply(reply));
-        QCOMPARE(f->Core->ReadingText(0), primary);
-        QCOMPARE(f->Core->ReadingText(result), kept);
+        f->Core()->LastCommand = query;
+        QVERIFY(f->Core()->TakeReply(reply));
+        QCOMPARE(f->Core()->ReadingText(0), primary);
+        QCOMPARE(f->Core()->ReadingText(result), kept);
         QCOMPARE(c->property("text").toString(), shown);
     }
 
@@ -317,12 +317,12 @@ private slots:
         QFETCH(QString, reply);
         QFETCH(QString, status);
         FormFixture f;
-        f->Core->CurrentPage = 1;
-        f->Core->CurrentSettings.MeasFunction = function;
+        f->Core()->CurrentPage = 1;
+        f->Core()->CurrentSettings.MeasFunction = function;
         EditPanel(f)->CompOn = 1;
-        f->Core->LastCommand = query;
-        QVERIFY(f->Core->TakeReply(reply));
-        QCOMPARE(f->Core->ReadingText(4), status);
+        f->Core()->LastCommand = query;
+        QVERIFY(f->Core()->TakeReply(reply));
+        QCOMPARE(f->Core()->ReadingText(4), status);
         QCOMPARE(Ctl<QLabel>(f, "BinMeasMessage1")->text(), status.left(4));
     }
 
@@ -342,17 +342,17 @@ private slots:
         QFETCH(QString, reply);
         QFETCH(QString, primary);
         FormFixture f;
-        f->Core->CurrentPage = 1;
-        f->Core->CurrentSettings.MeasFunction = 1;
-        f->Core->CurrentSettings.Mon1Param = 1;
+        f->Core()->CurrentPage = 1;
+        f->Core()->CurrentSettings.MeasFunction = 1;
+        f->Core()->CurrentSettings.Mon1Param = 1;
         Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->setText(QStringLiteral("before"));
-        f->Core->LastCommand = QStringLiteral("FETC:IMP?");
-        QVERIFY(!f->Core->TakeReply(reply));
+        f->Core()->LastCommand = QStringLiteral("FETC:IMP?");
+        QVERIFY(!f->Core()->TakeReply(reply));
         if (primary == QLatin1String("untouched"))
             primary.clear(); // nothing was read before
         else
             primary = QStringLiteral(" 1.00000 n"); // converted, not yet fitted to its unit
-        QCOMPARE(f->Core->ReadingText(0), primary);
+        QCOMPARE(f->Core()->ReadingText(0), primary);
         QCOMPARE(Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->text(), QStringLiteral("before"));
         QCOMPARE(Ctl<QLineEdit>(f, "PrimaryEdit")->text(), QString());
     }
@@ -360,43 +360,43 @@ private slots:
     void monitorOneOffIsNeitherReadNorValidated()
     {
         FormFixture f;
-        f->Core->CurrentPage = 1;
-        f->Core->CurrentSettings.MeasFunction = 1;
-        f->Core->CurrentSettings.Mon1Param = 0;
-        f->Core->CurrentSettings.Mon2Param = 1;
-        const QString kept = f->Core->ReadingText(2);
-        f->Core->LastCommand = QStringLiteral("FETC:IMP?");
-        QVERIFY(f->Core->TakeReply(Num(1e-9) + ',' + Num(1) + ",garbage-here," + Num(330) + '\n'));
-        QCOMPARE(f->Core->ReadingText(2), kept);
-        QCOMPARE(f->Core->ReadingText(3), QStringLiteral(" 330.00  ohm"));
+        f->Core()->CurrentPage = 1;
+        f->Core()->CurrentSettings.MeasFunction = 1;
+        f->Core()->CurrentSettings.Mon1Param = 0;
+        f->Core()->CurrentSettings.Mon2Param = 1;
+        const QString kept = f->Core()->ReadingText(2);
+        f->Core()->LastCommand = QStringLiteral("FETC:IMP?");
+        QVERIFY(f->Core()->TakeReply(Num(1e-9) + ',' + Num(1) + ",garbage-here," + Num(330) + '\n'));
+        QCOMPARE(f->Core()->ReadingText(2), kept);
+        QCOMPARE(f->Core()->ReadingText(3), QStringLiteral(" 330.00  ohm"));
     }
 
     void impOnBinMeasDecodesNoMonitors()
     {
         FormFixture f;
-        f->Core->CurrentPage = 4;
-        f->Core->CurrentSettings.MeasFunction = 1;
-        f->Core->CurrentSettings.Mon1Param = 1;
-        const QString kept = f->Core->ReadingText(2);
-        f->Core->LastCommand = QStringLiteral("FETC:IMP?");
-        f->Core->TakeReply(Num(1e-9) + ',' + Num(1) + ',' + Num(5) + ',' + Num(5) + '\n');
-        QCOMPARE(f->Core->ReadingText(2), kept);
+        f->Core()->CurrentPage = 4;
+        f->Core()->CurrentSettings.MeasFunction = 1;
+        f->Core()->CurrentSettings.Mon1Param = 1;
+        const QString kept = f->Core()->ReadingText(2);
+        f->Core()->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core()->TakeReply(Num(1e-9) + ',' + Num(1) + ',' + Num(5) + ',' + Num(5) + '\n');
+        QCOMPARE(f->Core()->ReadingText(2), kept);
     }
 
     void overloadedMonitorGetsTheSmallFont()
     {
         FormFixture f;
-        f->Core->CurrentPage = 1;
-        f->Core->CurrentSettings.MeasFunction = 1;
-        f->Core->CurrentSettings.Mon1Param = 1;
-        f->Core->LastCommand = QStringLiteral("FETC:MON1?");
-        f->Core->TakeReply(Num(9.9e37) + '\n');
+        f->Core()->CurrentPage = 1;
+        f->Core()->CurrentSettings.MeasFunction = 1;
+        f->Core()->CurrentSettings.Mon1Param = 1;
+        f->Core()->LastCommand = QStringLiteral("FETC:MON1?");
+        f->Core()->TakeReply(Num(9.9e37) + '\n');
         QCOMPARE(Ctl<QLabel>(f, "MeasDispMon1ValueSta")->text(), QStringLiteral("OVERLOAD"));
         QCOMPARE(Ctl<QLabel>(f, "MeasDispMon1ValueSta")->font().pointSize(), 10);
         QCOMPARE(Ctl<QLabel>(f, "EnlDispMon1ValueSta")->font().pointSize(), 18);
         // A follow-up answered after the monitor was switched off hides its labels.
-        f->Core->CurrentSettings.Mon1Param = 0;
-        f->Core->TakeReply(Num(1) + '\n');
+        f->Core()->CurrentSettings.Mon1Param = 0;
+        f->Core()->TakeReply(Num(1) + '\n');
         QVERIFY(Ctl<QLabel>(f, "MeasDispMon1ValueSta")->isHidden());
         QVERIFY(Ctl<QLabel>(f, "EnlDispMon1ValueSta")->isHidden());
         QVERIFY(Ctl<PictureBox>(f, "MeasDispMon1UnitIma")->isHidden());
@@ -412,17 +412,17 @@ private slots:
         const QString pictures = without.DataDir() + QStringLiteral("/GraphView/");
         f->Panel()->SetPictureDir(pictures);
         ClearPictureCache();
-        f->Core->CurrentPage = 1;
-        f->Core->CurrentSettings.MeasFunction = 1;
-        f->Core->CurrentSettings.TrigSource = 1;
-        f->Core->LCRTimer->setInterval(30);
-        f->Core->StartPolling();
+        f->Core()->CurrentPage = 1;
+        f->Core()->CurrentSettings.MeasFunction = 1;
+        f->Core()->CurrentSettings.TrigSource = 1;
+        f->Core()->LCRTimer->setInterval(30);
+        f->Core()->StartPolling();
         QVERIFY(FormFixture::PumpUntil([&] { return f.sim->Count(QStringLiteral("FETC:IMP?")) >= 3; }, 3000));
-        f->Core->LCRTimer->stop();
+        f->Core()->LCRTimer->stop();
         FormFixture::Pump(50);
         const QString message = QStringLiteral("Cannot open file \"%1FuncUnitC_nF.bmp\". No such file.").arg(pictures);
         QCOMPARE(f.boxes.Texts(), QStringList {message});
-        QVERIFY(f->Core->PollReady);
+        QVERIFY(f->Core()->PollReady);
         ClearPictureCache();
     }
 
@@ -430,14 +430,14 @@ private slots:
     void listRunWritesTheResultRow()
     {
         FormFixture f;
-        f->Core->CurrentPage = 7;
+        f->Core()->CurrentPage = 7;
         Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(1, 1, QStringLiteral("Ls-Q"));
         Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(6, 1, QStringLiteral("OFF"));
         Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(16, 1, QStringLiteral("Z"));
         Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(17, 1, QStringLiteral("OFF"));
-        f->Core->CurrentSettings.MeasFunction = 1; // the panel's function does not count here
-        f->Core->LastCommand = QStringLiteral("FETC:IMP?");
-        f->Core->TakeReply(Num(4.7e-3) + ',' + Num(25) + ',' + Num(12) + ',' + Num(3) + '\n');
+        f->Core()->CurrentSettings.MeasFunction = 1; // the panel's function does not count here
+        f->Core()->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core()->TakeReply(Num(4.7e-3) + ',' + Num(25) + ',' + Num(12) + ',' + Num(3) + '\n');
         QCOMPARE(MeasGrid(f)->Cell(7, 1), QStringLiteral(" 4.70000 mH"));
         QCOMPARE(MeasGrid(f)->Cell(9, 1), QStringLiteral(" 12.000  ohm"));
         QCOMPARE(MeasGrid(f)->Cell(10, 1), QString());
@@ -448,13 +448,13 @@ private slots:
     void sweepSecondRunWritesItsOwnRows()
     {
         FormFixture f;
-        f->Core->CurrentPage = 9;
+        f->Core()->CurrentPage = 9;
         // The readings are the sweep's, its comparison run at point 3 of 50.
-        f->Core->PlaceRun(RunPhase::Idle, nullptr, &f->Core->Sweep());
-        f->Core->Sweep().Place(2, 3, 50);
+        f->Core()->PlaceRun(RunPhase::Idle, nullptr, &f->Core()->Sweep());
+        f->Core()->Sweep().Place(2, 3, 50);
         Ctl<StringGrid>(f, "SweepResultGrid")->SetRowCount(101);
-        f->Core->LastCommand = QStringLiteral("FETC:IMP?");
-        f->Core->TakeReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');
+        f->Core()->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core()->TakeReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');
         QCOMPARE(Ctl<StringGrid>(f, "SweepResultGrid")->Cell(4, 53), QStringLiteral(" 1.00000 nF"));
         QCOMPARE(Ctl<StringGrid>(f, "SweepResultGrid")->Cell(4, 3), QString());
     }
@@ -472,12 +472,12 @@ private slots:
         QFETCH(int, trigCount);
         QFETCH(bool, decoded);
         FormFixture f;
-        f->Core->CurrentPage = 7;
-        f->Core->CurrentSettings.ALCOn = 1;
-        f->Core->PlaceRun(RunPhase::Idle, nullptr, &f->Core->List(), trigCount);
+        f->Core()->CurrentPage = 7;
+        f->Core()->CurrentSettings.ALCOn = 1;
+        f->Core()->PlaceRun(RunPhase::Idle, nullptr, &f->Core()->List(), trigCount);
         Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(1, 1, QStringLiteral("Cs-Rs"));
-        f->Core->LastCommand = QStringLiteral("FETC:IMP?");
-        f->Core->TakeReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');
+        f->Core()->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core()->TakeReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');
         QCOMPARE(!MeasGrid(f)->Cell(7, 1).isEmpty(), decoded);
     }
 };

@@ -2,6 +2,7 @@
 // the port, power the panel on, watch readings, log a few of them, switch the
 // panel off and quit.
 #include "sim/FormFixture.h"
+#include "readout/core/LiveLog.h"
 #include "sim/PanelAccess.h"
 #include "sim/TestHelpers.h"
 
@@ -28,40 +29,40 @@ private slots:
         Ctl<QComboBox>(f, "SetComPort")->setCurrentIndex(2);
         Ctl<RadioGroup>(f, "BaudRate")->SetItemIndex(4);
         Ctl<QPushButton>(f, "ComtOkBtn")->click();
-        QVERIFY(f->LinkOnline);
+        QVERIFY(f->Core()->LinkOnline());
         QCOMPARE(f->StatusText(), QStringLiteral(" Serial No: SN000001  /  FW Version: 1.02  /  Com Port: 3  /  "
                                                  "Baud Rate: 115200"));
         QCOMPARE(Ctl<QLabel>(f, "TypeLab")->text(), QStringLiteral("KRT-3190"));
 
         Ctl<BitmapKey>(f, "PowerBtn")->click();
         QVERIFY(f->Panel()->State().PowerOn);
-        QCOMPARE(f->Core->CurrentPage, 1);
-        QVERIFY(Ctl<QWidget>(f, "MeasDispPan")->isVisibleTo(f->MainPanel));
+        QCOMPARE(f->Core()->CurrentPage, 1);
+        QVERIFY(Ctl<QWidget>(f, "MeasDispPan")->isVisibleTo(f->MainPanel()));
         // The instrument's reading reaches the display by polling.
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+4.70000e-09,+1.20000e-03,+0.00000e+00,+0.00000e+00"));
         QVERIFY(FormFixture::PumpUntil([&] { return Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->text() == QStringLiteral(" 4.70000"); },
                                        3000));
-        QCOMPARE(f->Core->ReadingText(0), QStringLiteral(" 4.70000 nF"));
+        QCOMPARE(f->Core()->ReadingText(0), QStringLiteral(" 4.70000 nF"));
 
         // LOG: Right from the title reaches it; soft key 1 starts and stops.
         Ctl<BitmapKey>(f, "RightBtn")->click();
-        QCOMPARE(f->Core->CursorField, 4);
+        QCOMPARE(f->Core()->CursorField, 4);
         Ctl<BitmapKey>(f, "View1Btn")->click();
-        QCOMPARE(f->Core->CurrentSettings.LoggingOn, 1);
-        QVERIFY(FormFixture::PumpUntil([&] { return f->LogRecordCount >= 3; }, 3000));
+        QCOMPARE(f->Core()->CurrentSettings.LoggingOn, 1);
+        QVERIFY(FormFixture::PumpUntil([&] { return f->Log()->RecordCount() >= 3; }, 3000));
         Ctl<BitmapKey>(f, "View1Btn")->click();
-        QCOMPARE(f->Core->CurrentSettings.LoggingOn, 0);
-        QFile log(f->LogFileName);
+        QCOMPARE(f->Core()->CurrentSettings.LoggingOn, 0);
+        QFile log(f->Log()->FileName());
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QByteArray text = log.readAll();
         QVERIFY(text.contains("4.70000"));
         QVERIFY(text.endsWith("**********END**********\r\n"));
         QVERIFY(!text.contains("\n\n"));
-        QCOMPARE(QDir(f->LiveMeasResultDir).entryList(QDir::Files).size(), 1);
+        QCOMPARE(QDir(f->Folders().liveMeasResult).entryList(QDir::Files).size(), 1);
 
         Ctl<BitmapKey>(f, "PowerBtn")->click();
         QVERIFY(!f->Panel()->State().PowerOn);
-        QVERIFY(!f->Core->LCRTimer->isActive());
+        QVERIFY(!f->Core()->LCRTimer->isActive());
         QVERIFY(f.sim->WaitFor(QStringLiteral("SYST:KEYLOCK OFF"), 1000));
 
         f.sim->ClearLines();
@@ -82,9 +83,9 @@ private slots:
         QVERIFY(FormFixture::PumpUntil([&] { return !f->Panel()->State().PowerOn; }, 3000));
         FormFixture::Pump(500);
         QCOMPARE(f.boxes.Count(QStringLiteral("''KRT-3190'' ComPort Off_Line !")), 1);
-        QVERIFY(!f->LinkOnline);
-        QVERIFY(!f->Core->LCRTimer->isActive());
-        QCOMPARE(f->Core->CurrentPage, 0);
+        QVERIFY(!f->Core()->LinkOnline());
+        QVERIFY(!f->Core()->LCRTimer->isActive());
+        QCOMPARE(f->Core()->CurrentPage, 0);
     }
 };
 

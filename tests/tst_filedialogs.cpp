@@ -105,10 +105,10 @@ public:
 QString FolderOf(TLCRForm* w, const QString& button)
 {
     if (button.startsWith(QLatin1String("ListSetup")))
-        return w->ListSetupDir;
+        return w->Folders().listSetup;
     if (button.startsWith(QLatin1String("ListMeas")))
-        return w->ListMeasResultDir;
-    return w->SweepGraphResultDir;
+        return w->Folders().listMeasResult;
+    return w->Folders().sweepGraphResult;
 }
 } // namespace
 
@@ -160,7 +160,7 @@ private slots:
         QFETCH(QString, written);
         QFETCH(int, questions);
         FormFixture f;
-        SampleListRun::FillSteps(*f->Core->ListSetupTable);
+        SampleListRun::FillSteps(*f->Core()->ListSetupTable);
         const QDir folder(FolderOf(f.form.get(), button));
         for (const QString& name : existing)
             WriteBytes(folder.filePath(name), "old");
@@ -196,8 +196,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, warning);
         FormFixture f;
-        SampleListRun::FillSteps(*f->Core->ListSetupTable);
-        const QDir folder(f->ListSetupDir);
+        SampleListRun::FillSteps(*f->Core()->ListSetupTable);
+        const QDir folder(f->Folders().listSetup);
         QVERIFY(QFile::copy(kData + "three_steps_ListSetup.txt", folder.filePath("three_steps_ListSetup.txt")));
         ProgramBoxes boxes;
         Operator person(typed);
@@ -208,12 +208,12 @@ private slots:
         QCOMPARE(person.refused, 0);
         if (warning.isEmpty()) {
             QCOMPARE(boxes.texts, QStringList());
-            QCOMPARE(f->Core->ListSetupTable->RowCount(), 4);
-            QCOMPARE(f->Core->ListSetupTable->StepCount(), 3);
+            QCOMPARE(f->Core()->ListSetupTable->RowCount(), 4);
+            QCOMPARE(f->Core()->ListSetupTable->StepCount(), 3);
         } else {
             warning.replace(QStringLiteral("<path>"), QDir::toNativeSeparators(folder.filePath(typed)));
             QCOMPARE(boxes.texts, QStringList {warning});
-            QCOMPARE(f->Core->ListSetupTable->RowCount(), 3);
+            QCOMPARE(f->Core()->ListSetupTable->RowCount(), 3);
         }
     }
 };

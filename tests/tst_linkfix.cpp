@@ -49,10 +49,10 @@ void ShowAndLogPauses(FormFixture& f, QStringList& log)
     Ctl<QWidget>(f, "MeasDispPan")->show();
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-    f->Core->SetWaiter([&f, &log](int ms) {
+    f->Core()->SetWaiter([&f, &log](int ms) {
         log << QStringLiteral("pause %1").arg(ms);
         f.waits << ms;
-        f.sim->WaitTaken(f->Core->LCRCom->BytesWritten(), 2000);
+        f.sim->WaitTaken(f->Core()->LCRCom->BytesWritten(), 2000);
     });
 }
 } // namespace
@@ -104,8 +104,8 @@ private slots:
         FormFixture f;
         ConnectThroughPanel(f);
         PlaceOnPanel(f.form.get(), Page::MeasSetup, 1);
-        f->Core->CurrentSettings.CompNominal = 150000;
-        f->Core->CurrentSettings.CompNomUnit = 3;
+        f->Core()->CurrentSettings.CompNominal = 150000;
+        f->Core()->CurrentSettings.CompNomUnit = 3;
         f.sim->ClearLines();
         f->Panel()->SetMeasFunction(9);
         QCOMPARE(Sent(*f.sim).filter(QStringLiteral("COMP:TOL:NOM")),
@@ -164,18 +164,18 @@ private slots:
         QStringList log;
         ShowAndLogPauses(f, log);
         new PaintLog(Ctl<QLabel>(f, "MeasDispFunc1ValueSta"), log);
-        f->Core->CurrentSettings.TrigSource = 1;
-        f->Core->CurrentSettings.MeasRange = 15;
+        f->Core()->CurrentSettings.TrigSource = 1;
+        f->Core()->CurrentSettings.MeasRange = 15;
         f.sim->Set(QStringLiteral("COMP:STAT"), QStringLiteral("ON"));
         Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->clear();
         FormFixture::Pump(50);
         log.clear();
-        f->Core->LCRTimer->setInterval(200);
-        f->Core->PollReady = true;
-        f->Core->NextFetch = 1;
-        f->Core->LCRTimer->start();
+        f->Core()->LCRTimer->setInterval(200);
+        f->Core()->PollReady = true;
+        f->Core()->NextFetch = 1;
+        f->Core()->LCRTimer->start();
         QVERIFY(FormFixture::PumpUntil([&] { return log.contains(QStringLiteral("pause 50")); }, 2000));
-        f->Core->LCRTimer->stop();
+        f->Core()->LCRTimer->stop();
         const qsizetype paint = log.indexOf(QStringLiteral("paint  1.23456"));
         QVERIFY2(paint >= 0 && paint < log.indexOf(QStringLiteral("pause 50")), qPrintable(log.join(QLatin1String(" | "))));
     }
@@ -189,7 +189,7 @@ private slots:
         ShowAndLogPauses(f, log);
         new PaintLog(Ctl<QLabel>(f, "MeasDispFunc1ValueSta"), log);
         FormFixture::Pump(50);
-        f->Core->LastCommand = QStringLiteral("SYST:CODE?");
+        f->Core()->LastCommand = QStringLiteral("SYST:CODE?");
         auto* send = Ctl<QLineEdit>(f, "mSend");
         auto* receive = Ctl<QPlainTextEdit>(f, "mReceive");
         receive->clear();

@@ -56,7 +56,7 @@ QString Controls(FormFixture& f)
     for (QWidget* w : {Ctl<QWidget>(f, "TestModeGroup"), Ctl<QWidget>(f, "MeasLoopGroup"),
                        Ctl<QWidget>(f, "MeasDispBtn"), Ctl<QWidget>(f, "ListMeasResultSaveBtn"),
                        Ctl<QWidget>(f, "ListMeasResultRemoveBtn"), Ctl<QWidget>(f, "ListMeasStartBtn"),
-                       Ctl<QWidget>(f, "ListMeasTerminateBtn"), f->ListSetupPan, Ctl<QWidget>(f, "SweepGraphPan")})
+                       Ctl<QWidget>(f, "ListMeasTerminateBtn"), f->ListSetupPan(), Ctl<QWidget>(f, "SweepGraphPan")})
         s += w->isEnabled() ? QLatin1Char('E') : QLatin1Char('-');
     return s;
 }
@@ -70,7 +70,7 @@ void EnterListMeas(FormFixture& f)
     ConnectThroughPanel(f);
     PlaceOnPanel(f.form.get(), Page::MeasDisplay, 0);
     EditPanel(f)->CompOn = 0;
-    f->Core->CurrentSettings.AvgCount = 1;
+    f->Core()->CurrentSettings.AvgCount = 1;
     f->Panel()->SoftKeyPressed(3);
     f.sim->ClearLines();
     f.waits.clear();
@@ -86,28 +86,28 @@ private slots:
     {
         FormFixture f;
         EnterListMeas(f);
-        QCOMPARE(f->Core->CurrentPage, int(Page::ListMeas));
-        QCOMPARE(f->LCRPag->currentWidget(), f->ListMeasTab);
-        QVERIFY(!f->Core->LCRTimer->isActive());
+        QCOMPARE(f->Core()->CurrentPage, int(Page::ListMeas));
+        QCOMPARE(f->LCRPag()->currentWidget(), f->ListMeasTab());
+        QVERIFY(!f->Core()->LCRTimer->isActive());
         QCOMPARE(Controls(f), kIdleControls);
-        QVERIFY(f->Core->Idle());
-        QVERIFY(!f->Core->Running());
+        QVERIFY(f->Core()->Idle());
+        QVERIFY(!f->Core()->Running());
     }
 
     void seqRunThroughTheStartButton()
     {
         FormFixture f;
         EnterListMeas(f);
-        WriteSteps(*f->Core->ListSetupTable, {kCap, kInd});
+        WriteSteps(*f->Core()->ListSetupTable, {kCap, kInd});
         Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->setText(QStringLiteral("2"));
         Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         // Programmed and triggered the first step, now polling for its reading.
-        QVERIFY(f->Core->Running());
+        QVERIFY(f->Core()->Running());
         QCOMPARE(Controls(f), kRunningControls);
         QCOMPARE(MeasGrid(f)->SelectionColour(), kRed);
         QCOMPARE(MeasGrid(f)->CurrentRow(), 1);
-        QVERIFY(f->Core->LCRTimer->isActive());
-        QVERIFY(FormFixture::PumpUntil([&] { return !f->Core->Running(); }, 5000));
+        QVERIFY(f->Core()->LCRTimer->isActive());
+        QVERIFY(FormFixture::PumpUntil([&] { return !f->Core()->Running(); }, 5000));
 
         const QStringList loop = kCapLines + kIndLines;
         QCOMPARE(Sent(*f.sim), loop + loop);
@@ -123,12 +123,12 @@ private slots:
         QCOMPARE(MeasGrid(f)->Cell(7, 4), QStringLiteral(" 2.20000 mH"));
         QCOMPARE(MeasGrid(f)->Cell(11, 4), QString());
 
-        QVERIFY(f->Core->Idle());
-        QVERIFY(f->Core->ListOwnsReplies());
+        QVERIFY(f->Core()->Idle());
+        QVERIFY(f->Core()->ListOwnsReplies());
         QCOMPARE(Controls(f), kIdleControls);
         QCOMPARE(MeasGrid(f)->SelectionColour(), kAqua);
         QCOMPARE(MeasGrid(f)->CurrentRow(), 4);
-        QVERIFY(!f->Core->LCRTimer->isActive());
+        QVERIFY(!f->Core()->LCRTimer->isActive());
         QVERIFY(f.boxes.boxes.empty());
     }
 
@@ -136,13 +136,13 @@ private slots:
     {
         FormFixture f;
         EnterListMeas(f);
-        WriteSteps(*f->Core->ListSetupTable, {kCap, kInd});
+        WriteSteps(*f->Core()->ListSetupTable, {kCap, kInd});
         Ctl<RadioGroup>(f, "TestModeGroup")->SetItemIndex(1);
         Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         QVERIFY(FormFixture::PumpUntil([&] { return Controls(f) == kPausedControls; }, 3000));
-        QCOMPARE(f->Core->List().Row(), 2);
-        QVERIFY(!f->Core->Running());
-        QVERIFY(!f->Core->Idle());
+        QCOMPARE(f->Core()->List().Row(), 2);
+        QVERIFY(!f->Core()->Running());
+        QVERIFY(!f->Core()->Idle());
         QCOMPARE(Sent(*f.sim), kCapLines);
 
         f.sim->ClearLines();
@@ -150,7 +150,7 @@ private slots:
         // Pressed again before the step's reading: nothing more is sent.
         Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         QCOMPARE(Sent(*f.sim), kIndLines);
-        QVERIFY(FormFixture::PumpUntil([&] { return f->Core->Idle(); }, 3000));
+        QVERIFY(FormFixture::PumpUntil([&] { return f->Core()->Idle(); }, 3000));
         QCOMPARE(Sent(*f.sim), kIndLines);
         QCOMPARE(Controls(f), kIdleControls);
         QCOMPARE(MeasGrid(f)->RowCount(), 3);
@@ -162,13 +162,13 @@ private slots:
     {
         FormFixture f;
         EnterListMeas(f);
-        WriteSteps(*f->Core->ListSetupTable, {kCap, kInd});
+        WriteSteps(*f->Core()->ListSetupTable, {kCap, kInd});
         Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         Ctl<QPushButton>(f, "ListMeasTerminateBtn")->click();
         QCOMPARE(Controls(f), kIdleControls);
         QCOMPARE(MeasGrid(f)->SelectionColour(), kAqua);
-        QVERIFY(!f->Core->ListOwnsReplies());
-        QVERIFY(FormFixture::PumpUntil([&] { return f->Core->List().Row() == 2; }, 3000));
+        QVERIFY(!f->Core()->ListOwnsReplies());
+        QVERIFY(FormFixture::PumpUntil([&] { return f->Core()->List().Row() == 2; }, 3000));
         FormFixture::Pump(100);
         // The reading under way was written and judged; no step followed.
         QCOMPARE(MeasGrid(f)->Cell(11, 1), QStringLiteral("PASS"));
@@ -193,14 +193,14 @@ private slots:
         QFETCH(QString, warning);
         FormFixture f;
         EnterListMeas(f);
-        WriteSteps(*f->Core->ListSetupTable, {kCap, kInd});
-        f->Core->ListSetupTable->SetCell(StepCol::Freq, 2, freq);
+        WriteSteps(*f->Core()->ListSetupTable, {kCap, kInd});
+        f->Core()->ListSetupTable->SetCell(StepCol::Freq, 2, freq);
         Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->setText(loops);
         Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         QCOMPARE(f.boxes.Texts(), QStringList {warning});
         QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Warning"));
         QCOMPARE(Sent(*f.sim), QStringList());
-        QVERIFY(f->Core->Idle());
+        QVERIFY(f->Core()->Idle());
         QCOMPARE(Controls(f), kIdleControls);
         QCOMPARE(Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->text(), loops);
     }
@@ -212,7 +212,7 @@ private slots:
         Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         QVERIFY(f.boxes.boxes.empty());
         QCOMPARE(Sent(*f.sim), QStringList());
-        QVERIFY(!f->Core->LCRTimer->isActive());
+        QVERIFY(!f->Core()->LCRTimer->isActive());
     }
 
     void loopField_data()
@@ -252,8 +252,8 @@ private slots:
     void verdictCellColourAndHint()
     {
         FormFixture f;
-        WriteSteps(*f->Core->ListSetupTable, {kCap, QStringLiteral("Cs-Rs|1.000|OFF|OFF|Both|nF|1|2")});
-        ListResultTable& t = *f->Core->ListMeasTable;
+        WriteSteps(*f->Core()->ListSetupTable, {kCap, QStringLiteral("Cs-Rs|1.000|OFF|OFF|Both|nF|1|2")});
+        ListResultTable& t = *f->Core()->ListMeasTable;
         const StepRunTexts texts {QStringLiteral("Cs-Rs"), QStringLiteral("OFF"), QStringLiteral("OFF"),
                                   QStringLiteral("1.000 kHz"), QStringLiteral("1.00 V")};
         const QStringList verdicts {"PASS", "P-L", "", "FAIL,PASS"};
@@ -261,8 +261,8 @@ private slots:
             t.OpenRow(r, 1, QString::number(r == 4 ? 2 : 1), texts);
             t.SetVerdict(r, verdicts[r - 1]);
         }
-        f->SetTabShown(f->ListMeasTab, true);
-        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+        f->SetTabShown(f->ListMeasTab(), true);
+        f->LCRPag()->setCurrentWidget(f->ListMeasTab());
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
         StringGrid* grid = MeasGrid(f);
@@ -293,25 +293,25 @@ private slots:
     {
         FormFixture f;
         EnterListMeas(f);
-        f->Core->PlaceRun(RunPhase::Running, &f->Core->List(), &f->Core->List());
-        f->LCRPag->setCurrentWidget(f->ListSetupTab);
+        f->Core()->PlaceRun(RunPhase::Running, &f->Core()->List(), &f->Core()->List());
+        f->LCRPag()->setCurrentWidget(f->ListSetupTab());
         f->LCRPagChange();
-        QCOMPARE(f->LCRPag->currentWidget(), f->ListMeasTab);
-        QCOMPARE(f->Core->CurrentPage, int(Page::ListMeas));
+        QCOMPARE(f->LCRPag()->currentWidget(), f->ListMeasTab());
+        QCOMPARE(f->Core()->CurrentPage, int(Page::ListMeas));
         QVERIFY(!f->FormCloseQuery());
         QCOMPARE(f.boxes.Texts(), (QStringList {"Sure to quit ?", "''List Setup'' is testing !"}));
         // Paused in the "Step" mode the run holds no tab.
-        f->Core->PlaceRun(RunPhase::Paused, &f->Core->List(), &f->Core->List());
-        f->LCRPag->setCurrentWidget(f->ListSetupTab);
+        f->Core()->PlaceRun(RunPhase::Paused, &f->Core()->List(), &f->Core()->List());
+        f->LCRPag()->setCurrentWidget(f->ListSetupTab());
         f->LCRPagChange();
-        QCOMPARE(f->Core->CurrentPage, int(Page::ListSetup));
+        QCOMPARE(f->Core()->CurrentPage, int(Page::ListSetup));
     }
 
     void theLoopFieldIsCheckedWhenLeft()
     {
         FormFixture f;
-        f->SetTabShown(f->ListMeasTab, true);
-        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+        f->SetTabShown(f->ListMeasTab(), true);
+        f->LCRPag()->setCurrentWidget(f->ListMeasTab());
         f->show();
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
@@ -335,15 +335,15 @@ private slots:
     void mouseButtonsOfTheGrid()
     {
         FormFixture f;
-        WriteSteps(*f->Core->ListSetupTable, {kCap});
+        WriteSteps(*f->Core()->ListSetupTable, {kCap});
         for (int r = 1; r <= 3; ++r)
-            OpenResultRow(*f->Core->ListMeasTable, *f->Core->ListSetupTable, r, 1, 1);
-        f->SetTabShown(f->ListMeasTab, true);
-        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+            OpenResultRow(*f->Core()->ListMeasTable, *f->Core()->ListSetupTable, r, 1, 1);
+        f->SetTabShown(f->ListMeasTab(), true);
+        f->LCRPag()->setCurrentWidget(f->ListMeasTab());
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
         StringGrid* grid = MeasGrid(f);
-        const QPoint cell = grid->visualRect(f->Core->ListMeasTable->index(1, 11)).center();
+        const QPoint cell = grid->visualRect(f->Core()->ListMeasTable->index(1, 11)).center();
         QTest::mousePress(grid->viewport(), Qt::RightButton, {}, cell);
         QVERIFY(f->ListMeas()->RightButtonHeld());
         QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, cell);
@@ -363,16 +363,16 @@ private slots:
     void aMillionRowsFollowTheLast()
     {
         FormFixture f;
-        WriteSteps(*f->Core->ListSetupTable, {kCap});
-        f->SetTabShown(f->ListMeasTab, true);
-        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+        WriteSteps(*f->Core()->ListSetupTable, {kCap});
+        f->SetTabShown(f->ListMeasTab(), true);
+        f->LCRPag()->setCurrentWidget(f->ListMeasTab());
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-        ListResultTable& t = *f->Core->ListMeasTable;
+        ListResultTable& t = *f->Core()->ListMeasTable;
         constexpr int kRows = 1000000;
         for (int r = 1; r <= kRows; ++r)
-            OpenResultRow(t, *f->Core->ListSetupTable, r, (r - 1) / 1000 + 1, 1);
-        f->Core->List().Place(1, 1, kRows);
+            OpenResultRow(t, *f->Core()->ListSetupTable, r, (r - 1) / 1000 + 1, 1);
+        f->Core()->List().Place(1, 1, kRows);
         QElapsedTimer clock;
         clock.start();
         f->ListMeas()->FollowResultRow();

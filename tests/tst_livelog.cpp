@@ -1,6 +1,8 @@
 // The live measurement log and the header block of every text file: the files
 // byte for byte, the overwrite question, files that vanish and folders that do not exist.
 #include "sim/FormFixture.h"
+#include "panel/FrontPanel.h"
+#include "readout/core/LiveLog.h"
 
 #include "platform/LcdStyle.h"
 #include "readout/core/FileText.h"
@@ -47,7 +49,7 @@ QLabel* Label(FormFixture& f, const char* name)
     const QString n = QString::fromLatin1(name);
     if (QLabel* l = f->FindControl<QLabel>(n))
         return l;
-    auto* l = new QLabel(f->MainPanel);
+    auto* l = new QLabel(f->MainPanel());
     l->setObjectName(n);
     return l;
 }
@@ -67,7 +69,7 @@ void SetCaptions(FormFixture& f)
         Label(f, name)->setText(QString::fromLatin1(text));
 }
 
-QString LogDir(FormFixture& f) { return f->LiveMeasResultDir; }
+QString LogDir(FormFixture& f) { return f->Folders().liveMeasResult; }
 QString LogPath(FormFixture& f, const QDateTime& at)
 {
     return LogDir(f) + QStringLiteral("/") + at.toString(QStringLiteral("yyMMdd-HHmmss")) + "-LiveMeasResult.txt";
@@ -76,19 +78,17 @@ QString LogPath(FormFixture& f, const QDateTime& at)
 // The LOG soft key's start and stop, in their order.
 void StartLog(FormFixture& f)
 {
-    f->Core->CurrentSettings.LoggingOn = 1;
-    f->LogRecordCount = 0;
-    f->LogFileName.clear();
-    f->CreateLiveLog();
-    f->SetLogLabelColors();
+    f->Core()->CurrentSettings.LoggingOn = 1;
+    f->Log()->Start();
+    f->Panel()->ColourLogLabels();
 }
 void StopLog(FormFixture& f)
 {
-    f->Core->CurrentSettings.LoggingOn = 0;
-    f->StopLiveLog();
-    f->SetLogLabelColors();
+    f->Core()->CurrentSettings.LoggingOn = 0;
+    f->Log()->Stop();
+    f->Panel()->ColourLogLabels();
 }
-void At(FormFixture& f, const QDateTime& moment) { f->FileClockOverride = moment.toMSecsSinceEpoch(); }
+void At(FormFixture& f, const QDateTime& moment) { f->Header().SetClockOverride(moment.toMSecsSinceEpoch()); }
 
 QByteArray LiveHeader(const QString& path, const QString& exe = QStringLiteral("2021/11/25-10:00:00"),
                       const QString& serial = QStringLiteral("SN000001"), const QDateTime& at = kStart)
@@ -148,13 +148,13 @@ private slots:
     {
         f = std::make_unique<FormFixture>();
         SetCaptions(*f);
-        (*f)->ExeDateTime = QStringLiteral("2021/11/25-10:00:00");
-        (*f)->SerialNo = QStringLiteral("SN000001");
-        (*f)->Core->CurrentPage = 1;
-        (*f)->Core->CurrentSettings.MeasFunction = 1;
-        (*f)->Core->CurrentSettings.MeasRange = 10;
-        (*f)->Core->CurrentSettings.Mon1Param = 1;
-        (*f)->Core->CurrentSettings.Mon2Param = 0;
+        (*f)->Header().SetExeDateTime(QStringLiteral("2021/11/25-10:00:00"));
+        (*f)->Core()->SetIdentity({(*f)->Core()->ModelName(), (*f)->Core()->FWVersion(), QStringLiteral("SN000001")});
+        (*f)->Core()->CurrentPage = 1;
+        (*f)->Core()->CurrentSettings.MeasFunction = 1;
+        (*f)->Core()->CurrentSettings.MeasRange = 10;
+        (*f)->Core()->CurrentSettings.Mon1Param = 1;
+        (*f)->Core()->CurrentSettings.Mon2Param = 0;
         At(*f, kStart);
     }
     void cleanup()
@@ -231,8 +231,8 @@ private slots:
 
     void theListFileHeaderComesFromTheForm()
     {
-        (*f)->SerialNo.clear();
-        const QByteArray block = (*f)->ListFileHeaderBlock(QStringLiteral("/x/b_ListSetup.txt"));
+        (*f)->Core()->SetIdentity({(*f)->Core()->ModelName(), (*f)->Core()->FWVersion(), QString()});
+        const QByteArray block = (*f)->Header().ListFileHeaderBlock(QStringLiteral("/x/b_ListSetup.txt"));
         QVERIFY(block.startsWith("Date:2021/11/25\r\nTime:13:45:01\r\nFile_Name:/x/b_ListSetup.txt\r\n"));
         QVERIFY(block.endsWith(Printf("%10s%10s\n", "Serial_No:", "(null)")));
     }
@@ -311,14 +311,14 @@ private slots:
         QFETCH(QStringList, results);
         QFETCH(QStringList, settings);
         QFETCH(QStringList, columns);
-        (*f)->Core->CurrentPage = page;
-        (*f)->Core->CurrentSettings.MeasFunction = function;
-        (*f)->Core->CurrentSettings.MeasRange = range;
-        (*f)->Core->CurrentSettings.Mon1Param = mon1;
-        (*f)->Core->CurrentSettings.Mon2Param = mon2;
+        (*f)->Core()->CurrentPage = page;
+        (*f)->Core()->CurrentSettings.MeasFunction = function;
+        (*f)->Core()->CurrentSettings.MeasRange = range;
+        (*f)->Core()->CurrentSettings.Mon1Param = mon1;
+        (*f)->Core()->CurrentSettings.Mon2Param = mon2;
         StartLog(*f);
         const QString path = LogPath(*f, kStart);
-        QCOMPARE((*f)->LogFileName, path);
+        QCOMPARE((*f)->Log()->FileName(), path);
         for (int i = 0; i < 4; ++i)
             values[i] = results[i];
         (*f)->WriteLiveLogRecord(values);
@@ -336,15 +336,15 @@ private slots:
 
     void aRecordLineAsTheOtherSoftwareReadsIt()
     {
-        (*f)->Core->CurrentSettings.Mon1Param = 1;
-        (*f)->Core->CurrentSettings.Mon2Param = 3;
+        (*f)->Core()->CurrentSettings.Mon1Param = 1;
+        (*f)->Core()->CurrentSettings.Mon2Param = 3;
         StartLog(*f);
         values[0] = QStringLiteral(" 1.23456 nF");
         values[1] = QStringLiteral(" 12.3456  ohm");
         values[2] = QStringLiteral(" 159.15 kohm");
         values[3] = QStringLiteral(" 1.0000  ");
         (*f)->WriteLiveLogRecord(values);
-        const QList<QByteArray> lines = ReadBytes((*f)->LogFileName).split('\n');
+        const QList<QByteArray> lines = ReadBytes((*f)->Log()->FileName()).split('\n');
         QCOMPARE(lines[0], QByteArray("Date:21/11/25\r"));
         QCOMPARE(lines[1], QByteArray("Time:13:45:01\r"));
         QCOMPARE(lines[8], QByteArray("FUNC:       Cs-Rs\r"));
@@ -354,21 +354,21 @@ private slots:
 
     void aLogStartedOnBinMeasGoesOnInTheFormOfThePageShown()
     {
-        (*f)->Core->CurrentPage = 4;
+        (*f)->Core()->CurrentPage = 4;
         StartLog(*f);
         values[0] = QStringLiteral(" 1.23456 nF");
         values[1] = QStringLiteral(" 12.3456  ohm");
         values[2] = QStringLiteral(" 159.15 kohm");
-        (*f)->Core->CurrentSettings.Mon1Param = 1;
+        (*f)->Core()->CurrentSettings.Mon1Param = 1;
         (*f)->WriteLiveLogRecord(values);
-        (*f)->Core->CurrentPage = 1;
+        (*f)->Core()->CurrentPage = 1;
         (*f)->WriteLiveLogRecord(values);
-        (*f)->Core->CurrentPage = 3; // ENLARGE DISPLAY: the number advances, no line
+        (*f)->Core()->CurrentPage = 3; // ENLARGE DISPLAY: the number advances, no line
         (*f)->WriteLiveLogRecord(values);
-        (*f)->Core->CurrentPage = 1;
+        (*f)->Core()->CurrentPage = 1;
         (*f)->WriteLiveLogRecord(values);
-        QCOMPARE((*f)->LogRecordCount, 4);
-        const QByteArray file = ReadBytes((*f)->LogFileName);
+        QCOMPARE((*f)->Log()->RecordCount(), 4);
+        const QByteArray file = ReadBytes((*f)->Log()->FileName());
         QVERIFY(file.endsWith(Record(1, {"1.23456", "nF", "12.3456", "ohm"})
                               + Record(2, {"1.23456", "nF", "12.3456", "ohm", "159.15", "kohm", "(null)", "(null)"})
                               + Record(4, {"1.23456", "nF", "12.3456", "ohm", "159.15", "kohm", "(null)", "(null)"})));
@@ -397,25 +397,25 @@ private slots:
         QCOMPARE(f->boxes.boxes[0].kind, Dialogs::Kind::ConfirmOkCancel);
         QCOMPARE(f->boxes.boxes[0].caption, QStringLiteral("Warning"));
         if (ok) {
-            QCOMPARE((*f)->LogFileName, path);
+            QCOMPARE((*f)->Log()->FileName(), path);
             QVERIFY(ReadBytes(path).startsWith(LiveHeader(path)));
             return;
         }
-        QCOMPARE((*f)->LogFileName, QString());
+        QCOMPARE((*f)->Log()->FileName(), QString());
         QCOMPARE(ReadBytes(path), QByteArray("old log\r\n"));
         // The same second: asked again, cancelled again, the reading is lost.
         f->boxes.Queue(false);
         (*f)->WriteLiveLogRecord(values);
         QCOMPARE(f->boxes.Count(QStringLiteral("Overwrite the exists file !")), 2);
-        QCOMPARE((*f)->LogRecordCount, 0);
+        QCOMPARE((*f)->Log()->RecordCount(), 0);
         // A second later the name is free: a new log with its first record.
         const QDateTime later = kStart.addSecs(1);
         At(*f, later);
         values[0] = QStringLiteral(" 1.23456 nF");
         (*f)->WriteLiveLogRecord(values);
-        QCOMPARE((*f)->LogFileName, LogPath(*f, later));
-        QCOMPARE((*f)->LogRecordCount, 1);
-        QVERIFY(ReadBytes((*f)->LogFileName).startsWith(LiveHeader((*f)->LogFileName, "2021/11/25-10:00:00", "SN000001", later)));
+        QCOMPARE((*f)->Log()->FileName(), LogPath(*f, later));
+        QCOMPARE((*f)->Log()->RecordCount(), 1);
+        QVERIFY(ReadBytes((*f)->Log()->FileName()).startsWith(LiveHeader((*f)->Log()->FileName(), "2021/11/25-10:00:00", "SN000001", later)));
         QCOMPARE(f->boxes.boxes.size(), size_t(2));
     }
 
@@ -427,10 +427,10 @@ private slots:
         f->boxes.whileOpen = [this](const Dialogs::Request&) { (*f)->WriteLiveLogRecord(values); };
         StartLog(*f);
         QCOMPARE(f->boxes.boxes.size(), size_t(1));
-        QCOMPARE((*f)->LogRecordCount, 0);
+        QCOMPARE((*f)->Log()->RecordCount(), 0);
         f->boxes.whileOpen = nullptr;
         (*f)->WriteLiveLogRecord(values);
-        QCOMPARE((*f)->LogRecordCount, 1);
+        QCOMPARE((*f)->Log()->RecordCount(), 1);
     }
 
     // ---- Files that vanish, folders that do not exist ----
@@ -441,12 +441,12 @@ private slots:
         values[0] = QStringLiteral(" 1.23456 nF");
         values[2] = QStringLiteral(" 1.2345  ohm");
         (*f)->WriteLiveLogRecord(values);
-        const QString first = (*f)->LogFileName;
+        const QString first = (*f)->Log()->FileName();
         QVERIFY(QFile::remove(first));
         const QDateTime later = kStart.addSecs(7);
         At(*f, later);
         (*f)->WriteLiveLogRecord(values);
-        const QString second = (*f)->LogFileName;
+        const QString second = (*f)->Log()->FileName();
         QCOMPARE(second, LogPath(*f, later));
         QVERIFY(!QFile::exists(first));
         const QStringList settings {"Cs-Rs", "1.0000kHz", "1.000 V", "AUTO", "INT", "SLOW", "Z", "OFF"};
@@ -460,7 +460,7 @@ private slots:
     {
         StartLog(*f);
         (*f)->WriteLiveLogRecord(values);
-        QVERIFY(QFile::remove((*f)->LogFileName));
+        QVERIFY(QFile::remove((*f)->Log()->FileName()));
         const QDateTime later = kStart.addSecs(60);
         At(*f, later);
         StopLog(*f);
@@ -472,7 +472,7 @@ private slots:
     void aMissingFolderIsToldOnceAndRecordsAreNotCounted()
     {
         const QString missing = f.get()->root->DataDir() + QStringLiteral("/NoSuchFolder");
-        (*f)->LiveMeasResultDir = missing;
+        (*f)->Folders().liveMeasResult = missing;
         StartLog(*f);
         QCOMPARE(f->boxes.boxes.size(), size_t(1));
         QCOMPARE(f->boxes.boxes[0].kind, Dialogs::Kind::Warning);
@@ -481,7 +481,7 @@ private slots:
             At(*f, kStart.addSecs(1 + i));
             (*f)->WriteLiveLogRecord(values);
         }
-        QCOMPARE((*f)->LogRecordCount, 0);
+        QCOMPARE((*f)->Log()->RecordCount(), 0);
         QCOMPARE(f->boxes.boxes.size(), size_t(1));
         QCOMPARE(Label(*f, "MeasDispLogLab")->text(), QStringLiteral(" OFF"));
         StopLog(*f);
@@ -494,7 +494,7 @@ private slots:
         QVERIFY(QDir().mkpath(missing));
         At(*f, kStart.addSecs(30));
         (*f)->WriteLiveLogRecord(values);
-        QCOMPARE((*f)->LogRecordCount, 1);
+        QCOMPARE((*f)->Log()->RecordCount(), 1);
         QVERIFY(QFile::exists(missing + QStringLiteral("/211125-134531-LiveMeasResult.txt")));
         QCOMPARE(f->boxes.boxes.size(), size_t(2));
     }
@@ -526,10 +526,10 @@ private slots:
         for (const char* p : {prefix, other})
             for (const char* n : {"FuncLab", "FreqLab", "LevelLab"})
                 Lcd::SetFontColour(Label(*f, (QByteArray(p) + n).constData()), Lcd::White);
-        (*f)->Core->CurrentPage = page;
-        (*f)->Core->CurrentSettings.MeasFunction = function;
-        (*f)->Core->CurrentSettings.LoggingOn = logging;
-        (*f)->SetLogLabelColors();
+        (*f)->Core()->CurrentPage = page;
+        (*f)->Core()->CurrentSettings.MeasFunction = function;
+        (*f)->Core()->CurrentSettings.LoggingOn = logging;
+        (*f)->Panel()->ColourLogLabels();
         auto colour = [&](const char* p, const char* n) { return Lcd::FontColour(Label(*f, (QByteArray(p) + n).constData())); };
         QCOMPARE(colour(prefix, "FuncLab"), funcColour);
         QCOMPARE(colour(prefix, "FreqLab"), othersColour);
@@ -540,9 +540,9 @@ private slots:
     void otherPagesKeepTheirColours()
     {
         Lcd::SetFontColour(Label(*f, "MeasDispFuncLab"), Lcd::White);
-        (*f)->Core->CurrentPage = 3;
-        (*f)->Core->CurrentSettings.LoggingOn = 1;
-        (*f)->SetLogLabelColors();
+        (*f)->Core()->CurrentPage = 3;
+        (*f)->Core()->CurrentSettings.LoggingOn = 1;
+        (*f)->Panel()->ColourLogLabels();
         QCOMPARE(Lcd::FontColour(Label(*f, "MeasDispFuncLab")), Lcd::White);
     }
 

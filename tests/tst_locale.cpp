@@ -17,7 +17,7 @@ private slots:
     {
         QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
         FormFixture f;
-        QVERIFY(f->DecimalComma);
+        QVERIFY(f->Folders().decimalComma);
         QCOMPARE(QLocale().decimalPoint(), QStringLiteral("."));
         QCOMPARE(FormatFixed(1234.5, 7), QStringLiteral(" 1234.50"));
         QCOMPARE(StrToFloat(QStringLiteral("2.25")), 2.25);

@@ -54,15 +54,15 @@ private slots:
     {
         FormFixture f;
         QVERIFY(f.OpenPort(5));
-        f->LinkOnline = true;
-        f->ModelName = QStringLiteral("KRT-3190");
+        f->Core()->SetLinkOnline(true);
+        f->Core()->SetIdentity({QStringLiteral("KRT-3190"), f->Core()->FWVersion(), f->Core()->SerialNo()});
         f->resize(1101, 621);
         f->show();
         f->Panel()->PowerBtnClick();
-        f->Core->LCRTimer->stop();
+        f->Core()->LCRTimer->stop();
         // Sample readings, as the decoder would write them, so that the value
         // fields can be judged with text in them.
-        const QString units = f->GraphViewDir;
+        const QString units = f->Folders().graphView;
         for (QLabel* l : {Ctl<QLabel>(f, "MeasDispFunc1ValueSta"), Ctl<QLabel>(f, "EnlaDispFunc1ValueSta"), Ctl<QLabel>(f, "BinMeasFunc1ValueSta")})
             l->setText(QStringLiteral(" 1.23456"));
         for (QLabel* l : {Ctl<QLabel>(f, "MeasDispFunc2ValueSta"), Ctl<QLabel>(f, "EnlaDispFunc2ValueSta"), Ctl<QLabel>(f, "BinMeasFunc2ValueSta")})
@@ -92,29 +92,29 @@ private slots:
         f->Panel()->View8BtnClick();
         shot("3-enlarge-display", Ctl<QWidget>(f, "EnlargeDispPan"), Ctl<QLabel>(f, "EnlaDispLab"), "ENLARGE DISPLAY");
         f->Panel()->View8BtnClick();
-        f->Core->CurrentPage = 4;
+        f->Core()->CurrentPage = 4;
         f->Panel()->SwitchPage(QStringLiteral("Send"));
-        f->Core->LCRTimer->stop();
+        f->Core()->LCRTimer->stop();
         shot("4-bin-meas", Ctl<QWidget>(f, "BinMeasPan"), Ctl<QLabel>(f, "BinMeasLab"), "BIN MEAS");
-        f->Core->CurrentPage = 5;
+        f->Core()->CurrentPage = 5;
         f->Panel()->SwitchPage(QStringLiteral("Send"));
         f->Panel()->SetCompMode(f->Panel()->State().CompMode, QStringLiteral("Send"));
         shot("5-bin-setup", Ctl<QWidget>(f, "BinSetupPan"), Ctl<QLabel>(f, "BinSetupLab"), "BIN SETUP");
-        f->Core->CurrentPage = 6;
+        f->Core()->CurrentPage = 6;
         f->Panel()->SwitchPage(QStringLiteral("Send"));
         f->Panel()->ShowBinCount(1);
         shot("6-bin-count", Ctl<QWidget>(f, "BinCountPan"), Ctl<QLabel>(f, "BinCountLab"), "BIN COUNT");
         // Two more looks: the monitors with the NOMINAL row, and DCR.
-        f->Core->CurrentPage = 2;
+        f->Core()->CurrentPage = 2;
         f->Panel()->SwitchPage(QStringLiteral("Send"));
         f->Panel()->SetMonitor(QStringLiteral("Mon1"), 6);
         f->Panel()->SetMonitor(QStringLiteral("Mon2"), 4);
         shot("7-meas-setup-monitors", Ctl<QWidget>(f, "MeasSetupPan"), Ctl<QLabel>(f, "MeasSetupLab"), "MEAS SETUP");
-        f->Core->CurrentSettings.MeasFunction = 12;
+        f->Core()->CurrentSettings.MeasFunction = 12;
         f->Panel()->SetMeasFunction(12);
-        f->Core->CurrentPage = 1;
+        f->Core()->CurrentPage = 1;
         f->Panel()->SwitchPage(QStringLiteral("Send"));
-        f->Core->LCRTimer->stop();
+        f->Core()->LCRTimer->stop();
         shot("8-meas-display-dcr", Ctl<QWidget>(f, "MeasDispPan"), Ctl<QLabel>(f, "MeasDispLab"), "MEAS DISPLAY");
     }
 
@@ -136,8 +136,8 @@ private slots:
         VERIFY_WHOLE(about);
         QVERIFY(Keep(about->grab(), QStringLiteral("10-about")));
         about->hide();
-        f->SetTabShown(f->ListMeasTab, true);
-        f->LCRPag->setCurrentWidget(f->ListMeasTab);
+        f->SetTabShown(f->ListMeasTab(), true);
+        f->LCRPag()->setCurrentWidget(f->ListMeasTab());
         f->ListMeas()->ListMeasGridMouseDown(Qt::RightButton);
         f->ListMeas()->ListMeasGridKeyDown(Qt::Key_O);
         f->ListMeas()->ListMeasGridMouseUp(Qt::RightButton);

@@ -27,17 +27,18 @@ private slots:
         f = std::make_unique<FormFixture>();
         QVERIFY(f->OpenPort(5));
         TLCRForm& w = form();
-        w.LinkOnline = EditPanel(w)->PowerOn = true;
-        w.ModelName = QStringLiteral("KRT-3190");
-        w.Core->CurrentPage = 1;
-        w.Core->CurrentSettings.MeasFunction = 2;
-        w.Core->CurrentSettings.TrigSource = 1;
+        w.Core()->SetLinkOnline(true);
+        EditPanel(w)->PowerOn = true;
+        w.Core()->SetIdentity({QStringLiteral("KRT-3190"), w.Core()->FWVersion(), w.Core()->SerialNo()});
+        w.Core()->CurrentPage = 1;
+        w.Core()->CurrentSettings.MeasFunction = 2;
+        w.Core()->CurrentSettings.TrigSource = 1;
         {
             PanelEdit panel(&w);
-            panel->CompMode = panel->CompBins = panel->CompAux = w.Core->CurrentSettings.CompNomUnit = 1;
+            panel->CompMode = panel->CompBins = panel->CompAux = w.Core()->CurrentSettings.CompNomUnit = 1;
         }
-        w.Core->CurrentSettings.CompNominal = 1000000;
-        w.Core->CurrentSettings.SourceRes = 3;
+        w.Core()->CurrentSettings.CompNominal = 1000000;
+        w.Core()->CurrentSettings.SourceRes = 3;
     }
     void cleanup() { f.reset(); }
 
@@ -80,14 +81,14 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(int, stored);
         QFETCH(int, presetAfter);
-        form().ModelName = model;
+        form().Core()->SetIdentity({model, form().Core()->FWVersion(), form().Core()->SerialNo()});
         EditPanel(form())->FreqKHzUnit = kHzUnit;
         EditPanel(form())->FreqPreset = 0;
         form().Panel()->SetFrequency(arg, preset ? ArgKind::Preset : ArgKind::Value);
         QCOMPARE(f->sim->Texts(), QStringList {line});
         for (QLabel* l : {Ctl<QLabel>(form(), "MeasDispFreqLab"), Ctl<QLabel>(form(), "MeasSetupFreqLab"), Ctl<QLabel>(form(), "BinMeasFreqLab")})
             QCOMPARE(l->text(), shown);
-        QCOMPARE(form().Core->CurrentSettings.TestFreq, stored);
+        QCOMPARE(form().Core()->CurrentSettings.TestFreq, stored);
         QCOMPARE(form().Panel()->State().FreqPreset, presetAfter);
     }
 
@@ -136,7 +137,7 @@ private slots:
         form().Panel()->SetLevel(arg, preset ? ArgKind::Preset : ArgKind::Value, QStringLiteral("Send"));
         QCOMPARE(f->sim->Texts(), QStringList {line});
         QCOMPARE(Ctl<QLabel>(form(), "MeasSetupLevelLab")->text(), shown);
-        QCOMPARE(form().Core->CurrentSettings.TestLevel, stored);
+        QCOMPARE(form().Core()->CurrentSettings.TestLevel, stored);
         QCOMPARE(form().Panel()->State().LevelPreset, presetAfter);
     }
 
@@ -151,7 +152,7 @@ private slots:
     {
         QFETCH(QString, line);
         QFETCH(bool, errorShown);
-        form().Core->CurrentSettings.ALCOn = 1;
+        form().Core()->CurrentSettings.ALCOn = 1;
         f->sim->Set(QStringLiteral("DISP:LINE"), line);
         form().Panel()->SetLevel(100000, ArgKind::Value, QString());
         QCOMPARE(f->sim->Texts(), QStringList {"DISP:LINE?"});
@@ -188,8 +189,8 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, dispPicture);
         QFETCH(QString, setupPicture);
-        form().Core->CurrentSettings.MeasFunction = function;
-        form().Core->CursorField = cursor;
+        form().Core()->CurrentSettings.MeasFunction = function;
+        form().Core()->CursorField = cursor;
         form().Panel()->SetMeasRange(code, QStringLiteral("Send"));
         QCOMPARE(f->sim->Texts(), QStringList {line});
         const bool text = !label.isEmpty();
@@ -205,7 +206,7 @@ private slots:
 
     void rangeRedrawOnEnlargeLoadsNothing()
     {
-        form().Core->CurrentPage = 3;
+        form().Core()->CurrentPage = 3;
         form().Panel()->SetMeasRange(4, QStringLiteral("No_Send"));
         QVERIFY(f->sim->Texts().isEmpty());
         QVERIFY(!Ctl<PictureBox>(form(), "MeasDispRangeIma")->isHidden());
@@ -214,57 +215,57 @@ private slots:
 
     void singleReadingSourceEmptiesTheReadoutAndStopsPolling()
     {
-        form().Core->LCRTimer->start();
+        form().Core()->LCRTimer->start();
         // A reading with its comparator field before.
         EditPanel(form())->CompOn = 1;
-        form().Core->LastCommand = QStringLiteral("FETC:IMP?");
-        QVERIFY(form().Core->TakeReply(
+        form().Core()->LastCommand = QStringLiteral("FETC:IMP?");
+        QVERIFY(form().Core()->TakeReply(
             QStringLiteral("+1.00000e-09,+1.00000e+00,+0.00000e+00,+0.00000e+00,BIN1,AUX-OK,00\n")));
-        QVERIFY(!form().Core->ReadingText(0).isEmpty());
+        QVERIFY(!form().Core()->ReadingText(0).isEmpty());
         Ctl<QLabel>(form(), "MeasDispFunc1ValueSta")->setText(QStringLiteral(" 1.23456"));
         Ctl<QLabel>(form(), "ALCErrorLab")->show();
-        form().Core->CurrentSettings.Mon1Param = 1;
+        form().Core()->CurrentSettings.Mon1Param = 1;
         form().Panel()->SetTriggerSource(2);
         QCOMPARE(f->sim->Texts(), QStringList {"TRIG:SOUR MAN;:TRIG:SOUR?"});
-        QCOMPARE(form().Core->CurrentSettings.TrigSource, 2);
-        QVERIFY(!form().Core->LCRTimer->isActive());
-        QVERIFY(form().Core->ALCTimer->isActive());
+        QCOMPARE(form().Core()->CurrentSettings.TrigSource, 2);
+        QVERIFY(!form().Core()->LCRTimer->isActive());
+        QVERIFY(form().Core()->ALCTimer->isActive());
         QVERIFY(Ctl<QLabel>(form(), "MeasDispFunc1ValueSta")->text().isEmpty());
-        QVERIFY(form().Core->ReadingText(0).isEmpty());
-        QCOMPARE(form().Core->ReadingText(4), QStringLiteral("BIN1,AUX-OK,00"));
+        QVERIFY(form().Core()->ReadingText(0).isEmpty());
+        QCOMPARE(form().Core()->ReadingText(4), QStringLiteral("BIN1,AUX-OK,00"));
         QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasDispFunc1UnitIma")), QStringLiteral("FuncUnitF.bmp"));
         QVERIFY(Ctl<PictureBox>(form(), "MeasDispFunc2UnitIma")->isHidden());
         QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasDispMon1UnitIma")), QStringLiteral("MonUnitohm_ohm.bmp"));
         QCOMPARE(Ctl<QLabel>(form(), "MeasDispTrigLab")->text(), QStringLiteral(" MAN"));
-        form().Core->ALCTimer->stop();
+        form().Core()->ALCTimer->stop();
     }
 
     void internalSourceOnMeasSetupLeavesPollingStopped()
     {
-        form().Core->CurrentPage = 2;
+        form().Core()->CurrentPage = 2;
         form().Panel()->SetTriggerSource(1);
         QCOMPARE(f->sim->Texts(), QStringList {"TRIG:SOUR INT;:TRIG:SOUR?"});
-        QVERIFY(!form().Core->LCRTimer->isActive());
+        QVERIFY(!form().Core()->LCRTimer->isActive());
     }
 
     void speedWithBusOnlySetsTheInterval()
     {
-        form().Core->CurrentSettings.TrigSource = 4;
+        form().Core()->CurrentSettings.TrigSource = 4;
         form().Panel()->SetSpeed(3);
         QCOMPARE(f->sim->Texts(), QStringList {"APER FAST;:APER:RATE?"});
-        QCOMPARE(form().Core->LCRTimer->interval(), 100);
-        QVERIFY(!form().Core->LCRTimer->isActive());
+        QCOMPARE(form().Core()->LCRTimer->interval(), 100);
+        QVERIFY(!form().Core()->LCRTimer->isActive());
         QCOMPARE(Ctl<QLabel>(form(), "BinMeasSpeedLab")->text(), QStringLiteral(" FAST"));
     }
 
     void sourceResistanceRedrawOnlyUnderTheCursor()
     {
-        form().Core->CurrentPage = 2;
-        form().Core->CursorField = 4;
+        form().Core()->CurrentPage = 2;
+        form().Core()->CursorField = 4;
         form().Panel()->SetSourceResistance(1, QStringLiteral("No_Send"));
         QVERIFY(f->sim->Texts().isEmpty());
         QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasSetupSRCIma")), QStringLiteral("ViewParaSRC30_G.bmp"));
-        QCOMPARE(form().Core->CurrentSettings.SourceRes, 1);
+        QCOMPARE(form().Core()->CurrentSettings.SourceRes, 1);
     }
 
     void bias_data()
@@ -290,7 +291,7 @@ private slots:
         form().Panel()->SetBias(arg, preset ? ArgKind::Preset : ArgKind::Value);
         QCOMPARE(f->sim->Texts(), QStringList {line});
         QCOMPARE(Ctl<QLabel>(form(), "MeasSetupBiasLab")->text(), shown);
-        QCOMPARE(form().Core->CurrentSettings.DCBias, stored);
+        QCOMPARE(form().Core()->CurrentSettings.DCBias, stored);
     }
 
     void delay_data()
@@ -315,7 +316,7 @@ private slots:
         form().Panel()->SetTriggerDelay(ms);
         QCOMPARE(f->sim->Texts(), (QStringList {"TRIG:DLY " + number, "TRIG:DLY?"}));
         QCOMPARE(Ctl<QLabel>(form(), "MeasSetupDelayLab")->text(), shown);
-        QCOMPARE(form().Core->CurrentSettings.TrigDelay, ms);
+        QCOMPARE(form().Core()->CurrentSettings.TrigDelay, ms);
     }
 
     void averaging()
@@ -323,7 +324,7 @@ private slots:
         form().Panel()->SetAveraging(256);
         QCOMPARE(f->sim->Texts(), QStringList {"APER 256;:APER:AVG?"});
         QCOMPARE(Ctl<QLabel>(form(), "MeasSetupAvgLab")->text(), QStringLiteral(" 256"));
-        QCOMPARE(form().Core->CurrentSettings.AvgCount, 256);
+        QCOMPARE(form().Core()->CurrentSettings.AvgCount, 256);
     }
 
     void absMonitorShowsTheNominalRowWithoutSendingIt()
@@ -343,8 +344,8 @@ private slots:
 
     void thdMonitorUnderTheCursor()
     {
-        form().Core->CurrentPage = 2;
-        form().Core->CursorField = 14;
+        form().Core()->CurrentPage = 2;
+        form().Core()->CursorField = 14;
         form().Panel()->SetMonitor(QStringLiteral("Mon2"), 9);
         QCOMPARE(f->sim->Texts(), QStringList {"FUNC:MON2 THD;:FUNC:MON2?"});
         QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasSetupMon2Ima")), QStringLiteral("ViewPara0d_G.bmp"));
@@ -360,17 +361,17 @@ private slots:
         for (int i = 0; i < 4; ++i)
             expected << "LEV:ALC ON" << "LEV:ALC?";
         QCOMPARE(f->sim->Texts(), expected);
-        QCOMPARE(form().Core->CurrentSettings.ALCOn, 0);
+        QCOMPARE(form().Core()->CurrentSettings.ALCOn, 0);
     }
 
     void alcOnAnsweredInLowerCaseIsTaken()
     {
         f->sim->Script(QStringLiteral("LEV:ALC?"), Action::Reply, QStringLiteral("on"));
         f->sim->Set(QStringLiteral("DISP:LINE"), QStringLiteral("NULL"));
-        form().Core->CurrentSettings.TestLevel = 100000;
+        form().Core()->CurrentSettings.TestLevel = 100000;
         form().Panel()->SetAutoLCZOrALC(QStringLiteral("ALC"), 1);
         QCOMPARE(f->sim->Texts(), (QStringList {"LEV:ALC 1", "LEV:ALC?", "DISP:LINE?"}));
-        QCOMPARE(form().Core->CurrentSettings.ALCOn, 1);
+        QCOMPARE(form().Core()->CurrentSettings.ALCOn, 1);
         QCOMPARE(Ctl<QLabel>(form(), "MeasSetupAlcLab")->text(), QStringLiteral(" ON"));
         QCOMPARE(Ctl<QLabel>(form(), "MeasDispLevelLab")->text(), QStringLiteral(" 1.00 V*"));
     }
@@ -381,7 +382,7 @@ private slots:
         form().Panel()->SetAutoLCZOrALC(QStringLiteral("LCZ"), 1);
         QCOMPARE(f->sim->Texts(), (QStringList {"COMP:TOL:NOM 10.0000p;:COMP:TOL:NOM?",
                                                 "FUNC:IMP:AUTO ON;:FUNC:IMP:AUTO?", "FUNC?"}));
-        QCOMPARE(form().Core->CurrentSettings.MeasFunction, 8);
+        QCOMPARE(form().Core()->CurrentSettings.MeasFunction, 8);
         QCOMPARE(form().Panel()->State().AutoLCZFunction, 8);
         QCOMPARE(Ctl<QLabel>(form(), "MeasDispFuncLab")->text(), QStringLiteral(" AUTO_LCZ"));
         QCOMPARE(Ctl<QLabel>(form(), "BinSetupFuncLab")->text(), QStringLiteral(" Ls-Q"));
@@ -390,7 +391,7 @@ private slots:
 
     void dcrTakesTheOneLineLayoutAndBack()
     {
-        form().Core->CurrentSettings.MeasFunction = 12;
+        form().Core()->CurrentSettings.MeasFunction = 12;
         form().Panel()->SetMeasFunction(12);
         QCOMPARE(f->sim->Texts(), (QStringList {"FUNC DCR;:FUNC?", "COMP:TOL:NOM 10.0000m;:COMP:TOL:NOM?"}));
         QCOMPARE(Ctl<QLabel>(form(), "MeasDispFunc1ValueSta")->y(), 70);
@@ -405,7 +406,7 @@ private slots:
         QVERIFY(form().Panel()->State().DCRLayout);
 
         f->sim->ClearLines();
-        form().Core->CurrentSettings.MeasFunction = 2;
+        form().Core()->CurrentSettings.MeasFunction = 2;
         form().Panel()->SetMeasFunction(2);
         QCOMPARE(f->sim->Texts(), (QStringList {"FUNC:MON1 OFF;:FUNC:MON1?", "FUNC:MON2 OFF;:FUNC:MON2?",
                                                 "FUNC Cs-D;:FUNC?", "COMP:TOL:NOM 10.0000p;:COMP:TOL:NOM?"}));
@@ -420,23 +421,23 @@ private slots:
     // The handlers store what they are given; automatic LCZ's 17 is only shown.
     void functionAndRangeHandlersStoreTheirCode()
     {
-        form().Core->CurrentSettings.MeasFunction = 1;
+        form().Core()->CurrentSettings.MeasFunction = 1;
         form().Panel()->SetMeasFunction(2);
-        QCOMPARE(form().Core->CurrentSettings.MeasFunction, 2);
+        QCOMPARE(form().Core()->CurrentSettings.MeasFunction, 2);
         form().Panel()->SetMeasFunction(17);
-        QCOMPARE(form().Core->CurrentSettings.MeasFunction, 2);
-        form().Core->CurrentSettings.MeasRange = 0;
+        QCOMPARE(form().Core()->CurrentSettings.MeasFunction, 2);
+        form().Core()->CurrentSettings.MeasRange = 0;
         form().Panel()->SetMeasRange(14, QStringLiteral("No_Send"));
-        QCOMPARE(form().Core->CurrentSettings.MeasRange, 14);
+        QCOMPARE(form().Core()->CurrentSettings.MeasRange, 14);
         form().Panel()->SetMeasRange(19, QStringLiteral("No_Send"));
-        QCOMPARE(form().Core->CurrentSettings.MeasRange, 14);
+        QCOMPARE(form().Core()->CurrentSettings.MeasRange, 14);
     }
 
     void zThetaShowsItsNameAsAPicture()
     {
-        form().Core->CurrentPage = 2;
-        form().Core->CursorField = 1;
-        form().Core->CurrentSettings.MeasFunction = 14;
+        form().Core()->CurrentPage = 2;
+        form().Core()->CursorField = 1;
+        form().Core()->CurrentSettings.MeasFunction = 14;
         form().Panel()->SetMeasFunction(14);
         QCOMPARE(f->sim->Texts().first(), QStringLiteral("FUNC Z-thd;:FUNC?"));
         QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasSetupFuncIma")), QStringLiteral("ViewParaZ_0d_G.bmp"));
@@ -463,25 +464,25 @@ private slots:
         QFETCH(QStringList, replies);
         QFETCH(int, queries);
         QFETCH(int, range);
-        form().Core->CurrentSettings.MeasRange = 11;
+        form().Core()->CurrentSettings.MeasRange = 11;
         Ctl<QLabel>(form(), "MeasDispRangeLab")->setText(QStringLiteral(" [1]  AUTO"));
         for (const QString& r : replies)
             f->sim->Script(QStringLiteral("FUNC:IMP:RANG?"), Action::Reply, r);
-        form().Core->ReadBackRange();
+        form().Core()->ReadBackRange();
         QCOMPARE(f->sim->Count(QStringLiteral("FUNC:IMP:RANG?")), queries);
-        QCOMPARE(form().Core->CurrentSettings.MeasRange, range);
+        QCOMPARE(form().Core()->CurrentSettings.MeasRange, range);
         QCOMPARE(Ctl<QLabel>(form(), "BinMeasRangeLab")->text(),
                  range == 11 ? QString() : QStringLiteral(" [%1]  AUTO").arg(range - 10));
     }
 
     void rangeReadBackWithoutReplyAndUnderDcr()
     {
-        form().Core->CurrentSettings.MeasRange = 11;
+        form().Core()->CurrentSettings.MeasRange = 11;
         f->sim->Script(QStringLiteral("FUNC:DCR:RANG?"), Action::Silent);
-        form().Core->CurrentSettings.MeasFunction = 12;
-        form().Core->ReadBackRange();
+        form().Core()->CurrentSettings.MeasFunction = 12;
+        form().Core()->ReadBackRange();
         QCOMPARE(f->sim->Texts(), QStringList {"FUNC:DCR:RANG?"});
-        QCOMPARE(form().Core->CurrentSettings.MeasRange, 11);
+        QCOMPARE(form().Core()->CurrentSettings.MeasRange, 11);
     }
 
     void functionReadBack_data()
@@ -495,29 +496,29 @@ private slots:
     {
         QFETCH(QString, reply);
         QFETCH(int, function);
-        form().Core->CurrentSettings.AutoLCZ = 1;
+        form().Core()->CurrentSettings.AutoLCZ = 1;
         f->sim->Script(QStringLiteral("FUNC?"), Action::Reply, reply);
-        form().Core->ReadBackFunction();
-        QCOMPARE(form().Core->CurrentSettings.MeasFunction, function);
+        form().Core()->ReadBackFunction();
+        QCOMPARE(form().Core()->CurrentSettings.MeasFunction, function);
         QCOMPARE(f->sim->Texts(), QStringList {"FUNC?"}); // nothing sent under automatic LCZ
     }
 
     void functionReadBackGivesUpAfterFourQueries()
     {
         f->sim->Always(QStringLiteral("FUNC?"), Action::Silent);
-        form().Core->ReadBackFunction();
+        form().Core()->ReadBackFunction();
         QCOMPARE(f->sim->Count(QStringLiteral("FUNC?")), 4);
-        QCOMPARE(form().Core->CurrentSettings.MeasFunction, 2);
+        QCOMPARE(form().Core()->CurrentSettings.MeasFunction, 2);
     }
 
     void returnWithASavedDcrFunction()
     {
-        form().Core->SavedSettings = form().Core->CurrentSettings;
-        form().Core->SavedSettings.MeasFunction = 12;
-        form().Core->SavedSettings.MeasRange = 15;
-        form().Core->SavedSettings.MeasSpeed = 2;
-        form().Core->SavedSettings.TrigSource = 1;
-        form().Core->CurrentSettings.MeasFunction = 12;
+        form().Core()->SavedSettings = form().Core()->CurrentSettings;
+        form().Core()->SavedSettings.MeasFunction = 12;
+        form().Core()->SavedSettings.MeasRange = 15;
+        form().Core()->SavedSettings.MeasSpeed = 2;
+        form().Core()->SavedSettings.TrigSource = 1;
+        form().Core()->CurrentSettings.MeasFunction = 12;
         form().Panel()->RestoreSavedSettings();
         QCOMPARE(f->sim->Texts(), (QStringList {"FUNC DCR;:FUNC?", "COMP:TOL:NOM 10.0000m;:COMP:TOL:NOM?",
                                                 "FUNC:IMP:RANG:AUTO AUTO;:FUNC:RANG:AUTO?", "APER MED;:APER:RATE?",
@@ -526,10 +527,10 @@ private slots:
 
     void returnWithAutomaticLczSavedOn()
     {
-        form().Core->SavedSettings = form().Core->CurrentSettings;
-        PanelSettings& s = form().Core->SavedSettings;
+        form().Core()->SavedSettings = form().Core()->CurrentSettings;
+        PanelSettings& s = form().Core()->SavedSettings;
         s.AutoLCZ = 1;
-        form().Core->CurrentSettings.AutoLCZ = 1;
+        form().Core()->CurrentSettings.AutoLCZ = 1;
         s.MeasFunction = 2;
         s.TestFreq = 6;   // a value: 0.06 Hz, not preset 6
         s.TestLevel = 100000;
@@ -537,8 +538,8 @@ private slots:
         s.MeasSpeed = 1;
         s.TrigSource = 4;
         form().Panel()->RestoreSavedSettings();
-        QCOMPARE(form().Core->CurrentSettings.AutoLCZ, 0);
-        QCOMPARE(form().Core->SavedSettings.AutoLCZ, 0);
+        QCOMPARE(form().Core()->CurrentSettings.AutoLCZ, 0);
+        QCOMPARE(form().Core()->SavedSettings.AutoLCZ, 0);
         QCOMPARE(f->sim->Texts(),
                  (QStringList {"FUNC:IMP:AUTO OFF;:FUNC:IMP:AUTO?", "FUNC Cs-D;:FUNC?",
                                "COMP:TOL:NOM 10.0000p;:COMP:TOL:NOM?", "FUNC:MON1 OFF;:FUNC:MON1?",

@@ -101,21 +101,21 @@ private slots:
         FormFixture f;
         QVERIFY(f.OpenPort(5));
         TLCRForm* w = f.form.get();
-        w->LinkOnline = true;
+        w->Core()->SetLinkOnline(true);
         EditPanel(w)->PowerOn = true;
-        w->ModelName = QStringLiteral("KRT-3190");
-        w->Core->CurrentSettings.TrigSource = 4;
+        w->Core()->SetIdentity({QStringLiteral("KRT-3190"), w->Core()->FWVersion(), w->Core()->SerialNo()});
+        w->Core()->CurrentSettings.TrigSource = 4;
         EditPanel(w)->CompOn = 1;
         EditPanel(w)->CompMode = 1;
         EditPanel(w)->CompBins = 1;
         QStringList failures;
         const int lastField[] = {0, 7, 15, 0, 9, 28, 1};
         for (int function : {1, 5, 9, 12, 13, 14}) {
-            w->Core->CurrentSettings.MeasFunction = function;
+            w->Core()->CurrentSettings.MeasFunction = function;
             for (int page : {1, 2, 4, 5, 6}) {
-                w->Core->CurrentPage = page;
+                w->Core()->CurrentPage = page;
                 for (int field = 0; field <= lastField[page]; ++field) {
-                    w->Core->CursorField = field;
+                    w->Core()->CursorField = field;
                     for (bool typing : {false, true}) {
                         if (typing && !Entry::IsEntryField(page, field))
                             continue;
@@ -125,7 +125,7 @@ private slots:
                                 w->Panel()->NumericKeyPressed(1);
                             w->Panel()->SoftKeyPressed(0);
                             for (int n = 1; n <= 5; ++n)
-                                if (!files.contains(Ctl<PictureBox>(w, QStringLiteral("View%1Ima").arg(n))->FileName().mid(w->GraphViewDir.size())))
+                                if (!files.contains(Ctl<PictureBox>(w, QStringLiteral("View%1Ima").arg(n))->FileName().mid(w->Folders().graphView.size())))
                                     failures << Ctl<PictureBox>(w, QStringLiteral("View%1Ima").arg(n))->FileName();
                         } catch (const std::exception& e) {
                             failures << QStringLiteral("page %1 field %2 function %3: %4")

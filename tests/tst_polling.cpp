@@ -21,16 +21,16 @@ constexpr int kBauds[] = {1200, 9600, 38400, 57600, 115200};
 void PollPanel(FormFixture& f, int intervalMs)
 {
     PlaceOnPanel(f.form.get(), Page::MeasDisplay, 1);
-    f->Core->CurrentSettings.TrigSource = 1;
-    f->Core->CurrentSettings.MeasRange = 5;
-    f->Core->CurrentSettings.Mon1Param = 0;
-    f->Core->CurrentSettings.Mon2Param = 0;
+    f->Core()->CurrentSettings.TrigSource = 1;
+    f->Core()->CurrentSettings.MeasRange = 5;
+    f->Core()->CurrentSettings.Mon1Param = 0;
+    f->Core()->CurrentSettings.Mon2Param = 0;
     f.sim->Set(QStringLiteral("COMP:STAT"), QStringLiteral("ON"));
     f.sim->ClearLines();
-    f->Core->LCRTimer->setInterval(intervalMs);
-    f->Core->PollReady = true;
-    f->Core->NextFetch = 1;
-    f->Core->LCRTimer->start();
+    f->Core()->LCRTimer->setInterval(intervalMs);
+    f->Core()->PollReady = true;
+    f->Core()->NextFetch = 1;
+    f->Core()->LCRTimer->start();
 }
 
 
@@ -95,7 +95,7 @@ private slots:
         QFETCH(int, giveUpMs);
         FormFixture f;
         ConnectThroughPanel(f, baudIndex - 1);
-        QCOMPARE(f->Core->LCRCom->BaudRate(), kBauds[baudIndex - 1]);
+        QCOMPARE(f->Core()->LCRCom->BaudRate(), kBauds[baudIndex - 1]);
         f.sim->SetLineBaud(kBauds[baudIndex - 1]);
         f.sim->Deliver(kPoll, Delivery {0, 0, 0, 0});
         ReadingCounter counter(f);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QtTest>
 
 namespace {
@@ -47,11 +48,11 @@ void EnterRunTab(FormFixture& f, Run run)
     ConnectThroughPanel(f);
     PlaceOnPanel(f.form.get(), Page::MeasDisplay, 0);
     EditPanel(f)->CompOn = 0;
-    f->Core->CurrentSettings.AvgCount = 1;
-    f->Core->LCRTimer->setInterval(100);
+    f->Core()->CurrentSettings.AvgCount = 1;
+    f->Core()->LCRTimer->setInterval(100);
     f->Panel()->SoftKeyPressed(run == Run::List ? 3 : 4);
     if (run == Run::List) {
-        WriteSteps(*f->Core->ListSetupTable);
+        WriteSteps(*f->Core()->ListSetupTable);
     } else {
         Ctl<QPushButton>(f, "SweepParaBtn")->click();
         Ctl<QLineEdit>(f, "SweepGraphStartEdit")->setText(QStringLiteral("1"));
@@ -71,7 +72,7 @@ QPushButton* TerminateBtn(FormFixture& f, Run run)
 {
     return Ctl<QPushButton>(f, run == Run::List ? "ListMeasTerminateBtn" : "SweepGraphTerminateBtn");
 }
-QWidget* RunTab(FormFixture& f, Run run) { return run == Run::List ? f->ListMeasTab : f->SweepGraphTab; }
+QWidget* RunTab(FormFixture& f, Run run) { return run == Run::List ? f->ListMeasTab() : f->SweepGraphTab(); }
 
 // The primary value of result row `row`.
 QString Primary(FormFixture& f, Run run, int row)
@@ -79,7 +80,7 @@ QString Primary(FormFixture& f, Run run, int row)
     return run == Run::List ? MeasGrid(f)->Cell(7, row) : Ctl<StringGrid>(f, "SweepResultGrid")->Cell(4, row);
 }
 
-bool RunEnded(FormFixture& f) { return !f->Core->Running() && f->Core->Idle() && !f->Core->StepTimer->isActive(); }
+bool RunEnded(FormFixture& f) { return !f->Core()->Running() && f->Core()->Idle() && !f->Core()->StepTimer->isActive(); }
 } // namespace
 
 Q_DECLARE_METATYPE(Run)
@@ -102,24 +103,24 @@ private slots:
         FormFixture f;
         EnterRunTab(f, run);
         // The cable pulled and put back: a DSR change, the port left open.
-        emit f->Core->LCRCom->DsrChanged();
+        emit f->Core()->LCRCom->DsrChanged();
         QCOMPARE(f.boxes.Texts(), QStringList {kOffLine});
-        QCOMPARE(f->Core->CurrentPage, int(Page::Off));
-        QVERIFY(!f->LinkOnline);
+        QCOMPARE(f->Core()->CurrentPage, int(Page::Off));
+        QVERIFY(!f->Core()->LinkOnline());
         ConnectThroughPanel(f);
-        QVERIFY(f->LinkOnline);
-        QCOMPARE(f->LCRPag->currentWidget(), RunTab(f, run));
+        QVERIFY(f->Core()->LinkOnline());
+        QCOMPARE(f->LCRPag()->currentWidget(), RunTab(f, run));
         f.boxes.Clear();
 
         StartBtn(f, run)->click();
-        QVERIFY(f->Core->Running());
+        QVERIFY(f->Core()->Running());
         QVERIFY(FormFixture::PumpUntil([&] { return RunEnded(f); }, 5000));
         for (int row = 1; row <= 3; ++row)
             QCOMPARE(Primary(f, run, row), row == 2 && run == Run::List ? QStringLiteral(" 2.20000 mH")
                                                                         : QStringLiteral(" 1.23456 nF"));
         QVERIFY(StartBtn(f, run)->isEnabled());
         QVERIFY(!TerminateBtn(f, run)->isEnabled());
-        QVERIFY(!f->Core->LCRTimer->isActive());
+        QVERIFY(!f->Core()->LCRTimer->isActive());
         // Each point asked for once: the replies all reached the run.
         QCOMPARE(f.sim->Count(kPoll), 3);
         QCOMPARE(f.boxes.Texts(), QStringList());
@@ -130,15 +131,16 @@ private slots:
     {
         FormFixture f;
         EnterRunTab(f, Run::List);
-        emit f->Core->LCRCom->DsrChanged();
+        emit f->Core()->LCRCom->DsrChanged();
         ConnectThroughPanel(f);
         f.sim->Always(kPoll, Action::Silent);
         f.boxes.Clear();
         Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
-        QVERIFY(f->Core->Running());
-        f->ClickedTab = f->LCRPag->indexOf(f->ListSetupTab);
-        f->LCRPag->setCurrentWidget(f->ListSetupTab);
-        QCOMPARE(f->LCRPag->currentWidget(), f->ListMeasTab);
+        QVERIFY(f->Core()->Running());
+        // The operator's click on the tab, as the tab bar reports it.
+        emit f->LCRPag()->tabBar()->tabBarClicked(f->LCRPag()->indexOf(f->ListSetupTab()));
+        f->LCRPag()->setCurrentWidget(f->ListSetupTab());
+        QCOMPARE(f->LCRPag()->currentWidget(), f->ListMeasTab());
         Ctl<QPushButton>(f, "ListMeasTerminateBtn")->click();
     }
 
@@ -160,7 +162,7 @@ private slots:
         const int polls = f.sim->Count(kPoll);
         QVERIFY2(polls >= 1 + 5, qPrintable(QString::number(polls)));
         QVERIFY(RunEnded(f));
-        QVERIFY(!f->Core->LCRTimer->isActive());
+        QVERIFY(!f->Core()->LCRTimer->isActive());
         QVERIFY(StartBtn(f, run)->isEnabled());
         QVERIFY(!TerminateBtn(f, run)->isEnabled());
         QCOMPARE(Primary(f, run, 1), QStringLiteral(" 1.23456 nF"));

@@ -36,19 +36,19 @@ private slots:
         FormFixture f;
         QCOMPARE(f->windowTitle(), QStringLiteral("Tavrion"));
         QCOMPARE(f->size(), QSize(1101, 621));
-        QCOMPARE(f->Core->CurrentPage, 0);
-        QVERIFY(f->Core->PollReady);
-        QVERIFY(!f->LinkOnline);
-        QVERIFY(!f->Core->LCRTimer->isActive());
-        QVERIFY(!f->Core->StepTimer->isActive());
-        QVERIFY(!f->Core->ALCTimer->isActive());
-        QCOMPARE(f->Core->SelectedBaud, 1);
-        QVERIFY(f->Core->Idle());
+        QCOMPARE(f->Core()->CurrentPage, 0);
+        QVERIFY(f->Core()->PollReady);
+        QVERIFY(!f->Core()->LinkOnline());
+        QVERIFY(!f->Core()->LCRTimer->isActive());
+        QVERIFY(!f->Core()->StepTimer->isActive());
+        QVERIFY(!f->Core()->ALCTimer->isActive());
+        QCOMPARE(f->Core()->SelectedBaud, 1);
+        QVERIFY(f->Core()->Idle());
         QCOMPARE(f->Panel()->State().AutoLCZFunction, 6);
         QVERIFY(f->Panel()->State().DelayMilliSec);
         QCOMPARE(f->Panel()->State().EntryUnit, 1);
-        QCOMPARE(f->Core->CurrentSettings.CompNominal, 0);
-        QCOMPARE(f->Core->CurrentSettings.CompNomUnit, 0);
+        QCOMPARE(f->Core()->CurrentSettings.CompNominal, 0);
+        QCOMPARE(f->Core()->CurrentSettings.CompNomUnit, 0);
         for (int bin = 0; bin <= 10; ++bin) {
             for (int kind : { 0, 1, 4, 5, 6, 7 })
                 QCOMPARE(f->Panel()->State().CompLimits[kind][bin], 0);
@@ -60,9 +60,9 @@ private slots:
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->RowCount(), 2);
         QCOMPARE(MeasGrid(f)->RowCount(), 2);
         QCOMPARE(MeasGrid(f)->SelectionColour(), QColor(0, 255, 255));
-        QCOMPARE(f->VersionText, QStringLiteral("Version:2.05n"));
-        QCOMPARE(f->GraphViewDir, f.root->DataDir() + QStringLiteral("/GraphView/"));
-        QCOMPARE(f->LiveMeasResultDir, f.root->DataDir() + QStringLiteral("/LiveMeasResult"));
+        QCOMPARE(f->Header().VersionText(), QStringLiteral("Version:2.05n"));
+        QCOMPARE(f->Folders().graphView, f.root->DataDir() + QStringLiteral("/GraphView/"));
+        QCOMPARE(f->Folders().liveMeasResult, f.root->DataDir() + QStringLiteral("/LiveMeasResult"));
         QCOMPARE(f->SweepView()->GraphColors()[0], 16711680u);
         QCOMPARE(f->SweepView()->GraphColors()[7], 4227327u);
     }
@@ -70,22 +70,22 @@ private slots:
     void onlyMainViewShowsItsTab()
     {
         FormFixture f;
-        QVERIFY(f->TabShown(f->MainViewTab));
-        for (QWidget* tab : { f->ListMeasTab, f->ListSetupTab, f->SweepGraphTab, f->GraphReportTab })
+        QVERIFY(f->TabShown(f->MainViewTab()));
+        for (QWidget* tab : { f->ListMeasTab(), f->ListSetupTab(), f->SweepGraphTab(), f->GraphReportTab() })
             QVERIFY(!f->TabShown(tab));
-        QCOMPARE(f->LCRPag->currentWidget(), f->MainViewTab);
-        QCOMPARE(f->Setting1->text(), QStringLiteral("Setting"));
-        QCOMPARE(f->About1->text(), QStringLiteral("About"));
-        QVERIFY(f->StatusBar);
+        QCOMPARE(f->LCRPag()->currentWidget(), f->MainViewTab());
+        QCOMPARE(f->Setting1()->text(), QStringLiteral("Setting"));
+        QCOMPARE(f->About1()->text(), QStringLiteral("About"));
+        QVERIFY(f->StatusBar());
     }
 
     void picturesAreLoadedIntoTheKeys()
     {
         FormFixture f;
-        QCOMPARE(Ctl<BitmapKey>(f, "PowerBtn")->GlyphFile(), f->GraphViewDir + QStringLiteral("Power_White.bmp"));
+        QCOMPARE(Ctl<BitmapKey>(f, "PowerBtn")->GlyphFile(), f->Folders().graphView + QStringLiteral("Power_White.bmp"));
         QCOMPARE(f->FindControl<BitmapKey>(QStringLiteral("SevenBtn"))->GlyphFile(),
-            f->GraphViewDir + QStringLiteral("Btn7_1.bmp"));
-        QCOMPARE(Ctl<PictureBox>(f, "View4Ima")->FileName(), f->GraphViewDir + QStringLiteral("ViewSweepGraph.bmp"));
+            f->Folders().graphView + QStringLiteral("Btn7_1.bmp"));
+        QCOMPARE(Ctl<PictureBox>(f, "View4Ima")->FileName(), f->Folders().graphView + QStringLiteral("ViewSweepGraph.bmp"));
         QVERIFY(!Ctl<PictureBox>(f, "LockCompIma")->pixmap().isNull());
     }
 
@@ -110,7 +110,7 @@ private slots:
             modal = QApplication::activeModalWidget();
             about->accept();
         });
-        f->About1->trigger();
+        f->About1()->trigger();
         QCOMPARE(modal, about);
     }
 
@@ -211,7 +211,7 @@ private slots:
         FormFixture f;
         if (portOpen)
             QVERIFY(f.OpenPort(5));
-        f->Core->LCRTimer->start();
+        f->Core()->LCRTimer->start();
         f.boxes.Queue(answerOk);
         QCOMPARE(f->FormCloseQuery(), closes);
         QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral("Sure to quit ?") });
@@ -219,8 +219,8 @@ private slots:
         FormFixture::Pump(50);
         QCOMPARE(f.sim->Texts(), sent);
         if (closes && portOpen) {
-            QVERIFY(!f->Core->LCRCom->Active());
-            QVERIFY(!f->Core->LCRTimer->isActive());
+            QVERIFY(!f->Core()->LCRCom->Active());
+            QVERIFY(!f->Core()->LCRTimer->isActive());
             QCOMPARE(f.waits, (QList<int> {100, 100})); // the setting pause after each
         }
     }
@@ -238,21 +238,21 @@ private slots:
         QFETCH(QString, warning);
         FormFixture f;
         QVERIFY(f.OpenPort(5));
-        ReplyOwner* run = list ? static_cast<ReplyOwner*>(&f->Core->List()) : &f->Core->Sweep();
-        f->Core->PlaceRun(RunPhase::Running, run, run);
+        ReplyOwner* run = list ? static_cast<ReplyOwner*>(&f->Core()->List()) : &f->Core()->Sweep();
+        f->Core()->PlaceRun(RunPhase::Running, run, run);
         QVERIFY(!f->FormCloseQuery());
         QCOMPARE(f.boxes.Texts(), (QStringList { QStringLiteral("Sure to quit ?"), warning }));
         QCOMPARE(f.boxes.boxes[1].kind, Dialogs::Kind::Warning);
         FormFixture::Pump(30);
         QVERIFY(f.sim->Texts().isEmpty());
-        QVERIFY(f->Core->LCRCom->Active());
-        f->Core->PlaceRun(RunPhase::Idle, run, run);
+        QVERIFY(f->Core()->LCRCom->Active());
+        f->Core()->PlaceRun(RunPhase::Idle, run, run);
     }
 
     void theSiblingProgramsDateGoesIntoTheHeaders()
     {
         FormFixture f;
-        QCOMPARE(f->ExeDateTime, QString());
+        QCOMPARE(f->Header().ExeDateTime(), QString());
         const QString x86 = Paths::FromDrive(QStringLiteral("C:\\Program Files (x86)\\KRT3100\\KRT_3100.exe"));
         const QString main = Paths::FromDrive(QStringLiteral("C:\\Program Files\\KRT3100\\KRT_3100.exe"));
         auto make = [](const QString& path, const QDateTime& when) {
@@ -265,10 +265,10 @@ private slots:
         };
         make(x86, QDateTime(QDate(2021, 11, 25), QTime(14, 3, 8)));
         f->ReadInstalledExeDate();
-        QCOMPARE(f->ExeDateTime, QStringLiteral("2021/11/25-14:03:08"));
+        QCOMPARE(f->Header().ExeDateTime(), QStringLiteral("2021/11/25-14:03:08"));
         make(main, QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
         f->ReadInstalledExeDate();
-        QCOMPARE(f->ExeDateTime, QStringLiteral("2020/01/02-03:04:05"));
+        QCOMPARE(f->Header().ExeDateTime(), QStringLiteral("2020/01/02-03:04:05"));
     }
 
     void portsMapToDevices()
@@ -297,12 +297,12 @@ private slots:
     {
         FormFixture f;
         QVERIFY(f.OpenPort(5));
-        QSignalSpy lost(f->Core->LCRCom, &SerialLink::DsrChanged);
+        QSignalSpy lost(f->Core()->LCRCom, &SerialLink::DsrChanged);
         f.sim->HangUp();
         QVERIFY(lost.wait(2000));
         FormFixture::Pump(300);
         QCOMPARE(lost.count(), 1);
-        QVERIFY(!f->Core->LCRCom->Active());
+        QVERIFY(!f->Core()->LCRCom->Active());
     }
 };
 

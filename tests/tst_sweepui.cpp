@@ -75,8 +75,8 @@ class SweepUiTest : public QObject {
     void RunToEnd()
     {
         Ctl<QPushButton>(w(), "SweepGraphStartBtn")->click();
-        QVERIFY(w()->Core->Running());
-        QVERIFY(FormFixture::PumpUntil([this] { return !w()->Core->Running() && !w()->Core->StepTimer->isActive(); }, 10000));
+        QVERIFY(w()->Core()->Running());
+        QVERIFY(FormFixture::PumpUntil([this] { return !w()->Core()->Running() && !w()->Core()->StepTimer->isActive(); }, 10000));
     }
 
 private slots:
@@ -84,10 +84,10 @@ private slots:
     {
         f = std::make_unique<FormFixture>();
         QVERIFY(f->OpenPort(5));
-        w()->ModelName = QStringLiteral("KRT-3190");
-        w()->Core->CurrentPage = Page::SweepGraph;
-        w()->Core->LCRTimer->setInterval(5);
-        w()->Core->CurrentSettings.AvgCount = 1;
+        w()->Core()->SetIdentity({QStringLiteral("KRT-3190"), w()->Core()->FWVersion(), w()->Core()->SerialNo()});
+        w()->Core()->CurrentPage = Page::SweepGraph;
+        w()->Core()->LCRTimer->setInterval(5);
+        w()->Core()->CurrentSettings.AvgCount = 1;
     }
     void cleanup() { f.reset(); }
 
@@ -117,7 +117,7 @@ private slots:
         QVERIFY(Ctl<QPushButton>(w(), "SweepGraphStartBtn")->isEnabled() &&
             !Ctl<QPushButton>(w(), "SweepGraphTerminateBtn")->isEnabled());
         QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->RowCount(), 11);
-        QCOMPARE(w()->Core->Sweep().PointCount(), 10);
+        QCOMPARE(w()->Core()->Sweep().PointCount(), 10);
         for (int r = 1; r <= 10; ++r) {
             QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(1, r), QStringLiteral("Cs-Rs"));
             QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(2, r), kFreqs[r - 1]);
@@ -194,7 +194,7 @@ private slots:
     {
         Ctl<QPushButton>(w(), "SweepGraphStartBtn")->click();
         QCOMPARE(f->boxes.Texts(), QStringList {" ''Sweep Parameter'' has not been Set !"});
-        QVERIFY(!w()->Core->Running());
+        QVERIFY(!w()->Core()->Running());
     }
 
     void tenPointRun()
@@ -206,17 +206,17 @@ private slots:
             Ctl<QPushButton>(w(), "SweepGraphTerminateBtn")->isEnabled());
         QVERIFY(!Ctl<QPushButton>(w(), "SweepParaBtn")->isEnabled() &&
             !Ctl<QPushButton>(w(), "SweepGraphSaveBtn")->isEnabled());
-        QVERIFY(FormFixture::PumpUntil([this] { return !w()->Core->Running(); }, 10000));
+        QVERIFY(FormFixture::PumpUntil([this] { return !w()->Core()->Running(); }, 10000));
         QCOMPARE(Sent(*f->sim), TenPointLines());
-        QVERIFY(w()->Core->Idle());
+        QVERIFY(w()->Core()->Idle());
         QVERIFY(Ctl<QPushButton>(w(), "SweepGraphStartBtn")->isEnabled() &&
             !Ctl<QPushButton>(w(), "SweepGraphTerminateBtn")->isEnabled());
         QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->SelectionColour(), QColor(0, 255, 255));
         for (int r = 1; r <= 10; ++r) {
             QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4, r), QStringLiteral(" 1.23456 nF"));
             for (int t = 0; t < 4; ++t)
-                QCOMPARE(w()->Core->SweepValuesA[t][r], Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4 + t, r));
-            QCOMPARE(w()->Core->SweepValuesB[0][r], QString());
+                QCOMPARE(w()->Core()->SweepValuesA[t][r], Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4 + t, r));
+            QCOMPARE(w()->Core()->SweepValuesB[0][r], QString());
         }
         for (int s = 0; s < 8; ++s)
             QCOMPARE(w()->SweepView()->Chart()->PointCount(s), s < 4 ? 10 : 0);
@@ -236,20 +236,20 @@ private slots:
         Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
         QCOMPARE(f->boxes.Texts(), QStringList());
         RunToEnd();
-        QCOMPARE(w()->Core->Sweep().RunNumber(), 1);
+        QCOMPARE(w()->Core()->Sweep().RunNumber(), 1);
         QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->RowCount(), 11);
         f->sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+2.00000e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
         f->sim->ClearLines();
         RunToEnd();
         QCOMPARE(Sent(*f->sim), TenPointLines());
-        QCOMPARE(w()->Core->Sweep().RunNumber(), 2);
-        QVERIFY(w()->Core->Sweep().CompareStored());
+        QCOMPARE(w()->Core()->Sweep().RunNumber(), 2);
+        QVERIFY(w()->Core()->Sweep().CompareStored());
         QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->RowCount(), 21);
         for (int p = 1; p <= 10; ++p) {
             QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(2, 10 + p), kFreqs[p - 1]);
             QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4, p), QStringLiteral(" 1.23456 nF"));
             QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4, 10 + p), QStringLiteral(" 2.00000 nF"));
-            QCOMPARE(w()->Core->SweepValuesB[0][p], QStringLiteral(" 2.00000 nF"));
+            QCOMPARE(w()->Core()->SweepValuesB[0][p], QStringLiteral(" 2.00000 nF"));
         }
         for (int s = 0; s < 8; ++s)
             QCOMPARE(w()->SweepView()->Chart()->PointCount(s), 10);
@@ -258,7 +258,7 @@ private slots:
         // The third Start measures the first run again, in its own rows.
         f->sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+3.00000e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
         RunToEnd();
-        QCOMPARE(w()->Core->Sweep().RunNumber(), 1);
+        QCOMPARE(w()->Core()->Sweep().RunNumber(), 1);
         QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4, 1), QStringLiteral(" 3.00000 nF"));
         QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4, 11), QStringLiteral(" 2.00000 nF"));
         QCOMPARE(w()->SweepView()->Chart()->HighestY(0), 3.0);
@@ -268,20 +268,20 @@ private slots:
     void alcTriggersPointOneThreeTimesAndDecodesTheThird()
     {
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("2"));
-        w()->Core->CurrentSettings.ALCOn = 1;
+        w()->Core()->CurrentSettings.ALCOn = 1;
         f->sim->ClearLines();
         RunToEnd();
         QStringList lines = kPoint1;
         lines << "TRIG" << "TRIG" << "FREQ 100.0k;:FREQ?" << "TRIG";
         QCOMPARE(Sent(*f->sim), lines);
-        QCOMPARE(w()->Core->AlcTriggers(), 2);
+        QCOMPARE(w()->Core()->AlcTriggers(), 2);
         QCOMPARE(w()->SweepView()->Chart()->PointCount(0), 2);
-        QCOMPARE(w()->Core->SweepValuesA[0][2], QStringLiteral(" 1.23456 nF"));
+        QCOMPARE(w()->Core()->SweepValuesA[0][2], QStringLiteral(" 1.23456 nF"));
     }
 
     void commaDecimalsGoOutWithPoints()
     {
-        w()->DecimalComma = true;
+        w()->Folders().decimalComma = true;
         Ctl<QPushButton>(w(), "SweepParaBtn")->click();
         Ctl<QLineEdit>(w(), "SweepGraphLevelEdit")->setText(QStringLiteral("1,5"));
         Ctl<QLineEdit>(w(), "SweepGraphStartEdit")->setText(QStringLiteral("1,5"));
@@ -381,17 +381,17 @@ private slots:
         f->sim->ClearLines();
         Ctl<QPushButton>(w(), "SweepGraphStartBtn")->click();
         Ctl<QPushButton>(w(), "SweepGraphTerminateBtn")->click();
-        QVERIFY(!w()->Core->Running() && w()->Core->Idle());
+        QVERIFY(!w()->Core()->Running() && w()->Core()->Idle());
         QVERIFY(Ctl<QPushButton>(w(), "SweepGraphStartBtn")->isEnabled() &&
             !Ctl<QPushButton>(w(), "SweepGraphTerminateBtn")->isEnabled());
-        QVERIFY(FormFixture::PumpUntil([this] { return w()->Core->Sweep().Point() == 2; }, 5000));
+        QVERIFY(FormFixture::PumpUntil([this] { return w()->Core()->Sweep().Point() == 2; }, 5000));
         FormFixture::Pump(100);
         QCOMPARE(Sent(*f->sim), kPoint1);
         QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4, 1), QStringLiteral(" 1.23456 nF"));
         QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4, 2), QString());
         QCOMPARE(w()->SweepView()->Chart()->PointCount(0), 1);
-        QCOMPARE(w()->Core->SweepValuesA[0][1], QString());
-        QVERIFY(!w()->Core->LCRTimer->isActive() && !w()->Core->StepTimer->isActive());
+        QCOMPARE(w()->Core()->SweepValuesA[0][1], QString());
+        QVERIFY(!w()->Core()->LCRTimer->isActive() && !w()->Core()->StepTimer->isActive());
     }
 
     void graphOkWithYLeftAndTraceBoxes()
@@ -421,8 +421,8 @@ private slots:
         QVERIFY(w()->SweepView()->Chart()->Automatic(SweepChart::Axis::Left));
         QCOMPARE(w()->SweepView()->Chart()->PointCount(0), 10);
         // Logarithmic applies even with the warning about an empty table.
-        w()->Core->SweepResultTable_->SetRowCount(2);
-        w()->Core->SweepResultTable_->ClearRow(1, 0, 7);
+        w()->Core()->SweepResultTable_->SetRowCount(2);
+        w()->Core()->SweepResultTable_->ClearRow(1, 0, 7);
         f->boxes.Clear();
         Ctl<QPushButton>(w(), "GraphParaBtn")->click();
         Ctl<RadioGroup>(w(), "SetSweepGraphAxisScale")->SetItemIndex(1);
@@ -437,21 +437,21 @@ private slots:
         Ctl<RadioGroup>(w(), "SetSweepGraphCompare")->SetItemIndex(0);
         RunToEnd();
         RunToEnd();
-        QVERIFY(w()->Core->Sweep().CompareStored());
+        QVERIFY(w()->Core()->Sweep().CompareStored());
         Ctl<QPushButton>(w(), "GraphParaBtn")->click();
         Ctl<RadioGroup>(w(), "SetSweepGraphCompare")->SetItemIndex(1);
         QVERIFY(!Ctl<QCheckBox>(w(), "GraphCheck5")->isEnabled());
         Ctl<QPushButton>(w(), "SweepGraphCancelBtn")->click();
         QCOMPARE(Ctl<RadioGroup>(w(), "SetSweepGraphCompare")->ItemIndex(), 0);
-        QVERIFY(w()->Core->Sweep().CompareStored());
+        QVERIFY(w()->Core()->Sweep().CompareStored());
         QVERIFY(Ctl<QCheckBox>(w(), "GraphCheck5")->isEnabled());
         // "No Compare" with Ok drops the comparison run.
         Ctl<QPushButton>(w(), "GraphParaBtn")->click();
         Ctl<RadioGroup>(w(), "SetSweepGraphCompare")->SetItemIndex(1);
         Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
-        QVERIFY(!w()->Core->Sweep().CompareStored());
+        QVERIFY(!w()->Core()->Sweep().CompareStored());
         QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->RowCount(), 4);
-        QCOMPARE(w()->Core->SweepValuesB[0][1], QString());
+        QCOMPARE(w()->Core()->SweepValuesB[0][1], QString());
         for (int s = 4; s < 8; ++s)
             QCOMPARE(w()->SweepView()->Chart()->PointCount(s), 0);
         QCOMPARE(w()->SweepView()->Chart()->PointCount(0), 3);
@@ -490,19 +490,19 @@ private slots:
     {
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("2"));
         RunToEnd();
-        w()->FileClockOverride = QDateTime(QDate(2026, 12, 22), QTime(1, 2, 3)).toMSecsSinceEpoch();
-        QDir().mkpath(w()->SweepGraphResultDir);
-        const QString chosen = w()->SweepGraphResultDir + QStringLiteral("/sweep.txt");
-        const QString written = w()->SweepGraphResultDir + QStringLiteral("/sweep_SweepGraphResult.txt");
+        w()->Header().SetClockOverride(QDateTime(QDate(2026, 12, 22), QTime(1, 2, 3)).toMSecsSinceEpoch());
+        QDir().mkpath(w()->Folders().sweepGraphResult);
+        const QString chosen = w()->Folders().sweepGraphResult + QStringLiteral("/sweep.txt");
+        const QString written = w()->Folders().sweepGraphResult + QStringLiteral("/sweep_SweepGraphResult.txt");
         f->boxes.Queue(true, chosen);
         Ctl<QPushButton>(w(), "SweepGraphSaveBtn")->click();
         QFile file(written);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         file.close();
-        FileText::HeaderInfo info {QDateTime::fromMSecsSinceEpoch(w()->FileClockOverride),
-                                   QDir::toNativeSeparators(written), w()->VersionText, w()->VersionDateText,
-                                   w()->ExeDateTime, w()->SerialNo};
+        FileText::HeaderInfo info {QDateTime::fromMSecsSinceEpoch(w()->Header().ClockOverride()),
+                                   QDir::toNativeSeparators(written), w()->Header().VersionText(), w()->Header().VersionDateText(),
+                                   w()->Header().ExeDateTime(), w()->Core()->SerialNo()};
         QByteArray expected = FileText::FileHeaderBlock(FileText::HeaderVariant::ListFile, info);
         const QString r1 = Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(6, 1).trimmed();
         const QByteArray mon = r1.section(QLatin1Char(' '), 0, 0).toLatin1();
@@ -523,7 +523,7 @@ private slots:
         f->boxes.Clear();
         f->boxes.Queue(true, chosen);
         f->boxes.Queue(false);
-        w()->FileClockOverride += 60000;
+        w()->Header().SetClockOverride(w()->Header().ClockOverride() + 60000);
         Ctl<QPushButton>(w(), "SweepGraphSaveBtn")->click();
         QCOMPARE(f->boxes.Count(QStringLiteral("Overwrite the exists file !")), 1);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -534,15 +534,15 @@ private slots:
     {
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
         RunToEnd();
-        QDir().mkpath(w()->SweepGraphResultDir);
-        const QString path = w()->SweepGraphResultDir + QStringLiteral("/chart");
+        QDir().mkpath(w()->Folders().sweepGraphResult);
+        const QString path = w()->Folders().sweepGraphResult + QStringLiteral("/chart");
         f->boxes.Queue(true, path);
         Ctl<QPushButton>(w(), "SweepGraphSaveGraphBtn")->click();
         QImage image(path + QStringLiteral(".bmp"));
         QVERIFY(!image.isNull());
         QCOMPARE(image.size(), Ctl<QChartView>(w(), "SweepGraphChart")->size());
         f->boxes.Clear();
-        f->boxes.Queue(true, w()->SweepGraphResultDir + QStringLiteral("/gone/chart.bmp"));
+        f->boxes.Queue(true, w()->Folders().sweepGraphResult + QStringLiteral("/gone/chart.bmp"));
         Ctl<QPushButton>(w(), "SweepGraphSaveGraphBtn")->click();
         QCOMPARE(f->boxes.boxes.size(), size_t(2));
         QCOMPARE(f->boxes.boxes[1].kind, Dialogs::Kind::Warning);
@@ -560,10 +560,10 @@ private slots:
         QCOMPARE(f->boxes.Texts(), QStringList {"Sure you remove all ''Sweep Result'' ?"});
         QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->RowCount(), 2);
         QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(1, 1), QString());
-        QCOMPARE(w()->Core->SweepValuesA[0][1], QString());
+        QCOMPARE(w()->Core()->SweepValuesA[0][1], QString());
         for (int s = 0; s < 8; ++s)
             QCOMPARE(w()->SweepView()->Chart()->PointCount(s), 0);
-        QCOMPARE(w()->Core->Sweep().RunNumber(), 1);
+        QCOMPARE(w()->Core()->Sweep().RunNumber(), 1);
         f->boxes.Clear();
         Ctl<QPushButton>(w(), "SweepGraphStartBtn")->click();
         QCOMPARE(f->boxes.Texts(), QStringList {" ''Sweep Parameter'' has not been Set !"});
@@ -628,8 +628,8 @@ private slots:
     {
         w()->resize(1101, 621);
         w()->show();
-        w()->SetTabShown(w()->SweepGraphTab, true);
-        w()->LCRPag->setCurrentWidget(w()->SweepGraphTab);
+        w()->SetTabShown(w()->SweepGraphTab(), true);
+        w()->LCRPag()->setCurrentWidget(w()->SweepGraphTab());
         Ctl<QPushButton>(w(), "GraphParaBtn")->click();
         QVERIFY(QTest::qWaitForWindowExposed(w()));
         auto* yLeft = Ctl<RadioGroup>(w(), "SetYAxisLeftGraphRadio");
@@ -673,8 +673,8 @@ private slots:
         // They stand on black, as the chart does.
         w()->resize(1101, 621);
         w()->show();
-        w()->SetTabShown(w()->SweepGraphTab, true);
-        w()->LCRPag->setCurrentWidget(w()->SweepGraphTab);
+        w()->SetTabShown(w()->SweepGraphTab(), true);
+        w()->LCRPag()->setCurrentWidget(w()->SweepGraphTab());
         FormFixture::Pump(50);
         QWidget* page = Ctl<QLabel>(w(), "GraphTypeStatus1")->parentWidget();
         const QImage shot = page->grab().toImage();
@@ -689,16 +689,16 @@ private slots:
     {
         w()->resize(1101, 621);
         w()->show();
-        w()->SetTabShown(w()->SweepGraphTab, true);
-        w()->LCRPag->setCurrentWidget(w()->SweepGraphTab);
+        w()->SetTabShown(w()->SweepGraphTab(), true);
+        w()->LCRPag()->setCurrentWidget(w()->SweepGraphTab());
         SetUp(QStringLiteral("1"), QStringLiteral("300"), QStringLiteral("60"));
         double scale = 1;
         auto reading = [&](int p) {
             return QString::asprintf("%+.5e,%+.5e,%+.5e,%+.5e", scale * (400 + 300 * std::exp(-p / 15.0)) * 1e-12,
                                      scale * (40 + p), 1e6 / (p + 5), 1.0);
         };
-        const QMetaObject::Connection follow = connect(w()->Core->StepTimer, &QTimer::timeout, this,
-                [&] { f->sim->Set(QStringLiteral("FETC:IMP"), reading(w()->Core->Sweep().Point())); });
+        const QMetaObject::Connection follow = connect(w()->Core()->StepTimer, &QTimer::timeout, this,
+                [&] { f->sim->Set(QStringLiteral("FETC:IMP"), reading(w()->Core()->Sweep().Point())); });
         f->sim->Set(QStringLiteral("FETC:IMP"), reading(1));
         RunToEnd();
         // As the operator does it: "Compare" chosen after the first run, whose redraw

@@ -65,7 +65,7 @@ private slots:
         QVERIFY(Ctl<QWidget>(*f, "ServiceStripPan")->isHidden());
         QCOMPARE((*f)->size(), QSize(1101, 621));
         QCOMPARE(Ctl<QWidget>(*f, "PrimaryEdit")->parentWidget(), Ctl<QWidget>(*f, "ServiceStripPan"));
-        QVERIFY(!(*f)->LCRPag->isAncestorOf(Ctl<QWidget>(*f, "ServiceStripPan")));
+        QVERIFY(!(*f)->LCRPag()->isAncestorOf(Ctl<QWidget>(*f, "ServiceStripPan")));
     }
 
     void keysWithTheRightButtonHeld_data()
@@ -102,18 +102,18 @@ private slots:
         Mouse(grid, QEvent::MouseButtonPress, Qt::RightButton);
         QTest::keyClick(grid, 'o');
         QVERIFY2(StripShown(*f), "lower-case o with the right button held");
-        const int pagesHeight = (*f)->LCRPag->height();
+        const int pagesHeight = (*f)->LCRPag()->height();
         Mouse(grid, QEvent::MouseButtonRelease, Qt::RightButton);
         QVERIFY(!(*f)->ListMeas()->RightButtonHeld());
         QTest::keyClick(grid, Qt::Key_C);
         QVERIFY2(StripShown(*f), "C after the release does nothing");
-        (*f)->LCRPag->setCurrentWidget((*f)->MainViewTab);
+        (*f)->LCRPag()->setCurrentWidget((*f)->MainViewTab());
         QVERIFY2(StripShown(*f), "the strip stays whatever tab is shown");
         Mouse(grid, QEvent::MouseButtonPress, Qt::RightButton);
         QTest::keyClick(grid, Qt::Key_C, Qt::ShiftModifier);
         QVERIFY(!StripShown(*f));
         QCOMPARE((*f)->size(), QSize(1101, 621));
-        QCOMPARE((*f)->LCRPag->height(), pagesHeight);
+        QCOMPARE((*f)->LCRPag()->height(), pagesHeight);
     }
 
     void theLeftButtonSelectsTheResultColumnsOfTheRow()
@@ -147,14 +147,14 @@ private slots:
         f.reset();
         f = std::make_unique<FormFixture>();
         QVERIFY(f->OpenPort(baudIndex));
-        (*f)->Core->RxBuffer = QStringLiteral("old");
-        (*f)->Core->LastCommand = QStringLiteral("FETC:IMP?");
+        (*f)->Core()->RxBuffer = QStringLiteral("old");
+        (*f)->Core()->LastCommand = QStringLiteral("FETC:IMP?");
         Reply()->setPlainText(QStringLiteral("old reply"));
         Ctl<QLineEdit>(*f, "mSend")->setText(QStringLiteral("FREQ?"));
         Click("btnSend");
         QCOMPARE(f->waits, QList<int> {pauseMs});
-        QCOMPARE((*f)->Core->RxBuffer, QString());
-        QCOMPARE((*f)->Core->LastCommand, QString());
+        QCOMPARE((*f)->Core()->RxBuffer, QString());
+        QCOMPARE((*f)->Core()->LastCommand, QString());
         QCOMPARE(Reply()->toPlainText(), QString());
         QVERIFY(f->sim->WaitFor(QStringLiteral("FREQ?"), 1000));
         QCOMPARE(f->sim->Texts(), QStringList {QStringLiteral("FREQ?")});
@@ -181,7 +181,7 @@ private slots:
 
     void sendWhileClosedShowsNothingAndStillWaits()
     {
-        (*f)->Core->LCRCom->Close();
+        (*f)->Core()->LCRCom->Close();
         Reply()->setPlainText(QStringLiteral("old reply"));
         Ctl<QLineEdit>(*f, "mSend")->setText(QStringLiteral("FREQ?"));
         Click("btnSend");
@@ -199,10 +199,10 @@ private slots:
         f->sim->Script(QStringLiteral("FREQ?"), Action::Partial, QStringLiteral("+1.000"));
         Ctl<QLineEdit>(*f, "mSend")->setText(QStringLiteral("FREQ?"));
         Click("btnSend");
-        (*f)->Core->RxBuffer = QStringLiteral("kept");
+        (*f)->Core()->RxBuffer = QStringLiteral("kept");
         Click("btnReceive");
         QCOMPARE(Reply()->toPlainText(), QStringLiteral("+1.000"));
-        QCOMPARE((*f)->Core->RxBuffer, QStringLiteral("kept"));
+        QCOMPARE((*f)->Core()->RxBuffer, QStringLiteral("kept"));
         // What was read here is gone from the port: the rest comes on its own.
         f->sim->Inject("00e+03\n");
         QThread::msleep(50);
@@ -214,12 +214,12 @@ private slots:
 
     void clearEmptiesTheReplyArea()
     {
-        (*f)->Core->RxBuffer = QStringLiteral("+1.0");
-        (*f)->Core->LastCommand = QStringLiteral("FETC?");
+        (*f)->Core()->RxBuffer = QStringLiteral("+1.0");
+        (*f)->Core()->LastCommand = QStringLiteral("FETC?");
         Reply()->setPlainText(QStringLiteral("+1.0"));
         Click("SendClearBtn");
-        QCOMPARE((*f)->Core->RxBuffer, QString());
-        QCOMPARE((*f)->Core->LastCommand, QString());
+        QCOMPARE((*f)->Core()->RxBuffer, QString());
+        QCOMPARE((*f)->Core()->LastCommand, QString());
         QCOMPARE(Reply()->toPlainText(), QString());
         QCOMPARE(f->sim->Lines().size(), size_t(0));
     }

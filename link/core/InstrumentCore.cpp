@@ -448,3 +448,17 @@ ReadingContext InstrumentCore::WhoseReading() const
     r.judged = r.list && StepHasLimits();
     return r;
 }
+
+void InstrumentCore::SetIdentity(const InstrumentIdentity& identity)
+{
+    identity_ = identity;
+    emit IdentityChanged(identity_);
+}
+
+void InstrumentCore::SetLinkOnline(bool online)
+{
+    if (online == linkOnline_)
+        return;
+    linkOnline_ = online;
+    emit LinkOnlineChanged(online);
+}

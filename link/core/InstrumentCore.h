@@ -6,6 +6,7 @@
 // words. It holds no widget: it decides what is sent next and says what
 // happened through its signals, and the window shows it.
 #include "common/Codes.h"
+#include "common/Identity.h"
 #include "common/QueryText.h"
 #include "common/RunPhase.h"
 #include "common/RunState.h"
@@ -32,6 +33,17 @@ class InstrumentCore : public QObject {
     Q_OBJECT
 public:
     explicit InstrumentCore(QObject* parent = nullptr);
+
+    // ---- Who is on the line ----
+    // The instrument as it identified itself; empty texts until it has.
+    const InstrumentIdentity& Identity() const { return identity_; }
+    const QString& ModelName() const { return identity_.model; }
+    const QString& SerialNo() const { return identity_.serial; }
+    const QString& FWVersion() const { return identity_.firmware; }
+    void SetIdentity(const InstrumentIdentity& identity);
+    // The instrument has been brought on line and has not been lost since.
+    bool LinkOnline() const { return linkOnline_; }
+    void SetLinkOnline(bool online);
 
     // ---- The port and the timers ----
     SerialLink* LCRCom = nullptr;
@@ -202,6 +214,8 @@ public:
     ReadingContext WhoseReading() const;
 
 signals:
+    void IdentityChanged(const InstrumentIdentity& identity);
+    void LinkOnlineChanged(bool online);
     // A command found the port closed.
     void SendOffLine();
     // The line's DSR changed, or the device vanished.
@@ -255,6 +269,9 @@ signals:
     void SweepRunEnded();
 
 private:
+    InstrumentIdentity identity_;
+    bool linkOnline_ = false;
+
     friend class ListRun;
     friend class SweepRun;
     void SetPhase(RunPhase phase);

@@ -3,6 +3,17 @@
 // C:; they live under one root folder (TAVRION_ROOT, default the home folder).
 #include <QString>
 
+// The folders the program keeps its pictures and files in, and how the user's
+// locale writes numbers; set at start-up and handed to the views that need them.
+struct DataFolders {
+    QString graphView; // the pictures, with its trailing separator
+    QString liveMeasResult;
+    QString listSetup;
+    QString listMeasResult;
+    QString sweepGraphResult;
+    bool decimalComma = false;
+};
+
 namespace Paths {
 // The folder that stands for drive C:, without a trailing separator.
 QString Root();

@@ -47,7 +47,7 @@ struct ReadingCounter {
     explicit ReadingCounter(FormFixture& f) : label(Ctl<QLabel>(f, "MeasDispFunc1ValueSta"))
     {
         label->clear();
-        QObject::connect(f->Core->LCRCom, &SerialLink::RxChar, label, [this] {
+        QObject::connect(f->Core()->LCRCom, &SerialLink::RxChar, label, [this] {
             if (label->text().isEmpty())
                 return;
             ++readings;

@@ -29,14 +29,14 @@ QString Picture(const PictureBox* p) { return p->FileName().section(QLatin1Char(
 
 void PlaceOnPanel(TLCRForm* w, int page, int field)
 {
-    w->LinkOnline = true;
+    w->Core()->SetLinkOnline(true);
     EditPanel(w)->PowerOn = true;
-    w->ModelName = QStringLiteral("KRT-3190");
-    w->Core->CurrentPage = page;
-    w->Core->CursorField = field;
+    w->Core()->SetIdentity({QStringLiteral("KRT-3190"), w->Core()->FWVersion(), w->Core()->SerialNo()});
+    w->Core()->CurrentPage = page;
+    w->Core()->CursorField = field;
     EditPanel(w)->PrevCursorField = field;
-    w->Core->CurrentSettings.MeasFunction = 1;
-    w->Core->CurrentSettings.TrigSource = 4;
+    w->Core()->CurrentSettings.MeasFunction = 1;
+    w->Core()->CurrentSettings.TrigSource = 4;
     EditPanel(w)->CompOn = 1;
     EditPanel(w)->CompAux = 1;
     EditPanel(w)->CompMode = 1;

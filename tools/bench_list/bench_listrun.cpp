@@ -60,42 +60,42 @@ int main(int argc, char** argv)
 
     FormFixture f;
     ConnectThroughPanel(f);
-    if (!f->LinkOnline) {
+    if (!f->Core()->LinkOnline()) {
         std::fprintf(stderr, "the simulated instrument was not identified\n");
         return 1;
     }
     PlaceOnPanel(f.form.get(), Page::MeasDisplay, 0);
     EditPanel(f)->CompOn = 0;
-    f->Core->CurrentSettings.AvgCount = 1;
+    f->Core()->CurrentSettings.AvgCount = 1;
     f->Panel()->SoftKeyPressed(3);
     f->show();
-    WriteSteps(*f->Core->ListSetupTable, steps);
+    WriteSteps(*f->Core()->ListSetupTable, steps);
     Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->setText(QStringLiteral("1"));
 
     // The real waits, each one noted.
     long long waitedMs = 0;
     int waits = 0;
-    f->Core->SetWaiter([&](int ms) {
+    f->Core()->SetWaiter([&](int ms) {
         waitedMs += ms;
         ++waits;
         SleepMs(ms);
     });
-    const int pollMs = f->Core->LCRTimer->interval();
-    const int stepTimerMs = f->Core->StepTimer->interval();
+    const int pollMs = f->Core()->LCRTimer->interval();
+    const int stepTimerMs = f->Core()->StepTimer->interval();
 
     QElapsedTimer clock;
     clock.start();
     Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
-    if (!FormFixture::PumpUntil([&] { return f->Core->Idle(); }, 600000)) {
+    if (!FormFixture::PumpUntil([&] { return f->Core()->Idle(); }, 600000)) {
         std::fprintf(stderr, "the run did not end\n");
         return 1;
     }
     const double wallMs = clock.nsecsElapsed() / 1e6;
     const long long prescribedMs = waitedMs + static_cast<long long>(steps) * pollMs
                                    + static_cast<long long>(steps - 1) * stepTimerMs;
-    const int rows = f->Core->ListMeasTable->RowCount() - 1;
+    const int rows = f->Core()->ListMeasTable->RowCount() - 1;
     std::printf("steps run:             %d (rows %d, last verdict %s)\n", steps, rows,
-                qPrintable(f->Core->ListMeasTable->Cell(ResultCol::Verdict, rows)));
+                qPrintable(f->Core()->ListMeasTable->Cell(ResultCol::Verdict, rows)));
     std::printf("waits of the run:      %lld ms in %d waits\n", waitedMs, waits);
     std::printf("prescribed:            %lld ms (waits + %d x %d ms poll + %d x %d ms step timer)\n", prescribedMs,
                 steps, pollMs, steps - 1, stepTimerMs);
@@ -104,8 +104,8 @@ int main(int argc, char** argv)
                 (wallMs - prescribedMs) / steps);
 
     // A million rows through the run's row path, then the grid follows the last.
-    ListResultTable& table = *f->Core->ListMeasTable;
-    StepTable& stepTable = *f->Core->ListSetupTable;
+    ListResultTable& table = *f->Core()->ListMeasTable;
+    StepTable& stepTable = *f->Core()->ListSetupTable;
     constexpr int kRows = 1000000;
     const double rssBefore = MemoryMb("VmRSS");
     clock.start();
@@ -116,7 +116,7 @@ int main(int argc, char** argv)
                          QString(), QString());
     }
     const double fillMs = clock.nsecsElapsed() / 1e6;
-    f->Core->List().Place(1, 1, kRows);
+    f->Core()->List().Place(1, 1, kRows);
     StringGrid* grid = MeasGrid(f);
     clock.start();
     f->ListMeas()->FollowResultRow();

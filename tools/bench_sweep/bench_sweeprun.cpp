@@ -49,16 +49,16 @@ int main(int argc, char** argv)
     }
     TLCRForm* w = f.form.get();
     qint64 sleptMs = 0;
-    w->Core->SetWaiter([&sleptMs](int ms) {
+    w->Core()->SetWaiter([&sleptMs](int ms) {
         sleptMs += ms;
         SleepMs(ms);
     });
-    w->ModelName = QStringLiteral("KRT-3190");
+    w->Core()->SetIdentity({QStringLiteral("KRT-3190"), w->Core()->FWVersion(), w->Core()->SerialNo()});
     w->resize(1101, 621);
     w->show();
-    w->SetTabShown(w->SweepGraphTab, true);
-    w->LCRPag->setCurrentWidget(w->SweepGraphTab);
-    w->Core->CurrentPage = Page::SweepGraph;
+    w->SetTabShown(w->SweepGraphTab(), true);
+    w->LCRPag()->setCurrentWidget(w->SweepGraphTab());
+    w->Core()->CurrentPage = Page::SweepGraph;
     Ctl<QPushButton>(w, "SweepParaBtn")->click();
     Ctl<QComboBox>(w, "SweepGraphMon1Box")->setCurrentIndex(
         Ctl<QComboBox>(w, "SweepGraphMon1Box")->findText(QStringLiteral("Z")));
@@ -68,13 +68,13 @@ int main(int argc, char** argv)
     Ctl<QPushButton>(w, "SweepGraphOkBtn")->click();
 
     // The instrument's reading follows the point being measured.
-    QObject::connect(w->Core->StepTimer, &QTimer::timeout, [&] { f.sim->Set(QStringLiteral("FETC:IMP"), PointReading(w->Core->Sweep().Point())); });
+    QObject::connect(w->Core()->StepTimer, &QTimer::timeout, [&] { f.sim->Set(QStringLiteral("FETC:IMP"), PointReading(w->Core()->Sweep().Point())); });
     f.sim->Set(QStringLiteral("FETC:IMP"), PointReading(1));
-    const int poll = w->Core->LCRTimer->interval();
+    const int poll = w->Core()->LCRTimer->interval();
     QElapsedTimer run;
     run.start();
     Ctl<QPushButton>(w, "SweepGraphStartBtn")->click();
-    while (w->Core->Running())
+    while (w->Core()->Running())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const double wall = double(run.elapsed());
     const double prescribed = double(sleptMs) + double(points) * poll + double(points - 1) * kStepTimerMs;
@@ -84,10 +84,10 @@ int main(int argc, char** argv)
                 (wall - prescribed) / points);
 
     // A first run and a comparison run of 1000 points each, in the table and the stores.
-    SweepResultTable& table = *w->Core->SweepResultTable_;
+    SweepResultTable& table = *w->Core()->SweepResultTable_;
     const int full = 1000;
     table.SetRowCount(2 * full + 1);
-    w->Core->Sweep().Place(w->Core->Sweep().RunNumber(), w->Core->Sweep().Point(), full);
+    w->Core()->Sweep().Place(w->Core()->Sweep().RunNumber(), w->Core()->Sweep().Point(), full);
     for (int r = 1; r <= 2 * full; ++r) {
         const int j = (r - 1) % full + 1;
         table.SetCell(0, r, QString::number(r));
@@ -100,14 +100,14 @@ int main(int argc, char** argv)
         table.SetCell(7, r, QStringLiteral(" 1.000  V"));
         for (int t = 0; t < 4; ++t) {
             if (r <= full)
-                w->Core->SweepValuesA[t][j] = table.Cell(4 + t, r);
+                w->Core()->SweepValuesA[t][j] = table.Cell(4 + t, r);
             else
-                w->Core->SweepValuesB[t][j] = table.Cell(4 + t, r);
+                w->Core()->SweepValuesB[t][j] = table.Cell(4 + t, r);
         }
     }
     // The plot of a point as the receive handler calls it, through a first run of 1000
     // points on the shown window, each followed by its repaint.
-    w->Core->Sweep().Place(1, w->Core->Sweep().Point(), full);
+    w->Core()->Sweep().Place(1, w->Core()->Sweep().Point(), full);
     w->SweepView()->ResetSeries();
     std::vector<double> cost(full + 1);
     for (int p = 1; p <= full; ++p) {
@@ -128,7 +128,7 @@ int main(int argc, char** argv)
 
     // Both runs redrawn at once.
     Ctl<RadioGroup>(w, "SetSweepGraphCompare")->SetItemIndex(0);
-    w->Core->Sweep().Place(2, w->Core->Sweep().Point(), full);
+    w->Core()->Sweep().Place(2, w->Core()->Sweep().Point(), full);
     std::vector<double> redraw;
     for (int i = 0; i < 10; ++i) {
         QElapsedTimer t;

@@ -24,40 +24,40 @@ void TLCRForm::LCRPagChange()
     const QString openDialog = listSetup_->OpenDialogWarning();
     if (!openDialog.isEmpty()) {
         Dialogs::Warning(openDialog);
-        LCRPag->setCurrentWidget(ListSetupTab);
+        lcrPag_->setCurrentWidget(listSetupTab_);
         return;
     }
     if (const int page = sweepView_->OpenParameterPage(); page >= 0) {
         Dialogs::Warning(QString::fromLatin1(kSweepDialogPages[page]));
         sweepView_->ShowGraphPage();
-        LCRPag->setCurrentWidget(SweepGraphTab);
+        lcrPag_->setCurrentWidget(sweepGraphTab_);
         return;
     }
-    if (Core->Running()) {
+    if (core_->Running()) {
         // A run owns its tab until it ends or is terminated; one started after
         // a lost line (the page Off) is on the tab of its Start.
-        QWidget* const running = Core->CurrentPage == Page::ListMeas     ? ListMeasTab
-                                 : Core->CurrentPage == Page::ListSetup  ? ListSetupTab
-                                 : Core->CurrentPage == Page::SweepGraph ? SweepGraphTab
-                                 : Core->ListOwnsReplies()         ? ListMeasTab
-                                 : Core->SweepOwnsReplies()        ? SweepGraphTab
+        QWidget* const running = core_->CurrentPage == Page::ListMeas     ? listMeasTab_
+                                 : core_->CurrentPage == Page::ListSetup  ? listSetupTab_
+                                 : core_->CurrentPage == Page::SweepGraph ? sweepGraphTab_
+                                 : core_->ListOwnsReplies()         ? listMeasTab_
+                                 : core_->SweepOwnsReplies()        ? sweepGraphTab_
                                                                    : nullptr;
         if (running) {
-            LCRPag->setCurrentWidget(running);
+            lcrPag_->setCurrentWidget(running);
             return;
         }
     }
-    QWidget* shown = LCRPag->currentWidget();
-    const bool idle = Core->Idle();
-    if (shown == ListMeasTab) {
-        Core->CurrentPage = Page::ListMeas;
+    QWidget* shown = lcrPag_->currentWidget();
+    const bool idle = core_->Idle();
+    if (shown == listMeasTab_) {
+        core_->CurrentPage = Page::ListMeas;
         if (idle)
             listMeas_->FocusResults();
-    } else if (shown == ListSetupTab) {
-        Core->CurrentPage = Page::ListSetup;
+    } else if (shown == listSetupTab_) {
+        core_->CurrentPage = Page::ListSetup;
         if (idle)
             listSetup_->FocusTable();
-    } else if (shown == SweepGraphTab) {
-        Core->CurrentPage = Page::SweepGraph;
+    } else if (shown == sweepGraphTab_) {
+        core_->CurrentPage = Page::SweepGraph;
     }
 }

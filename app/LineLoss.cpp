@@ -13,43 +13,43 @@ void TLCRForm::LCRComDsr()
 {
     // A device that vanished has had its port closed by the serial layer
     // already; that is the same loss of line as a DSR change.
-    if (!LinkOnline || LineLossShowing)
+    if (!core_->LinkOnline() || lineLossShowing_)
         return;
-    if (!Core->LCRCom->Active()) {
+    if (!core_->LCRCom->Active()) {
         // Every poll tick meanwhile would only add another off-line box.
-        Core->LCRTimer->stop();
+        core_->LCRTimer->stop();
     }
     // One box per incident: a change while the box is open is the same loss.
-    LineLossShowing = true;
-    Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' ComPort Off_Line !"));
-    LineLossShowing = false;
-    LinkOnline = false;
+    lineLossShowing_ = true;
+    Dialogs::Warning(QStringLiteral("''") + core_->ModelName() + QStringLiteral("'' ComPort Off_Line !"));
+    lineLossShowing_ = false;
+    core_->SetLinkOnline(false);
     panel_->PowerOffByLineLoss();
-    Core->LCRTimer->stop();
-    MainPanel->setEnabled(false);
-    Core->CurrentPage = Page::Off;
+    core_->LCRTimer->stop();
+    mainPanel_->setEnabled(false);
+    core_->CurrentPage = Page::Off;
     SetStatusText(QStringLiteral(" ComPort Off_Line "));
     panel_->ShowAlcFailure(false);
-    Core->ResetAlcWatch();
+    core_->ResetAlcWatch();
 }
 
 void TLCRForm::ShowSendOffLine()
 {
-    Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' ComPort Off_Line !"));
+    Dialogs::Warning(QStringLiteral("''") + core_->ModelName() + QStringLiteral("'' ComPort Off_Line !"));
     panel_->ShowLockIcon(false);
     SetStatusText(QStringLiteral(" ComPort Off_Line "));
     panel_->ShowAlcFailure(false);
-    Core->ResetAlcWatch();
+    core_->ResetAlcWatch();
 }
 
 void TLCRForm::RunNotAnswering()
 {
     // After Terminate or the end of a run the poll just stops: nobody waits for it.
-    if (Core->Idle())
+    if (core_->Idle())
         return;
-    if (Core->SweepReadings())
+    if (core_->SweepReadings())
         sweepView_->TerminateBtnClick();
     else
         listMeas_->ListMeasTerminateBtnClick();
-    Dialogs::Warning(QStringLiteral("''") + ModelName + QStringLiteral("'' No Reply !  The run is terminated !"));
+    Dialogs::Warning(QStringLiteral("''") + core_->ModelName() + QStringLiteral("'' No Reply !  The run is terminated !"));
 }
