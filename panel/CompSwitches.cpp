@@ -36,8 +36,8 @@ void FrontPanel::SetCompSwitch(const QString& which, int on)
         st_.CompAux = on;
         const auto [low, lowUnit] = ModeLimit(0, 10);
         const auto [up, upUnit] = ModeLimit(1, 10);
-        StoreCompValue(low, lowUnit, 13, QString(), QString());
-        StoreCompValue(up, upUnit, 28, QString(), QString());
+        StoreCompValue(low, lowUnit, 13, QString(), SendMode::Redraw);
+        StoreCompValue(up, upUnit, 28, QString(), SendMode::Redraw);
         core_->SetAndVerify(QStringLiteral("COMP:AUX ") + word, QStringLiteral("COMP:AUX?"), word);
         return;
     }
@@ -57,12 +57,12 @@ void FrontPanel::SetCompSwitch(const QString& which, int on)
     core_->SetAndVerify(QStringLiteral("COMP:STAT ") + word, QStringLiteral("COMP:STAT?"), word);
 }
 
-void FrontPanel::SetCompMode(int mode, const QString& send)
+void FrontPanel::SetCompMode(int mode, SendMode send)
 {
     if (mode < 1 || mode > 3)
         return;
     const QString word = QString::fromLatin1(kModeWords[mode]);
-    if (send == QLatin1String("Send"))
+    if (send == SendMode::Send)
         core_->SetAndVerify(QStringLiteral("COMP:MODE ") + word, QStringLiteral("COMP:MODE?"), word);
     BinSetupModeLab->setText(QStringLiteral(" ") + word);
     st_.CompMode = mode;
@@ -106,9 +106,9 @@ void FrontPanel::SetCompBins(int count)
     for (QLabel* l : {BinSetupLowLab[1], BinSetupUpLab[1]})
         Lcd::SetFontColour(l, active ? Lcd::Lime : Lcd::Grey);
     const auto [low, lowUnit] = ModeLimit(0, 1);
-    StoreCompValue(low, lowUnit, 4, QString(), QString());
+    StoreCompValue(low, lowUnit, 4, QString(), SendMode::Redraw);
     const auto [up, upUnit] = ModeLimit(1, 1);
-    StoreCompValue(up, upUnit, 19, QString(), QString());
+    StoreCompValue(up, upUnit, 19, QString(), SendMode::Redraw);
     // The panel drives one bin: rows 2 to 9 stay off both tables.
     for (int b = 2; b <= 9; ++b)
         ShowAll({BinSetupBinNoLab[b], BinSetupLowLab[b], BinSetupUpLab[b], BinSetupLowUnitIma[b],

@@ -145,11 +145,11 @@ void FrontPanel::ClearLimitSide(int side, int row)
     }
 }
 
-void FrontPanel::StoreCompValue(int64_t value, int unit, int field, const QString& highlight, const QString& send)
+void FrontPanel::StoreCompValue(int64_t value, int unit, int field, const QString& highlight, SendMode send)
 {
     const double x = static_cast<double>(value) / 100000.0;
     const QString text = QStringLiteral(" ") + CompText::ValueText(x);
-    const bool sending = send == QLatin1String("Send");
+    const bool sending = send == SendMode::Send;
     const LookContext ctx {core_->CurrentPage, field, Settings().MeasFunction, st_.CompBins, st_.CompAux, st_.CompMode,
                            highlight == QLatin1String("Now")};
     const Look look = ChooseLook(ctx);
@@ -222,13 +222,13 @@ void FrontPanel::EditLimitTable(const QString& action)
         const int row = RowOfField(core_->CursorField);
         if (action == QLatin1String("Delete")) {
             ClearLimitSide(core_->CursorField <= 13 ? 0 : 1, row);
-            StoreCompValue(0, 1, core_->CursorField, QString(), QStringLiteral("Send"));
+            StoreCompValue(0, 1, core_->CursorField, QString(), SendMode::Send);
             return;
         }
         ClearLimitSide(0, row);
-        StoreCompValue(0, 1, row + 3, QString(), QStringLiteral("Send"));
+        StoreCompValue(0, 1, row + 3, QString(), SendMode::Send);
         ClearLimitSide(1, row);
-        StoreCompValue(0, 1, row + 18, QString(), QStringLiteral("Send"));
+        StoreCompValue(0, 1, row + 18, QString(), SendMode::Send);
         return;
     }
     if (action == QLatin1String("Clear_Table")) {
@@ -241,5 +241,5 @@ void FrontPanel::EditLimitTable(const QString& action)
         ClearLimitSide(0, row);
         ClearLimitSide(1, row);
     }
-    SetCompMode(st_.CompMode, QStringLiteral("Send"));
+    SetCompMode(st_.CompMode, SendMode::Send);
 }

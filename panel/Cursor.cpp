@@ -59,7 +59,7 @@ void FrontPanel::HighlightField(const QString& mode)
         if (label)
             Lcd::SetColours(label, now ? Lcd::Black : Lcd::White, now ? Lcd::White : Lcd::Black);
         if (now)
-            SwitchPage(QStringLiteral("NO_Send"));
+            SwitchPage(SendMode::Redraw);
         return;
     case Cursor::Look::Func:
         // The Z-thr and Z-thd names are pictures that only the function handler draws.
@@ -70,10 +70,10 @@ void FrontPanel::HighlightField(const QString& mode)
         return;
     case Cursor::Look::Range:
         recolour();
-        SetMeasRange(Settings().MeasRange, QStringLiteral("No_Send"));
+        SetMeasRange(Settings().MeasRange, SendMode::Redraw);
         return;
     case Cursor::Look::SrcRes:
-        SetSourceResistance(Settings().SourceRes, QStringLiteral("No_Send"));
+        SetSourceResistance(Settings().SourceRes, SendMode::Redraw);
         return;
     case Cursor::Look::Monitor: {
         const bool mon1 = field == 13;
@@ -85,7 +85,7 @@ void FrontPanel::HighlightField(const QString& mode)
     }
     case Cursor::Look::Nominal:
         recolour();
-        StoreCompValue(Settings().CompNominal, Settings().CompNomUnit, field, mode, QString());
+        StoreCompValue(Settings().CompNominal, Settings().CompNomUnit, field, mode, SendMode::Redraw);
         return;
     case Cursor::Look::Limit: {
         recolour();
@@ -114,7 +114,7 @@ void FrontPanel::HighlightField(const QString& mode)
         default:
             return;
         }
-        StoreCompValue(value, unit, field, mode, QString());
+        StoreCompValue(value, unit, field, mode, SendMode::Redraw);
         return;
     }
     case Cursor::Look::Label:

@@ -64,7 +64,7 @@ void FrontPanel::SetFrequency(int arg, ArgKind kind)
     core_->SetAndVerify(QStringLiteral("FREQ ") + t + (kHz ? QStringLiteral("k") : QString()), QStringLiteral("FREQ?"), t);
 }
 
-void FrontPanel::SetLevel(int arg, ArgKind kind, const QString& mode)
+void FrontPanel::SetLevel(int arg, ArgKind kind, SendMode mode)
 {
     int32_t level = 0;
     if (kind == ArgKind::Preset) {
@@ -128,7 +128,7 @@ void FrontPanel::SetLevel(int arg, ArgKind kind, const QString& mode)
         query = QStringLiteral("VOLT?");
         expected = t;
     }
-    if (mode == QLatin1String("Send"))
+    if (mode == SendMode::Send)
         core_->SetAndVerify(setting, query, expected);
 
     if (Settings().ALCOn == 1) {

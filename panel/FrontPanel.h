@@ -24,6 +24,9 @@ struct LogCaptions;
 // What the panel's keys have entered besides the setting words: power, key
 // groups and presets, entry units, the comparator tables, the cursor's last
 // field and the number being typed.
+// A setting handler either tells the instrument or only redraws the pages.
+enum class SendMode { Send, Redraw };
+
 struct PanelEntryState {
     bool PowerOn = false;
     bool EnlargeMode = false;
@@ -98,9 +101,9 @@ public:
     void View8BtnClick();
     void TrigBtnClick();
     void EnterBtnClick();
-    // "Send" shows CurrentPage and tells the instrument; "NO_Send" only puts the
+    // Send shows CurrentPage and tells the instrument; Redraw only puts the
     // cursor on the title and redraws the soft keys.
-    void SwitchPage(const QString& mode);
+    void SwitchPage(SendMode mode);
     // To ENLARGE DISPLAY from another page (Meas key and title key 1 in enlarge mode).
     void EnterEnlargeDisplay();
 
@@ -135,14 +138,14 @@ public:
     void ApplyPowerOnDefaults();
 
     // One handler per setting: shows it on every page and sends it with its
-    // read-back. A mode "Send" sends; any other text only redraws.
+    // read-back. Send sends; Redraw only redraws.
     void SetMeasFunction(int code);                 // stores it, but 17 (automatic LCZ) is shown only
     void SetFrequency(int arg, ArgKind kind);
-    void SetLevel(int arg, ArgKind kind, const QString& mode);
-    void SetMeasRange(int code, const QString& mode); // stores a valid code in MeasRange
+    void SetLevel(int arg, ArgKind kind, SendMode mode);
+    void SetMeasRange(int code, SendMode mode); // stores a valid code in MeasRange
     void SetTriggerSource(int code);
     void SetSpeed(int code);
-    void SetSourceResistance(int code, const QString& mode);
+    void SetSourceResistance(int code, SendMode mode);
     void SetBias(int arg, ArgKind kind);
     void SetTriggerDelay(int ms);
     void SetAveraging(int count);
@@ -157,15 +160,15 @@ public:
     void RestoreSavedSettings();
 
     // ---- Comparator ----
-    // Stores, draws and with "Send" sends one comparator value (the nominal,
+    // Stores, draws and with Send sends one comparator value (the nominal,
     // fields 14 and 15, or a limit cell, fields 4-13 and 19-28).
-    void StoreCompValue(int64_t value, int unit, int field, const QString& highlight, const QString& send);
+    void StoreCompValue(int64_t value, int unit, int field, const QString& highlight, SendMode send);
     // "Delete", "Delete_Line", "Clear_Table" (asks) or "Clear_Table_No_Message".
     void EditLimitTable(const QString& action);
     // Writes one limit row (1-9 the bins, 10 the second row) without read-back.
     void SendBinLimits(int row, const QString& family);
     void SetCompSwitch(const QString& which, int on);
-    void SetCompMode(int mode, const QString& send);
+    void SetCompMode(int mode, SendMode send);
     void SetCompBeep(int code);
     void SetCompOpen(int index);
     void SetCompBins(int count);

@@ -177,7 +177,7 @@ void FrontPanel::SetMeasFunction(int code)
         return;
     // One nominal exchange per change: from the page being worked on.
     const bool fromMeasSetup = code != Function::Dcr && core_->CurrentPage == Page::MeasSetup;
-    const QString send = QStringLiteral("Send");
-    StoreCompValue(Settings().CompNominal, Settings().CompNomUnit, 15, QString(), fromMeasSetup ? send : QString());
-    StoreCompValue(Settings().CompNominal, Settings().CompNomUnit, 14, QString(), fromMeasSetup ? QString() : send);
+    const SendMode send = SendMode::Send;
+    StoreCompValue(Settings().CompNominal, Settings().CompNomUnit, 15, QString(), fromMeasSetup ? send : SendMode::Redraw);
+    StoreCompValue(Settings().CompNominal, Settings().CompNomUnit, 14, QString(), fromMeasSetup ? SendMode::Redraw : send);
 }

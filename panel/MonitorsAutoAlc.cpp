@@ -75,7 +75,7 @@ void FrontPanel::SetMonitor(const QString& which, int code)
     if (IsNominalMonitor(Settings().Mon1Param) || IsNominalMonitor(Settings().Mon2Param)) {
         if (MeasSetupNomLab1->isHidden())
             ShowAll({MeasSetupNomLab1, MeasSetupNomLab, MeasSetupNomIma}, true);
-        StoreCompValue(Settings().CompNominal, Settings().CompNomUnit, 15, QString(), QString());
+        StoreCompValue(Settings().CompNominal, Settings().CompNomUnit, 15, QString(), SendMode::Redraw);
         Lcd::SetFontColour(MeasSetupNomLab, Lcd::Lime);
     } else {
         ShowAll({MeasSetupNomLab1, MeasSetupNomLab, MeasSetupNomIma}, false);
@@ -115,5 +115,5 @@ void FrontPanel::SetAutoLCZOrALC(const QString& which, int on)
     }
     MeasSetupAlcLab->setText(QStringLiteral(" ") + onText);
     Settings().ALCOn = on;
-    SetLevel(Settings().TestLevel, ArgKind::Value, QString());
+    SetLevel(Settings().TestLevel, ArgKind::Value, SendMode::Redraw);
 }

@@ -47,7 +47,7 @@ void FrontPanel::NumericKeyPressed(int code)
 
     if (!NumberTyped()) {
         if (code == Entry::Esc)
-            SwitchPage(QStringLiteral("NO_Send"));
+            SwitchPage(SendMode::Redraw);
         return;
     }
     if (code == Entry::Enter && !CommitNumericEntry())
@@ -76,7 +76,7 @@ bool FrontPanel::CommitNumericEntry()
         // The limit words hold every typed value; only the nominal's word is 32 bits.
         if (field == 14 || field == 15)
             e = Entry::FitWord(e, field, st_.CompMode, Settings().MeasFunction);
-        StoreCompValue(e.value, e.unit, core_->CursorField, QStringLiteral("Now"), QStringLiteral("Send"));
+        StoreCompValue(e.value, e.unit, core_->CursorField, QStringLiteral("Now"), SendMode::Send);
         st_.EntryUnit = 1;
         return true;
     }
@@ -87,7 +87,7 @@ bool FrontPanel::CommitNumericEntry()
         break;
     case 3:
         SetLevel(Entry::Saturated(Entry::LevelValue(v, st_.LevelIsCurrent, st_.LevelMicroAmp, st_.LevelMilliVolt)), ArgKind::Value,
-                 QStringLiteral("Send"));
+                 SendMode::Send);
         if (st_.LevelIsCurrent)
             st_.LevelMicroAmp = false;
         else

@@ -108,13 +108,13 @@ void FrontPanel::PowerBtnClick()
         ViewIma[n]->setVisible(st_.PowerOn);
     if (switchOn) {
         core_->CurrentPage = Page::MeasDisplay;
-        SwitchPage(QStringLiteral("Send"));
+        SwitchPage(SendMode::Send);
     }
 }
 
 void FrontPanel::EnterEnlargeDisplay()
 {
-    SwitchPage(QStringLiteral("NO_Send"));
+    SwitchPage(SendMode::Redraw);
     core_->SetAndVerify(QStringLiteral("DISP:PAGE ENLA"), QStringLiteral("DISP:PAGE?"), QStringLiteral("ENLA"));
     core_->CurrentPage = Page::EnlargeDisplay;
     st_.EnlargeMode = true;
@@ -130,11 +130,11 @@ void FrontPanel::MeasBtnClick()
         return;
     if (!st_.EnlargeMode) {
         if (core_->CurrentPage == Page::MeasSetup || core_->CurrentPage == Page::BinMeas || core_->CurrentPage == Page::BinSetup || core_->CurrentPage == Page::BinCount) {
-            SwitchPage(QStringLiteral("NO_Send"));
+            SwitchPage(SendMode::Redraw);
             core_->CurrentPage = Page::MeasDisplay;
-            SwitchPage(QStringLiteral("Send"));
+            SwitchPage(SendMode::Send);
         } else if (core_->CurrentPage == Page::MeasDisplay && core_->CursorField != 0) {
-            SwitchPage(QStringLiteral("Send"));
+            SwitchPage(SendMode::Send);
         }
         return;
     }
@@ -156,19 +156,19 @@ void FrontPanel::SetupbtnClick()
         // EnlargeMode stays set: the next Meas key returns to ENLARGE DISPLAY.
         EnlargeDispPan->hide();
         core_->CurrentPage = Page::MeasSetup;
-        SwitchPage(QStringLiteral("Send"));
+        SwitchPage(SendMode::Send);
         break;
     case 1:
     case 4:
     case 5:
     case 6:
-        SwitchPage(QStringLiteral("NO_Send"));
+        SwitchPage(SendMode::Redraw);
         core_->CurrentPage = Page::MeasSetup;
-        SwitchPage(QStringLiteral("Send"));
+        SwitchPage(SendMode::Send);
         break;
     case 2:
         if (core_->CursorField != 0)
-            SwitchPage(QStringLiteral("Send"));
+            SwitchPage(SendMode::Send);
         break;
     default:
         break;
@@ -181,7 +181,7 @@ void FrontPanel::View8BtnClick()
     st_.ActiveSoftKey = 8;
     if (core_->CurrentPage == Page::MeasDisplay) {
         // The poll timer keeps running as it did on MEAS DISPLAY.
-        SwitchPage(QStringLiteral("NO_Send"));
+        SwitchPage(SendMode::Redraw);
         core_->SetAndVerify(QStringLiteral("DISP:PAGE ENLA"), QStringLiteral("DISP:PAGE?"), QStringLiteral("ENLA"));
         core_->CurrentPage = Page::EnlargeDisplay;
         st_.EnlargeMode = true;
@@ -190,7 +190,7 @@ void FrontPanel::View8BtnClick()
         ViewIma[8]->LoadFromFile(PictureFile(QStringLiteral("Normal.bmp")));
     } else if (core_->CurrentPage == Page::EnlargeDisplay) {
         core_->CurrentPage = Page::MeasDisplay;
-        SwitchPage(QStringLiteral("Send"));
+        SwitchPage(SendMode::Send);
         st_.EnlargeMode = false;
         EnlargeDispPan->hide();
         ShowPagePanel(MeasDispPan);
@@ -239,7 +239,7 @@ void FrontPanel::EnterBtnClick()
     NumericKeyPressed(15);
 }
 
-void FrontPanel::SwitchPage(const QString& mode)
+void FrontPanel::SwitchPage(SendMode mode)
 {
     if (core_->CursorField != 0) {
         core_->CursorField = 0;
@@ -248,7 +248,7 @@ void FrontPanel::SwitchPage(const QString& mode)
     }
     core_->CursorField = 0;
     st_.PrevCursorField = 0;
-    if (mode == QLatin1String("Send")) {
+    if (mode == SendMode::Send) {
         // The measuring pages poll on INT; the setup pages stop polling before they are set.
         auto show = [this](QWidget* panel, const char* word, bool measuring) {
             const QString page = QString::fromLatin1(word);

@@ -43,16 +43,16 @@ void FrontPanel::ApplyPowerOnDefaults()
     SetAutoLCZOrALC(QStringLiteral("LCZ"), Settings().AutoLCZ);
     SetAutoLCZOrALC(QStringLiteral("ALC"), Settings().ALCOn);
     SetMeasFunction(Settings().MeasFunction);
-    SetLevel(kLevelPreset, ArgKind::Preset, QStringLiteral("Send"));
-    SetMeasRange(Settings().MeasRange, QStringLiteral("Send"));
+    SetLevel(kLevelPreset, ArgKind::Preset, SendMode::Send);
+    SetMeasRange(Settings().MeasRange, SendMode::Send);
     SetSpeed(Settings().MeasSpeed);
-    SetSourceResistance(Settings().SourceRes, QStringLiteral("Send"));
+    SetSourceResistance(Settings().SourceRes, SendMode::Send);
     SetBias(Settings().DCBias, ArgKind::Preset);
     SetTriggerDelay(Settings().TrigDelay);
     SetAveraging(Settings().AvgCount);
     SetMonitor(QStringLiteral("Mon1"), Settings().Mon1Param);
     SetMonitor(QStringLiteral("Mon2"), Settings().Mon2Param);
-    StoreCompValue(Settings().CompNominal, Settings().CompNomUnit, 15, QString(), QStringLiteral("Send"));
+    StoreCompValue(Settings().CompNominal, Settings().CompNomUnit, 15, QString(), SendMode::Send);
 
     st_.CompOn = 1;
     st_.CompMode = 1;          // ABS
@@ -61,7 +61,7 @@ void FrontPanel::ApplyPowerOnDefaults()
     st_.CompBeep = 0;
     st_.CompOpen = 0;          // stored, not sent
     SetCompSwitch(QStringLiteral("COMP"), st_.CompOn);
-    SetCompMode(st_.CompMode, QStringLiteral("Send"));
+    SetCompMode(st_.CompMode, SendMode::Send);
     SetCompBins(st_.CompBins);
     SetCompSwitch(QStringLiteral("AUX"), st_.CompAux);
     SetCompBeep(st_.CompBeep);

@@ -22,7 +22,7 @@ constexpr const char* kSpeedWords[4] = {"", "SLOW", "MED", "FAST"};
 constexpr int kPollInterval[4] = {0, 200, 150, 100};
 } // namespace
 
-void FrontPanel::SetMeasRange(int code, const QString& mode)
+void FrontPanel::SetMeasRange(int code, SendMode mode)
 {
     const int rangeMode = code / 10, index = code % 10;
     if (code < 0 || rangeMode > 3 || index > 8)
@@ -64,7 +64,7 @@ void FrontPanel::SetMeasRange(int code, const QString& mode)
             expected = QStringLiteral("HOLD");
         }
     }
-    if (mode == QLatin1String("Send"))
+    if (mode == SendMode::Send)
         core_->SetAndVerify(setting, query, expected);
 }
 

@@ -16,12 +16,12 @@ void FrontPanel::RestoreSavedSettings()
         SetMonitor(QStringLiteral("Mon1"), saved.Mon1Param);
         SetMonitor(QStringLiteral("Mon2"), saved.Mon2Param);
         SetFrequency(saved.TestFreq, ArgKind::Value);
-        SetLevel(saved.TestLevel, ArgKind::Value, QStringLiteral("Send"));
+        SetLevel(saved.TestLevel, ArgKind::Value, SendMode::Send);
         SetAutoLCZOrALC(QStringLiteral("ALC"), saved.ALCOn);
     } else {
         SetMeasFunction(Function::Dcr);
     }
-    SetMeasRange(saved.MeasRange, QStringLiteral("Send"));
+    SetMeasRange(saved.MeasRange, SendMode::Send);
     SetSpeed(saved.MeasSpeed);
     SetTriggerSource(saved.TrigSource);
 }

@@ -36,7 +36,7 @@ struct FrontPanel::Keys {
     static void EnterTab(FrontPanel& f, int page)
     {
         f.hooks_.enterRunTab(page);
-        f.SwitchPage(QStringLiteral("Send"));
+        f.SwitchPage(SendMode::Send);
     }
 
     static Shown TitleKey(FrontPanel& f, int key)
@@ -52,9 +52,9 @@ struct FrontPanel::Keys {
             f.EnterEnlargeDisplay();
         } else {
             f.core_->CurrentPage = target;
-            f.SwitchPage(QStringLiteral("Send"));
+            f.SwitchPage(SendMode::Send);
             if (target == 5)
-                f.SetCompMode(f.st_.CompMode, QStringLiteral("Send"));
+                f.SetCompMode(f.st_.CompMode, SendMode::Send);
         }
         return kNoRedraw; // the new page has drawn its own title keys
     }
@@ -81,13 +81,13 @@ struct FrontPanel::Keys {
             if (f.st_.LevelPreset >= (f.st_.LevelIsCurrent ? 6 : 7))
                 return kNoRedraw;
             ++f.st_.LevelPreset;
-            f.SetLevel(f.st_.LevelPreset, FrontPanel::ArgKind::Preset, QStringLiteral("Send"));
+            f.SetLevel(f.st_.LevelPreset, FrontPanel::ArgKind::Preset, SendMode::Send);
             return Options(Kind::Level, 1);
         case 2:
             if (f.st_.LevelPreset <= 1)
                 return kNoRedraw;
             --f.st_.LevelPreset;
-            f.SetLevel(f.st_.LevelPreset, FrontPanel::ArgKind::Preset, QStringLiteral("Send"));
+            f.SetLevel(f.st_.LevelPreset, FrontPanel::ArgKind::Preset, SendMode::Send);
             return Options(Kind::Level, 2);
         case 3:
             f.SetAutoLCZOrALC(QStringLiteral("ALC"), 1);
@@ -138,7 +138,7 @@ struct FrontPanel::Keys {
             break;
         }
         f.Settings().MeasRange = index;
-        f.SetMeasRange(f.Settings().MeasRange, QStringLiteral("Send"));
+        f.SetMeasRange(f.Settings().MeasRange, SendMode::Send);
         return Options(Kind::Range, key);
     }
 
@@ -238,7 +238,7 @@ struct FrontPanel::Keys {
             return OptionKey(kind, key, f.Settings().MeasSpeed, 3, [&](int k) { f.SetSpeed(k); });
         case Kind::SrcRes:
             return OptionKey(kind, key, f.Settings().SourceRes, 3,
-                             [&](int k) { f.SetSourceResistance(k, QStringLiteral("Send")); });
+                             [&](int k) { f.SetSourceResistance(k, SendMode::Send); });
         case Kind::Bias: {
             if (key == 0) {
                 // A preset bias is sent again; a typed one is only shown.
@@ -269,8 +269,8 @@ struct FrontPanel::Keys {
             return OptionKey(kind, key, f.st_.CompAux + 1, 2, [&](int k) { f.SetCompSwitch(QStringLiteral("AUX"), k - 1); });
         case Kind::Mode:
             if (key == 0)
-                f.SetCompMode(f.st_.CompMode, QString());
-            return OptionKey(kind, key, f.st_.CompMode, 3, [&](int k) { f.SetCompMode(k, QStringLiteral("Send")); });
+                f.SetCompMode(f.st_.CompMode, SendMode::Redraw);
+            return OptionKey(kind, key, f.st_.CompMode, 3, [&](int k) { f.SetCompMode(k, SendMode::Send); });
         case Kind::Beep:
             if (key == 0)
                 f.SetCompBeep(f.st_.CompBeep);

@@ -13,13 +13,13 @@ constexpr const char* kSourceOhms[4] = {"", "30", "50", "100"};
 constexpr int32_t kBiasPresets[5] = {0, 200, 150, -150, -200};
 } // namespace
 
-void FrontPanel::SetSourceResistance(int code, const QString& mode)
+void FrontPanel::SetSourceResistance(int code, SendMode mode)
 {
     if (code < 1 || code > 3)
         return;
     const QString ohms = QString::fromLatin1(kSourceOhms[code]);
     const QString picture = CellPicture(QStringLiteral("SRC") + ohms, CursorOn(2, 4));
-    if (mode == QLatin1String("Send"))
+    if (mode == SendMode::Send)
         core_->SetAndVerify(QStringLiteral("VOLT:SRES ") + ohms, QStringLiteral("LEV:SRES?"), ohms);
     MeasSetupSRCIma->LoadFromFile(picture);
     Settings().SourceRes = code;

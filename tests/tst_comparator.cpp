@@ -178,7 +178,7 @@ private slots:
         EditPanel(w)->CompBins = bins;
         EditPanel(w)->CompAux = aux;
         EditPanel(w)->CompMode = mode;
-        w.Panel()->StoreCompValue(1500000, 1, field, highlight, QString());
+        w.Panel()->StoreCompValue(1500000, 1, field, highlight, SendMode::Redraw);
         const int row = field <= 13 ? field - 3 : field - 18;
         const bool upper = field >= 19;
         PictureBox* setup = row == 10 ? (upper ? Ctl<PictureBox>(w, "BinSetupUpUnitIma2nd") : Ctl<PictureBox>(w, "BinSetupLowUnitIma2nd"))
@@ -196,7 +196,7 @@ private slots:
     void typedLimitIsStoredDrawnAndItsRowWrittenOnce()
     {
         form().Core()->CurrentSettings.MeasFunction = 1;
-        form().Panel()->StoreCompValue(15 * 100000, 2, 4, QStringLiteral("Now"), QStringLiteral("Send"));
+        form().Panel()->StoreCompValue(15 * 100000, 2, 4, QStringLiteral("Now"), SendMode::Send);
         QCOMPARE(form().Panel()->State().CompLimits[0][1], 1500000);
         QCOMPARE(form().Panel()->State().CompLimits[2][1], 2);
         QCOMPARE(Ctl<QLabel>(form(), "BinCountLowLab1")->text(), QStringLiteral(" 15.0000"));
@@ -226,7 +226,7 @@ private slots:
         QFETCH(int, unit);
         QFETCH(QString, line);
         form().Core()->CurrentSettings.MeasFunction = function;
-        form().Panel()->StoreCompValue(value, unit, 15, QString(), QStringLiteral("Send"));
+        form().Panel()->StoreCompValue(value, unit, 15, QString(), SendMode::Send);
         QCOMPARE(f->sim->Texts().first(), line);
         QCOMPARE(form().Core()->CurrentSettings.CompNominal, value);
         QCOMPARE(form().Core()->CurrentSettings.CompNomUnit, unit);
@@ -242,7 +242,7 @@ private slots:
     {
         QFETCH(int, page);
         form().Core()->CurrentPage = page;
-        form().Panel()->StoreCompValue(5, 2, 15, QString(), QStringLiteral("Send"));
+        form().Panel()->StoreCompValue(5, 2, 15, QString(), SendMode::Send);
         QCOMPARE(form().Core()->CurrentSettings.CompNominal, 1000000);
         QVERIFY(f->sim->Texts().isEmpty());
     }
@@ -316,14 +316,14 @@ private slots:
 
     void modeWithSendWritesBinOneAndTheSecondRowTwice()
     {
-        form().Panel()->SetCompMode(3, QStringLiteral("Send"));
+        form().Panel()->SetCompMode(3, SendMode::Send);
         FormFixture::Pump(30);
         QCOMPARE(f->sim->Texts(), (QStringList {"COMP:MODE SEQ;:COMP:MODE?", "COMP:TOL:BIN 1,0.00000p,0.00000p",
                                                 "COMP:TOL:BIN 1,0.00000p,0.00000p", "COMP:SLIM 0.00000,0.00000",
                                                 "COMP:SLIM 0.00000,0.00000"}));
         QCOMPARE(Ctl<QLabel>(form(), "BinSetupModeLab")->text(), QStringLiteral(" SEQ"));
         f->sim->ClearLines();
-        form().Panel()->SetCompMode(1, QString());
+        form().Panel()->SetCompMode(1, SendMode::Redraw);
         FormFixture::Pump(30);
         QVERIFY(f->sim->Texts().isEmpty());
         QCOMPARE(form().Panel()->State().CompMode, 1);

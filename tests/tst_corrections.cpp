@@ -283,7 +283,7 @@ private slots:
         for (int mode = 0; mode <= 3; ++mode)
             for (int index = 0; index <= 8; ++index) {
                 form()->Core()->CurrentSettings.MeasRange = mode * 10 + index;
-                form()->Panel()->SetMeasRange(form()->Core()->CurrentSettings.MeasRange, QStringLiteral("No_Send"));
+                form()->Panel()->SetMeasRange(form()->Core()->CurrentSettings.MeasRange, SendMode::Redraw);
                 check(QStringLiteral("range %1").arg(form()->Core()->CurrentSettings.MeasRange));
             }
         for (int code = 1; code <= 4; ++code) {

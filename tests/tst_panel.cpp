@@ -254,7 +254,7 @@ private slots:
         QuickOn(4);
         EditPanel(form())->BinCounts[3] = 7;
         form().Core()->CurrentPage = 6;
-        form().Panel()->SwitchPage(QStringLiteral("Send"));
+        form().Panel()->SwitchPage(SendMode::Send);
         QCOMPARE(Sent(*f->sim), (QStringList {"DISP:PAGE BCO", "DISP:PAGE?"}));
         QVERIFY(!form().Core()->LCRTimer->isActive());
         QCOMPARE(Ctl<QLabel>(form(), "BinCountResultLab3")->text(), QStringLiteral(" ---"));

@@ -134,7 +134,7 @@ private slots:
         EditPanel(form())->LevelIsCurrent = current;
         EditPanel(form())->LevelMicroAmp = microAmp;
         EditPanel(form())->LevelPreset = preset ? arg : 0;
-        form().Panel()->SetLevel(arg, preset ? ArgKind::Preset : ArgKind::Value, QStringLiteral("Send"));
+        form().Panel()->SetLevel(arg, preset ? ArgKind::Preset : ArgKind::Value, SendMode::Send);
         QCOMPARE(f->sim->Texts(), QStringList {line});
         QCOMPARE(Ctl<QLabel>(form(), "MeasSetupLevelLab")->text(), shown);
         QCOMPARE(form().Core()->CurrentSettings.TestLevel, stored);
@@ -154,7 +154,7 @@ private slots:
         QFETCH(bool, errorShown);
         form().Core()->CurrentSettings.ALCOn = 1;
         f->sim->Set(QStringLiteral("DISP:LINE"), line);
-        form().Panel()->SetLevel(100000, ArgKind::Value, QString());
+        form().Panel()->SetLevel(100000, ArgKind::Value, SendMode::Redraw);
         QCOMPARE(f->sim->Texts(), QStringList {"DISP:LINE?"});
         QCOMPARE(Ctl<QLabel>(form(), "MeasDispLevelLab")->text(), QStringLiteral(" 1.00 V*"));
         QCOMPARE(!Ctl<QLabel>(form(), "ALCErrorLab")->isHidden(), errorShown);
@@ -191,7 +191,7 @@ private slots:
         QFETCH(QString, setupPicture);
         form().Core()->CurrentSettings.MeasFunction = function;
         form().Core()->CursorField = cursor;
-        form().Panel()->SetMeasRange(code, QStringLiteral("Send"));
+        form().Panel()->SetMeasRange(code, SendMode::Send);
         QCOMPARE(f->sim->Texts(), QStringList {line});
         const bool text = !label.isEmpty();
         QCOMPARE(Ctl<QLabel>(form(), "MeasDispRangeLab")->isHidden(), !text);
@@ -207,7 +207,7 @@ private slots:
     void rangeRedrawOnEnlargeLoadsNothing()
     {
         form().Core()->CurrentPage = 3;
-        form().Panel()->SetMeasRange(4, QStringLiteral("No_Send"));
+        form().Panel()->SetMeasRange(4, SendMode::Redraw);
         QVERIFY(f->sim->Texts().isEmpty());
         QVERIFY(!Ctl<PictureBox>(form(), "MeasDispRangeIma")->isHidden());
         QVERIFY(Ctl<PictureBox>(form(), "MeasDispRangeIma")->FileName().isEmpty());
@@ -262,7 +262,7 @@ private slots:
     {
         form().Core()->CurrentPage = 2;
         form().Core()->CursorField = 4;
-        form().Panel()->SetSourceResistance(1, QStringLiteral("No_Send"));
+        form().Panel()->SetSourceResistance(1, SendMode::Redraw);
         QVERIFY(f->sim->Texts().isEmpty());
         QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasSetupSRCIma")), QStringLiteral("ViewParaSRC30_G.bmp"));
         QCOMPARE(form().Core()->CurrentSettings.SourceRes, 1);
@@ -427,9 +427,9 @@ private slots:
         form().Panel()->SetMeasFunction(17);
         QCOMPARE(form().Core()->CurrentSettings.MeasFunction, 2);
         form().Core()->CurrentSettings.MeasRange = 0;
-        form().Panel()->SetMeasRange(14, QStringLiteral("No_Send"));
+        form().Panel()->SetMeasRange(14, SendMode::Redraw);
         QCOMPARE(form().Core()->CurrentSettings.MeasRange, 14);
-        form().Panel()->SetMeasRange(19, QStringLiteral("No_Send"));
+        form().Panel()->SetMeasRange(19, SendMode::Redraw);
         QCOMPARE(form().Core()->CurrentSettings.MeasRange, 14);
     }
 

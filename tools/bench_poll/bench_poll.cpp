@@ -167,7 +167,7 @@ int Bursts(FormFixture& f, int seconds)
     f->Panel()->PowerBtnClick();
     f.RealWaits();
     // The range read-back's own short wait would not see a late line feed.
-    f->Panel()->SetMeasRange(5, QStringLiteral("Send"));
+    f->Panel()->SetMeasRange(5, SendMode::Send);
     f.sim->SetLineFeedLatency(100);
     Run(1);
 
