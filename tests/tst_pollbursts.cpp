@@ -109,19 +109,7 @@ private slots:
         f.sim->SetReceiveFifo(fifo);
         f.sim->SetLineFeedLatency(100);
         ReadingCounter counter(f);
-        // MEAS DISPLAY with the INT trigger, the comparator on (67-character
-        // replies), a fixed range and no monitors: nothing but the poll goes out.
-        PlaceOnPanel(f.form.get(), Page::MeasDisplay, 1);
-        f->Core()->CurrentSettings.TrigSource = 1;
-        f->Core()->CurrentSettings.MeasRange = 5;
-        f->Core()->CurrentSettings.Mon1Param = 0;
-        f->Core()->CurrentSettings.Mon2Param = 0;
-        f.sim->Set(QStringLiteral("COMP:STAT"), QStringLiteral("ON"));
-        f.sim->ClearLines();
-        f->Core()->LCRTimer->setInterval(intervalMs);
-        f->Core()->PollReady = true;
-        f->Core()->NextFetch = 1;
-        f->Core()->LCRTimer->start();
+        PollPanel(f, intervalMs);
         QVERIFY(FormFixture::PumpUntil([&] { return counter.readings >= 2; }, 4000));
         f->Core()->LCRTimer->stop();
         // The reply on its way, if any, comes whole and is shown as well.

@@ -16,23 +16,6 @@ namespace {
 const QString kPoll = QStringLiteral("FETC:IMP?");
 constexpr int kBauds[] = {1200, 9600, 38400, 57600, 115200};
 
-// MEAS DISPLAY polled with the INT trigger, the comparator on (67-character
-// replies), a fixed range and no monitors, so nothing but the poll goes out.
-void PollPanel(FormFixture& f, int intervalMs)
-{
-    PlaceOnPanel(f.form.get(), Page::MeasDisplay, 1);
-    f->Core()->CurrentSettings.TrigSource = 1;
-    f->Core()->CurrentSettings.MeasRange = 5;
-    f->Core()->CurrentSettings.Mon1Param = 0;
-    f->Core()->CurrentSettings.Mon2Param = 0;
-    f.sim->Set(QStringLiteral("COMP:STAT"), QStringLiteral("ON"));
-    f.sim->ClearLines();
-    f->Core()->LCRTimer->setInterval(intervalMs);
-    f->Core()->PollReady = true;
-    f->Core()->NextFetch = 1;
-    f->Core()->LCRTimer->start();
-}
-
 
 // The times (ms) at which the instrument received the poll.
 QList<qint64> PollTimes(const SimInstrument& sim)

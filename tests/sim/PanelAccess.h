@@ -5,6 +5,7 @@
 #include "app/LCRForm.h"
 #include "panel/FrontPanel.h"
 #include "sim/FormFixture.h"
+#include "sim/TestHelpers.h"
 
 #include "platform/core/SerialLink.h"
 
@@ -57,3 +58,20 @@ struct ReadingCounter {
     QLabel* label;
     int readings = 0;
 };
+
+// MEAS DISPLAY polled with the INT trigger, the comparator on (67-character
+// replies), a fixed range and no monitors, so nothing but the poll goes out.
+inline void PollPanel(FormFixture& f, int intervalMs)
+{
+    PlaceOnPanel(f.form.get(), Page::MeasDisplay, 1);
+    f->Core()->CurrentSettings.TrigSource = 1;
+    f->Core()->CurrentSettings.MeasRange = 5;
+    f->Core()->CurrentSettings.Mon1Param = 0;
+    f->Core()->CurrentSettings.Mon2Param = 0;
+    f.sim->Set(QStringLiteral("COMP:STAT"), QStringLiteral("ON"));
+    f.sim->ClearLines();
+    f->Core()->LCRTimer->setInterval(intervalMs);
+    f->Core()->PollReady = true;
+    f->Core()->NextFetch = 1;
+    f->Core()->LCRTimer->start();
+}
