@@ -113,11 +113,11 @@ bool TLCRForm::FormCloseQuery()
                                     : QStringLiteral("''Sweep Graph'' is testing !"));
         return false;
     }
-    if (core_->LCRCom->Active()) {
-        core_->LCRTimer->stop();
+    if (core_->LCRCom()->Active()) {
+        core_->StopPolling();
         SendCommand(QStringLiteral("DISP:PAGE MEAS"));
         SendCommand(QStringLiteral("SYST:KEYLOCK OFF"));
-        core_->LCRCom->Close();
+        core_->LCRCom()->Close();
     }
     return true;
 }

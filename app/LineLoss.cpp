@@ -15,9 +15,9 @@ void TLCRForm::LCRComDsr()
     // already; that is the same loss of line as a DSR change.
     if (!core_->LinkOnline() || lineLossShowing_)
         return;
-    if (!core_->LCRCom->Active()) {
+    if (!core_->LCRCom()->Active()) {
         // Every poll tick meanwhile would only add another off-line box.
-        core_->LCRTimer->stop();
+        core_->StopPolling();
     }
     // One box per incident: a change while the box is open is the same loss.
     lineLossShowing_ = true;
@@ -25,9 +25,9 @@ void TLCRForm::LCRComDsr()
     lineLossShowing_ = false;
     core_->SetLinkOnline(false);
     panel_->PowerOffByLineLoss();
-    core_->LCRTimer->stop();
+    core_->StopPolling();
     mainPanel_->setEnabled(false);
-    core_->CurrentPage = Page::Off;
+    core_->SetCurrentPage(Page::Off);
     SetStatusText(QStringLiteral(" ComPort Off_Line "));
     panel_->ShowAlcFailure(false);
     core_->ResetAlcWatch();

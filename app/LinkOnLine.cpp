@@ -79,6 +79,6 @@ int TLCRForm::IdentifyInstrument()
 void TLCRForm::ShowLinkStatus()
 {
     SetStatusText(QStringLiteral(" Serial No: ") + core_->SerialNo() + QStringLiteral("  /  FW Version: ") + core_->FWVersion()
-                  + QStringLiteral("  /  Com Port: ") + QString::number(core_->LCRCom->PortNumber())
-                  + QStringLiteral("  /  Baud Rate: ") + PortOpen::BaudRateText(core_->SelectedBaud));
+                  + QStringLiteral("  /  Com Port: ") + QString::number(core_->LCRCom()->PortNumber())
+                  + QStringLiteral("  /  Baud Rate: ") + PortOpen::BaudRateText(core_->SelectedBaud()));
 }

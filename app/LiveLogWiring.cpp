@@ -8,7 +8,7 @@
 void TLCRForm::WireLiveLog()
 {
     header_.SetSerialSource([this] { return core_->SerialNo(); });
-    log_->SetSources([this] { return folders_.liveMeasResult; }, [this] { return LogState {core_->CurrentPage, core_->CurrentSettings}; },
+    log_->SetSources([this] { return folders_.liveMeasResult; }, [this] { return LogState {core_->CurrentPage(), core_->CurrentSettings()}; },
                      [this](int page) { return panel_->LogCaptionsOf(page); });
     log_->SetOverwriteQuestion([](const QString& question) { return Dialogs::ConfirmOkCancel(question); });
     connect(log_, &LiveLog::CannotWrite, this, [](const QString& message) { Dialogs::Warning(message); });

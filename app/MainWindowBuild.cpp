@@ -123,9 +123,9 @@ void TLCRForm::WirePanelHooks()
         SetTabShown(listMeasTab_, page != 9);
         SetTabShown(listSetupTab_, page != 9);
         SetTabShown(sweepGraphTab_, page == 9);
-        core_->LCRTimer->stop();
+        core_->StopPolling();
         lcrPag_->setCurrentWidget(page == 8 ? listSetupTab_ : page == 7 ? listMeasTab_ : sweepGraphTab_);
-        core_->CurrentPage = page;
+        core_->SetCurrentPage(page);
         SwitchMeasMode();
         listMeas_->SetListRunState(RunState::Default);
     };

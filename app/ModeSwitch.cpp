@@ -7,7 +7,7 @@
 
 void TLCRForm::SwitchMeasMode()
 {
-    if (core_->CurrentPage == Page::MeasDisplay) {
+    if (core_->CurrentPage() == Page::MeasDisplay) {
         RunTabs::Leave(*core_);
         // Automatic LCZ off, then the saved function, monitors, frequency,
         // level, ALC, range, speed and trigger source through their handlers.
@@ -25,6 +25,6 @@ void TLCRForm::MeasDispBtnClick()
     SetTabShown(mainViewTab_, true);
     for (QWidget* tab : {listMeasTab_, listSetupTab_, sweepGraphTab_})
         SetTabShown(tab, false);
-    core_->CurrentPage = Page::MeasDisplay;
+    core_->SetCurrentPage(Page::MeasDisplay);
     SwitchMeasMode();
 }

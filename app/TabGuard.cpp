@@ -36,12 +36,13 @@ void TLCRForm::LCRPagChange()
     if (core_->Running()) {
         // A run owns its tab until it ends or is terminated; one started after
         // a lost line (the page Off) is on the tab of its Start.
-        QWidget* const running = core_->CurrentPage == Page::ListMeas     ? listMeasTab_
-                                 : core_->CurrentPage == Page::ListSetup  ? listSetupTab_
-                                 : core_->CurrentPage == Page::SweepGraph ? sweepGraphTab_
-                                 : core_->ListOwnsReplies()         ? listMeasTab_
-                                 : core_->SweepOwnsReplies()        ? sweepGraphTab_
-                                                                   : nullptr;
+        const int page = core_->CurrentPage();
+        QWidget* const running = page == Page::ListMeas      ? listMeasTab_
+                                 : page == Page::ListSetup   ? listSetupTab_
+                                 : page == Page::SweepGraph  ? sweepGraphTab_
+                                 : core_->ListOwnsReplies()  ? listMeasTab_
+                                 : core_->SweepOwnsReplies() ? sweepGraphTab_
+                                                             : nullptr;
         if (running) {
             lcrPag_->setCurrentWidget(running);
             return;
@@ -50,14 +51,14 @@ void TLCRForm::LCRPagChange()
     QWidget* shown = lcrPag_->currentWidget();
     const bool idle = core_->Idle();
     if (shown == listMeasTab_) {
-        core_->CurrentPage = Page::ListMeas;
+        core_->SetCurrentPage(Page::ListMeas);
         if (idle)
             listMeas_->FocusResults();
     } else if (shown == listSetupTab_) {
-        core_->CurrentPage = Page::ListSetup;
+        core_->SetCurrentPage(Page::ListSetup);
         if (idle)
             listSetup_->FocusTable();
     } else if (shown == sweepGraphTab_) {
-        core_->CurrentPage = Page::SweepGraph;
+        core_->SetCurrentPage(Page::SweepGraph);
     }
 }

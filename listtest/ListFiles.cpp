@@ -59,8 +59,8 @@ void ListMeasView::ListMeasResultSaveBtnClick()
     const QString chosen = Dialogs::SaveFileName(QStringLiteral("Save List Meas Result Data"), hooks_.resultDir(),
                                                  QString::fromLatin1(kFilter));
     if (!chosen.isEmpty()) {
-        const SafeSave::Outcome outcome = ListResultFile::Save(WithDefaultExtension(chosen), *core_->ListSetupTable,
-                                                               *core_->ListMeasTable, hooks_.fileHeader(), AskOverwrite);
+        const SafeSave::Outcome outcome = ListResultFile::Save(WithDefaultExtension(chosen), *core_->ListSetupTable(),
+                                                               *core_->ListMeasTable(), hooks_.fileHeader(), AskOverwrite);
         if (!outcome.warning.isEmpty())
             Dialogs::Warning(outcome.warning);
     }

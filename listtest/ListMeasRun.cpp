@@ -34,7 +34,7 @@ void ListMeasView::FollowResultRow()
 {
     const int row = core_->List().Row();
     grid_->SelectCells(ResultCol::Loop, row, ResultCol::Monitor2, row);
-    grid_->scrollTo(core_->ListMeasTable->index(row - 1, 0));
+    grid_->scrollTo(core_->ListMeasTable()->index(row - 1, 0));
 }
 
 void ListMeasView::ShowLoopText(const ListStart& start)
@@ -132,5 +132,5 @@ void ListMeasView::ListMeasResultRemoveBtnClick()
     if (!Dialogs::ConfirmOkCancel(QStringLiteral("Sure you remove all ''List Meas Result'' ?")))
         return;
     // Only the result table: the step table, the runner's counters and the run flags stay.
-    core_->ListMeasTable->Clear();
+    core_->ListMeasTable()->Clear();
 }

@@ -141,7 +141,7 @@ void ListMeasView::FinishPane()
 
 void ListMeasView::Wire()
 {
-    grid_->setItemDelegate(new VerdictDelegate(*core_->ListMeasTable, *core_->ListSetupTable, grid_));
+    grid_->setItemDelegate(new VerdictDelegate(*core_->ListMeasTable(), *core_->ListSetupTable(), grid_));
 
     auto click = [this](QPushButton* button, void (ListMeasView::*handler)()) {
         connect(button, &QPushButton::clicked, this,

@@ -132,7 +132,7 @@ ListSetupView::ListSetupView(QWidget* host, InstrumentCore* core, EntryLatch* la
 {
 }
 
-StepTable& ListSetupView::Table() const { return *core_->ListSetupTable; }
+StepTable& ListSetupView::Table() const { return *core_->ListSetupTable(); }
 
 template <class F> auto ListSetupView::Handler(F method)
 {
@@ -146,7 +146,7 @@ void ListSetupView::Build()
     group_->setGeometry(8, 4, 1079, 500);
 
     // ---- The step table ----
-    grid_ = new StringGrid(QStringLiteral("ListSetupGrid"), core_->ListSetupTable, group_);
+    grid_ = new StringGrid(QStringLiteral("ListSetupGrid"), core_->ListSetupTable(), group_);
     grid_->setHorizontalHeader(new CaptionHeader(grid_));
     grid_->setGeometry(4, 18, 1071, 478);
     for (int c = 0; c < 18; ++c) {

@@ -35,7 +35,7 @@ void ListMeasView::Build(QWidget* host)
     resultGroup_ = new QGroupBox(QStringLiteral("List Meas Result"), pane_);
     resultGroup_->setObjectName(QStringLiteral("MeasResultGroup"));
     resultGroup_->setGeometry(8, 4, 930, 460);
-    grid_ = new StringGrid(QStringLiteral("ListMeasGrid"), core_->ListMeasTable, resultGroup_);
+    grid_ = new StringGrid(QStringLiteral("ListMeasGrid"), core_->ListMeasTable(), resultGroup_);
     grid_->setGeometry(8, 20, 914, 430);
     const char* measHeader[12] = { "Loop", "Step", "Function", "Mon(1)", "Mon(2)", "Freq_Value", "Level_Value",
         "Primary", "Second", "Monitor(1)", "Monitor(2)", "CMP(P / S)" };

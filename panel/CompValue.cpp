@@ -150,7 +150,7 @@ void FrontPanel::StoreCompValue(int64_t value, int unit, int field, const QStrin
     const double x = static_cast<double>(value) / 100000.0;
     const QString text = QStringLiteral(" ") + CompText::ValueText(x);
     const bool sending = send == SendMode::Send;
-    const LookContext ctx {core_->CurrentPage, field, Settings().MeasFunction, st_.CompBins, st_.CompAux, st_.CompMode,
+    const LookContext ctx {core_->CurrentPage(), field, Settings().MeasFunction, st_.CompBins, st_.CompAux, st_.CompMode,
                            highlight == QLatin1String("Now")};
     const Look look = ChooseLook(ctx);
     auto file = [this](const QString& name) { return pictureDir_ + name; };
@@ -181,11 +181,11 @@ void FrontPanel::StoreCompValue(int64_t value, int unit, int field, const QStrin
             SendBinLimits(row, look.percent ? QStringLiteral("Per") : QString::fromLatin1(RowOf(look.family).text));
         return;
     }
-    if ((field != 14 && field != 15) || !(core_->CurrentPage <= Page::MeasSetup || core_->CurrentPage == Page::BinMeas || core_->CurrentPage == Page::BinSetup))
+    if ((field != 14 && field != 15) || !(core_->CurrentPage() <= Page::MeasSetup || core_->CurrentPage() == Page::BinMeas || core_->CurrentPage() == Page::BinSetup))
         return;
 
-    Settings().CompNominal = static_cast<int32_t>(value);
-    Settings().CompNomUnit = unit;
+    core_->SetSetting(&PanelSettings::CompNominal, static_cast<int32_t>(value));
+    core_->SetSetting(&PanelSettings::CompNomUnit, unit);
     const Family p = PrimaryFamily(Settings().MeasFunction);
     const QString cell = file(PictureName(look.family, unit, look.cell, false));
     MeasSetupNomIma->LoadFromFile(cell);
@@ -217,12 +217,12 @@ void FrontPanel::StoreCompValue(int64_t value, int unit, int field, const QStrin
 void FrontPanel::EditLimitTable(const QString& action)
 {
     if (action == QLatin1String("Delete") || action == QLatin1String("Delete_Line")) {
-        if (!IsLimitField(core_->CursorField))
+        if (!IsLimitField(core_->CursorField()))
             return;
-        const int row = RowOfField(core_->CursorField);
+        const int row = RowOfField(core_->CursorField());
         if (action == QLatin1String("Delete")) {
-            ClearLimitSide(core_->CursorField <= 13 ? 0 : 1, row);
-            StoreCompValue(0, 1, core_->CursorField, QString(), SendMode::Send);
+            ClearLimitSide(core_->CursorField() <= 13 ? 0 : 1, row);
+            StoreCompValue(0, 1, core_->CursorField(), QString(), SendMode::Send);
             return;
         }
         ClearLimitSide(0, row);

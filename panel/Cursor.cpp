@@ -16,37 +16,37 @@ void FrontPanel::MoveCursor(int direction)
     if (dropped)
         CloseNumericEntry();
 
-    if (core_->CurrentPage != Page::EnlargeDisplay && core_->CurrentPage < Page::ListMeas) {
+    if (core_->CurrentPage() != Page::EnlargeDisplay && core_->CurrentPage() < Page::ListMeas) {
         Cursor::Conditions c;
         c.dcr = Settings().MeasFunction == Function::Dcr;
         c.logging = Settings().LoggingOn != 0;
         c.absPerMonitor = Settings().Mon1Param == 6 || Settings().Mon1Param == 7 || Settings().Mon2Param == 6 || Settings().Mon2Param == 7;
         c.auxOn = st_.CompAux != 0;
         c.bins = st_.CompBins;
-        const int next = Cursor::NextField(core_->CurrentPage, core_->CursorField, direction, c);
-        if (next == core_->CursorField) {
+        const int next = Cursor::NextField(core_->CurrentPage(), core_->CursorField(), direction, c);
+        if (next == core_->CursorField()) {
             // The unit keys of the dropped entry would otherwise stay on offer;
             // nothing was chosen, so nothing is sent.
             if (dropped)
                 RedrawSoftKeys();
             return;
         }
-        core_->CursorField = next;
+        core_->SetCursorField(next);
     }
     HighlightField(QStringLiteral("Before"));
     HighlightField(QStringLiteral("Now"));
-    st_.PrevCursorField = core_->CursorField;
+    st_.PrevCursorField = core_->CursorField();
     SoftKeyPressed(0);
 }
 
 void FrontPanel::HighlightField(const QString& mode)
 {
     const bool now = mode == QLatin1String("Now");
-    const int field = now ? core_->CursorField : st_.PrevCursorField;
-    const Cursor::FieldLook f = Cursor::FieldOf(core_->CurrentPage, field);
+    const int field = now ? core_->CursorField() : st_.PrevCursorField;
+    const Cursor::FieldLook f = Cursor::FieldOf(core_->CurrentPage(), field);
     QLabel* label = f.label ? FindControl<QLabel>(QString::fromLatin1(f.label)) : nullptr;
     const QColor text = now ? Lcd::Black : Lcd::Lime;
-    const QColor back = now ? Lcd::Lime : Cursor::OnNavyRow(core_->CurrentPage, field) ? Lcd::Navy : Lcd::Black;
+    const QColor back = now ? Lcd::Lime : Cursor::OnNavyRow(core_->CurrentPage(), field) ? Lcd::Navy : Lcd::Black;
     auto recolour = [&] {
         if (label)
             Lcd::SetColours(label, text, back);

@@ -49,7 +49,7 @@ void FrontPanel::SetFrequency(int arg, ArgKind kind)
     } else {
         f = arg < 1000 ? 1000 : arg > 30000000 ? 30000000 : arg;
     }
-    Settings().TestFreq = f;
+    core_->SetSetting(&PanelSettings::TestFreq, f);
 
     const bool kHz = f >= 100000;
     const double x = kHz ? f * 0.00001 : f * 0.01;
@@ -80,7 +80,7 @@ void FrontPanel::SetLevel(int arg, ArgKind kind, SendMode mode)
     } else {
         level = arg;
     }
-    Settings().TestLevel = level;
+    core_->SetSetting(&PanelSettings::TestLevel, level);
 
     QString shown, setting, query, expected;
     if (st_.LevelIsCurrent) {

@@ -37,14 +37,14 @@ void WriteLabel(QLabel* label, const QString& text, int size)
 
 FrontPanel::FrontPanel(QWidget* host, InstrumentCore* core) : QObject(host), host_(host), core_(core) {}
 
-PanelSettings& FrontPanel::Settings() const
+const PanelSettings& FrontPanel::Settings() const
 {
-    return core_->CurrentSettings;
+    return core_->CurrentSettings();
 }
 
 bool FrontPanel::CursorOn(int page, int field) const
 {
-    return core_->CurrentPage == page && core_->CursorField == field;
+    return core_->CurrentPage() == page && core_->CursorField() == field;
 }
 
 void FrontPanel::SetState(const PanelEntryState& state)

@@ -199,7 +199,7 @@ private:
     // The soft-key dispatcher's handlers (panel/SoftKeys.cpp).
     struct Keys;
 
-    PanelSettings& Settings() const;
+    const PanelSettings& Settings() const;
     // The caption of the label named `name`, "" for none.
     QString LabelText(const char* name) const;
     template <class T> T* FindControl(const QString& name) const { return host_->findChild<T*>(name); }

@@ -33,7 +33,7 @@ void MoveTop(QWidget* w, int top) { w->move(w->x(), top); }
 void FrontPanel::EnterDcrLayout()
 {
     st_.DCRLayout = true;
-    core_->DCRSettlePending = true;
+    core_->ArmDcrSettle();
     // The name moves with its reading.
     MoveTop(MeasDispFunc1Lab, kDispValue.dcr);
     MoveTop(EnlaDispFunc1Lab, kEnlaValue.dcr);
@@ -125,8 +125,8 @@ void FrontPanel::ShowFunctionNames(int code)
         ShowAll({MeasDispFunc2Lab, EnlaDispFunc2Lab, BinMeasFunc2Lab}, false);
         ShowText({MeasDispFunc1Lab, EnlaDispFunc1Lab, BinMeasFunc1Lab}, QStringLiteral("Z"));
         const QString stem = code == 13 ? QStringLiteral("Z_0r") : QStringLiteral("Z_0d");
-        const bool selected = ((core_->CurrentPage == Page::MeasDisplay || core_->CurrentPage == Page::MeasSetup) && core_->CursorField == 1)
-                              || (core_->CurrentPage == Page::BinSetup && core_->CursorField == 16);
+        const bool selected = ((core_->CurrentPage() == Page::MeasDisplay || core_->CurrentPage() == Page::MeasSetup) && core_->CursorField() == 1)
+                              || (core_->CurrentPage() == Page::BinSetup && core_->CursorField() == 16);
         for (PictureBox* p : {MeasDispFuncIma, MeasSetupFuncIma, BinMeasFuncIma, BinSetupFuncIma})
             p->LoadFromFile(CellPicture(stem, selected));
         BinCountFuncIma->LoadFromFile(PictureFile(QStringLiteral("ViewPara%1_WB.bmp").arg(stem)));
@@ -158,7 +158,7 @@ void FrontPanel::SetMeasFunction(int code)
         return;
     // Automatic LCZ is a display: the instrument's function stays the word.
     if (code != Function::AutoLcz)
-        Settings().MeasFunction = code;
+        core_->SetSetting(&PanelSettings::MeasFunction, code);
     if (code == Function::Dcr)
         EnterDcrLayout();
     else if (st_.DCRLayout)
@@ -176,7 +176,7 @@ void FrontPanel::SetMeasFunction(int code)
     if (Settings().AutoLCZ != 0)
         return;
     // One nominal exchange per change: from the page being worked on.
-    const bool fromMeasSetup = code != Function::Dcr && core_->CurrentPage == Page::MeasSetup;
+    const bool fromMeasSetup = code != Function::Dcr && core_->CurrentPage() == Page::MeasSetup;
     const SendMode send = SendMode::Send;
     StoreCompValue(Settings().CompNominal, Settings().CompNomUnit, 15, QString(), fromMeasSetup ? send : SendMode::Redraw);
     StoreCompValue(Settings().CompNominal, Settings().CompNomUnit, 14, QString(), fromMeasSetup ? SendMode::Redraw : send);

@@ -71,7 +71,7 @@ void FrontPanel::ShowLogCount(int page, const QString& text)
 
 void FrontPanel::ColourLogLabels()
 {
-    const LogLabels* l = LogLabelsOf(core_->CurrentPage);
+    const LogLabels* l = LogLabelsOf(core_->CurrentPage());
     if (!l)
         return;
     const PanelSettings& s = Settings();

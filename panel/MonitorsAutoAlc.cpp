@@ -70,7 +70,7 @@ void FrontPanel::SetMonitor(const QString& which, int code)
     const QString header = first ? QStringLiteral("FUNC:MON1") : QStringLiteral("FUNC:MON2");
     const QString word = QString::fromLatin1(m.word);
     core_->SetAndVerify(header + QStringLiteral(" ") + word, header + QStringLiteral("?"), word);
-    (first ? Settings().Mon1Param : Settings().Mon2Param) = code;
+    core_->SetSetting(first ? &PanelSettings::Mon1Param : &PanelSettings::Mon2Param, code);
 
     if (IsNominalMonitor(Settings().Mon1Param) || IsNominalMonitor(Settings().Mon2Param)) {
         if (MeasSetupNomLab1->isHidden())
@@ -89,7 +89,7 @@ void FrontPanel::SetAutoLCZOrALC(const QString& which, int on)
         if (on == 1)
             SetMeasFunction(17);
         MeasSetupLczLab->setText(QStringLiteral(" ") + onText);
-        Settings().AutoLCZ = on;
+        core_->SetSetting(&PanelSettings::AutoLCZ, on);
         core_->SetAndVerify(QStringLiteral("FUNC:IMP:AUTO ") + onText, QStringLiteral("FUNC:IMP:AUTO?"), onText);
         if (Settings().AutoLCZ == 1)
             core_->ReadBackFunction();
@@ -106,7 +106,7 @@ void FrontPanel::SetAutoLCZOrALC(const QString& which, int on)
             if (resend == 4)
                 return;
             core_->SendCommand(QStringLiteral("LEV:ALC ON"));
-            core_->Wait(core_->SelectedBaud == 1 ? 400 : 200);
+            core_->Wait(core_->SelectedBaud() == 1 ? 400 : 200);
             core_->SendCommand(QStringLiteral("LEV:ALC?"));
             reply = core_->ReadReply().toUpper();
         }
@@ -114,6 +114,6 @@ void FrontPanel::SetAutoLCZOrALC(const QString& which, int on)
         core_->SetAndVerify(QStringLiteral("LEV:ALC 0"), QStringLiteral("LEV:ALC?"), QStringLiteral("OFF"));
     }
     MeasSetupAlcLab->setText(QStringLiteral(" ") + onText);
-    Settings().ALCOn = on;
+    core_->SetSetting(&PanelSettings::ALCOn, on);
     SetLevel(Settings().TestLevel, ArgKind::Value, SendMode::Redraw);
 }

@@ -23,9 +23,9 @@ void FrontPanel::NumericKeyPressed(int code)
     if (!st_.PowerOn)
         return;
     const bool closeKey = code == Entry::Esc || code == Entry::Enter;
-    if (closeKey && core_->CursorField == 0)
+    if (closeKey && core_->CursorField() == 0)
         return;
-    const bool entryField = Entry::IsEntryField(core_->CurrentPage, core_->CursorField);
+    const bool entryField = Entry::IsEntryField(core_->CurrentPage(), core_->CursorField());
 
     if (!closeKey) {
         if (!entryField || code < 1 || code > Entry::Minus)
@@ -35,7 +35,7 @@ void FrontPanel::NumericKeyPressed(int code)
             InputValueEdit->clear();
             InputValuePan->show();
             // AVG has no units: its keys stay Incr and Decl.
-            if (!(core_->CurrentPage == Page::MeasSetup && core_->CursorField == 12))
+            if (!(core_->CurrentPage() == Page::MeasSetup && core_->CursorField() == 12))
                 SoftKeyPressed(0);
         }
         const Entry::Text next = Entry::Edit({st_.EntryText, st_.EntryNegative}, code, Settings().MeasFunction == Function::Dcr);
@@ -70,17 +70,17 @@ bool FrontPanel::CommitNumericEntry()
         return false;
     }
 
-    if (Entry::IsCompField(core_->CurrentPage, core_->CursorField)) {
-        const int field = core_->CurrentPage == Page::MeasSetup ? 15 : core_->CursorField;
+    if (Entry::IsCompField(core_->CurrentPage(), core_->CursorField())) {
+        const int field = core_->CurrentPage() == Page::MeasSetup ? 15 : core_->CursorField();
         Entry::CompEntry e = Entry::CompValue(v, st_.EntryUnit, field, st_.CompMode, Settings().MeasFunction);
         // The limit words hold every typed value; only the nominal's word is 32 bits.
         if (field == 14 || field == 15)
             e = Entry::FitWord(e, field, st_.CompMode, Settings().MeasFunction);
-        StoreCompValue(e.value, e.unit, core_->CursorField, QStringLiteral("Now"), SendMode::Send);
+        StoreCompValue(e.value, e.unit, core_->CursorField(), QStringLiteral("Now"), SendMode::Send);
         st_.EntryUnit = 1;
         return true;
     }
-    switch (core_->CursorField) {
+    switch (core_->CursorField()) {
     case 2:
         SetFrequency(Entry::Saturated(Entry::FrequencyValue(v, st_.FreqKHzUnit)), ArgKind::Value);
         st_.FreqKHzUnit = false;
@@ -102,7 +102,7 @@ bool FrontPanel::CommitNumericEntry()
         st_.DelayMilliSec = false;
         break;
     case 12:
-        Settings().AvgCount = int(Entry::AverageValue(v));
+        core_->SetSetting(&PanelSettings::AvgCount, int(Entry::AverageValue(v)));
         SetAveraging(Settings().AvgCount);
         break;
     default:

@@ -65,10 +65,9 @@ void FrontPanel::ShowPagePanel(QWidget* page)
 void FrontPanel::PollWhenInternal()
 {
     if (Settings().TrigSource == 1) {
-        core_->LCRTimer->start();
-        core_->PollReady = true;
+        core_->StartPolling();
     } else {
-        core_->LCRTimer->stop();
+        core_->StopPolling();
     }
 }
 
@@ -86,7 +85,7 @@ void FrontPanel::PowerBtnClick()
         ShowPagePanel(MeasDispPan);
         st_.EnlargeMode = false;
         ApplyPowerOnDefaults();
-        core_->CurrentPage = Page::MeasDisplay;
+        core_->SetCurrentPage(Page::MeasDisplay);
     } else {
         if (EntryOpen()) {
             InputValuePan->hide();
@@ -98,8 +97,8 @@ void FrontPanel::PowerBtnClick()
         EnlargeDispPan->hide();
         ShowPagePanel(nullptr);
         st_.EnlargeMode = false;
-        core_->CurrentPage = Page::Off;
-        core_->LCRTimer->stop();
+        core_->SetCurrentPage(Page::Off);
+        core_->StopPolling();
         core_->SetAndVerify(QStringLiteral("DISP:PAGE MEAS"), QStringLiteral("DISP:PAGE?"), QStringLiteral("MEAS"));
         core_->SendCommand(QStringLiteral("SYST:KEYLOCK OFF"));
     }
@@ -107,7 +106,7 @@ void FrontPanel::PowerBtnClick()
     for (int n = 1; n <= 8; ++n)
         ViewIma[n]->setVisible(st_.PowerOn);
     if (switchOn) {
-        core_->CurrentPage = Page::MeasDisplay;
+        core_->SetCurrentPage(Page::MeasDisplay);
         SwitchPage(SendMode::Send);
     }
 }
@@ -116,7 +115,7 @@ void FrontPanel::EnterEnlargeDisplay()
 {
     SwitchPage(SendMode::Redraw);
     core_->SetAndVerify(QStringLiteral("DISP:PAGE ENLA"), QStringLiteral("DISP:PAGE?"), QStringLiteral("ENLA"));
-    core_->CurrentPage = Page::EnlargeDisplay;
+    core_->SetCurrentPage(Page::EnlargeDisplay);
     st_.EnlargeMode = true;
     EnlargeDispPan->show();
     ShowPagePanel(nullptr);
@@ -129,11 +128,11 @@ void FrontPanel::MeasBtnClick()
     if (!st_.PowerOn || EntryOpen())
         return;
     if (!st_.EnlargeMode) {
-        if (core_->CurrentPage == Page::MeasSetup || core_->CurrentPage == Page::BinMeas || core_->CurrentPage == Page::BinSetup || core_->CurrentPage == Page::BinCount) {
+        if (core_->CurrentPage() == Page::MeasSetup || core_->CurrentPage() == Page::BinMeas || core_->CurrentPage() == Page::BinSetup || core_->CurrentPage() == Page::BinCount) {
             SwitchPage(SendMode::Redraw);
-            core_->CurrentPage = Page::MeasDisplay;
+            core_->SetCurrentPage(Page::MeasDisplay);
             SwitchPage(SendMode::Send);
-        } else if (core_->CurrentPage == Page::MeasDisplay && core_->CursorField != 0) {
+        } else if (core_->CurrentPage() == Page::MeasDisplay && core_->CursorField() != 0) {
             SwitchPage(SendMode::Send);
         }
         return;
@@ -147,15 +146,15 @@ void FrontPanel::SetupbtnClick()
 {
     if (!st_.PowerOn || EntryOpen())
         return;
-    if ((core_->CurrentPage == Page::MeasDisplay || core_->CurrentPage == Page::BinMeas) && Settings().LoggingOn) {
+    if ((core_->CurrentPage() == Page::MeasDisplay || core_->CurrentPage() == Page::BinMeas) && Settings().LoggingOn) {
         Dialogs::Warning(QStringLiteral("Must stop log before switching page !"));
         return;
     }
-    switch (core_->CurrentPage) {
+    switch (core_->CurrentPage()) {
     case 3:
         // EnlargeMode stays set: the next Meas key returns to ENLARGE DISPLAY.
         EnlargeDispPan->hide();
-        core_->CurrentPage = Page::MeasSetup;
+        core_->SetCurrentPage(Page::MeasSetup);
         SwitchPage(SendMode::Send);
         break;
     case 1:
@@ -163,11 +162,11 @@ void FrontPanel::SetupbtnClick()
     case 5:
     case 6:
         SwitchPage(SendMode::Redraw);
-        core_->CurrentPage = Page::MeasSetup;
+        core_->SetCurrentPage(Page::MeasSetup);
         SwitchPage(SendMode::Send);
         break;
     case 2:
-        if (core_->CursorField != 0)
+        if (core_->CursorField() != 0)
             SwitchPage(SendMode::Send);
         break;
     default:
@@ -179,17 +178,17 @@ void FrontPanel::View8BtnClick()
 {
     RestoreOnExit<int32_t> back {st_.ActiveSoftKey, 0};
     st_.ActiveSoftKey = 8;
-    if (core_->CurrentPage == Page::MeasDisplay) {
+    if (core_->CurrentPage() == Page::MeasDisplay) {
         // The poll timer keeps running as it did on MEAS DISPLAY.
         SwitchPage(SendMode::Redraw);
         core_->SetAndVerify(QStringLiteral("DISP:PAGE ENLA"), QStringLiteral("DISP:PAGE?"), QStringLiteral("ENLA"));
-        core_->CurrentPage = Page::EnlargeDisplay;
+        core_->SetCurrentPage(Page::EnlargeDisplay);
         st_.EnlargeMode = true;
         EnlargeDispPan->show();
         ShowPagePanel(nullptr);
         ViewIma[8]->LoadFromFile(PictureFile(QStringLiteral("Normal.bmp")));
-    } else if (core_->CurrentPage == Page::EnlargeDisplay) {
-        core_->CurrentPage = Page::MeasDisplay;
+    } else if (core_->CurrentPage() == Page::EnlargeDisplay) {
+        core_->SetCurrentPage(Page::MeasDisplay);
         SwitchPage(SendMode::Send);
         st_.EnlargeMode = false;
         EnlargeDispPan->hide();
@@ -221,19 +220,18 @@ void FrontPanel::TrigBtnClick()
 
 void FrontPanel::EnterBtnClick()
 {
-    if (!core_->LCRTimer->isActive()) {
+    if (!core_->Polling()) {
         NumericKeyPressed(15);
         return;
     }
     // No poll query may go out between the key and the setting's exchange; the
     // timer comes back even when the entry is no number and the commit fails.
-    core_->LCRTimer->stop();
+    core_->StopPolling();
     struct Resume {
         FrontPanel* f;
         ~Resume()
         {
-            f->core_->LCRTimer->start();
-            f->core_->PollReady = true;
+            f->core_->StartPolling();
         }
     } resume {this};
     NumericKeyPressed(15);
@@ -241,12 +239,12 @@ void FrontPanel::EnterBtnClick()
 
 void FrontPanel::SwitchPage(SendMode mode)
 {
-    if (core_->CursorField != 0) {
-        core_->CursorField = 0;
+    if (core_->CursorField() != 0) {
+        core_->SetCursorField(0);
         HighlightField(QStringLiteral("Before"));
         HighlightField(QStringLiteral("Now"));
     }
-    core_->CursorField = 0;
+    core_->SetCursorField(0);
     st_.PrevCursorField = 0;
     if (mode == SendMode::Send) {
         // The measuring pages poll on INT; the setup pages stop polling before they are set.
@@ -254,12 +252,12 @@ void FrontPanel::SwitchPage(SendMode mode)
             const QString page = QString::fromLatin1(word);
             ShowPagePanel(panel);
             if (!measuring)
-                core_->LCRTimer->stop();
+                core_->StopPolling();
             core_->SetAndVerify(QStringLiteral("DISP:PAGE ") + page, QStringLiteral("DISP:PAGE?"), page);
             if (measuring)
                 PollWhenInternal();
         };
-        switch (core_->CurrentPage) {
+        switch (core_->CurrentPage()) {
         case 1:
             show(MeasDispPan, "MEAS", true);
             break;
@@ -287,8 +285,8 @@ void FrontPanel::SwitchPage(SendMode mode)
     }
     // The list and sweep tabs keep MEAS DISPLAY's title keys: they are entered
     // from it. A page whose first title key leads nowhere has no title keys.
-    const int titlePage = core_->CurrentPage >= Page::ListMeas && core_->CurrentPage <= Page::SweepGraph ? Page::MeasDisplay
-                                                                                            : core_->CurrentPage;
+    const int titlePage = core_->CurrentPage() >= Page::ListMeas && core_->CurrentPage() <= Page::SweepGraph ? Page::MeasDisplay
+                                                                                            : core_->CurrentPage();
     if (SoftKeys::TitleTarget(titlePage, 1) != 0) {
         const SoftKeys::Pictures keys = SoftKeys::Titles(titlePage);
         for (int n = 1; n <= 5; ++n)

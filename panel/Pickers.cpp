@@ -16,7 +16,10 @@ void FrontPanel::ShowSoftKeys(const SoftKeys::Pictures& pictures)
 namespace {
 // The scheme all three pickers share; returns the newly chosen code, or -1
 // when the key chose nothing (a redraw, a key without an option, the option in force).
-int PickerKey(FrontPanel& form, const Picker::Options& options, int key, int& group, int& setting, int moreCurrent)
+// `setting` is the option in force; `store` keeps a newly chosen one.
+template <class Store>
+int PickerKey(FrontPanel& form, const Picker::Options& options, int key, int& group, int setting, Store store,
+              int moreCurrent)
 {
     if (key == 0) {
         group = Picker::GroupOf(options, setting);
@@ -30,7 +33,7 @@ int PickerKey(FrontPanel& form, const Picker::Options& options, int key, int& gr
         if (code < 0 || code == setting)
             return -1;
         // Stored before anything is drawn or sent.
-        setting = code;
+        store(code);
         form.ShowSoftKeys(Picker::Draw(options, group, code));
         return code;
     }
@@ -46,29 +49,33 @@ int PickerKey(FrontPanel& form, const Picker::Options& options, int key, int& gr
 void FrontPanel::FunctionSoftKey(int key)
 {
     const int more = Settings().AutoLCZ == 1 ? st_.AutoLCZFunction : Settings().MeasFunction;
-    const int code = PickerKey(*this, Picker::kFunction, key, st_.FuncKeyGroup, Settings().MeasFunction, more);
+    const int code = PickerKey(*this, Picker::kFunction, key, st_.FuncKeyGroup, Settings().MeasFunction,
+                               [this](int c) { core_->SetSetting(&PanelSettings::MeasFunction, c); }, more);
     if (code < 0)
         return;
     if (Settings().AutoLCZ == 1)
         SetAutoLCZOrALC(QStringLiteral("LCZ"), 0);
     SetMeasFunction(code);
     // The limits of the old function mean nothing for the new one.
-    if (core_->CurrentPage == Page::BinMeas || core_->CurrentPage == Page::BinSetup)
+    if (core_->CurrentPage() == Page::BinMeas || core_->CurrentPage() == Page::BinSetup)
         EditLimitTable(QStringLiteral("Clear_Table_No_Message"));
 }
 
 void FrontPanel::MonitorSoftKey(int key)
 {
-    const bool mon1 = core_->CursorField == 13;
-    int& setting = mon1 ? Settings().Mon1Param : Settings().Mon2Param;
-    const int code = PickerKey(*this, Picker::kMonitor, key, mon1 ? st_.Mon1KeyGroup : st_.Mon2KeyGroup, setting, setting);
+    const bool mon1 = core_->CursorField() == 13;
+    const auto word = mon1 ? &PanelSettings::Mon1Param : &PanelSettings::Mon2Param;
+    const int setting = Settings().*word;
+    const int code = PickerKey(*this, Picker::kMonitor, key, mon1 ? st_.Mon1KeyGroup : st_.Mon2KeyGroup, setting,
+                               [&](int c) { core_->SetSetting(word, c); }, setting);
     if (code >= 0)
         SetMonitor(mon1 ? QStringLiteral("Mon1") : QStringLiteral("Mon2"), code);
 }
 
 void FrontPanel::CompOpenSoftKey(int key)
 {
-    const int code = PickerKey(*this, Picker::kOpenTest, key, st_.OpenKeyGroup, st_.CompOpen, st_.CompOpen);
+    const int code = PickerKey(*this, Picker::kOpenTest, key, st_.OpenKeyGroup, st_.CompOpen,
+                               [this](int c) { st_.CompOpen = c; }, st_.CompOpen);
     if (code >= 0)
         SetCompOpen(code);
 }

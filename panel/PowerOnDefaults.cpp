@@ -19,22 +19,22 @@ void FrontPanel::ApplyPowerOnDefaults()
     st_.LevelIsCurrent = false;
     st_.LevelMilliVolt = false;
     st_.LevelMicroAmp = false;
-    Settings().MeasFunction = 2;      // Cs-D
-    Settings().TestFreq = kFreqPreset;
-    Settings().TestLevel = kLevelPreset;
-    Settings().SourceRes = 3;         // 100 ohm
-    Settings().DCBias = 0;
-    Settings().AutoLCZ = 0;
-    Settings().TrigDelay = 0;
-    Settings().ALCOn = 0;
-    Settings().MeasRange = 15;        // AUTO, index 5
-    Settings().TrigSource = 1;
-    Settings().MeasSpeed = 1;         // SLOW
-    Settings().AvgCount = 1;
-    Settings().Mon1Param = 0;
-    Settings().Mon2Param = 0;
-    Settings().CompNominal = 1000000; // 10.00000
-    Settings().CompNomUnit = 1;
+    core_->SetSetting(&PanelSettings::MeasFunction, 2);      // Cs-D
+    core_->SetSetting(&PanelSettings::TestFreq, kFreqPreset);
+    core_->SetSetting(&PanelSettings::TestLevel, kLevelPreset);
+    core_->SetSetting(&PanelSettings::SourceRes, 3);         // 100 ohm
+    core_->SetSetting(&PanelSettings::DCBias, 0);
+    core_->SetSetting(&PanelSettings::AutoLCZ, 0);
+    core_->SetSetting(&PanelSettings::TrigDelay, 0);
+    core_->SetSetting(&PanelSettings::ALCOn, 0);
+    core_->SetSetting(&PanelSettings::MeasRange, 15);        // AUTO, index 5
+    core_->SetSetting(&PanelSettings::TrigSource, 1);
+    core_->SetSetting(&PanelSettings::MeasSpeed, 1);         // SLOW
+    core_->SetSetting(&PanelSettings::AvgCount, 1);
+    core_->SetSetting(&PanelSettings::Mon1Param, 0);
+    core_->SetSetting(&PanelSettings::Mon2Param, 0);
+    core_->SetSetting(&PanelSettings::CompNominal, 1000000); // 10.00000
+    core_->SetSetting(&PanelSettings::CompNomUnit, 1);
     st_.FreqPreset = kFreqPreset;
     st_.LevelPreset = kLevelPreset;
 

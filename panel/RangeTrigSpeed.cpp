@@ -27,7 +27,7 @@ void FrontPanel::SetMeasRange(int code, SendMode mode)
     const int rangeMode = code / 10, index = code % 10;
     if (code < 0 || rangeMode > 3 || index > 8)
         return;
-    Settings().MeasRange = code;
+    core_->SetSetting(&PanelSettings::MeasRange, code);
     QString setting, query, expected;
     if (rangeMode == 1 || rangeMode == 2) {
         const QString word = rangeMode == 1 ? QStringLiteral("AUTO") : QStringLiteral("NOM");
@@ -47,7 +47,7 @@ void FrontPanel::SetMeasRange(int code, SendMode mode)
         // cursor is on that page's own range field.
         const std::pair<int, PictureBox*> cells[] = {
             {1, MeasDispRangeIma}, {2, MeasSetupRangeIma}, {4, BinMeasRangeIma}};
-        if (core_->CurrentPage == Page::MeasDisplay || core_->CurrentPage == Page::MeasSetup || core_->CurrentPage == Page::BinMeas) {
+        if (core_->CurrentPage() == Page::MeasDisplay || core_->CurrentPage() == Page::MeasSetup || core_->CurrentPage() == Page::BinMeas) {
             for (const auto& [page, cell] : cells) {
                 const int rangeField = page == 2 ? 9 : 5;
                 cell->LoadFromFile(CellPicture(stem, CursorOn(page, rangeField)));
@@ -115,18 +115,17 @@ void FrontPanel::SetTriggerSource(int code)
     ShowText({MeasDispTrigLab, MeasSetupTrigLab, BinMeasTrigLab}, QStringLiteral(" ") + word);
     core_->ResetAlcWatch();
     core_->SetAndVerify(QStringLiteral("TRIG:SOUR ") + word, QStringLiteral("TRIG:SOUR?"), word);
-    Settings().TrigSource = code;
+    core_->SetSetting(&PanelSettings::TrigSource, code);
     if (code == 1) {
-        if (core_->CurrentPage != Page::MeasSetup) {
-            core_->LCRTimer->start();
-            core_->PollReady = true;
+        if (core_->CurrentPage() != Page::MeasSetup) {
+            core_->StartPolling();
         }
         return;
     }
     // A single-reading source: the readout waits empty for the next trigger.
     if (!ALCErrorLab->isHidden())
         core_->WatchAlcError();
-    core_->LCRTimer->stop();
+    core_->StopPolling();
     ShowText({BinMeasMessage1, BinMeasMessage2, BinMeasMessage3}, QString());
     Lcd::SetFontColour(BinMeasMessage1, Lcd::Lime);
     Lcd::SetFontColour(BinMeasMessage3, Lcd::Lime);
@@ -164,13 +163,13 @@ void FrontPanel::SetSpeed(int code)
     const QString word = QString::fromLatin1(kSpeedWords[code]);
     ShowText({MeasDispSpeedLab, MeasSetupSpeedLab, BinMeasSpeedLab}, QStringLiteral(" ") + word);
     core_->SetAndVerify(QStringLiteral("APER ") + word, QStringLiteral("APER:RATE?"), word);
-    Settings().MeasSpeed = code;
-    if (Settings().TrigSource == 1 && (core_->CurrentPage == Page::MeasDisplay || core_->CurrentPage == Page::BinMeas)) {
-        core_->LCRTimer->stop();
-        core_->LCRTimer->setInterval(kPollInterval[code]);
+    core_->SetSetting(&PanelSettings::MeasSpeed, code);
+    if (Settings().TrigSource == 1 && (core_->CurrentPage() == Page::MeasDisplay || core_->CurrentPage() == Page::BinMeas)) {
+        core_->StopPolling();
+        core_->SetPollInterval(kPollInterval[code]);
         core_->WaitSettleTime();
-        core_->LCRTimer->start();
+        core_->ResumePolling();
     } else {
-        core_->LCRTimer->setInterval(kPollInterval[code]);
+        core_->SetPollInterval(kPollInterval[code]);
     }
 }

@@ -5,10 +5,9 @@
 
 void FrontPanel::RestoreSavedSettings()
 {
-    const PanelSettings& saved = core_->SavedSettings;
+    const PanelSettings& saved = core_->SavedSettings();
     if (saved.AutoLCZ == 1) {
-        core_->SavedSettings.AutoLCZ = 0;
-        core_->CurrentSettings.AutoLCZ = 0;
+        core_->ForgetAutoLcz();
         SetAutoLCZOrALC(QStringLiteral("LCZ"), 0);
     }
     if (saved.MeasFunction != Function::Dcr) {

@@ -25,10 +25,9 @@ struct FrontPanel::Keys {
     static void StartPollingIfInternal(FrontPanel& f)
     {
         if (f.Settings().TrigSource == 1) {
-            f.core_->LCRTimer->start();
-            f.core_->PollReady = true;
+            f.core_->StartPolling();
         } else {
-            f.core_->LCRTimer->stop();
+            f.core_->StopPolling();
         }
     }
 
@@ -42,16 +41,16 @@ struct FrontPanel::Keys {
     static Shown TitleKey(FrontPanel& f, int key)
     {
         if (key == 0)
-            return SoftKeys::Titles(f.core_->CurrentPage);
-        const int target = SoftKeys::TitleTarget(f.core_->CurrentPage, key);
+            return SoftKeys::Titles(f.core_->CurrentPage());
+        const int target = SoftKeys::TitleTarget(f.core_->CurrentPage(), key);
         if (target == 0)
             return kNoRedraw;
         if (target >= 7) {
             EnterTab(f, target);
-        } else if (key == 1 && f.st_.EnlargeMode && f.core_->CurrentPage != Page::MeasDisplay) {
+        } else if (key == 1 && f.st_.EnlargeMode && f.core_->CurrentPage() != Page::MeasDisplay) {
             f.EnterEnlargeDisplay();
         } else {
-            f.core_->CurrentPage = target;
+            f.core_->SetCurrentPage(target);
             f.SwitchPage(SendMode::Send);
             if (target == 5)
                 f.SetCompMode(f.st_.CompMode, SendMode::Send);
@@ -107,7 +106,7 @@ struct FrontPanel::Keys {
         if (key != 1)
             return kNoRedraw;
         const bool wasLogging = f.Settings().LoggingOn != 0;
-        f.Settings().LoggingOn = wasLogging ? 0 : 1;
+        f.core_->SetSetting(&PanelSettings::LoggingOn, wasLogging ? 0 : 1);
         f.hooks_.liveLogSwitched(!wasLogging);
         return SoftKeys::LogKeys(!wasLogging);
     }
@@ -137,7 +136,7 @@ struct FrontPanel::Keys {
                 return kNoRedraw;
             break;
         }
-        f.Settings().MeasRange = index;
+        f.core_->SetSetting(&PanelSettings::MeasRange, index);
         f.SetMeasRange(f.Settings().MeasRange, SendMode::Send);
         return Options(Kind::Range, key);
     }
@@ -150,11 +149,11 @@ struct FrontPanel::Keys {
             if (f.Settings().AvgCount > 255)
                 return kNoRedraw;
             // A typed count above 128 doubles to the largest count, 256.
-            f.Settings().AvgCount = std::min(f.Settings().AvgCount * 2, 256);
+            f.core_->SetSetting(&PanelSettings::AvgCount, std::min(f.Settings().AvgCount * 2, 256));
         } else if (key == 2) {
             if (f.Settings().AvgCount <= 1)
                 return kNoRedraw;
-            f.Settings().AvgCount /= 2;
+            f.core_->SetSetting(&PanelSettings::AvgCount, f.Settings().AvgCount / 2);
         } else {
             return kNoRedraw;
         }
@@ -165,7 +164,7 @@ struct FrontPanel::Keys {
     // A key on a comparator value field names its unit when it is one of the field's unit keys.
     static void TakeEntryUnit(FrontPanel& f, int key)
     {
-        if (key >= 1 && key <= SoftKeys::UnitKeyCount(f.core_->CursorField, f.Settings().MeasFunction))
+        if (key >= 1 && key <= SoftKeys::UnitKeyCount(f.core_->CursorField(), f.Settings().MeasFunction))
             f.st_.EntryUnit = key;
     }
 
@@ -192,7 +191,7 @@ struct FrontPanel::Keys {
             f.ShowBinCount(1);
             return Options(Kind::Count, 1);
         case 2:
-            f.core_->LCRTimer->stop();
+            f.core_->StopPolling();
             f.ShowBinCount(2);
             return Options(Kind::Count, 2);
         case 5:
@@ -284,7 +283,7 @@ struct FrontPanel::Keys {
     static Shown UnitKey(FrontPanel& f, Kind kind, int key)
     {
         if (key == 0)
-            return SoftKeys::Units(kind, f.core_->CursorField, f.Settings().MeasFunction);
+            return SoftKeys::Units(kind, f.core_->CursorField(), f.Settings().MeasFunction);
         Pictures after;
         switch (kind) {
         case Kind::Freq:
@@ -314,7 +313,7 @@ struct FrontPanel::Keys {
             break;
         case Kind::Avg:
             if (key > 2)
-                return SoftKeys::Units(kind, f.core_->CursorField, f.Settings().MeasFunction);
+                return SoftKeys::Units(kind, f.core_->CursorField(), f.Settings().MeasFunction);
             after = Options(Kind::Avg, 0);
             break;
         case Kind::Nominal:
@@ -331,7 +330,7 @@ struct FrontPanel::Keys {
         f.NumericKeyPressed(Entry::Enter);
         // A text that is no number leaves the entry open: its units stay on the keys.
         if (f.NumberTyped())
-            return SoftKeys::Units(kind, f.core_->CursorField, f.Settings().MeasFunction);
+            return SoftKeys::Units(kind, f.core_->CursorField(), f.Settings().MeasFunction);
         return after;
     }
 
@@ -341,18 +340,18 @@ void FrontPanel::SoftKeyPressed(int key)
 {
     if (!hooks_.linkOnline())
         return;
-    if ((core_->CurrentPage == Page::MeasDisplay || core_->CurrentPage == Page::BinMeas) && core_->CursorField == 0 && Settings().LoggingOn && key >= 1 && key <= 4) {
+    if ((core_->CurrentPage() == Page::MeasDisplay || core_->CurrentPage() == Page::BinMeas) && core_->CursorField() == 0 && Settings().LoggingOn && key >= 1 && key <= 4) {
         Dialogs::Warning(QStringLiteral("Must stop log before switching page !"));
         return;
     }
-    const Kind kind = SoftKeys::KindOf(core_->CurrentPage, core_->CursorField);
+    const Kind kind = SoftKeys::KindOf(core_->CurrentPage(), core_->CursorField());
     switch (kind) {
     case Kind::Function: FunctionSoftKey(key); return;
     case Kind::Monitor: MonitorSoftKey(key); return;
     case Kind::Open: CompOpenSoftKey(key); return;
     default: break;
     }
-    const bool typing = NumberTyped() && Entry::IsEntryField(core_->CurrentPage, core_->CursorField);
+    const bool typing = NumberTyped() && Entry::IsEntryField(core_->CurrentPage(), core_->CursorField());
     const Keys::Shown shown = typing ? Keys::UnitKey(*this, kind, key) : Keys::FieldKey(*this, kind, key);
     if (shown)
         ShowSoftKeys(*shown);
@@ -363,7 +362,7 @@ void FrontPanel::RedrawSoftKeys()
     if (!hooks_.linkOnline())
         return;
     // Key 0 of BIAS sends a preset bias again; a redraw only marks it.
-    if (SoftKeys::KindOf(core_->CurrentPage, core_->CursorField) == Kind::Bias && !NumberTyped()) {
+    if (SoftKeys::KindOf(core_->CurrentPage(), core_->CursorField()) == Kind::Bias && !NumberTyped()) {
         ShowSoftKeys(Options(Kind::Bias, SoftKeys::BiasKey(Settings().DCBias)));
         return;
     }

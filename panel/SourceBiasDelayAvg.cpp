@@ -22,7 +22,7 @@ void FrontPanel::SetSourceResistance(int code, SendMode mode)
     if (mode == SendMode::Send)
         core_->SetAndVerify(QStringLiteral("VOLT:SRES ") + ohms, QStringLiteral("LEV:SRES?"), ohms);
     MeasSetupSRCIma->LoadFromFile(picture);
-    Settings().SourceRes = code;
+    core_->SetSetting(&PanelSettings::SourceRes, code);
 }
 
 void FrontPanel::SetBias(int arg, ArgKind kind)
@@ -30,7 +30,7 @@ void FrontPanel::SetBias(int arg, ArgKind kind)
     if (kind == ArgKind::Preset && (arg < 0 || arg > 4))
         return;
     const int32_t bias = kind == ArgKind::Preset ? kBiasPresets[arg] : arg;
-    Settings().DCBias = bias;
+    core_->SetSetting(&PanelSettings::DCBias, bias);
     QString shown, expected;
     if (bias == 0) {
         shown = QStringLiteral(" OFF");
@@ -51,7 +51,7 @@ void FrontPanel::SetTriggerDelay(int ms)
     // The number and its unit agree: whole milliseconds only while the delay
     // was given in ms, otherwise seconds.
     const bool inMs = st_.DelayMilliSec && ms < 1000;
-    Settings().TrigDelay = ms;
+    core_->SetSetting(&PanelSettings::TrigDelay, ms);
     MeasSetupDelayLab->setText(QStringLiteral(" ") + (inMs ? QString::number(ms) + QStringLiteral(" mS")
                                                            : t + QStringLiteral(" S")));
     core_->SetAndVerify(QStringLiteral("TRIG:DLY ") + t, QStringLiteral("TRIG:DLY?"), t + QStringLiteral("S"));
@@ -59,7 +59,7 @@ void FrontPanel::SetTriggerDelay(int ms)
 
 void FrontPanel::SetAveraging(int count)
 {
-    Settings().AvgCount = count;
+    core_->SetSetting(&PanelSettings::AvgCount, count);
     const QString n = QString::number(count);
     MeasSetupAvgLab->setText(QStringLiteral(" ") + n);
     core_->SetAndVerify(QStringLiteral("APER ") + n, QStringLiteral("APER:AVG?"), n);

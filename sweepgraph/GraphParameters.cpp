@@ -119,15 +119,9 @@ void SweepGraphView::ColourSwatchPressed(int trace)
 
 void SweepGraphView::GraphParameterOkBranch()
 {
-    const GraphSettings s = Settings();
-    bool stored = core_->Sweep().CompareStored();
-    const GraphOk ok = GraphParameterOk(s, stored, *core_->SweepResultTable_, core_->Sweep().PointCount(),
-                                        core_->SweepValuesB);
-    core_->Sweep().SetCompareStored(stored);
-    if (ok.dropCompareRun) {
+    const GraphOk ok = core_->Sweep().ApplyGraphSettings(Settings());
+    if (ok.dropCompareRun)
         ResetRunSeries(2);
-        core_->Sweep().DropCompareRun();
-    }
     chart_->SetLogarithmic(ok.logarithmic);
     if (!ok.warning.isEmpty()) {
         Dialogs::Warning(ok.warning);

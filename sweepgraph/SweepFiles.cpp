@@ -21,7 +21,7 @@ void SweepGraphView::SaveBtnClick()
                                                  QStringLiteral("Text(*.txt)|*.txt"));
     if (!chosen.isEmpty()) {
         const FileText::HeaderInfo info = hooks_.fileHeader();
-        const SafeSave::Outcome outcome = SweepResultFile::Save(chosen, *core_->SweepResultTable_, info, AskOverwrite);
+        const SafeSave::Outcome outcome = SweepResultFile::Save(chosen, *core_->SweepResults(), info, AskOverwrite);
         if (!outcome.warning.isEmpty())
             Dialogs::Warning(outcome.warning);
     }

@@ -221,10 +221,8 @@ void SweepGraphView::FreqTypeBoxChange()
 void SweepGraphView::SetupSweepGraph()
 {
     GraphSettings graph = Settings();
-    if (!::SetupSweepGraph(Parameters(), hooks_.decimalComma(), *core_->SweepResultTable_, graph.traces,
-                           core_->SweepValuesA, core_->SweepValuesB))
+    if (!core_->Sweep().SetUp(Parameters(), hooks_.decimalComma(), graph.traces))
         return;
-    core_->Sweep().SetUpPoints(core_->SweepResultTable_->RowCount() - 1);
     for (int k = 1; k <= 8; ++k) {
         const GraphTrace& t = graph.traces[k - 1];
         GraphLowerLimitEdit[k]->setText(t.lower);

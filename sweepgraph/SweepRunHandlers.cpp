@@ -98,7 +98,7 @@ void SweepGraphView::PlotSweepPoint(int point)
 {
     GraphColorTable colours;
     std::copy(std::begin(graphColors_), std::end(graphColors_), colours.begin());
-    const SweepPlotPoint p = ::PlotSweepPoint(scale_, *core_->SweepResultTable_, PlotContext(), colours, point);
+    const SweepPlotPoint p = ::PlotSweepPoint(scale_, *core_->SweepResults(), PlotContext(), colours, point);
     for (int t = 0; t < 4; ++t)
         chart_->AddPoint(p.series[t], p.x, p.y[t], p.colors[t]);
     RefreshGraphLimitEdits();
@@ -159,7 +159,7 @@ void SweepGraphView::SetRunState(RunState state)
 
 void SweepGraphView::SetGraphLimitUnits()
 {
-    const std::array<QString, 4> units = SweepLimitUnits(*core_->SweepResultTable_, PlotContext());
+    const std::array<QString, 4> units = SweepLimitUnits(*core_->SweepResults(), PlotContext());
     for (int k = 1; k <= 4; ++k)
         for (int trace : {k, k + 4}) {
             GraphLowerUnitLab[trace]->setText(units[k - 1]);
@@ -195,7 +195,7 @@ void SweepGraphView::PlotSweepGraph()
     ResetLeftAxis(*chart_);
     const SweepPlotContext ctx = PlotContext();
     const SweepSeriesPoints points
-        = PlotSweepGraphPoints(scale_, *core_->SweepResultTable_, ctx, core_->SweepValuesA, core_->SweepValuesB);
+        = PlotSweepGraphPoints(scale_, *core_->SweepResults(), ctx, core_->SweepValuesA(), core_->SweepValuesB());
     const int seriesShown = ctx.compare ? 8 : 4;
     for (int s = 0; s < seriesShown; ++s) {
         if (!points.redrawn[s])

@@ -69,7 +69,7 @@ void SweepGraphView::Build()
         GraphTypeStatus[k]->setAutoFillBackground(true);
     }
 
-    resultGrid_ = new StringGrid(QStringLiteral("SweepResultGrid"), core_->SweepResultTable_, resultPage);
+    resultGrid_ = new StringGrid(QStringLiteral("SweepResultGrid"), core_->SweepResults(), resultPage);
     resultGrid_->setGeometry(0, 0, 920, 500);
     const char* header[8]
         = { "Step", "Function", "Freq(kHz)", "Level(V)", "Primary", "Second", "Monitor(1)_OFF", "Monitor(2)_OFF" };

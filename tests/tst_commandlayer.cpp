@@ -28,9 +28,9 @@ private slots:
 
     void emptyCommandWritesNothing()
     {
-        (*f)->LCRTimer->start();
+        (*f)->ResumePolling();
         (*f)->SendCommand(QString());
-        QVERIFY((*f)->LCRTimer->isActive());
+        QVERIFY((*f)->Polling());
         QVERIFY(f->sim->WaitTaken(0, 1000));
         QCOMPARE(f->Sent(), QStringList());
         QCOMPARE(f->pauses, Pauses());
@@ -38,14 +38,14 @@ private slots:
 
     void pollQueryNeitherPausesNorStopsTheTimer()
     {
-        (*f)->LCRTimer->start();
-        (*f)->PollReady = false;
+        (*f)->ResumePolling();
+        (*f)->SetPollReady(false);
         (*f)->SendCommand(QStringLiteral("FETC:IMP?"));
         QCOMPARE(f->pauses, Pauses());
-        QVERIFY((*f)->LCRTimer->isActive());
-        QCOMPARE((*f)->LastCommand, QStringLiteral("FETC:IMP?"));
+        QVERIFY((*f)->Polling());
+        QCOMPARE((*f)->LastCommand(), QStringLiteral("FETC:IMP?"));
         QVERIFY(f->sim->WaitFor(QStringLiteral("FETC:IMP?"), 1000));
-        QCOMPARE((*f)->PollReady, false);
+        QCOMPARE((*f)->PollReady(), false);
     }
 
     void pauseAfterCommand_data()
@@ -63,21 +63,34 @@ private slots:
         QFETCH(int, baudIndex);
         QFETCH(QString, command);
         QFETCH(int, pauseMs);
-        (*f)->SelectedBaud = baudIndex;
-        (*f)->LCRTimer->start();
+        (*f)->SetSelectedBaud(baudIndex);
+        (*f)->ResumePolling();
         (*f)->SendCommand(command);
         QCOMPARE(f->pauses, Pauses {pauseMs});
         QCOMPARE(f->Sent(), QStringList {command});
-        QVERIFY2((*f)->LCRTimer->isActive(), "the poll timer runs again after the command");
-        QVERIFY((*f)->PollReady);
+        QVERIFY2((*f)->Polling(), "the poll timer runs again after the command");
+        QVERIFY((*f)->PollReady());
     }
 
     void verifyBusyKeepsTheTimerStopped()
     {
-        (*f)->LCRTimer->start();
-        (*f)->VerifyBusy = true;
-        (*f)->SendCommand(QStringLiteral("TRIG"));
-        QVERIFY(!(*f)->LCRTimer->isActive());
+        // The poll turned on again inside a verified setting: the resends take
+        // it off and leave it off until the exchange ends.
+        (*f)->ResumePolling();
+        f->sim->Always(QStringLiteral("FUNC?"), Action::Reply, QStringLiteral("Cs-Rs"));
+        const auto record = RecordingWaiter(f->pauses, *f->sim, *(*f)->LCRCom());
+        QList<bool> polling;
+        (*f)->SetWaiter([&](int ms) {
+            if (polling.isEmpty())
+                (*f)->ResumePolling();
+            polling << (*f)->Polling();
+            record(ms);
+        });
+        (*f)->SetAndVerify(QStringLiteral("FUNC Cs-D"), QStringLiteral("FUNC?"), QStringLiteral("Cs-D"));
+        QVERIFY(polling.size() > 3);
+        QCOMPARE(polling.first(), true);
+        QVERIFY(!polling.mid(2).contains(true));
+        QVERIFY((*f)->Polling());
     }
 
     void bytesWaitingBeforeAWriteAreDiscarded()
@@ -93,9 +106,9 @@ private slots:
         f->sim->Script(QStringLiteral("*IDN?"), Action::Partial, QStringLiteral("KRT-31"));
         (*f)->SendCommand(QStringLiteral("*IDN?"));
         QCOMPARE((*f)->ReadReply(), QStringLiteral("KRT-31"));
-        (*f)->RxBuffer = QStringLiteral("half a poll reply");
+        (*f)->SetRxBuffer(QStringLiteral("half a poll reply"));
         (*f)->ReadReply();
-        QCOMPARE((*f)->RxBuffer, QString());
+        QCOMPARE((*f)->RxBuffer(), QString());
     }
 
     void settingAndQueryShareOneLine()
@@ -117,7 +130,7 @@ private slots:
     {
         QFETCH(int, baudIndex);
         QFETCH(Pauses, pauses);
-        (*f)->SelectedBaud = baudIndex;
+        (*f)->SetSelectedBaud(baudIndex);
         f->sim->Set(QStringLiteral("SYST:SHAK"), QStringLiteral("off")); // lower case still matches
         (*f)->SetAndVerify(QStringLiteral("SYST:SHAK OFF"), QStringLiteral("SYST:SHAK?"), QStringLiteral("OFF"));
         QCOMPARE(f->Sent(), (QStringList {QStringLiteral("SYST:SHAK OFF"), QStringLiteral("SYST:SHAK?")}));
@@ -127,23 +140,23 @@ private slots:
     void aSettingThatNeverMatchesIsWrittenFiveTimes()
     {
         f->sim->Always(QStringLiteral("FUNC?"), Action::Reply, QStringLiteral("Ls-Q"));
-        (*f)->LCRTimer->start();
-        (*f)->PollReady = true; // no poll reply outstanding: nothing to drain
+        (*f)->ResumePolling();
+        (*f)->SetPollReady(true); // no poll reply outstanding: nothing to drain
         (*f)->SetAndVerify(QStringLiteral("FUNC Cs-D"), QStringLiteral("FUNC?"), QStringLiteral("Cs-D"));
         QCOMPARE(f->Sent(), QStringList(5, QStringLiteral("FUNC Cs-D;:FUNC?")));
         // first exchange: query pause + 100; each resend: query pause + resend wait
         QCOMPARE(f->pauses, (Pauses {50, 100, 50, 200, 50, 200, 50, 200, 50, 200}));
-        QVERIFY((*f)->LCRTimer->isActive());
-        QVERIFY((*f)->PollReady);
-        QVERIFY(!(*f)->VerifyBusy);
+        QVERIFY((*f)->Polling());
+        QVERIFY((*f)->PollReady());
+        QVERIFY(!(*f)->VerifyBusy());
     }
 
     void timerStoppedBeforeStaysStopped()
     {
-        (*f)->PollReady = false;
+        (*f)->SetPollReady(false);
         (*f)->SetAndVerify(QStringLiteral("FUNC Cs-D"), QStringLiteral("FUNC?"), QStringLiteral("Cs-D"));
-        QVERIFY(!(*f)->LCRTimer->isActive());
-        QVERIFY(!(*f)->PollReady);
+        QVERIFY(!(*f)->Polling());
+        QVERIFY(!(*f)->PollReady());
     }
 
     // The frequency setting waits the settle time of the reading it belongs to
@@ -163,17 +176,17 @@ private slots:
     {
         QFETCH(int, page);
         QFETCH(int, settleMs);
-        (*f)->CurrentPage = page;
-        (*f)->CurrentSettings.TestFreq = 100000;
-        (*f)->CurrentSettings.MeasSpeed = 1;
+        (*f)->SetCurrentPage(page);
+        (*f)->SetSetting(&PanelSettings::TestFreq, 100000);
+        (*f)->SetSetting(&PanelSettings::MeasSpeed, 1);
         if (page == 1)
-            (*f)->CurrentSettings.MeasSpeed = 2;
-        (*f)->CurrentSettings.AvgCount = 3;
-        (*f)->CurrentSettings.TrigDelay = 20;
-        (*f)->ListSetupTable->SetCell(1, 1, QStringLiteral("Cs-Rs"));
-        (*f)->ListSetupTable->SetCell(2, 1, QStringLiteral("Freq(Hz)"));
-        (*f)->ListSetupTable->SetCell(3, 1, QStringLiteral("60"));
-        (*f)->SweepResultTable_->SetCell(2, 1, QStringLiteral("10"));
+            (*f)->SetSetting(&PanelSettings::MeasSpeed, 2);
+        (*f)->SetSetting(&PanelSettings::AvgCount, 3);
+        (*f)->SetSetting(&PanelSettings::TrigDelay, 20);
+        (*f)->ListSetupTable()->SetCell(1, 1, QStringLiteral("Cs-Rs"));
+        (*f)->ListSetupTable()->SetCell(2, 1, QStringLiteral("Freq(Hz)"));
+        (*f)->ListSetupTable()->SetCell(3, 1, QStringLiteral("60"));
+        (*f)->SweepResults()->SetCell(2, 1, QStringLiteral("10"));
         (*f)->SetAndVerify(QStringLiteral("FREQ 1000"), QStringLiteral("FREQ?"), QStringLiteral("1.000"));
         QCOMPARE(f->Sent(), QStringList {QStringLiteral("FREQ 1000;:FREQ?")});
         QCOMPARE(f->pauses, (Pauses {50, settleMs, 100}));
@@ -190,7 +203,7 @@ private slots:
     {
         QFETCH(int, alcOn);
         QFETCH(int, writes);
-        (*f)->CurrentSettings.ALCOn = alcOn;
+        (*f)->SetSetting(&PanelSettings::ALCOn, alcOn);
         f->sim->Always(QStringLiteral("VOLT?"), Action::Reply, QStringLiteral("+1.000e+00"));
         f->sim->Script(QStringLiteral("VOLT?"), Action::Reply, QStringLiteral("garbage")); // first answer
         (*f)->SetAndVerify(QStringLiteral("VOLT 1"), QStringLiteral("VOLT?"), QStringLiteral("1.00"));
@@ -201,24 +214,24 @@ private slots:
     {
         QSignalSpy errors(&f->core, &InstrumentCore::CommandError);
         f->sim->Always(QStringLiteral("FREQ?"), Action::Reply, QStringLiteral("+1.0x000e+03"));
-        (*f)->LCRTimer->start();
-        (*f)->PollReady = true;
+        (*f)->ResumePolling();
+        (*f)->SetPollReady(true);
         (*f)->SetAndVerify(QStringLiteral("FREQ 1000"), QStringLiteral("FREQ?"), QStringLiteral("1.000"));
         QCOMPARE(errors.size(), 1);
         QCOMPARE(f->Sent(), QStringList {QStringLiteral("FREQ 1000;:FREQ?")});
-        QVERIFY(!(*f)->VerifyBusy);
-        QVERIFY((*f)->LCRTimer->isActive());
-        QVERIFY((*f)->PollReady);
+        QVERIFY(!(*f)->VerifyBusy());
+        QVERIFY((*f)->Polling());
+        QVERIFY((*f)->PollReady());
     }
 
     void aClosedPortReportsOffLineForEveryWrite()
     {
         QSignalSpy offLine(&f->core, &InstrumentCore::SendOffLine);
-        (*f)->LCRCom->Close();
-        (*f)->LCRTimer->start();
+        (*f)->LCRCom()->Close();
+        (*f)->ResumePolling();
         (*f)->SendCommand(QStringLiteral("TRIG"));
         QCOMPARE(offLine.size(), 1);
-        QVERIFY(!(*f)->LCRTimer->isActive());
+        QVERIFY(!(*f)->Polling());
         (*f)->SetAndVerify(QStringLiteral("FUNC Cs-D"), QStringLiteral("FUNC?"), QStringLiteral("Cs-D"));
         QCOMPARE(offLine.size(), 6);
         QCOMPARE(f->Sent(), QStringList());
@@ -226,14 +239,14 @@ private slots:
 
     void drainWaitsForAnOutstandingPollReply()
     {
-        (*f)->LCRTimer->start();
-        (*f)->PollReady = false; // a poll reply may still come
+        (*f)->ResumePolling();
+        (*f)->SetPollReady(false); // a poll reply may still come
         f->sim->Inject("+1.00000e+00,+2.00000e+00\n");
         (*f)->SetAndVerify(QStringLiteral("FUNC Cs-D"), QStringLiteral("FUNC?"), QStringLiteral("Cs-D"));
         QCOMPARE(f->Sent(), QStringList {QStringLiteral("FUNC Cs-D;:FUNC?")});
         // drained: one wait with the late reply, one without; then the exchange
         QCOMPARE(f->pauses, (Pauses {100, 100, 50, 100}));
-        QVERIFY((*f)->LCRTimer->isActive());
+        QVERIFY((*f)->Polling());
     }
 
     // ---- The settle wait ----
@@ -288,21 +301,21 @@ private slots:
         QFETCH(int, avg);
         QFETCH(int, delay);
         QFETCH(int, ms);
-        (*f)->CurrentPage = page;
-        (*f)->CurrentSettings.TestFreq = delay ? 25000000 : 100000;
-        (*f)->CurrentSettings.MeasSpeed = 1;
-        (*f)->CurrentSettings.AvgCount = avg;
-        (*f)->CurrentSettings.TrigDelay = delay;
-        (*f)->ListSetupTable->SetCell(2, 1, unit);
-        (*f)->ListSetupTable->SetCell(3, 1, value);
+        (*f)->SetCurrentPage(page);
+        (*f)->SetSetting(&PanelSettings::TestFreq, delay ? 25000000 : 100000);
+        (*f)->SetSetting(&PanelSettings::MeasSpeed, 1);
+        (*f)->SetSetting(&PanelSettings::AvgCount, avg);
+        (*f)->SetSetting(&PanelSettings::TrigDelay, delay);
+        (*f)->ListSetupTable()->SetCell(2, 1, unit);
+        (*f)->ListSetupTable()->SetCell(3, 1, value);
         (*f)->WaitSettleTime();
         QCOMPARE(f->pauses, Pauses {ms});
     }
 
     void aFrequencyCellThatIsNoNumberRaises()
     {
-        (*f)->CurrentPage = 7;
-        (*f)->ListSetupTable->SetCell(3, 1, QStringLiteral("1.0k"));
+        (*f)->SetCurrentPage(7);
+        (*f)->ListSetupTable()->SetCell(3, 1, QStringLiteral("1.0k"));
         QVERIFY_THROWS_EXCEPTION(ConversionError, (*f)->WaitSettleTime());
         QCOMPARE(f->pauses, Pauses());
     }

@@ -28,13 +28,14 @@ private slots:
         TLCRForm& w = form();
         w.Core()->SetLinkOnline(true);
         EditPanel(w)->PowerOn = true;
-        w.Core()->CurrentPage = 5;
-        w.Core()->CurrentSettings.MeasFunction = 2;
+        w.Core()->SetCurrentPage(5);
+        w.Core()->SetSetting(&PanelSettings::MeasFunction, 2);
         {
             PanelEdit panel(&w);
-            panel->CompMode = panel->CompBins = panel->CompAux = panel->CompOn = w.Core()->CurrentSettings.CompNomUnit = 1;
+            panel->CompMode = panel->CompBins = panel->CompAux = panel->CompOn = 1;
+            w.Core()->SetSetting(&PanelSettings::CompNomUnit, 1);
         }
-        w.Core()->CurrentSettings.CompNominal = 1000000;
+        w.Core()->SetSetting(&PanelSettings::CompNominal, 1000000);
     }
     void cleanup() { f.reset(); }
 
@@ -102,7 +103,7 @@ private slots:
         QFETCH(QString, line);
         TLCRForm& w = form();
         EditPanel(w)->CompMode = mode;
-        w.Core()->CurrentSettings.MeasFunction = function;
+        w.Core()->SetSetting(&PanelSettings::MeasFunction, function);
         const int base = mode == 1 ? 0 : mode == 2 ? 4 : 6;
         EditPanel(w)->CompLimits[base][row] = low;
         EditPanel(w)->CompLimits[base + 1][row] = up;
@@ -110,15 +111,15 @@ private slots:
             EditPanel(w)->CompLimits[base + 2][row] = lowUnit;
             EditPanel(w)->CompLimits[base + 3][row] = upUnit;
         }
-        w.Core()->LCRTimer->start();
+        w.Core()->ResumePolling();
         w.Panel()->SendBinLimits(row, family);
         QVERIFY(f->sim->WaitForCount(1, 1000));
         FormFixture::Pump(30);
         QCOMPARE(f->sim->Texts(), QStringList {line});
         // Written straight to the port: the poll timer is not touched.
-        QVERIFY(w.Core()->LCRTimer->isActive());
-        QVERIFY(w.Core()->LastCommand.isEmpty());
-        w.Core()->LCRTimer->stop();
+        QVERIFY(w.Core()->Polling());
+        QVERIFY(w.Core()->LastCommand().isEmpty());
+        w.Core()->StopPolling();
     }
 
     void cellPictures_data()
@@ -173,8 +174,8 @@ private slots:
         QFETCH(QString, cell);
         QFETCH(QString, count);
         TLCRForm& w = form();
-        w.Core()->CurrentPage = page;
-        w.Core()->CurrentSettings.MeasFunction = function;
+        w.Core()->SetCurrentPage(page);
+        w.Core()->SetSetting(&PanelSettings::MeasFunction, function);
         EditPanel(w)->CompBins = bins;
         EditPanel(w)->CompAux = aux;
         EditPanel(w)->CompMode = mode;
@@ -195,7 +196,7 @@ private slots:
 
     void typedLimitIsStoredDrawnAndItsRowWrittenOnce()
     {
-        form().Core()->CurrentSettings.MeasFunction = 1;
+        form().Core()->SetSetting(&PanelSettings::MeasFunction, 1);
         form().Panel()->StoreCompValue(15 * 100000, 2, 4, QStringLiteral("Now"), SendMode::Send);
         QCOMPARE(form().Panel()->State().CompLimits[0][1], 1500000);
         QCOMPARE(form().Panel()->State().CompLimits[2][1], 2);
@@ -225,11 +226,11 @@ private slots:
         QFETCH(int, value);
         QFETCH(int, unit);
         QFETCH(QString, line);
-        form().Core()->CurrentSettings.MeasFunction = function;
+        form().Core()->SetSetting(&PanelSettings::MeasFunction, function);
         form().Panel()->StoreCompValue(value, unit, 15, QString(), SendMode::Send);
         QCOMPARE(f->sim->Texts().first(), line);
-        QCOMPARE(form().Core()->CurrentSettings.CompNominal, value);
-        QCOMPARE(form().Core()->CurrentSettings.CompNomUnit, unit);
+        QCOMPARE(form().Core()->CurrentSettings().CompNominal, value);
+        QCOMPARE(form().Core()->CurrentSettings().CompNomUnit, unit);
     }
 
     void nominalIsIgnoredOnEnlargeAndBinCount_data()
@@ -241,9 +242,9 @@ private slots:
     void nominalIsIgnoredOnEnlargeAndBinCount()
     {
         QFETCH(int, page);
-        form().Core()->CurrentPage = page;
+        form().Core()->SetCurrentPage(page);
         form().Panel()->StoreCompValue(5, 2, 15, QString(), SendMode::Send);
-        QCOMPARE(form().Core()->CurrentSettings.CompNominal, 1000000);
+        QCOMPARE(form().Core()->CurrentSettings().CompNominal, 1000000);
         QVERIFY(f->sim->Texts().isEmpty());
     }
 
@@ -253,13 +254,13 @@ private slots:
         EditPanel(w)->CompLimits[0][1] = 100000;
         EditPanel(w)->CompLimits[1][1] = 200000;
         EditPanel(w)->CompLimits[3][1] = 2;
-        w.Core()->CursorField = 19;
+        w.Core()->SetCursorField(19);
         w.Panel()->EditLimitTable(QStringLiteral("Delete"));
         QCOMPARE(w.Panel()->State().CompLimits[1][1], 0);
         QCOMPARE(w.Panel()->State().CompLimits[3][1], 1);
         QCOMPARE(w.Panel()->State().CompLimits[0][1], 100000);
         QCOMPARE(Ctl<QLabel>(w, "BinSetupUpLab1")->text(), QStringLiteral(" 0.00000"));
-        w.Core()->CursorField = 4;
+        w.Core()->SetCursorField(4);
         w.Panel()->EditLimitTable(QStringLiteral("Delete_Line"));
         QCOMPARE(w.Panel()->State().CompLimits[0][1], 0);
         FormFixture::Pump(30);
@@ -299,7 +300,7 @@ private slots:
 
     void auxOffGreysTheSecondRowsAndOnShowsZero()
     {
-        form().Core()->CurrentSettings.MeasFunction = 1;
+        form().Core()->SetSetting(&PanelSettings::MeasFunction, 1);
         form().Panel()->SetCompSwitch(QStringLiteral("AUX"), 0);
         QCOMPARE(f->sim->Texts(), QStringList {"COMP:AUX OFF;:COMP:AUX?"});
         QCOMPARE(Ctl<QLabel>(form(), "BinCountAuxLab")->text(), QStringLiteral(" OFF"));

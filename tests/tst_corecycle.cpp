@@ -19,7 +19,7 @@
 namespace {
 // A quicker poll than FAST's 100 ms on the core's own timer: the lines are the
 // same, the test is shorter.
-void QuickPoll(CoreFixture& f) { f->LCRTimer->setInterval(30); }
+void QuickPoll(CoreFixture& f) { f->SetPollInterval(30); }
 
 const QString kCap = QStringLiteral("Cs-Rs|Freq(kHz)|1.000|Level(V)|1.00|OFF|OFF|Primary|nF|1.00000|2.00000");
 const QString kInd = QStringLiteral("Lp-Q|Freq(kHz)|2.000|Level(V)|1.00|OFF|OFF|OFF|mH|0|0");
@@ -44,21 +44,21 @@ private slots:
         CoreFixture f;
         QVERIFY(f.OpenPort(5));
         QuickPoll(f);
-        f->CurrentPage = Page::MeasDisplay;
-        f->CurrentSettings.MeasFunction = Function::CsRs;
-        f->CurrentSettings.Mon1Param = 1; // Z
-        f->CurrentSettings.TrigSource = 1;
+        f->SetCurrentPage(Page::MeasDisplay);
+        f->SetSetting(&PanelSettings::MeasFunction, Function::CsRs);
+        f->SetSetting(&PanelSettings::Mon1Param, 1); // Z
+        f->SetSetting(&PanelSettings::TrigSource, 1);
         RunEvents events(f.core);
         QSignalSpy readings(&f.core, &InstrumentCore::ReadingDecoded);
         f->StartPolling();
         QVERIFY(readings.wait(3000));
-        f->LCRTimer->stop();
+        f->StopPolling();
         QCOMPARE(f.Sent().first(), QStringLiteral("FETC:IMP?"));
         QCOMPARE(events.log.first(), QStringLiteral("reading  1.23456 nF| 0.00235  ohm| 159.15 kohm"));
         QCOMPARE(f->ReadingText(0), QStringLiteral(" 1.23456 nF"));
         QCOMPARE(f->ReadingText(2), QStringLiteral(" 159.15 kohm"));
-        QVERIFY(f->PollReady);
-        QCOMPARE(f->NextFetch, 1);
+        QVERIFY(f->PollReady());
+        QCOMPARE(f->NextFetch(), 1);
         QVERIFY(f.pauses.isEmpty());
     }
 
@@ -70,9 +70,9 @@ private slots:
         QVERIFY(f.OpenPort(5));
         QuickPoll(f);
         f.sim->Set(QStringLiteral("COMP:STAT"), QStringLiteral("ON"));
-        f->CurrentPage = Page::BinMeas;
-        f->CurrentSettings.MeasFunction = Function::CsRs;
-        f->CurrentSettings.TrigSource = 1;
+        f->SetCurrentPage(Page::BinMeas);
+        f->SetSetting(&PanelSettings::MeasFunction, Function::CsRs);
+        f->SetSetting(&PanelSettings::TrigSource, 1);
         f->SetCompOn(1);
         QStringList order;
         connect(&f.core, &InstrumentCore::ComparatorRead, this, [&](const QString& field) { order << field; });
@@ -80,7 +80,7 @@ private slots:
         QSignalSpy readings(&f.core, &InstrumentCore::ReadingDecoded);
         f->StartPolling();
         QVERIFY(readings.wait(3000));
-        f->LCRTimer->stop();
+        f->StopPolling();
         QCOMPARE(f.Sent().first(), QStringLiteral("FETC?"));
         QCOMPARE(order.size(), 2);
         QCOMPARE(order[1], QStringLiteral("reading"));
@@ -95,16 +95,16 @@ private slots:
         CoreFixture f;
         QVERIFY(f.OpenPort(5));
         QuickPoll(f);
-        f->CurrentPage = Page::ListMeas;
-        f->CurrentSettings.AvgCount = 1;
-        FillStepTable(*f->ListSetupTable, {kCap, kInd});
+        f->SetCurrentPage(Page::ListMeas);
+        f->SetSetting(&PanelSettings::AvgCount, 1);
+        FillStepTable(*f->ListSetupTable(), {kCap, kInd});
         RunEvents events(f.core);
 
         const ListStart start = f->StartList(QStringLiteral("2"), true);
         QCOMPARE(start.kind, ListStart::FreshRun);
         QVERIFY(RunUntil([&] { return events.Has("list ended"); }));
-        QVERIFY(!f->LCRTimer->isActive());
-        QVERIFY(!f->StepTimer->isActive());
+        QVERIFY(!f->Polling());
+        QVERIFY(!f->Stepping());
 
         // Every loop's first step sends all its settings; the second only what differs.
         const QStringList step1 {"FUNC Cs-Rs;:FUNC?", "FUNC:MON1 OFF;:FUNC:MON1?", "FUNC:MON2 OFF;:FUNC:MON2?",
@@ -118,7 +118,7 @@ private slots:
         const QList<int> pauses2 {50, 100, 50, 225, 100, 225, 100};
         QCOMPARE(f.pauses, pauses1 + pauses2 + pauses1 + pauses2);
 
-        const ListResultTable& t = *f->ListMeasTable;
+        const ListResultTable& t = *f->ListMeasTable();
         QCOMPARE(t.RowCount(), 5);
         const QStringList cap {"Cs-Rs", "OFF", "OFF", "1.000 kHz", "1.00 V", " 1.23456 nF", " 0.00235  ohm", "", "",
                                "PASS"};
@@ -142,9 +142,9 @@ private slots:
         CoreFixture f;
         QVERIFY(f.OpenPort(5));
         QuickPoll(f);
-        f->CurrentPage = Page::ListMeas;
-        f->CurrentSettings.AvgCount = 1;
-        FillStepTable(*f->ListSetupTable, {kCap, kInd});
+        f->SetCurrentPage(Page::ListMeas);
+        f->SetSetting(&PanelSettings::AvgCount, 1);
+        FillStepTable(*f->ListSetupTable(), {kCap, kInd});
         RunEvents events(f.core);
         QCOMPARE(f->StartList(QStringLiteral("1"), false).kind, ListStart::FreshRun);
         QVERIFY(RunUntil([&] { return events.Has("paused"); }));
@@ -164,10 +164,10 @@ private slots:
         CoreFixture f;
         QVERIFY(f.OpenPort(5));
         QuickPoll(f);
-        f->CurrentPage = Page::ListMeas;
-        f->CurrentSettings.AvgCount = 1;
-        f->CurrentSettings.ALCOn = 1;
-        FillStepTable(*f->ListSetupTable, {kInd, kInd});
+        f->SetCurrentPage(Page::ListMeas);
+        f->SetSetting(&PanelSettings::AvgCount, 1);
+        f->SetSetting(&PanelSettings::ALCOn, 1);
+        FillStepTable(*f->ListSetupTable(), {kInd, kInd});
         RunEvents events(f.core);
         QCOMPARE(f->StartList(QStringLiteral("1"), true).kind, ListStart::FreshRun);
         QVERIFY(RunUntil([&] { return events.Has("list ended"); }));
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(sent.mid(5), (QStringList {"TRIG", "FETC:IMP?", "TRIG", "FETC:IMP?", "TRIG", "FETC:IMP?", "TRIG",
                                             "FETC:IMP?"}));
         QCOMPARE(events.log.count(QStringLiteral("reading  2.20000 mH| 15.0000   ")), 2);
-        QCOMPARE(f->ListMeasTable->RowCount(), 3);
+        QCOMPARE(f->ListMeasTable()->RowCount(), 3);
     }
 
     // A frequency sweep of five points on "Sweep Graph", each point's reading
@@ -185,8 +185,8 @@ private slots:
         CoreFixture f;
         QVERIFY(f.OpenPort(5));
         QuickPoll(f);
-        f->CurrentPage = Page::SweepGraph;
-        f->CurrentSettings.AvgCount = 1;
+        f->SetCurrentPage(Page::SweepGraph);
+        f->SetSetting(&PanelSettings::AvgCount, 1);
         f->SetSweepSetup({QStringLiteral("Cs-Rs"), QStringLiteral("Z"), QStringLiteral("OFF")});
         SweepParameters p;
         p.startText = QStringLiteral("1");
@@ -194,8 +194,7 @@ private slots:
         p.pointText = QStringLiteral("5");
         p.mon1 = QStringLiteral("Z");
         std::array<GraphTrace, kGraphTraces> traces {};
-        QVERIFY(SetupSweepGraph(p, false, *f->SweepResultTable_, traces, f->SweepValuesA, f->SweepValuesB));
-        f->Sweep().SetUpPoints(5);
+        QVERIFY(f->Sweep().SetUp(p, false, traces));
         SweepPointFields fields;
         fields.mon1 = QStringLiteral("Z");
         RunEvents events(f.core);
@@ -208,8 +207,8 @@ private slots:
         const SweepStart start = f->StartSweep(false, fields);
         QVERIFY(start.started);
         QVERIFY(RunUntil([&] { return events.Has("sweep ended"); }));
-        QVERIFY(!f->LCRTimer->isActive());
-        QVERIFY(!f->StepTimer->isActive());
+        QVERIFY(!f->Polling());
+        QVERIFY(!f->Stepping());
 
         QStringList lines {"FUNC Cs-Rs;:FUNC?", "FUNC:MON1 Z;:FUNC:MON1?", "FUNC:MON2 OFF;:FUNC:MON2?",
                            "FREQ 1.000k;:FREQ?", "LEV:VOLT 1.00;:VOLT?", "TRIG", "FETC:IMP?"};
@@ -223,14 +222,14 @@ private slots:
         QCOMPARE(f.Sent(), lines);
         QCOMPARE(f.pauses, pauses);
 
-        const SweepResultTable& t = *f->SweepResultTable_;
+        const SweepResultTable& t = *f->SweepResults();
         QCOMPARE(t.RowCount(), 6);
         for (int r = 1; r <= 5; ++r) {
             QCOMPARE(t.Cell(2, r), QStringLiteral("%1.000").arg(r));
             QCOMPARE(t.Cell(4, r), QStringLiteral(" %1.00000 pF").arg(r));
             QCOMPARE(t.Cell(5, r), QStringLiteral(" 1.00000 kohm"));
             QCOMPARE(t.Cell(6, r), QStringLiteral(" 2.0000  ohm"));
-            QCOMPARE(f->SweepValuesA[0][r], t.Cell(4, r));
+            QCOMPARE(f->SweepValuesA()[0][r], t.Cell(4, r));
         }
         QStringList expected {"sweep starts"};
         for (int point = 1; point <= 5; ++point)

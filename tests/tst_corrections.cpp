@@ -105,7 +105,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, line);
         PlaceOnPanel(form(), 5, field);
-        form()->Core()->CurrentSettings.MeasFunction = function;
+        form()->Core()->SetSetting(&PanelSettings::MeasFunction, function);
         TypeKeys(form(), keys);
         f->sim->ClearLines();
         FinishEntry(form(), unitKey);
@@ -123,12 +123,12 @@ private slots:
     void arrowDroppingAnEntrySendsNothing()
     {
         PlaceOnPanel(form(), 2, 5);
-        form()->Core()->CurrentSettings.DCBias = 0;
+        form()->Core()->SetSetting(&PanelSettings::DCBias, 0);
         TypeKeys(form(), QStringLiteral("1"));
         QVERIFY(form()->Panel()->NumberTyped());
         f->sim->ClearLines();
         form()->Panel()->MoveCursor(3); // Left: BIAS has no field to its left
-        QCOMPARE(form()->Core()->CursorField, 5);
+        QCOMPARE(form()->Core()->CursorField(), 5);
         QVERIFY(!form()->Panel()->NumberTyped());
         QCOMPARE(SentAfterPump(*f->sim), QStringList());
         QCOMPARE(Shown(), Keys({"Off_R", "2V_Y", "1_5V_Y", "_1_5V_Y", "_2V_Y"}));
@@ -159,7 +159,7 @@ private slots:
         const QList<QByteArray> lines = log.readAll().split('\n');
         QCOMPARE(lines.value(0), QByteArray("Date:26/12/21\r"));
         QCOMPARE(lines.value(1), QByteArray("Time:22:36:57\r"));
-        form()->Core()->CurrentSettings.LoggingOn = 0;
+        form()->Core()->SetSetting(&PanelSettings::LoggingOn, 0);
     }
 
     // BIN SETUP's title keys 3 and 4 lead to BIN MEAS and BIN COUNT.
@@ -185,7 +185,7 @@ private slots:
         EditPanel(form())->ActiveSoftKey = key;
         form()->Panel()->SoftKeyPressed(key);
         EditPanel(form())->ActiveSoftKey = 0;
-        QCOMPARE(form()->Core()->CurrentPage, page);
+        QCOMPARE(form()->Core()->CurrentPage(), page);
         QVERIFY(!form()->FindControl<QWidget>(panel)->isHidden());
         QVERIFY(Ctl<QWidget>(form(), "BinSetupPan")->isHidden());
         QCOMPARE(SentAfterPump(*f->sim).join(" | "), line);
@@ -200,7 +200,7 @@ private slots:
         EditPanel(form())->ActiveSoftKey = 3;
         form()->Panel()->SoftKeyPressed(3);
         EditPanel(form())->ActiveSoftKey = 0;
-        QCOMPARE(form()->Core()->CurrentPage, 5);
+        QCOMPARE(form()->Core()->CurrentPage(), 5);
         QCOMPARE(Shown(), Keys({"MeasDisplay.bmp", "MeasSetup.bmp", "BinMeas.bmp", "BinCount.bmp", "-"}));
     }
 
@@ -221,9 +221,9 @@ private slots:
         form()->Panel()->EditLimitTable(QStringLiteral("Clear_Table"));
         QVERIFY(!form()->FormCloseQuery());
         PlaceOnPanel(form(), 1, 0);
-        form()->Core()->CurrentSettings.LoggingOn = 1;
+        form()->Core()->SetSetting(&PanelSettings::LoggingOn, 1);
         form()->Panel()->SoftKeyPressed(1);
-        form()->Core()->CurrentSettings.LoggingOn = 0;
+        form()->Core()->SetSetting(&PanelSettings::LoggingOn, 0);
         using I = Dialogs::Icon;
         const std::vector<std::pair<QString, Dialogs::Icon>> expected {
             {QStringLiteral("Sure you want to reset count ? "), I::None},
@@ -257,8 +257,8 @@ private slots:
         ConnectThroughPanel(*f);
         QVERIFY(FormFixture::PumpUntil([&] { return !Ctl<QLabel>(form(), "FreqTypeLab")->text().isEmpty(); }, 3000));
         Ctl<BitmapKey>(form(), "PowerBtn")->click();
-        QVERIFY(FormFixture::PumpUntil([&] { return form()->Core()->CurrentPage == 1; }, 5000));
-        form()->Core()->LCRTimer->stop();
+        QVERIFY(FormFixture::PumpUntil([&] { return form()->Core()->CurrentPage() == 1; }, 5000));
+        form()->Core()->StopPolling();
         QStringList cut;
         auto check = [&](const QString& state) {
             for (QLabel* l : Ctl<QWidget>(form(), "LCDPan")->findChildren<QLabel*>()) {
@@ -269,11 +269,11 @@ private slots:
         };
         check(QStringLiteral("power-on"));
         for (int code = 1; code <= 16; ++code) {
-            form()->Core()->CurrentSettings.MeasFunction = code;
+            form()->Core()->SetSetting(&PanelSettings::MeasFunction, code);
             form()->Panel()->SetMeasFunction(code);
             check(QStringLiteral("function %1").arg(code));
         }
-        form()->Core()->CurrentSettings.MeasFunction = 1;
+        form()->Core()->SetSetting(&PanelSettings::MeasFunction, 1);
         form()->Panel()->SetMeasFunction(1);
         for (int code = 0; code <= 14; ++code) {
             form()->Panel()->SetMonitor(QStringLiteral("Mon1"), code);
@@ -282,13 +282,13 @@ private slots:
         }
         for (int mode = 0; mode <= 3; ++mode)
             for (int index = 0; index <= 8; ++index) {
-                form()->Core()->CurrentSettings.MeasRange = mode * 10 + index;
-                form()->Panel()->SetMeasRange(form()->Core()->CurrentSettings.MeasRange, SendMode::Redraw);
-                check(QStringLiteral("range %1").arg(form()->Core()->CurrentSettings.MeasRange));
+                form()->Core()->SetSetting(&PanelSettings::MeasRange, mode * 10 + index);
+                form()->Panel()->SetMeasRange(form()->Core()->CurrentSettings().MeasRange, SendMode::Redraw);
+                check(QStringLiteral("range %1").arg(form()->Core()->CurrentSettings().MeasRange));
             }
         for (int code = 1; code <= 4; ++code) {
             form()->Panel()->SetTriggerSource(code);
-            form()->Core()->LCRTimer->stop();
+            form()->Core()->StopPolling();
             check(QStringLiteral("trigger %1").arg(code));
         }
         for (int code = 1; code <= 3; ++code) {

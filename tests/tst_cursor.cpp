@@ -55,9 +55,9 @@ class CursorTest : public QObject {
     {
         TLCRForm* w = form();
         PlaceOnPanel(w, page, field);
-        w->Core()->CurrentSettings.MeasRange = 14;
-        w->Core()->CurrentSettings.SourceRes = 3;
-        w->Core()->CurrentSettings.CompNomUnit = 1;
+        w->Core()->SetSetting(&PanelSettings::MeasRange, 14);
+        w->Core()->SetSetting(&PanelSettings::SourceRes, 3);
+        w->Core()->SetSetting(&PanelSettings::CompNomUnit, 1);
     }
     QStringList Sent() const { return SentAfterPump(*f->sim); }
     static QColor Text(QLabel* l) { return l->palette().color(QPalette::WindowText); }
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(form()->Panel()->State().EntryText, QString());
         QVERIFY(!form()->Panel()->State().EntryNegative);
         QCOMPARE(Ctl<QLabel>(form(), "InputValueEdit")->text(), QString());
-        QCOMPARE(form()->Core()->CursorField, 2);
+        QCOMPARE(form()->Core()->CursorField(), 2);
         QCOMPARE(Sent(), QStringList());
         // The keys offer the field's own options again, not the units of the dropped number.
         QCOMPARE(Ctl<PictureBox>(form(), "View1Ima")->FileName(), form()->Folders().graphView + QStringLiteral("ViewIncr_Y.bmp"));
@@ -93,14 +93,14 @@ private slots:
         Place(1, 0);
         EditPanel(form())->PowerOn = false;
         form()->Panel()->MoveCursor(Cursor::Down);
-        QCOMPARE(form()->Core()->CursorField, 0);
+        QCOMPARE(form()->Core()->CursorField(), 0);
     }
 
     void theSelectedFieldIsInverted()
     {
         Place(1, 0);
         form()->Panel()->MoveCursor(Cursor::Down);
-        QCOMPARE(form()->Core()->CursorField, 1);
+        QCOMPARE(form()->Core()->CursorField(), 1);
         QCOMPARE(form()->Panel()->State().PrevCursorField, 1);
         QCOMPARE(Text(Ctl<QLabel>(form(), "MeasDispFuncLab")), Lcd::Black);
         QCOMPARE(Back(Ctl<QLabel>(form(), "MeasDispFuncLab")), Lcd::Lime);
@@ -127,10 +127,10 @@ private slots:
     void backToTheTitleRedrawsTheTitleKeys()
     {
         Place(2, 7);
-        form()->Core()->CurrentSettings.MeasFunction = 12;
+        form()->Core()->SetSetting(&PanelSettings::MeasFunction, 12);
         f->sim->ClearLines();
         form()->Panel()->MoveCursor(Cursor::Down); // DELAY under DCR to the title
-        QCOMPARE(form()->Core()->CursorField, 0);
+        QCOMPARE(form()->Core()->CursorField(), 0);
         QCOMPARE(Back(Ctl<QLabel>(form(), "MeasSetupLab")), Lcd::White);
         QCOMPARE(Text(Ctl<QLabel>(form(), "MeasSetupLab")), Lcd::Black);
         QCOMPARE(Ctl<PictureBox>(form(), "View1Ima")->FileName(), form()->Folders().graphView + QStringLiteral("ViewMeasDisplay.bmp"));
@@ -141,13 +141,13 @@ private slots:
     {
         Place(5, 3);
         form()->Panel()->MoveCursor(Cursor::Down); // to bin 1 lower
-        QCOMPARE(form()->Core()->CursorField, 4);
+        QCOMPARE(form()->Core()->CursorField(), 4);
         QCOMPARE(Back(Ctl<QLabel>(form(), "BinSetupLowLab1")), Lcd::Lime);
         QCOMPARE(Text(Ctl<QLabel>(form(), "BinCountLowLab1")), Lcd::White);
         QCOMPARE(Back(Ctl<QLabel>(form(), "BinCountLowLab1")), Lcd::Navy);
         QVERIFY(Ctl<PictureBox>(form(), "BinSetupLowUnitIma1")->FileName().endsWith(QLatin1String("_G.bmp")));
         form()->Panel()->MoveCursor(Cursor::Down); // to the second row
-        QCOMPARE(form()->Core()->CursorField, 13);
+        QCOMPARE(form()->Core()->CursorField(), 13);
         QCOMPARE(Back(Ctl<QLabel>(form(), "BinSetupLowLab1")), Lcd::Navy);
         QCOMPARE(Text(Ctl<QLabel>(form(), "BinCountLowLab2nd")), Lcd::White);
     }
@@ -155,7 +155,7 @@ private slots:
     void movingOnAndOffZthrSendsTheFunctionAgain()
     {
         Place(1, 0);
-        form()->Core()->CurrentSettings.MeasFunction = 13;
+        form()->Core()->SetSetting(&PanelSettings::MeasFunction, 13);
         f->sim->ClearLines();
         form()->Panel()->MoveCursor(Cursor::Down);
         QVERIFY(Sent().filter(QStringLiteral("FUNC Z-thr")).size() >= 1);

@@ -203,11 +203,11 @@ private slots:
     void impOnMeasDisplayFillsAllThreePages()
     {
         FormFixture f;
-        f->Core()->CurrentPage = 1;
-        f->Core()->CurrentSettings.MeasFunction = 1; // Cs-Rs
-        f->Core()->CurrentSettings.Mon1Param = 1;    // Z
-        f->Core()->CurrentSettings.Mon2Param = 3;    // Q
-        f->Core()->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core()->SetCurrentPage(1);
+        f->Core()->SetSetting(&PanelSettings::MeasFunction, 1); // Cs-Rs
+        f->Core()->SetSetting(&PanelSettings::Mon1Param, 1);    // Z
+        f->Core()->SetSetting(&PanelSettings::Mon2Param, 3);    // Q
+        f->Core()->SetLastCommand(QStringLiteral("FETC:IMP?"));
         QVERIFY(f->Core()->TakeReply(Num(1.23456e-9) + ',' + Num(150) + ',' + Num(159150) + ',' + Num(1) + '\n'));
         QCOMPARE(f->Core()->ReadingText(0), QStringLiteral(" 1.23456 nF"));
         QCOMPARE(f->Core()->ReadingText(1), QStringLiteral(" 150.000  ohm"));
@@ -232,9 +232,9 @@ private slots:
     void secondaryWithoutUnitHidesItsPictures()
     {
         FormFixture f;
-        f->Core()->CurrentPage = 1;
-        f->Core()->CurrentSettings.MeasFunction = 2; // Cs-D
-        f->Core()->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core()->SetCurrentPage(1);
+        f->Core()->SetSetting(&PanelSettings::MeasFunction, 2); // Cs-D
+        f->Core()->SetLastCommand(QStringLiteral("FETC:IMP?"));
         f->Core()->TakeReply(Num(1e-9) + ',' + Num(0.5) + ',' + Num(0) + ',' + Num(0) + '\n');
         for (PictureBox* p : {Ctl<PictureBox>(f, "MeasDispFunc2UnitIma"), Ctl<PictureBox>(f, "EnlaDispFunc2UnitIma"), Ctl<PictureBox>(f, "BinMeasFunc2UnitIma")})
             QVERIFY(p->isHidden());
@@ -278,19 +278,19 @@ private slots:
         QFETCH(QString, reply);
         QFETCH(QString, primary);
         FormFixture f;
-        f->Core()->CurrentPage = page;
+        f->Core()->SetCurrentPage(page);
         // The earlier reading, with the comparator on.
-        f->Core()->CurrentSettings.MeasFunction = earlierFunction;
+        f->Core()->SetSetting(&PanelSettings::MeasFunction, earlierFunction);
         EditPanel(f)->CompOn = 1;
-        f->Core()->LastCommand = earlierQuery;
+        f->Core()->SetLastCommand(earlierQuery);
         QVERIFY(f->Core()->TakeReply(earlierReply));
         QCOMPARE(f->Core()->ReadingText(result), kept);
         EditPanel(f)->CompOn = 0;
-        f->Core()->CurrentSettings.MeasFunction = function;
+        f->Core()->SetSetting(&PanelSettings::MeasFunction, function);
         QWidget* c = f->FindControl<QWidget>(control);
         QVERIFY(c);
         c->setProperty("text", shown);
-        f->Core()->LastCommand = query;
+        f->Core()->SetLastCommand(query);
         QVERIFY(f->Core()->TakeReply(reply));
         QCOMPARE(f->Core()->ReadingText(0), primary);
         QCOMPARE(f->Core()->ReadingText(result), kept);
@@ -317,10 +317,10 @@ private slots:
         QFETCH(QString, reply);
         QFETCH(QString, status);
         FormFixture f;
-        f->Core()->CurrentPage = 1;
-        f->Core()->CurrentSettings.MeasFunction = function;
+        f->Core()->SetCurrentPage(1);
+        f->Core()->SetSetting(&PanelSettings::MeasFunction, function);
         EditPanel(f)->CompOn = 1;
-        f->Core()->LastCommand = query;
+        f->Core()->SetLastCommand(query);
         QVERIFY(f->Core()->TakeReply(reply));
         QCOMPARE(f->Core()->ReadingText(4), status);
         QCOMPARE(Ctl<QLabel>(f, "BinMeasMessage1")->text(), status.left(4));
@@ -342,11 +342,11 @@ private slots:
         QFETCH(QString, reply);
         QFETCH(QString, primary);
         FormFixture f;
-        f->Core()->CurrentPage = 1;
-        f->Core()->CurrentSettings.MeasFunction = 1;
-        f->Core()->CurrentSettings.Mon1Param = 1;
+        f->Core()->SetCurrentPage(1);
+        f->Core()->SetSetting(&PanelSettings::MeasFunction, 1);
+        f->Core()->SetSetting(&PanelSettings::Mon1Param, 1);
         Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->setText(QStringLiteral("before"));
-        f->Core()->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core()->SetLastCommand(QStringLiteral("FETC:IMP?"));
         QVERIFY(!f->Core()->TakeReply(reply));
         if (primary == QLatin1String("untouched"))
             primary.clear(); // nothing was read before
@@ -360,12 +360,12 @@ private slots:
     void monitorOneOffIsNeitherReadNorValidated()
     {
         FormFixture f;
-        f->Core()->CurrentPage = 1;
-        f->Core()->CurrentSettings.MeasFunction = 1;
-        f->Core()->CurrentSettings.Mon1Param = 0;
-        f->Core()->CurrentSettings.Mon2Param = 1;
+        f->Core()->SetCurrentPage(1);
+        f->Core()->SetSetting(&PanelSettings::MeasFunction, 1);
+        f->Core()->SetSetting(&PanelSettings::Mon1Param, 0);
+        f->Core()->SetSetting(&PanelSettings::Mon2Param, 1);
         const QString kept = f->Core()->ReadingText(2);
-        f->Core()->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core()->SetLastCommand(QStringLiteral("FETC:IMP?"));
         QVERIFY(f->Core()->TakeReply(Num(1e-9) + ',' + Num(1) + ",garbage-here," + Num(330) + '\n'));
         QCOMPARE(f->Core()->ReadingText(2), kept);
         QCOMPARE(f->Core()->ReadingText(3), QStringLiteral(" 330.00  ohm"));
@@ -374,11 +374,11 @@ private slots:
     void impOnBinMeasDecodesNoMonitors()
     {
         FormFixture f;
-        f->Core()->CurrentPage = 4;
-        f->Core()->CurrentSettings.MeasFunction = 1;
-        f->Core()->CurrentSettings.Mon1Param = 1;
+        f->Core()->SetCurrentPage(4);
+        f->Core()->SetSetting(&PanelSettings::MeasFunction, 1);
+        f->Core()->SetSetting(&PanelSettings::Mon1Param, 1);
         const QString kept = f->Core()->ReadingText(2);
-        f->Core()->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core()->SetLastCommand(QStringLiteral("FETC:IMP?"));
         f->Core()->TakeReply(Num(1e-9) + ',' + Num(1) + ',' + Num(5) + ',' + Num(5) + '\n');
         QCOMPARE(f->Core()->ReadingText(2), kept);
     }
@@ -386,16 +386,16 @@ private slots:
     void overloadedMonitorGetsTheSmallFont()
     {
         FormFixture f;
-        f->Core()->CurrentPage = 1;
-        f->Core()->CurrentSettings.MeasFunction = 1;
-        f->Core()->CurrentSettings.Mon1Param = 1;
-        f->Core()->LastCommand = QStringLiteral("FETC:MON1?");
+        f->Core()->SetCurrentPage(1);
+        f->Core()->SetSetting(&PanelSettings::MeasFunction, 1);
+        f->Core()->SetSetting(&PanelSettings::Mon1Param, 1);
+        f->Core()->SetLastCommand(QStringLiteral("FETC:MON1?"));
         f->Core()->TakeReply(Num(9.9e37) + '\n');
         QCOMPARE(Ctl<QLabel>(f, "MeasDispMon1ValueSta")->text(), QStringLiteral("OVERLOAD"));
         QCOMPARE(Ctl<QLabel>(f, "MeasDispMon1ValueSta")->font().pointSize(), 10);
         QCOMPARE(Ctl<QLabel>(f, "EnlDispMon1ValueSta")->font().pointSize(), 18);
         // A follow-up answered after the monitor was switched off hides its labels.
-        f->Core()->CurrentSettings.Mon1Param = 0;
+        f->Core()->SetSetting(&PanelSettings::Mon1Param, 0);
         f->Core()->TakeReply(Num(1) + '\n');
         QVERIFY(Ctl<QLabel>(f, "MeasDispMon1ValueSta")->isHidden());
         QVERIFY(Ctl<QLabel>(f, "EnlDispMon1ValueSta")->isHidden());
@@ -412,17 +412,17 @@ private slots:
         const QString pictures = without.DataDir() + QStringLiteral("/GraphView/");
         f->Panel()->SetPictureDir(pictures);
         ClearPictureCache();
-        f->Core()->CurrentPage = 1;
-        f->Core()->CurrentSettings.MeasFunction = 1;
-        f->Core()->CurrentSettings.TrigSource = 1;
-        f->Core()->LCRTimer->setInterval(30);
+        f->Core()->SetCurrentPage(1);
+        f->Core()->SetSetting(&PanelSettings::MeasFunction, 1);
+        f->Core()->SetSetting(&PanelSettings::TrigSource, 1);
+        f->Core()->SetPollInterval(30);
         f->Core()->StartPolling();
         QVERIFY(FormFixture::PumpUntil([&] { return f.sim->Count(QStringLiteral("FETC:IMP?")) >= 3; }, 3000));
-        f->Core()->LCRTimer->stop();
+        f->Core()->StopPolling();
         FormFixture::Pump(50);
         const QString message = QStringLiteral("Cannot open file \"%1FuncUnitC_nF.bmp\". No such file.").arg(pictures);
         QCOMPARE(f.boxes.Texts(), QStringList {message});
-        QVERIFY(f->Core()->PollReady);
+        QVERIFY(f->Core()->PollReady());
         ClearPictureCache();
     }
 
@@ -430,13 +430,13 @@ private slots:
     void listRunWritesTheResultRow()
     {
         FormFixture f;
-        f->Core()->CurrentPage = 7;
+        f->Core()->SetCurrentPage(7);
         Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(1, 1, QStringLiteral("Ls-Q"));
         Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(6, 1, QStringLiteral("OFF"));
         Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(16, 1, QStringLiteral("Z"));
         Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(17, 1, QStringLiteral("OFF"));
-        f->Core()->CurrentSettings.MeasFunction = 1; // the panel's function does not count here
-        f->Core()->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core()->SetSetting(&PanelSettings::MeasFunction, 1); // the panel's function does not count here
+        f->Core()->SetLastCommand(QStringLiteral("FETC:IMP?"));
         f->Core()->TakeReply(Num(4.7e-3) + ',' + Num(25) + ',' + Num(12) + ',' + Num(3) + '\n');
         QCOMPARE(MeasGrid(f)->Cell(7, 1), QStringLiteral(" 4.70000 mH"));
         QCOMPARE(MeasGrid(f)->Cell(9, 1), QStringLiteral(" 12.000  ohm"));
@@ -448,12 +448,12 @@ private slots:
     void sweepSecondRunWritesItsOwnRows()
     {
         FormFixture f;
-        f->Core()->CurrentPage = 9;
+        f->Core()->SetCurrentPage(9);
         // The readings are the sweep's, its comparison run at point 3 of 50.
         f->Core()->PlaceRun(RunPhase::Idle, nullptr, &f->Core()->Sweep());
         f->Core()->Sweep().Place(2, 3, 50);
         Ctl<StringGrid>(f, "SweepResultGrid")->SetRowCount(101);
-        f->Core()->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core()->SetLastCommand(QStringLiteral("FETC:IMP?"));
         f->Core()->TakeReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');
         QCOMPARE(Ctl<StringGrid>(f, "SweepResultGrid")->Cell(4, 53), QStringLiteral(" 1.00000 nF"));
         QCOMPARE(Ctl<StringGrid>(f, "SweepResultGrid")->Cell(4, 3), QString());
@@ -472,11 +472,11 @@ private slots:
         QFETCH(int, trigCount);
         QFETCH(bool, decoded);
         FormFixture f;
-        f->Core()->CurrentPage = 7;
-        f->Core()->CurrentSettings.ALCOn = 1;
+        f->Core()->SetCurrentPage(7);
+        f->Core()->SetSetting(&PanelSettings::ALCOn, 1);
         f->Core()->PlaceRun(RunPhase::Idle, nullptr, &f->Core()->List(), trigCount);
         Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(1, 1, QStringLiteral("Cs-Rs"));
-        f->Core()->LastCommand = QStringLiteral("FETC:IMP?");
+        f->Core()->SetLastCommand(QStringLiteral("FETC:IMP?"));
         f->Core()->TakeReply(Num(1e-9) + ',' + Num(2) + ',' + Num(0) + ',' + Num(0) + '\n');
         QCOMPARE(!MeasGrid(f)->Cell(7, 1).isEmpty(), decoded);
     }

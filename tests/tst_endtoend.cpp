@@ -36,7 +36,7 @@ private slots:
 
         Ctl<BitmapKey>(f, "PowerBtn")->click();
         QVERIFY(f->Panel()->State().PowerOn);
-        QCOMPARE(f->Core()->CurrentPage, 1);
+        QCOMPARE(f->Core()->CurrentPage(), 1);
         QVERIFY(Ctl<QWidget>(f, "MeasDispPan")->isVisibleTo(f->MainPanel()));
         // The instrument's reading reaches the display by polling.
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+4.70000e-09,+1.20000e-03,+0.00000e+00,+0.00000e+00"));
@@ -46,12 +46,12 @@ private slots:
 
         // LOG: Right from the title reaches it; soft key 1 starts and stops.
         Ctl<BitmapKey>(f, "RightBtn")->click();
-        QCOMPARE(f->Core()->CursorField, 4);
+        QCOMPARE(f->Core()->CursorField(), 4);
         Ctl<BitmapKey>(f, "View1Btn")->click();
-        QCOMPARE(f->Core()->CurrentSettings.LoggingOn, 1);
+        QCOMPARE(f->Core()->CurrentSettings().LoggingOn, 1);
         QVERIFY(FormFixture::PumpUntil([&] { return f->Log()->RecordCount() >= 3; }, 3000));
         Ctl<BitmapKey>(f, "View1Btn")->click();
-        QCOMPARE(f->Core()->CurrentSettings.LoggingOn, 0);
+        QCOMPARE(f->Core()->CurrentSettings().LoggingOn, 0);
         QFile log(f->Log()->FileName());
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QByteArray text = log.readAll();
@@ -62,7 +62,7 @@ private slots:
 
         Ctl<BitmapKey>(f, "PowerBtn")->click();
         QVERIFY(!f->Panel()->State().PowerOn);
-        QVERIFY(!f->Core()->LCRTimer->isActive());
+        QVERIFY(!f->Core()->Polling());
         QVERIFY(f.sim->WaitFor(QStringLiteral("SYST:KEYLOCK OFF"), 1000));
 
         f.sim->ClearLines();
@@ -84,8 +84,8 @@ private slots:
         FormFixture::Pump(500);
         QCOMPARE(f.boxes.Count(QStringLiteral("''KRT-3190'' ComPort Off_Line !")), 1);
         QVERIFY(!f->Core()->LinkOnline());
-        QVERIFY(!f->Core()->LCRTimer->isActive());
-        QCOMPARE(f->Core()->CurrentPage, 0);
+        QVERIFY(!f->Core()->Polling());
+        QCOMPARE(f->Core()->CurrentPage(), 0);
     }
 };
 

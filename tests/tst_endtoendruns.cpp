@@ -47,7 +47,7 @@ QWidget* OpenEditor(TLCRForm* w, int col, int row)
 {
     Ctl<StringGrid>(w, "ListSetupGrid")->setFocus();
     Ctl<StringGrid>(w, "ListSetupGrid")->SetCurrentCell(col, row);
-    Ctl<StringGrid>(w, "ListSetupGrid")->edit(w->Core()->ListSetupTable->index(row - 1, col));
+    Ctl<StringGrid>(w, "ListSetupGrid")->edit(w->Core()->ListSetupTable()->index(row - 1, col));
     return QApplication::focusWidget();
 }
 
@@ -148,7 +148,7 @@ const QStringList kBackToPanel {"FUNC Cs-D;:FUNC?", "COMP:TOL:NOM 10.0000p;:COMP
                                 "FUNC:IMP:RANG:AUTO AUTO;:FUNC:RANG:AUTO?", "APER SLOW;:APER:RATE?",
                                 "TRIG:SOUR INT;:TRIG:SOUR?"};
 
-bool RunEnded(TLCRForm* w) { return !w->Core()->Running() && w->Core()->Idle() && !w->Core()->StepTimer->isActive(); }
+bool RunEnded(TLCRForm* w) { return !w->Core()->Running() && w->Core()->Idle() && !w->Core()->Stepping(); }
 } // namespace
 
 class EndToEndRunsTest : public QObject {
@@ -176,25 +176,25 @@ private slots:
         QVERIFY(FormFixture::PumpUntil([&] { return !Ctl<QLabel>(w, "MeasDispFunc1ValueSta")->text().isEmpty(); }, 3000));
         // Onto a field and back to the title, whose keys lead to the tabs.
         Ctl<BitmapKey>(w, "DownBtn")->click();
-        QCOMPARE(w->Core()->CursorField, 1);
+        QCOMPARE(w->Core()->CursorField(), 1);
         Ctl<BitmapKey>(w, "UpBtn")->click();
-        QCOMPARE(w->Core()->CursorField, 0);
+        QCOMPARE(w->Core()->CursorField(), 0);
         QCOMPARE(Picture(Ctl<PictureBox>(w, "View2Ima")), QStringLiteral("ViewListSetup.bmp"));
         f.sim->ClearLines();
 
         // ---- "List Setup": three steps built in the grid ----
         Ctl<BitmapKey>(w, "View2Btn")->click();
-        QCOMPARE(w->Core()->CurrentPage, int(Page::ListSetup));
+        QCOMPARE(w->Core()->CurrentPage(), int(Page::ListSetup));
         QCOMPARE(w->LCRPag()->currentWidget(), w->ListSetupTab());
-        QVERIFY(!w->Core()->LCRTimer->isActive());
+        QVERIFY(!w->Core()->Polling());
         QCOMPARE(Take(f), kEnterRunMode);
 
         Ctl<StringGrid>(w, "ListSetupGrid")->setFocus();
         QTest::keyClick(Ctl<StringGrid>(w, "ListSetupGrid"), Qt::Key_Insert);
-        QCOMPARE(w->Core()->ListSetupTable->StepCount(), 1);
+        QCOMPARE(w->Core()->ListSetupTable()->StepCount(), 1);
         f.boxes.Queue(true, QStringLiteral("2"));
         Ctl<QPushButton>(w, "ListSetupInsertBtn")->click();
-        QCOMPARE(w->Core()->ListSetupTable->StepCount(), 3);
+        QCOMPARE(w->Core()->ListSetupTable()->StepCount(), 3);
         // Step 1 judged in nF, step 2 an inductor without limits, step 3 at 10 kHz above its upper limit.
         QVERIFY(Choose(w, StepCol::PrimaryUnit, 1, QStringLiteral("nF")));
         QVERIFY(TypeIntoCell(w, StepCol::PrimaryLow, 1, QStringLiteral("1")));
@@ -221,11 +221,11 @@ private slots:
         const QString setupFile = w->Folders().listSetup + QStringLiteral("/bench_ListSetup.txt");
         QVERIFY(QFile::exists(setupFile));
         Ctl<QPushButton>(w, "ListSetupNewBtn")->click();
-        QVERIFY(w->Core()->ListSetupTable->IsEmpty());
+        QVERIFY(w->Core()->ListSetupTable()->IsEmpty());
         QCOMPARE(Ctl<StringGrid>(w, "ListSetupGrid")->Cell(StepCol::Function, 1), QString());
         f.boxes.Queue(true, setupFile);
         Ctl<QPushButton>(w, "ListSetupOpenBtn")->click();
-        QCOMPARE(w->Core()->ListSetupTable->StepCount(), 3);
+        QCOMPARE(w->Core()->ListSetupTable()->StepCount(), 3);
         for (int r = 1; r <= 3; ++r)
             QCOMPARE(RowOf(Ctl<StringGrid>(w, "ListSetupGrid"), r, 18), steps[r - 1]);
         QCOMPARE(f.boxes.Texts(), (QStringList {"Please key in Step", "Save List Setup Data",
@@ -236,7 +236,7 @@ private slots:
         // ---- "List Meas" by its tab: two loops ----
         ClickTab(w, w->ListMeasTab());
         QCOMPARE(w->LCRPag()->currentWidget(), w->ListMeasTab());
-        QCOMPARE(w->Core()->CurrentPage, int(Page::ListMeas));
+        QCOMPARE(w->Core()->CurrentPage(), int(Page::ListMeas));
         TypeInto(Ctl<QLineEdit>(w, "MeasListSetupLoopEdit"), QStringLiteral("2"));
         QCOMPARE(Ctl<QLineEdit>(w, "MeasListSetupLoopEdit")->text(), QStringLiteral("2"));
         Ctl<QPushButton>(w, "ListMeasStartBtn")->click();
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(!Ctl<QPushButton>(w, "ListMeasTerminateBtn")->isEnabled());
         QVERIFY(Ctl<QPushButton>(w, "MeasDispBtn")->isEnabled()
                 && Ctl<QPushButton>(w, "ListMeasResultSaveBtn")->isEnabled());
-        QVERIFY(!w->Core()->LCRTimer->isActive());
+        QVERIFY(!w->Core()->Polling());
         QCOMPARE(Take(f), kListLoop + kListLoop);
         QCOMPARE(MeasGrid(w)->RowCount(), 7);
         const QStringList cap {"Cs-Rs", "OFF", "OFF", "1.000 kHz", "1.00 V", " 1.23456 nF", " 0.00235  ohm", "", ""};
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(MeasGrid(w)->SelectionColour(), QColor(0, 255, 255));
         QCOMPARE(MeasGrid(w)->CurrentRow(), 6);
         // The verdict over the limit explains itself under the mouse.
-        const QPoint at = MeasGrid(w)->visualRect(w->Core()->ListMeasTable->index(2, 11)).center();
+        const QPoint at = MeasGrid(w)->visualRect(w->Core()->ListMeasTable()->index(2, 11)).center();
         QHelpEvent help(QEvent::ToolTip, at, MeasGrid(w)->viewport()->mapToGlobal(at));
         QVERIFY(QCoreApplication::sendEvent(MeasGrid(w)->viewport(), &help));
         QCOMPARE(QToolTip::text(), QStringLiteral("Primary Upper Over !"));
@@ -313,23 +313,23 @@ private slots:
         // ---- Back to the panel: its settings go out again and its display reads again ----
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+4.70000e-09,+1.20000e-03,+0.00000e+00,+0.00000e+00"));
         Ctl<QPushButton>(w, "MeasDispBtn")->click();
-        QCOMPARE(w->Core()->CurrentPage, int(Page::MeasDisplay));
+        QCOMPARE(w->Core()->CurrentPage(), int(Page::MeasDisplay));
         QCOMPARE(w->LCRPag()->currentIndex(), 0);
         QVERIFY(Ctl<QWidget>(w, "MeasDispPan")->isVisibleTo(w->MainPanel()));
         QCOMPARE(Take(f), kBackToPanel);
-        QVERIFY(w->Core()->LCRTimer->isActive());
+        QVERIFY(w->Core()->Polling());
         QVERIFY(FormFixture::PumpUntil([&] { return Ctl<QLabel>(w, "MeasDispFunc1ValueSta")->text() == QStringLiteral(" 4.70000"); },
                                        3000));
         f.sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+1.23456e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
         f.sim->ClearLines();
-        QCOMPARE(w->Core()->CursorField, 0);
+        QCOMPARE(w->Core()->CursorField(), 0);
         QCOMPARE(Picture(Ctl<PictureBox>(w, "View4Ima")), QStringLiteral("ViewSweepGraph.bmp"));
 
         // ---- "Sweep Graph": five frequency points ----
         Ctl<BitmapKey>(w, "View4Btn")->click();
-        QCOMPARE(w->Core()->CurrentPage, int(Page::SweepGraph));
+        QCOMPARE(w->Core()->CurrentPage(), int(Page::SweepGraph));
         QCOMPARE(w->LCRPag()->currentWidget(), w->SweepGraphTab());
-        QVERIFY(!w->Core()->LCRTimer->isActive());
+        QVERIFY(!w->Core()->Polling());
         QCOMPARE(Take(f), kEnterRunMode);
         Ctl<QPushButton>(w, "SweepParaBtn")->click();
         QVERIFY(!Ctl<QWidget>(w, "SweepGraphParaPanel")->isHidden());
@@ -406,13 +406,13 @@ private slots:
 
         // ---- Back to the panel, then quit ----
         Ctl<QPushButton>(w, "SweepGraphMeasDispBtn")->click();
-        QCOMPARE(w->Core()->CurrentPage, int(Page::MeasDisplay));
+        QCOMPARE(w->Core()->CurrentPage(), int(Page::MeasDisplay));
         QCOMPARE(Take(f), kBackToPanel);
-        QVERIFY(w->Core()->LCRTimer->isActive());
+        QVERIFY(w->Core()->Polling());
         QVERIFY(w->close());
         QCOMPARE(Take(f), (QStringList {"DISP:PAGE MEAS", "SYST:KEYLOCK OFF"}));
         QCOMPARE(f.boxes.Texts(), QStringList {"Sure to quit ?"});
-        QVERIFY(!w->Core()->LCRCom->Active());
+        QVERIFY(!w->Core()->LCRCom()->Active());
     }
 };
 

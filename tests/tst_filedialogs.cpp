@@ -160,7 +160,7 @@ private slots:
         QFETCH(QString, written);
         QFETCH(int, questions);
         FormFixture f;
-        SampleListRun::FillSteps(*f->Core()->ListSetupTable);
+        SampleListRun::FillSteps(*f->Core()->ListSetupTable());
         const QDir folder(FolderOf(f.form.get(), button));
         for (const QString& name : existing)
             WriteBytes(folder.filePath(name), "old");
@@ -196,7 +196,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, warning);
         FormFixture f;
-        SampleListRun::FillSteps(*f->Core()->ListSetupTable);
+        SampleListRun::FillSteps(*f->Core()->ListSetupTable());
         const QDir folder(f->Folders().listSetup);
         QVERIFY(QFile::copy(kData + "three_steps_ListSetup.txt", folder.filePath("three_steps_ListSetup.txt")));
         ProgramBoxes boxes;
@@ -208,12 +208,12 @@ private slots:
         QCOMPARE(person.refused, 0);
         if (warning.isEmpty()) {
             QCOMPARE(boxes.texts, QStringList());
-            QCOMPARE(f->Core()->ListSetupTable->RowCount(), 4);
-            QCOMPARE(f->Core()->ListSetupTable->StepCount(), 3);
+            QCOMPARE(f->Core()->ListSetupTable()->RowCount(), 4);
+            QCOMPARE(f->Core()->ListSetupTable()->StepCount(), 3);
         } else {
             warning.replace(QStringLiteral("<path>"), QDir::toNativeSeparators(folder.filePath(typed)));
             QCOMPARE(boxes.texts, QStringList {warning});
-            QCOMPARE(f->Core()->ListSetupTable->RowCount(), 3);
+            QCOMPARE(f->Core()->ListSetupTable()->RowCount(), 3);
         }
     }
 };

@@ -32,24 +32,24 @@ const QString kReading = QStringLiteral(" 1.23456 nF");
 // MEAS DISPLAY polled continuously at FAST speed.
 void StartPolling(FormFixture& f)
 {
-    f->Core()->CurrentPage = 1;
-    f->Core()->CurrentSettings.MeasFunction = 1;
-    f->Core()->CurrentSettings.TrigSource = 1;
-    f->Core()->CurrentSettings.MeasSpeed = 3;
+    f->Core()->SetCurrentPage(1);
+    f->Core()->SetSetting(&PanelSettings::MeasFunction, 1);
+    f->Core()->SetSetting(&PanelSettings::TrigSource, 1);
+    f->Core()->SetSetting(&PanelSettings::MeasSpeed, 3);
     EditPanel(f)->PowerOn = true;
-    f->Core()->LCRTimer->setInterval(100);
-    f->Core()->PollReady = true;
-    f->Core()->NextFetch = 1;
-    f->Core()->LCRTimer->start();
+    f->Core()->SetPollInterval(100);
+    f->Core()->SetPollReady(true);
+    f->Core()->SetNextFetch(1);
+    f->Core()->ResumePolling();
 }
 
 // Runs the list from step 1, its checks left out; true once the run has stopped.
 bool RunListFromStepOne(FormFixture& f, int timeoutMs)
 {
-    f->Core()->CurrentPage = 7;
+    f->Core()->SetCurrentPage(7);
     f->Core()->PlaceRun(RunPhase::Running, &f->Core()->List(), &f->Core()->List());
     f->Core()->List().RunStep(1);
-    f->Core()->LCRTimer->start();
+    f->Core()->ResumePolling();
     return FormFixture::PumpUntil([&] { return !f->Core()->Running(); }, timeoutMs);
 }
 
@@ -72,7 +72,7 @@ void OpenListSetupTab(FormFixture& f)
     f->SetTabShown(f->ListMeasTab(), true);
     f->SetTabShown(f->ListSetupTab(), true);
     f->LCRPag()->setCurrentWidget(f->ListSetupTab());
-    f->Core()->CurrentPage = 8;
+    f->Core()->SetCurrentPage(8);
 }
 } // namespace
 
@@ -162,7 +162,7 @@ private slots:
         QVERIFY(!f->Core()->LinkOnline());
         QCOMPARE(f->Core()->ModelName(), QString());
         QVERIFY(!f->MainPanel()->isEnabled());
-        QVERIFY(f->Core()->LCRCom->Active());
+        QVERIFY(f->Core()->LCRCom()->Active());
     }
 
     void noReplyAfterFiveTriesAt1200Baud()
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral("'''' ComPort Off_Line !") });
         QCOMPARE(f->StatusText(), QStringLiteral(" ComPort Off_Line "));
         QVERIFY(!f->Core()->LinkOnline());
-        QCOMPARE(f->Core()->SelectedBaud, 1);
+        QCOMPARE(f->Core()->SelectedBaud(), 1);
     }
 
     void enterInThePortBoxActsLikeOk()
@@ -200,9 +200,9 @@ private slots:
         Ctl<QPushButton>(f, "ComtOkBtn")->click();
         QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral("Com port have been opened!") });
         QCOMPARE(f.boxes.boxes[0].kind, Dialogs::Kind::Plain);
-        QCOMPARE(f->Core()->LCRCom->PortNumber(), 3);
-        QCOMPARE(f->Core()->LCRCom->BaudRate(), 9600);
-        QCOMPARE(f->Core()->SelectedBaud, 2);
+        QCOMPARE(f->Core()->LCRCom()->PortNumber(), 3);
+        QCOMPARE(f->Core()->LCRCom()->BaudRate(), 9600);
+        QCOMPARE(f->Core()->SelectedBaud(), 2);
         QCOMPARE(f->StatusText(), status);
         QVERIFY(f->MainPanel()->isEnabled());
         QVERIFY(Ctl<QWidget>(f, "ComPortPanel")->isHidden());
@@ -247,7 +247,7 @@ private slots:
         FormFixture f;
         ConnectThroughPanel(f);
         StartPolling(f);
-        f->Core()->CurrentPage = 6;
+        f->Core()->SetCurrentPage(6);
         f.sim->ClearLines();
         FormFixture::Pump(400);
         QCOMPARE(f.sim->Count(QStringLiteral("FETC:IMP?")) + f.sim->Count(QStringLiteral("FETC?")), 0);
@@ -280,38 +280,38 @@ private slots:
     {
         FormFixture f;
         ConnectThroughPanel(f);
-        f->Core()->LastCommand = QStringLiteral("SYST:CODE?");
+        f->Core()->SetLastCommand(QStringLiteral("SYST:CODE?"));
         f.sim->Inject("OFF\n");
         QVERIFY(FormFixture::PumpUntil([&] { return Ctl<QPlainTextEdit>(f, "mReceive")->toPlainText() == QStringLiteral("OFF\n"); }, 1000));
-        QCOMPARE(f->Core()->RxBuffer, QStringLiteral("OFF\n")); // not a poll reply: kept for the terminal
-        f->Core()->RxBuffer.clear();
+        QCOMPARE(f->Core()->RxBuffer(), QStringLiteral("OFF\n")); // not a poll reply: kept for the terminal
+        f->Core()->SetRxBuffer(QString());
         const QByteArray noise(2000, 'x');
         for (int i = 0; i < 5; ++i) {
             f.sim->Inject(noise);
             FormFixture::Pump(30);
         }
-        QVERIFY(FormFixture::PumpUntil([&] { return f->Core()->RxBuffer.size() >= 4000; }, 1000));
-        QVERIFY(f->Core()->RxBuffer.size() <= 4096);
+        QVERIFY(FormFixture::PumpUntil([&] { return f->Core()->RxBuffer().size() >= 4000; }, 1000));
+        QVERIFY(f->Core()->RxBuffer().size() <= 4096);
     }
 
     void aReplyInThreeChunksIsHandledOnce()
     {
         FormFixture f;
         ConnectThroughPanel(f);
-        f->Core()->CurrentPage = 1;
-        f->Core()->CurrentSettings.MeasFunction = 1;
-        f->Core()->LastCommand = QStringLiteral("FETC:IMP?");
-        f->Core()->PollReady = false;
+        f->Core()->SetCurrentPage(1);
+        f->Core()->SetSetting(&PanelSettings::MeasFunction, 1);
+        f->Core()->SetLastCommand(QStringLiteral("FETC:IMP?"));
+        f->Core()->SetPollReady(false);
         f.sim->Inject("+1.00000e-09,+2.0");
         FormFixture::Pump(40);
         f.sim->Inject("0000e+00,+0.00000e+00,");
         FormFixture::Pump(40);
         QCOMPARE(Ctl<QLineEdit>(f, "PrimaryEdit")->text(), QString());
-        QVERIFY(!f->Core()->PollReady);
+        QVERIFY(!f->Core()->PollReady());
         f.sim->Inject("+0.00000e+00\n");
-        QVERIFY(FormFixture::PumpUntil([&] { return f->Core()->PollReady; }, 1000));
+        QVERIFY(FormFixture::PumpUntil([&] { return f->Core()->PollReady(); }, 1000));
         QCOMPARE(Ctl<QLineEdit>(f, "PrimaryEdit")->text(), QStringLiteral(" 1.00000 nF"));
-        QCOMPARE(f->Core()->RxBuffer, QString());
+        QCOMPARE(f->Core()->RxBuffer(), QString());
     }
 
     void aFieldThatIsNoNumberIsReportedOnceAndPollingGoesOn()
@@ -339,7 +339,7 @@ private slots:
         FormFixture::Pump(500);
         QVERIFY(f.sim->Count(QStringLiteral("FETC:IMP?")) >= 3);
         QCOMPARE(Ctl<QLineEdit>(f, "PrimaryEdit")->text(), QString());
-        QCOMPARE(f->Core()->NextFetch, 1);
+        QCOMPARE(f->Core()->NextFetch(), 1);
         QVERIFY(f.boxes.boxes.empty());
     }
 
@@ -359,8 +359,8 @@ private slots:
         const double cpu = CpuSeconds() - cpu0;
         QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral("''KRT-3190'' ComPort Off_Line !") });
         QVERIFY(!f->Panel()->State().PowerOn);
-        QCOMPARE(f->Core()->CurrentPage, 0);
-        QVERIFY(!f->Core()->LCRTimer->isActive());
+        QCOMPARE(f->Core()->CurrentPage(), 0);
+        QVERIFY(!f->Core()->Polling());
         QVERIFY(!f->MainPanel()->isEnabled());
         QVERIFY(Ctl<QWidget>(f, "MeasDispPan")->isHidden());
         QCOMPARE(f->StatusText(), QStringLiteral(" ComPort Off_Line "));
@@ -398,8 +398,8 @@ private slots:
             Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(16, step, QStringLiteral("OFF"));
             Ctl<StringGrid>(f, "ListSetupGrid")->SetCell(17, step, QStringLiteral("OFF"));
         }
-        f->Core()->CurrentSettings.AvgCount = 1;
-        f->Core()->CurrentSettings.ALCOn = alcOn;
+        f->Core()->SetSetting(&PanelSettings::AvgCount, 1);
+        f->Core()->SetSetting(&PanelSettings::ALCOn, alcOn);
         f.sim->ClearLines();
         QVERIFY(RunListFromStepOne(f, 5000));
         QCOMPARE(f.sim->Count(QStringLiteral("TRIG")), triggers);
@@ -407,7 +407,7 @@ private slots:
         QCOMPARE(MeasGrid(f)->Cell(7, 2), kReading);
         QCOMPARE(f->Core()->List().Step(), 2);
         QVERIFY(f->Core()->Idle());
-        QVERIFY(!f->Core()->LCRTimer->isActive());
+        QVERIFY(!f->Core()->Polling());
         QCOMPARE(MeasGrid(f)->SelectionColour(), QColor(0, 255, 255));
         QVERIFY(Ctl<QPushButton>(f, "ListMeasStartBtn")->isEnabled());
         QVERIFY(f->Core()->ListOwnsReplies());
@@ -454,23 +454,23 @@ private slots:
     {
         FormFixture f;
         ConnectThroughPanel(f);
-        f->Core()->CurrentSettings.MeasFunction = 8;
-        f->Core()->CurrentSettings.TestFreq = 100000;
-        f->Core()->CurrentSettings.Mon1Param = 4;
-        f->Core()->CurrentSettings.MeasRange = 13;
-        f->Core()->CurrentSettings.TrigSource = 1;
+        f->Core()->SetSetting(&PanelSettings::MeasFunction, 8);
+        f->Core()->SetSetting(&PanelSettings::TestFreq, 100000);
+        f->Core()->SetSetting(&PanelSettings::Mon1Param, 4);
+        f->Core()->SetSetting(&PanelSettings::MeasRange, 13);
+        f->Core()->SetSetting(&PanelSettings::TrigSource, 1);
         f->Core()->PlaceRun(RunPhase::Idle, &f->Core()->List(), &f->Core()->List());
-        const PanelSettings before = f->Core()->CurrentSettings;
+        const PanelSettings before = f->Core()->CurrentSettings();
         f.sim->ClearLines();
         f.waits.clear();
-        f->Core()->CurrentPage = 8;
+        f->Core()->SetCurrentPage(8);
         f->SwitchMeasMode();
         QCOMPARE(f.sim->Texts(),
             (QStringList {
                 "TRIG:SOUR BUS", "FUNC Cs-Rs", "FUNC:MON1 OFF", "FUNC:MON2 OFF", "FUNC:IMP:RANG:AUTO AUTO" }));
         QCOMPARE(f.waits, QList<int>(5, 100)); // the setting pause after each
-        QCOMPARE(std::memcmp(&f->Core()->SavedSettings, &before, sizeof before), 0);
-        QCOMPARE(std::memcmp(&f->Core()->CurrentSettings, &before, sizeof before), 0);
+        QCOMPARE(std::memcmp(&f->Core()->SavedSettings(), &before, sizeof before), 0);
+        QCOMPARE(std::memcmp(&f->Core()->CurrentSettings(), &before, sizeof before), 0);
         QVERIFY(!f->Core()->ListOwnsReplies());
         QVERIFY(!f->Core()->SweepOwnsReplies());
     }
@@ -482,15 +482,15 @@ private slots:
         f->SetTabShown(f->ListMeasTab(), true);
         f->SetTabShown(f->ListSetupTab(), true);
         f->LCRPag()->setCurrentWidget(f->ListMeasTab());
-        f->Core()->CurrentPage = 7;
+        f->Core()->SetCurrentPage(7);
         f->Core()->PlaceRun(RunPhase::Idle, &f->Core()->Sweep(), &f->Core()->List());
         f->Latch().Set(true);
         Ctl<QPushButton>(f, "MeasDispBtn")->click();
-        QCOMPARE(f->Core()->CurrentPage, 7);
+        QCOMPARE(f->Core()->CurrentPage(), 7);
         QCOMPARE(f->LCRPag()->currentWidget(), f->ListMeasTab());
         f->Latch().Clear();
         Ctl<QPushButton>(f, "MeasDispBtn")->click();
-        QCOMPARE(f->Core()->CurrentPage, 1);
+        QCOMPARE(f->Core()->CurrentPage(), 1);
         QCOMPARE(f->LCRPag()->currentWidget(), f->MainViewTab());
         QVERIFY(!f->TabShown(f->ListMeasTab()));
         QVERIFY(!f->TabShown(f->ListSetupTab()));
@@ -519,7 +519,7 @@ private slots:
         ClickTab(f, f->ListMeasTab());
         QCOMPARE(f.boxes.Texts(), QStringList { message });
         QCOMPARE(f->LCRPag()->currentWidget(), f->ListSetupTab());
-        QCOMPARE(f->Core()->CurrentPage, 8);
+        QCOMPARE(f->Core()->CurrentPage(), 8);
     }
 
     void tabGuardNamesTheOpenSweepDialogPage()
@@ -527,7 +527,7 @@ private slots:
         FormFixture f;
         f->SetTabShown(f->SweepGraphTab(), true);
         f->LCRPag()->setCurrentWidget(f->SweepGraphTab());
-        f->Core()->CurrentPage = 9;
+        f->Core()->SetCurrentPage(9);
         Ctl<QWidget>(f, "SweepGraphParaPanel")->show();
         Ctl<QTabWidget>(f, "SweepGraphParaPage")->setCurrentIndex(1);
         Ctl<QTabWidget>(f, "SweepGraphResultPage")->setCurrentIndex(1);
@@ -535,7 +535,7 @@ private slots:
         QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral(" ''Graph Parameter'' has not been close !") });
         QCOMPARE(Ctl<QTabWidget>(f, "SweepGraphResultPage")->currentIndex(), 0);
         QCOMPARE(f->LCRPag()->currentWidget(), f->SweepGraphTab());
-        QCOMPARE(f->Core()->CurrentPage, 9);
+        QCOMPARE(f->Core()->CurrentPage(), 9);
     }
 
     void tabChoiceSetsThePageOnlyWhenTheOperatorMakesIt()
@@ -543,14 +543,14 @@ private slots:
         FormFixture f;
         OpenListSetupTab(f);
         f->LCRPag()->setCurrentWidget(f->ListMeasTab()); // from code: no guard
-        QCOMPARE(f->Core()->CurrentPage, 8);
+        QCOMPARE(f->Core()->CurrentPage(), 8);
         ClickTab(f, f->ListSetupTab());
-        QCOMPARE(f->Core()->CurrentPage, 8);
+        QCOMPARE(f->Core()->CurrentPage(), 8);
         ClickTab(f, f->ListMeasTab());
-        QCOMPARE(f->Core()->CurrentPage, 7);
+        QCOMPARE(f->Core()->CurrentPage(), 7);
         f->Setting1Click();
         ClickTab(f, f->ListSetupTab());
-        QCOMPARE(f->Core()->CurrentPage, 7); // the port panel is open
+        QCOMPARE(f->Core()->CurrentPage(), 7); // the port panel is open
         QVERIFY(f.boxes.boxes.empty());
     }
 };

@@ -27,7 +27,7 @@ private slots:
         f->SetTabShown(f->ListMeasTab(), true);
         f->SetTabShown(f->ListSetupTab(), true);
         f->LCRPag()->setCurrentWidget(f->ListSetupTab());
-        f->Core()->CurrentPage = 8;
+        f->Core()->SetCurrentPage(8);
         emit f->LCRPag()->tabBar()->tabBarClicked(f->LCRPag()->indexOf(f->ListSetupTab()));
         QCOMPARE(f->LCRPag()->currentWidget(), f->ListSetupTab());
 
@@ -35,7 +35,7 @@ private slots:
         Ctl<QWidget>(f, "CopyStepPanel")->show();
         f->LCRPag()->setCurrentWidget(f->ListSetupTab());
         QVERIFY(f.boxes.boxes.empty());
-        QCOMPARE(f->Core()->CurrentPage, 8);
+        QCOMPARE(f->Core()->CurrentPage(), 8);
     }
 
     // A failing ALC after a reading: with a trigger source other than INT the
@@ -57,20 +57,20 @@ private slots:
         QVERIFY(f.OpenPort(5));
         f->Core()->SetLinkOnline(true);
         EditPanel(f)->PowerOn = true;
-        f->Core()->CurrentPage = 1;
-        f->Core()->CurrentSettings.MeasFunction = 1;
-        f->Core()->CurrentSettings.TrigSource = trigSource;
-        f->Core()->CurrentSettings.ALCOn = 1;
+        f->Core()->SetCurrentPage(1);
+        f->Core()->SetSetting(&PanelSettings::MeasFunction, 1);
+        f->Core()->SetSetting(&PanelSettings::TrigSource, trigSource);
+        f->Core()->SetSetting(&PanelSettings::ALCOn, 1);
         Ctl<QLabel>(f, "ALCErrorLab")->hide();
         f.sim->Always(QStringLiteral("DISP:LINE?"), Action::Reply, QStringLiteral("OVER"));
         f->SendCommand(QStringLiteral("FETC:IMP?"));
         QVERIFY(FormFixture::PumpUntil([&] { return f.sim->Count(QStringLiteral("DISP:LINE?")) == 1; }, 3000));
         QVERIFY(FormFixture::PumpUntil([&] { return !Ctl<QLabel>(f, "ALCErrorLab")->isHidden(); }, 3000));
-        QCOMPARE(f->Core()->ALCTimer->isActive(), timerRuns);
+        QCOMPARE(f->Core()->AlcWatchActive(), timerRuns);
         QCOMPARE(Ctl<QLabel>(f, "ALCErrorLab")->text(), QStringLiteral("Failed !  ALC can,t regulate ! "));
         if (!timerRuns)
             return;
-        f->Core()->ALCTimer->stop(); // ticked by hand below
+        f->Core()->StopTimers(); // ticked by hand below
         for (int tick = 1; tick <= 4; ++tick) {
             f->Core()->AlcTick();
             QVERIFY2(!Ctl<QLabel>(f, "ALCErrorLab")->isHidden(), qPrintable(QStringLiteral("tick %1").arg(tick)));
@@ -100,23 +100,23 @@ private slots:
         QVERIFY(f.OpenPort(5));
         f->Core()->SetLinkOnline(true);
         EditPanel(f)->PowerOn = true;
-        f->Core()->CurrentPage = 1;
-        f->Core()->CurrentSettings.MeasFunction = 1;
-        f->Core()->CurrentSettings.TrigSource = 2;
-        f->Core()->CurrentSettings.Mon1Param = mon1;
-        f->Core()->CurrentSettings.Mon2Param = mon2;
-        f->Core()->NextFetch = 1;
-        f->Core()->PollReady = false;
+        f->Core()->SetCurrentPage(1);
+        f->Core()->SetSetting(&PanelSettings::MeasFunction, 1);
+        f->Core()->SetSetting(&PanelSettings::TrigSource, 2);
+        f->Core()->SetSetting(&PanelSettings::Mon1Param, mon1);
+        f->Core()->SetSetting(&PanelSettings::Mon2Param, mon2);
+        f->Core()->SetNextFetch(1);
+        f->Core()->SetPollReady(false);
         f->SendCommand(QStringLiteral("FETC?"));
         for (int i = 1; i < queries.size(); ++i) {
-            QVERIFY(FormFixture::PumpUntil([&] { return f->Core()->PollReady && f->Core()->NextFetch == i + 1 + (mon1 == 0); },
+            QVERIFY(FormFixture::PumpUntil([&] { return f->Core()->PollReady() && f->Core()->NextFetch() == i + 1 + (mon1 == 0); },
                                            3000));
             f->Core()->PollTick();
         }
-        QVERIFY(FormFixture::PumpUntil([&] { return f->Core()->PollReady && f.sim->Texts().size() == queries.size(); }, 3000));
+        QVERIFY(FormFixture::PumpUntil([&] { return f->Core()->PollReady() && f.sim->Texts().size() == queries.size(); }, 3000));
         FormFixture::Pump(100);
         QCOMPARE(f.sim->Texts(), queries);
-        QCOMPARE(f->Core()->NextFetch, 1);
+        QCOMPARE(f->Core()->NextFetch(), 1);
         QCOMPARE(Ctl<QLineEdit>(f, "Mon1Edit")->text().isEmpty(), mon1 == 0);
         QCOMPARE(Ctl<QLineEdit>(f, "Mon2Edit")->text().isEmpty(), mon2 == 0);
     }
@@ -127,13 +127,13 @@ private slots:
     {
         FormFixture f;
         QVERIFY(f.OpenPort(5));
-        f->Core()->LCRCom->Close();
-        f->Core()->LCRTimer->start();
+        f->Core()->LCRCom()->Close();
+        f->Core()->ResumePolling();
         f->SendCommand(QStringLiteral("TRIG"));
         QCOMPARE(f.boxes.Texts(), QStringList {QStringLiteral("'''' ComPort Off_Line !")});
         QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Warning"));
         QCOMPARE(f->StatusText(), QStringLiteral(" ComPort Off_Line "));
-        QVERIFY(!f->Core()->LCRTimer->isActive());
+        QVERIFY(!f->Core()->Polling());
         QVERIFY(Ctl<PictureBox>(f, "LockCompIma")->isHidden());
         QCOMPARE(f->Core()->AlcErrorTicks(), 1);
         f->Core()->SetIdentity({QStringLiteral("KRT-3150"), f->Core()->FWVersion(), f->Core()->SerialNo()});

@@ -52,7 +52,7 @@ void ShowAndLogPauses(FormFixture& f, QStringList& log)
     f->Core()->SetWaiter([&f, &log](int ms) {
         log << QStringLiteral("pause %1").arg(ms);
         f.waits << ms;
-        f.sim->WaitTaken(f->Core()->LCRCom->BytesWritten(), 2000);
+        f.sim->WaitTaken(f->Core()->LCRCom()->BytesWritten(), 2000);
     });
 }
 } // namespace
@@ -87,7 +87,7 @@ private slots:
         QFETCH(int, lines);
         CoreFixture f;
         QVERIFY(f.OpenPort(5));
-        f->CurrentSettings.MeasFunction = function;
+        f->SetSetting(&PanelSettings::MeasFunction, function);
         if (!answer.isEmpty())
             f.sim->Always(QStringLiteral("COMP:TOL:NOM?"), Action::Reply, answer);
         f->SetAndVerify(QStringLiteral("COMP:TOL:NOM ") + sent, QStringLiteral("COMP:TOL:NOM?"), sent);
@@ -104,8 +104,8 @@ private slots:
         FormFixture f;
         ConnectThroughPanel(f);
         PlaceOnPanel(f.form.get(), Page::MeasSetup, 1);
-        f->Core()->CurrentSettings.CompNominal = 150000;
-        f->Core()->CurrentSettings.CompNomUnit = 3;
+        f->Core()->SetSetting(&PanelSettings::CompNominal, 150000);
+        f->Core()->SetSetting(&PanelSettings::CompNomUnit, 3);
         f.sim->ClearLines();
         f->Panel()->SetMeasFunction(9);
         QCOMPARE(Sent(*f.sim).filter(QStringLiteral("COMP:TOL:NOM")),
@@ -148,10 +148,10 @@ private slots:
         CoreFixture f;
         QVERIFY(f.OpenPort(5));
         QString error;
-        QVERIFY(f->LCRCom->WriteText("TRIG\n", &error));
+        QVERIFY(f->LCRCom()->WriteText("TRIG\n", &error));
         QCOMPARE(error, QString());
         f.sim->HangUp();
-        QVERIFY(!f->LCRCom->WriteText("TRIG\n", &error));
+        QVERIFY(!f->LCRCom()->WriteText("TRIG\n", &error));
         QVERIFY2(error.startsWith(QStringLiteral("Write error (")), qPrintable(error));
     }
 
@@ -164,18 +164,18 @@ private slots:
         QStringList log;
         ShowAndLogPauses(f, log);
         new PaintLog(Ctl<QLabel>(f, "MeasDispFunc1ValueSta"), log);
-        f->Core()->CurrentSettings.TrigSource = 1;
-        f->Core()->CurrentSettings.MeasRange = 15;
+        f->Core()->SetSetting(&PanelSettings::TrigSource, 1);
+        f->Core()->SetSetting(&PanelSettings::MeasRange, 15);
         f.sim->Set(QStringLiteral("COMP:STAT"), QStringLiteral("ON"));
         Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->clear();
         FormFixture::Pump(50);
         log.clear();
-        f->Core()->LCRTimer->setInterval(200);
-        f->Core()->PollReady = true;
-        f->Core()->NextFetch = 1;
-        f->Core()->LCRTimer->start();
+        f->Core()->SetPollInterval(200);
+        f->Core()->SetPollReady(true);
+        f->Core()->SetNextFetch(1);
+        f->Core()->ResumePolling();
         QVERIFY(FormFixture::PumpUntil([&] { return log.contains(QStringLiteral("pause 50")); }, 2000));
-        f->Core()->LCRTimer->stop();
+        f->Core()->StopPolling();
         const qsizetype paint = log.indexOf(QStringLiteral("paint  1.23456"));
         QVERIFY2(paint >= 0 && paint < log.indexOf(QStringLiteral("pause 50")), qPrintable(log.join(QLatin1String(" | "))));
     }
@@ -189,7 +189,7 @@ private slots:
         ShowAndLogPauses(f, log);
         new PaintLog(Ctl<QLabel>(f, "MeasDispFunc1ValueSta"), log);
         FormFixture::Pump(50);
-        f->Core()->LastCommand = QStringLiteral("SYST:CODE?");
+        f->Core()->SetLastCommand(QStringLiteral("SYST:CODE?"));
         auto* send = Ctl<QLineEdit>(f, "mSend");
         auto* receive = Ctl<QPlainTextEdit>(f, "mReceive");
         receive->clear();

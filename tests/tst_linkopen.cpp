@@ -39,8 +39,8 @@ private slots:
         InstrumentCore core;
         PortOpen::SetBaudIndex(core, 2);
         PortOpen::SetBaudIndex(core, 7);
-        QCOMPARE(core.SelectedBaud, 7);
-        QCOMPARE(core.LCRCom->BaudRate(), 9600);
+        QCOMPARE(core.SelectedBaud(), 7);
+        QCOMPARE(core.LCRCom()->BaudRate(), 9600);
     }
 
     void openOutcomes()
@@ -48,21 +48,21 @@ private slots:
         CoreFixture f;
         QString error;
         QCOMPARE(PortOpen::Open(f.core, false, f.port, 2, &error), PortOpen::Outcome::Opened);
-        QVERIFY(f->LCRCom->Active());
-        QCOMPARE(f->LCRCom->BaudRate(), 9600);
-        QCOMPARE(f->SelectedBaud, 2);
+        QVERIFY(f->LCRCom()->Active());
+        QCOMPARE(f->LCRCom()->BaudRate(), 9600);
+        QCOMPARE(f->SelectedBaud(), 2);
         // On line the open port stays, whatever number is chosen; only the rate follows.
         QCOMPARE(PortOpen::Open(f.core, true, 12, 5, &error), PortOpen::Outcome::AlreadyOpen);
-        QCOMPARE(f->LCRCom->PortNumber(), f.port);
-        QCOMPARE(f->LCRCom->BaudRate(), 115200);
-        QCOMPARE(f->SelectedBaud, 5);
+        QCOMPARE(f->LCRCom()->PortNumber(), f.port);
+        QCOMPARE(f->LCRCom()->BaudRate(), 115200);
+        QCOMPARE(f->SelectedBaud(), 5);
         // Off line it is closed and opened afresh.
         QCOMPARE(PortOpen::Open(f.core, false, f.port, 1, &error), PortOpen::Outcome::Opened);
-        QCOMPARE(f->LCRCom->BaudRate(), 1200);
+        QCOMPARE(f->LCRCom()->BaudRate(), 1200);
         QVERIFY(error.isEmpty());
         QCOMPARE(PortOpen::Open(f.core, false, 17, 5, &error), PortOpen::Outcome::Failed);
         QVERIFY(!error.isEmpty());
-        QVERIFY(!f->LCRCom->Active());
+        QVERIFY(!f->LCRCom()->Active());
         QCOMPARE(f.Sent(), QStringList());
     }
 

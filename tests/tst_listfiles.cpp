@@ -77,8 +77,8 @@ private slots:
         FormFixture f;
         Answers answers;
         FixClock(f.form.get());
-        FillSteps(*f->Core()->ListSetupTable);
-        const QStringList saved = Cells(*f->Core()->ListSetupTable);
+        FillSteps(*f->Core()->ListSetupTable());
+        const QStringList saved = Cells(*f->Core()->ListSetupTable());
         const QString chosen = f->Folders().listSetup + QStringLiteral("/abc");
         answers.Queue(true, chosen);
         Ctl<QPushButton>(f, "ListSetupSaveBtn")->click();
@@ -95,20 +95,20 @@ private slots:
         QVERIFY(bytes.endsWith("**********END**********\r\n"));
 
         Ctl<QPushButton>(f, "ListSetupNewBtn")->click();
-        QVERIFY(f->Core()->ListSetupTable->IsEmpty());
-        QCOMPARE(f->Core()->ListSetupTable->StepNominal[2], 0);
+        QVERIFY(f->Core()->ListSetupTable()->IsEmpty());
+        QCOMPARE(f->Core()->ListSetupTable()->StepNominal[2], 0);
         answers.requests.clear();
         answers.Queue(true, written);
         Ctl<QPushButton>(f, "ListSetupOpenBtn")->click();
         QCOMPARE(answers.Texts(), QStringList {"Open List Setup Procedure Data"});
         QCOMPARE(answers.requests[0].initial, f->Folders().listSetup);
         QCOMPARE(answers.requests[0].filter, QStringLiteral("Text(*.txt)|*.txt"));
-        QCOMPARE(Cells(*f->Core()->ListSetupTable), saved);
-        QCOMPARE(f->Core()->ListSetupTable->StepCount(), 2);
-        QCOMPARE(f->Core()->ListSetupTable->StepNominal[1], 5000);
-        QCOMPARE(f->Core()->ListSetupTable->StepNomUnit[1], 1);
-        QCOMPARE(f->Core()->ListSetupTable->StepNominal[2], -100000);
-        QCOMPARE(f->Core()->ListSetupTable->StepNomUnit[2], 2);
+        QCOMPARE(Cells(*f->Core()->ListSetupTable()), saved);
+        QCOMPARE(f->Core()->ListSetupTable()->StepCount(), 2);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNominal[1], 5000);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNomUnit[1], 1);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNominal[2], -100000);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNomUnit[2], 2);
     }
 
     void overwriteAskedOnce_data()
@@ -123,7 +123,7 @@ private slots:
         QFETCH(bool, replace);
         FormFixture f;
         Answers answers;
-        FillSteps(*f->Core()->ListSetupTable);
+        FillSteps(*f->Core()->ListSetupTable());
         const QString chosen = f->Folders().listSetup + QStringLiteral("/abc.txt");
         const QString written = f->Folders().listSetup + QStringLiteral("/abc_ListSetup.txt");
         for (const QString& path : {chosen, written}) {
@@ -146,7 +146,7 @@ private slots:
         FormFixture f;
         Answers answers;
         Ctl<QPushButton>(f, "ListSetupSaveBtn")->click();
-        FillSteps(*f->Core()->ListSetupTable);
+        FillSteps(*f->Core()->ListSetupTable());
         f->Latch().Set(true);
         Ctl<QPushButton>(f, "ListSetupSaveBtn")->click();
         Ctl<QPushButton>(f, "ListSetupOpenBtn")->click();
@@ -169,8 +169,8 @@ private slots:
         QFETCH(QString, warningStart);
         FormFixture f;
         Answers answers;
-        FillSteps(*f->Core()->ListSetupTable);
-        const QStringList before = Cells(*f->Core()->ListSetupTable);
+        FillSteps(*f->Core()->ListSetupTable());
+        const QStringList before = Cells(*f->Core()->ListSetupTable());
         answers.Queue(true, kData + file);
         Ctl<QPushButton>(f, "ListSetupOpenBtn")->click();
         QCOMPARE(answers.requests.size(), size_t(2));
@@ -178,8 +178,8 @@ private slots:
         QVERIFY2(answers.requests[1].text.startsWith(warningStart), qPrintable(answers.requests[1].text));
         if (warningStart.isEmpty())
             QVERIFY2(answers.requests[1].text.contains(file), qPrintable(answers.requests[1].text));
-        QCOMPARE(Cells(*f->Core()->ListSetupTable), before);
-        QCOMPARE(f->Core()->ListSetupTable->StepNominal[2], -100000);
+        QCOMPARE(Cells(*f->Core()->ListSetupTable()), before);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNominal[2], -100000);
     }
 
     void listMeasSaveWritesTheFile()
@@ -189,8 +189,8 @@ private slots:
         FixClock(f.form.get());
         f->Core()->SetIdentity({f->Core()->ModelName(), f->Core()->FWVersion(), QStringLiteral("SN12345")});
         f->Header().SetExeDateTime(QStringLiteral("2021/11/20 08:00:00"));
-        FillSteps(*f->Core()->ListSetupTable);
-        FillRun(*f->Core()->ListMeasTable);
+        FillSteps(*f->Core()->ListSetupTable());
+        FillRun(*f->Core()->ListMeasTable());
         answers.Queue(true, f->Folders().listMeasResult + QStringLiteral("/run.txt"));
         Ctl<QPushButton>(f, "ListMeasResultSaveBtn")->click();
         QCOMPARE(answers.Texts(), QStringList {"Save List Meas Result Data"});
@@ -218,7 +218,7 @@ private slots:
         QFETCH(QString, button);
         FormFixture f;
         Answers answers;
-        FillSteps(*f->Core()->ListSetupTable);
+        FillSteps(*f->Core()->ListSetupTable());
         const QString gone = f.root->Path() + QStringLiteral("/gone/run.txt");
         answers.Queue(true, gone);
         f->findChild<QPushButton*>(button)->click();
@@ -232,8 +232,8 @@ private slots:
     {
         FormFixture f;
         Answers answers;
-        FillSteps(*f->Core()->ListSetupTable);
-        FillRun(*f->Core()->ListMeasTable);
+        FillSteps(*f->Core()->ListSetupTable());
+        FillRun(*f->Core()->ListMeasTable());
         QCOMPARE(Ctl<QPushButton>(f, "ListMeasResultRemoveBtn")->text(), QStringLiteral("Remove All"));
         answers.Queue(false);
         Ctl<QPushButton>(f, "ListMeasResultRemoveBtn")->click();
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(MeasGrid(f)->RowCount(), 2);
         for (int c = 0; c < 12; ++c)
             QCOMPARE(MeasGrid(f)->Cell(c, 1), QString());
-        QCOMPARE(f->Core()->ListSetupTable->StepCount(), 2);
+        QCOMPARE(f->Core()->ListSetupTable()->StepCount(), 2);
     }
 };
 

@@ -70,7 +70,7 @@ void EnterListMeas(FormFixture& f)
     ConnectThroughPanel(f);
     PlaceOnPanel(f.form.get(), Page::MeasDisplay, 0);
     EditPanel(f)->CompOn = 0;
-    f->Core()->CurrentSettings.AvgCount = 1;
+    f->Core()->SetSetting(&PanelSettings::AvgCount, 1);
     f->Panel()->SoftKeyPressed(3);
     f.sim->ClearLines();
     f.waits.clear();
@@ -86,9 +86,9 @@ private slots:
     {
         FormFixture f;
         EnterListMeas(f);
-        QCOMPARE(f->Core()->CurrentPage, int(Page::ListMeas));
+        QCOMPARE(f->Core()->CurrentPage(), int(Page::ListMeas));
         QCOMPARE(f->LCRPag()->currentWidget(), f->ListMeasTab());
-        QVERIFY(!f->Core()->LCRTimer->isActive());
+        QVERIFY(!f->Core()->Polling());
         QCOMPARE(Controls(f), kIdleControls);
         QVERIFY(f->Core()->Idle());
         QVERIFY(!f->Core()->Running());
@@ -98,7 +98,7 @@ private slots:
     {
         FormFixture f;
         EnterListMeas(f);
-        WriteSteps(*f->Core()->ListSetupTable, {kCap, kInd});
+        WriteSteps(*f->Core()->ListSetupTable(), {kCap, kInd});
         Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->setText(QStringLiteral("2"));
         Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         // Programmed and triggered the first step, now polling for its reading.
@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(Controls(f), kRunningControls);
         QCOMPARE(MeasGrid(f)->SelectionColour(), kRed);
         QCOMPARE(MeasGrid(f)->CurrentRow(), 1);
-        QVERIFY(f->Core()->LCRTimer->isActive());
+        QVERIFY(f->Core()->Polling());
         QVERIFY(FormFixture::PumpUntil([&] { return !f->Core()->Running(); }, 5000));
 
         const QStringList loop = kCapLines + kIndLines;
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(Controls(f), kIdleControls);
         QCOMPARE(MeasGrid(f)->SelectionColour(), kAqua);
         QCOMPARE(MeasGrid(f)->CurrentRow(), 4);
-        QVERIFY(!f->Core()->LCRTimer->isActive());
+        QVERIFY(!f->Core()->Polling());
         QVERIFY(f.boxes.boxes.empty());
     }
 
@@ -136,7 +136,7 @@ private slots:
     {
         FormFixture f;
         EnterListMeas(f);
-        WriteSteps(*f->Core()->ListSetupTable, {kCap, kInd});
+        WriteSteps(*f->Core()->ListSetupTable(), {kCap, kInd});
         Ctl<RadioGroup>(f, "TestModeGroup")->SetItemIndex(1);
         Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         QVERIFY(FormFixture::PumpUntil([&] { return Controls(f) == kPausedControls; }, 3000));
@@ -162,7 +162,7 @@ private slots:
     {
         FormFixture f;
         EnterListMeas(f);
-        WriteSteps(*f->Core()->ListSetupTable, {kCap, kInd});
+        WriteSteps(*f->Core()->ListSetupTable(), {kCap, kInd});
         Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         Ctl<QPushButton>(f, "ListMeasTerminateBtn")->click();
         QCOMPARE(Controls(f), kIdleControls);
@@ -193,8 +193,8 @@ private slots:
         QFETCH(QString, warning);
         FormFixture f;
         EnterListMeas(f);
-        WriteSteps(*f->Core()->ListSetupTable, {kCap, kInd});
-        f->Core()->ListSetupTable->SetCell(StepCol::Freq, 2, freq);
+        WriteSteps(*f->Core()->ListSetupTable(), {kCap, kInd});
+        f->Core()->ListSetupTable()->SetCell(StepCol::Freq, 2, freq);
         Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->setText(loops);
         Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         QCOMPARE(f.boxes.Texts(), QStringList {warning});
@@ -212,7 +212,7 @@ private slots:
         Ctl<QPushButton>(f, "ListMeasStartBtn")->click();
         QVERIFY(f.boxes.boxes.empty());
         QCOMPARE(Sent(*f.sim), QStringList());
-        QVERIFY(!f->Core()->LCRTimer->isActive());
+        QVERIFY(!f->Core()->Polling());
     }
 
     void loopField_data()
@@ -252,8 +252,8 @@ private slots:
     void verdictCellColourAndHint()
     {
         FormFixture f;
-        WriteSteps(*f->Core()->ListSetupTable, {kCap, QStringLiteral("Cs-Rs|1.000|OFF|OFF|Both|nF|1|2")});
-        ListResultTable& t = *f->Core()->ListMeasTable;
+        WriteSteps(*f->Core()->ListSetupTable(), {kCap, QStringLiteral("Cs-Rs|1.000|OFF|OFF|Both|nF|1|2")});
+        ListResultTable& t = *f->Core()->ListMeasTable();
         const StepRunTexts texts {QStringLiteral("Cs-Rs"), QStringLiteral("OFF"), QStringLiteral("OFF"),
                                   QStringLiteral("1.000 kHz"), QStringLiteral("1.00 V")};
         const QStringList verdicts {"PASS", "P-L", "", "FAIL,PASS"};
@@ -297,14 +297,14 @@ private slots:
         f->LCRPag()->setCurrentWidget(f->ListSetupTab());
         f->LCRPagChange();
         QCOMPARE(f->LCRPag()->currentWidget(), f->ListMeasTab());
-        QCOMPARE(f->Core()->CurrentPage, int(Page::ListMeas));
+        QCOMPARE(f->Core()->CurrentPage(), int(Page::ListMeas));
         QVERIFY(!f->FormCloseQuery());
         QCOMPARE(f.boxes.Texts(), (QStringList {"Sure to quit ?", "''List Setup'' is testing !"}));
         // Paused in the "Step" mode the run holds no tab.
         f->Core()->PlaceRun(RunPhase::Paused, &f->Core()->List(), &f->Core()->List());
         f->LCRPag()->setCurrentWidget(f->ListSetupTab());
         f->LCRPagChange();
-        QCOMPARE(f->Core()->CurrentPage, int(Page::ListSetup));
+        QCOMPARE(f->Core()->CurrentPage(), int(Page::ListSetup));
     }
 
     void theLoopFieldIsCheckedWhenLeft()
@@ -335,15 +335,15 @@ private slots:
     void mouseButtonsOfTheGrid()
     {
         FormFixture f;
-        WriteSteps(*f->Core()->ListSetupTable, {kCap});
+        WriteSteps(*f->Core()->ListSetupTable(), {kCap});
         for (int r = 1; r <= 3; ++r)
-            OpenResultRow(*f->Core()->ListMeasTable, *f->Core()->ListSetupTable, r, 1, 1);
+            OpenResultRow(*f->Core()->ListMeasTable(), *f->Core()->ListSetupTable(), r, 1, 1);
         f->SetTabShown(f->ListMeasTab(), true);
         f->LCRPag()->setCurrentWidget(f->ListMeasTab());
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
         StringGrid* grid = MeasGrid(f);
-        const QPoint cell = grid->visualRect(f->Core()->ListMeasTable->index(1, 11)).center();
+        const QPoint cell = grid->visualRect(f->Core()->ListMeasTable()->index(1, 11)).center();
         QTest::mousePress(grid->viewport(), Qt::RightButton, {}, cell);
         QVERIFY(f->ListMeas()->RightButtonHeld());
         QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, cell);
@@ -363,15 +363,15 @@ private slots:
     void aMillionRowsFollowTheLast()
     {
         FormFixture f;
-        WriteSteps(*f->Core()->ListSetupTable, {kCap});
+        WriteSteps(*f->Core()->ListSetupTable(), {kCap});
         f->SetTabShown(f->ListMeasTab(), true);
         f->LCRPag()->setCurrentWidget(f->ListMeasTab());
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-        ListResultTable& t = *f->Core()->ListMeasTable;
+        ListResultTable& t = *f->Core()->ListMeasTable();
         constexpr int kRows = 1000000;
         for (int r = 1; r <= kRows; ++r)
-            OpenResultRow(t, *f->Core()->ListSetupTable, r, (r - 1) / 1000 + 1, 1);
+            OpenResultRow(t, *f->Core()->ListSetupTable(), r, (r - 1) / 1000 + 1, 1);
         f->Core()->List().Place(1, 1, kRows);
         QElapsedTimer clock;
         clock.start();

@@ -24,10 +24,10 @@ public:
     ListRunFixture() : events(core)
     {
         QVERIFY(OpenPort(5));
-        core.CurrentPage = Page::ListMeas;
-        core.CurrentSettings.AvgCount = 1;
+        core.SetCurrentPage(Page::ListMeas);
+        core.SetSetting(&PanelSettings::AvgCount, 1);
         // A quicker poll than FAST's 100 ms: the lines are the same, the test is shorter.
-        core.LCRTimer->setInterval(30);
+        core.SetPollInterval(30);
     }
 
     // Start pressed with the loop field reading `loops`.
@@ -41,14 +41,14 @@ public:
     // Lets them work until nothing is left to do: no poll, no step pending.
     bool RunUntilQuiet()
     {
-        return ::RunUntil([&] { return !core.LCRTimer->isActive() && !core.StepTimer->isActive(); });
+        return ::RunUntil([&] { return !core.Polling() && !core.Stepping(); });
     }
 
     QStringList Row(int row) const
     {
         QStringList cells;
         for (int col = 0; col < ListResultTable::kColumns; ++col)
-            cells << core.ListMeasTable->Cell(col, row);
+            cells << core.ListMeasTable()->Cell(col, row);
         return cells;
     }
 
@@ -82,7 +82,7 @@ private slots:
     void seqRunOfThreeStepsAndTwoLoops()
     {
         ListRunFixture f;
-        FillStepTable(*f->ListSetupTable, {kCap, kInd, kDcr});
+        FillStepTable(*f->ListSetupTable(), {kCap, kInd, kDcr});
         QCOMPARE(f.Start(QStringLiteral("2")), ListStart::FreshRun);
         QVERIFY(f.RunUntil("list ended"));
 
@@ -92,7 +92,7 @@ private slots:
         const QList<int> loopPauses = kCapPauses + QList<int> {50, 100, 225, 100} + QList<int> {50, 100, 100};
         QCOMPARE(f.pauses, loopPauses + loopPauses);
 
-        QCOMPARE(f->ListMeasTable->RowCount(), 7);
+        QCOMPARE(f->ListMeasTable()->RowCount(), 7);
         const QList<QStringList> rows {RowOf(1, 1, kCapRow), RowOf(1, 2, kIndRow), RowOf(1, 3, kDcrRow),
                                        RowOf(2, 1, kCapRow), RowOf(2, 2, kIndRow), RowOf(2, 3, kDcrRow)};
         for (int r = 0; r < rows.size(); ++r)
@@ -104,15 +104,15 @@ private slots:
         QCOMPARE(f->List().Step(), 3);
         QCOMPARE(f->List().Loop(), 2);
         QCOMPARE(f->List().Row(), 6);
-        QVERIFY(!f->LCRTimer->isActive());
-        QVERIFY(!f->StepTimer->isActive());
+        QVERIFY(!f->Polling());
+        QVERIFY(!f->Stepping());
     }
 
     // One step for three loops: rows (1, 1), (2, 1), (3, 1), by the count held since Start.
     void oneStepForThreeLoops()
     {
         ListRunFixture f;
-        FillStepTable(*f->ListSetupTable, {kInd});
+        FillStepTable(*f->ListSetupTable(), {kInd});
         QCOMPARE(f.Start(QStringLiteral("3")), ListStart::FreshRun);
         QCOMPARE(f->List().Loops(), 3);
         // Start again while running does nothing.
@@ -129,14 +129,14 @@ private slots:
     void stepRunMeasuresOneStepPerStart()
     {
         ListRunFixture f;
-        FillStepTable(*f->ListSetupTable, {kCap, kInd});
+        FillStepTable(*f->ListSetupTable(), {kCap, kInd});
         QSignalSpy phases(&f.core, &InstrumentCore::RunPhaseChanged);
         QCOMPARE(f.Start(QStringLiteral("1"), false), ListStart::FreshRun);
         QVERIFY(f.RunUntil("paused"));
         QCOMPARE(f->Phase(), RunPhase::Paused);
         QCOMPARE(f->List().Row(), 2);
         QCOMPARE(f->List().Step(), 2);
-        QVERIFY(!f->LCRTimer->isActive());
+        QVERIFY(!f->Polling());
 
         f.sim->ClearLines();
         f.pauses.clear();
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(f->Phase(), RunPhase::Idle);
         QCOMPARE(f.Row(1), RowOf(1, 1, kCapRow));
         QCOMPARE(f.Row(2), RowOf(1, 2, kIndRow));
-        QCOMPARE(f->ListMeasTable->RowCount(), 3);
+        QCOMPARE(f->ListMeasTable()->RowCount(), 3);
         QCOMPARE(phases.size(), 3);
         QCOMPARE(phases[0][0].value<RunPhase>(), RunPhase::Running);
         QCOMPARE(phases[1][0].value<RunPhase>(), RunPhase::Paused);
@@ -160,7 +160,7 @@ private slots:
     void terminateWithAReplyUnderWay()
     {
         ListRunFixture f;
-        FillStepTable(*f->ListSetupTable, {kCap, kInd});
+        FillStepTable(*f->ListSetupTable(), {kCap, kInd});
         QCOMPARE(f.Start(QStringLiteral("1")), ListStart::FreshRun);
         f->TerminateList();
         QVERIFY(f->Idle());
@@ -176,7 +176,7 @@ private slots:
         // The next Start begins afresh.
         f.sim->ClearLines();
         QCOMPARE(f.Start(QStringLiteral("1")), ListStart::FreshRun);
-        QCOMPARE(f->ListMeasTable->RowCount(), 2);
+        QCOMPARE(f->ListMeasTable()->RowCount(), 2);
         QCOMPARE(f.Row(1), (QStringList {"1", "1", "Cs-Rs", "OFF", "OFF", "1.000 kHz", "1.00 V", "", "", "", "", ""}));
         QCOMPARE(f.Sent(), kCapLines.mid(0, 6));
         f->TerminateList();
@@ -186,7 +186,7 @@ private slots:
     void dcrStepAfterADcrStep()
     {
         ListRunFixture f;
-        FillStepTable(*f->ListSetupTable, {kDcr, kDcr, kCap});
+        FillStepTable(*f->ListSetupTable(), {kDcr, kDcr, kCap});
         QCOMPARE(f.Start(QStringLiteral("1")), ListStart::FreshRun);
         QVERIFY(f.RunUntil("list ended"));
         // Each DCR step sends "FUNC DCR" and waits no settle time; the step after
@@ -202,10 +202,10 @@ private slots:
     void alcTriggersTheFirstStepThreeTimes()
     {
         ListRunFixture f;
-        f->CurrentSettings.ALCOn = 1;
+        f->SetSetting(&PanelSettings::ALCOn, 1);
         // Left from an earlier run: Start counts afresh.
         f->PlaceRun(RunPhase::Idle, nullptr, &f->List(), 2);
-        FillStepTable(*f->ListSetupTable, {kInd, kInd, kInd});
+        FillStepTable(*f->ListSetupTable(), {kInd, kInd, kInd});
         QCOMPARE(f.Start(QStringLiteral("1")), ListStart::FreshRun);
         QCOMPARE(f->AlcTriggers(), 0);
         QVERIFY(f.RunUntil("list ended"));
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(f.events.log.filter(QStringLiteral("recorded")), (QStringList {"recorded 1", "recorded 2", "recorded 3"}));
         QCOMPARE(f.events.log.filter(QStringLiteral("reading")).size(), 3);
         QCOMPARE(f.sim->Count(QStringLiteral("TRIG")), 5);
-        QCOMPARE(f->ListMeasTable->RowCount(), 4);
+        QCOMPARE(f->ListMeasTable()->RowCount(), 4);
         // The extra triggers wait only the command layer's pause, then poll.
         QCOMPARE(f.Sent(), (QStringList {"FUNC Lp-Q;:FUNC?", "FUNC:MON1 OFF;:FUNC:MON1?", "FUNC:MON2 OFF;:FUNC:MON2?",
                                          "FREQ 1.000k;:FREQ?", "LEV:VOLT 1.00;:VOLT?", "TRIG", "FETC:IMP?", "TRIG",
@@ -227,22 +227,22 @@ private slots:
     void alcInTheStepModeTriggersEveryStepThreeTimes()
     {
         ListRunFixture f;
-        f->CurrentSettings.ALCOn = 1;
-        FillStepTable(*f->ListSetupTable, {kInd, kInd});
+        f->SetSetting(&PanelSettings::ALCOn, 1);
+        FillStepTable(*f->ListSetupTable(), {kInd, kInd});
         QCOMPARE(f.Start(QStringLiteral("1"), false), ListStart::FreshRun);
         QVERIFY(f.RunUntil("paused"));
         QCOMPARE(f.Start(QStringLiteral("1"), false), ListStart::NextStep);
         QVERIFY(f.RunUntil("list ended"));
         QVERIFY(f->Idle());
         QCOMPARE(f.sim->Count(QStringLiteral("TRIG")), 6);
-        QCOMPARE(f->ListMeasTable->RowCount(), 3);
+        QCOMPARE(f->ListMeasTable()->RowCount(), 3);
     }
 
     // A step whose read-back never matches is sent five times and the step goes on.
     void aMismatchedReadBackDoesNotStopTheStep()
     {
         ListRunFixture f;
-        FillStepTable(*f->ListSetupTable, {kInd});
+        FillStepTable(*f->ListSetupTable(), {kInd});
         f.sim->Always(QStringLiteral("FUNC?"), SimInstrument::Action::Reply, QStringLiteral("Cs-Rs"));
         QCOMPARE(f.Start(QStringLiteral("1")), ListStart::FreshRun);
         QCOMPARE(f.sim->Count(QStringLiteral("FUNC Lp-Q;:FUNC?")), 5);
@@ -267,8 +267,8 @@ private slots:
         QFETCH(QString, freq);
         QFETCH(QString, warning);
         ListRunFixture f;
-        FillStepTable(*f->ListSetupTable, {kCap, kInd});
-        f->ListSetupTable->SetCell(StepCol::Freq, 2, freq);
+        FillStepTable(*f->ListSetupTable(), {kCap, kInd});
+        f->ListSetupTable()->SetCell(StepCol::Freq, 2, freq);
         const ListStart start = f->StartList(loops, true);
         QCOMPARE(start.kind, ListStart::Refuse);
         QCOMPARE(start.warning, warning);

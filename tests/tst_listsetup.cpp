@@ -59,7 +59,7 @@ QWidget* OpenEditor(TLCRForm* w, int col, int row)
 {
     Ctl<StringGrid>(w, "ListSetupGrid")->setFocus();
     Ctl<StringGrid>(w, "ListSetupGrid")->SetCurrentCell(col, row);
-    Ctl<StringGrid>(w, "ListSetupGrid")->edit(w->Core()->ListSetupTable->index(row - 1, col));
+    Ctl<StringGrid>(w, "ListSetupGrid")->edit(w->Core()->ListSetupTable()->index(row - 1, col));
     return QApplication::focusWidget();
 }
 
@@ -96,11 +96,11 @@ bool TabControlsEnabled(const TLCRForm* w)
 
 void FillSteps(TLCRForm* w, int count)
 {
-    w->Core()->ListSetupTable->InsertGridRow(1);
-    w->Core()->ListSetupTable->InsertSteps(2, count - 1);
+    w->Core()->ListSetupTable()->InsertGridRow(1);
+    w->Core()->ListSetupTable()->InsertSteps(2, count - 1);
     for (int r = 2; r <= count; ++r)
-        w->Core()->ListSetupTable->WriteDefaultStep(r);
-    w->Core()->ListSetupTable->Renumber();
+        w->Core()->ListSetupTable()->WriteDefaultStep(r);
+    w->Core()->ListSetupTable()->Renumber();
 }
 
 QString ShotDir() { return qEnvironmentVariable("TAVRION_SCREENSHOT_DIR"); }
@@ -126,12 +126,12 @@ private slots:
         FormFixture f;
         OpenTab(f);
         // Empty: nothing may be edited.
-        QVERIFY(!(f->Core()->ListSetupTable->flags(f->Core()->ListSetupTable->index(0, 1)) & Qt::ItemIsEditable));
+        QVERIFY(!(f->Core()->ListSetupTable()->flags(f->Core()->ListSetupTable()->index(0, 1)) & Qt::ItemIsEditable));
         Key(f.form.get(), Qt::Key_Insert);
-        QCOMPARE(f->Core()->ListSetupTable->StepCount(), 1);
+        QCOMPARE(f->Core()->ListSetupTable()->StepCount(), 1);
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->RowCount(), 2);
         QCOMPARE(RowOf(f.form.get(), 1), kDefaultStep);
-        QVERIFY(f->Core()->ListSetupTable->flags(f->Core()->ListSetupTable->index(0, 1)) & Qt::ItemIsEditable);
+        QVERIFY(f->Core()->ListSetupTable()->flags(f->Core()->ListSetupTable()->index(0, 1)) & Qt::ItemIsEditable);
         QVERIFY(f.boxes.boxes.empty());
     }
 
@@ -140,14 +140,14 @@ private slots:
         FormFixture f;
         OpenTab(f);
         FillSteps(f.form.get(), 1);
-        f->Core()->ListSetupTable->StepNominal[1] = 12345;
-        f->Core()->ListSetupTable->StepNomUnit[1] = 2;
+        f->Core()->ListSetupTable()->StepNominal[1] = 12345;
+        f->Core()->ListSetupTable()->StepNomUnit[1] = 2;
         Ctl<StringGrid>(f, "ListSetupGrid")->SetCurrentCell(1, 1);
         Key(f.form.get(), Qt::Key_Insert);
-        QCOMPARE(f->Core()->ListSetupTable->StepCount(), 2);
-        QCOMPARE(f->Core()->ListSetupTable->StepNominal[2], 12345);
-        QCOMPARE(f->Core()->ListSetupTable->StepNomUnit[2], 2);
-        QCOMPARE(f->Core()->ListSetupTable->StepNominal[1], 0);
+        QCOMPARE(f->Core()->ListSetupTable()->StepCount(), 2);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNominal[2], 12345);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNomUnit[2], 2);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNominal[1], 0);
     }
 
     void deleteOnlyStepEmptiesIt()
@@ -158,8 +158,8 @@ private slots:
         Ctl<StringGrid>(f, "ListSetupGrid")->SetCurrentCell(3, 1);
         Key(f.form.get(), Qt::Key_Delete);
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->RowCount(), 2);
-        QCOMPARE(f->Core()->ListSetupTable->StepCount(), 1);
-        QVERIFY(f->Core()->ListSetupTable->IsEmpty());
+        QCOMPARE(f->Core()->ListSetupTable()->StepCount(), 1);
+        QVERIFY(f->Core()->ListSetupTable()->IsEmpty());
         QCOMPARE(RowOf(f.form.get(), 1), QStringList(QList<QString>(18)));
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->CurrentCol(), 0);
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->CurrentRow(), 1);
@@ -170,15 +170,15 @@ private slots:
         FormFixture f;
         OpenTab(f);
         FillSteps(f.form.get(), 5);
-        f->Core()->ListSetupTable->StepNominal[4] = 40000;
-        f->Core()->ListSetupTable->StepNominal[5] = 50000;
+        f->Core()->ListSetupTable()->StepNominal[4] = 40000;
+        f->Core()->ListSetupTable()->StepNominal[5] = 50000;
         Ctl<StringGrid>(f, "ListSetupGrid")->SetCurrentCell(2, 3);
         Key(f.form.get(), Qt::Key_Delete);
-        QCOMPARE(f->Core()->ListSetupTable->StepCount(), 4);
+        QCOMPARE(f->Core()->ListSetupTable()->StepCount(), 4);
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(0, 4), QStringLiteral("4"));
-        QCOMPARE(f->Core()->ListSetupTable->StepNominal[3], 40000);
-        QCOMPARE(f->Core()->ListSetupTable->StepNominal[4], 50000);
-        QCOMPARE(f->Core()->ListSetupTable->StepNominal[5], 0);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNominal[3], 40000);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNominal[4], 50000);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNominal[5], 0);
     }
 
     void step1001Refused()
@@ -186,13 +186,13 @@ private slots:
         FormFixture f;
         OpenTab(f);
         FillSteps(f.form.get(), 1000);
-        f->Core()->ListSetupTable->StepNominal[1000] = 777;
+        f->Core()->ListSetupTable()->StepNominal[1000] = 777;
         Ctl<StringGrid>(f, "ListSetupGrid")->SetCurrentCell(1, 500);
         Key(f.form.get(), Qt::Key_Insert);
         QCOMPARE(f.boxes.Texts(), QStringList {" 1 <= Step <= 1000 !"});
         QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Warning"));
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->RowCount(), 1001);
-        QCOMPARE(f->Core()->ListSetupTable->StepNominal[1000], 777);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNominal[1000], 777);
         QCOMPARE(RowOf(f.form.get(), 500), Numbered(kDefaultStep, 500));
     }
 
@@ -204,9 +204,9 @@ private slots:
         Ctl<StringGrid>(f, "ListSetupGrid")->SetCurrentCell(16, 1);
         Key(f.form.get(), Qt::Key_Return);
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->CurrentCol(), 17);
-        QCOMPARE(f->Core()->ListSetupTable->StepCount(), 1);
+        QCOMPARE(f->Core()->ListSetupTable()->StepCount(), 1);
         Key(f.form.get(), Qt::Key_Return);
-        QCOMPARE(f->Core()->ListSetupTable->StepCount(), 2);
+        QCOMPARE(f->Core()->ListSetupTable()->StepCount(), 2);
         QCOMPARE(RowOf(f.form.get(), 2), Numbered(kDefaultStep, 2));
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->CurrentRow(), 2);
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->CurrentCol(), 0);
@@ -261,7 +261,7 @@ private slots:
         Ctl<QPushButton>(f, "ListSetupNewBtn")->click();
         Ctl<QPushButton>(f, "ListSetupInsertBtn")->click();
         Ctl<QPushButton>(f, "SetSweepBtn")->click();
-        QCOMPARE(f->Core()->ListSetupTable->StepCount(), 2);
+        QCOMPARE(f->Core()->ListSetupTable()->StepCount(), 2);
         QVERIFY(Ctl<QWidget>(f, "ListSweepPan")->isHidden());
         // A move to another cell without a new edit shows the error again.
         Ctl<StringGrid>(f, "ListSetupGrid")->SetCurrentCell(5, 2);
@@ -276,7 +276,7 @@ private slots:
         Ctl<StringGrid>(f, "ListSetupGrid")->SetCurrentCell(5, 2);
         QCOMPARE(f.boxes.boxes.size(), size_t(2));
         Ctl<QPushButton>(f, "ListSetupNewBtn")->click();
-        QVERIFY(f->Core()->ListSetupTable->IsEmpty());
+        QVERIFY(f->Core()->ListSetupTable()->IsEmpty());
     }
 
     // A refused cell left by a mouse click is the one selected and current, as
@@ -405,22 +405,22 @@ private slots:
         FormFixture f;
         OpenTab(f);
         FillSteps(f.form.get(), 1);
-        f->Core()->ListSetupTable->StepNominal[1] = 5000;
+        f->Core()->ListSetupTable()->StepNominal[1] = 5000;
         Choose(f.form.get(), 1, 1, QStringLiteral("DCR"));
         QCOMPARE(RowOf(f.form.get(), 1),
                  (QStringList {"1", "DCR", "", "", "", "", "Primary", "SEQ", "", " ohm", "0.00000", "0.00000", "", "",
                                "", "", "OFF", "OFF"}));
-        QCOMPARE(f->Core()->ListSetupTable->StepNominal[1], 0);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNominal[1], 0);
         QVERIFY(Ctl<QWidget>(f, "SetNominalPan")->isHidden());
         // The focus left the grid.
         QVERIFY(!Ctl<StringGrid>(f, "ListSetupGrid")->hasFocus());
         QVERIFY(!Ctl<StringGrid>(f, "ListSetupGrid")->isAncestorOf(QApplication::focusWidget()));
         // Choosing the item the cell already shows changes nothing.
-        f->Core()->ListSetupTable->SetCell(10, 1, QStringLiteral("5.00000"));
+        f->Core()->ListSetupTable()->SetCell(10, 1, QStringLiteral("5.00000"));
         Choose(f.form.get(), 1, 1, QStringLiteral("DCR"));
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(10, 1), QStringLiteral("5.00000"));
         // A DCR row offers no level or monitor editing.
-        QVERIFY(!(f->Core()->ListSetupTable->flags(f->Core()->ListSetupTable->index(0, 16)) & Qt::ItemIsEditable));
+        QVERIFY(!(f->Core()->ListSetupTable()->flags(f->Core()->ListSetupTable()->index(0, 16)) & Qt::ItemIsEditable));
     }
 
     void monitorAbsOpensNominalDialog()
@@ -449,8 +449,8 @@ private slots:
         Ctl<QPushButton>(f, "ListSetupStepNomOkBtn")->click();
         QVERIFY(Ctl<QWidget>(f, "SetNominalPan")->isHidden());
         QVERIFY(TabControlsEnabled(f.form.get()));
-        QCOMPARE(f->Core()->ListSetupTable->StepNominal[2], 5000);
-        QCOMPARE(f->Core()->ListSetupTable->StepNomUnit[2], 1);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNominal[2], 5000);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNomUnit[2], 1);
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(16, 2), QStringLiteral("ABS"));
 
         // Opened again it shows the stored nominal; Cancel keeps it.
@@ -460,7 +460,7 @@ private slots:
         Ctl<QLineEdit>(f, "ListSetupStepNomEdit")->setText(QStringLiteral("7"));
         Ctl<QPushButton>(f, "ListSetupStepNomCancelBtn")->click();
         QVERIFY(Ctl<QWidget>(f, "SetNominalPan")->isHidden());
-        QCOMPARE(f->Core()->ListSetupTable->StepNominal[2], 5000);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNominal[2], 5000);
         QVERIFY(TabControlsEnabled(f.form.get()));
     }
 
@@ -504,13 +504,13 @@ private slots:
         Ctl<QLineEdit>(f, "ListSetupStepNomEdit")->setText(QStringLiteral("2"));
         Ctl<QPushButton>(f, "ListSetupStepNomOkBtn")->click();
         QVERIFY(Ctl<QWidget>(f, "SetNominalPan")->isHidden());
-        QCOMPARE(f->Core()->ListSetupTable->StepNominal[2], 20000);
-        QCOMPARE(f->Core()->ListSetupTable->StepNomUnit[2], 1);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNominal[2], 20000);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNomUnit[2], 1);
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(col, 2), monitor);
         QVERIFY(f.boxes.boxes.empty());
 
         // Another column's shown item is still no choice: the limit stays.
-        f->Core()->ListSetupTable->SetCell(10, 2, QStringLiteral("5.00000"));
+        f->Core()->ListSetupTable()->SetCell(10, 2, QStringLiteral("5.00000"));
         box = qobject_cast<QComboBox*>(OpenEditor(f.form.get(), 6, 2));
         QVERIFY(box);
         box->showPopup();
@@ -548,7 +548,7 @@ private slots:
         QCOMPARE(f.boxes.Texts(), (QStringList {"Please key in Step", "Wrong 1 <= key in step <=100 !",
                                                 " 1 <= Step Count <= 1000 ", "Please key in Step"}));
         QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Add Step"));
-        QCOMPARE(f->Core()->ListSetupTable->StepCount(), 25);
+        QCOMPARE(f->Core()->ListSetupTable()->StepCount(), 25);
         QCOMPARE(RowOf(f.form.get(), 25), Numbered(kDefaultStep, 25));
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->CurrentRow(), 1);
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->CurrentCol(), 0);
@@ -557,7 +557,7 @@ private slots:
         f.boxes.Queue(true, QString());
         Key(f.form.get(), Qt::Key_F2);
         QCOMPARE(f.boxes.Texts(), QStringList {"Please key in Step"});
-        QCOMPARE(f->Core()->ListSetupTable->StepCount(), 25);
+        QCOMPARE(f->Core()->ListSetupTable()->StepCount(), 25);
     }
 
     void copyStepsThroughButton()
@@ -565,10 +565,10 @@ private slots:
         FormFixture f;
         OpenTab(f);
         FillSteps(f.form.get(), 6);
-        f->Core()->ListSetupTable->SetCell(1, 3, QStringLiteral("Ls-Q"));
-        f->Core()->ListSetupTable->SetCell(16, 3, QStringLiteral("ABS"));
-        f->Core()->ListSetupTable->StepNominal[3] = 30000;
-        f->Core()->ListSetupTable->StepNominal[6] = 60000;
+        f->Core()->ListSetupTable()->SetCell(1, 3, QStringLiteral("Ls-Q"));
+        f->Core()->ListSetupTable()->SetCell(16, 3, QStringLiteral("ABS"));
+        f->Core()->ListSetupTable()->StepNominal[3] = 30000;
+        f->Core()->ListSetupTable()->StepNominal[6] = 60000;
         Ctl<QPushButton>(f, "ListSetupCopyBtn")->click();
         QVERIFY(!Ctl<QWidget>(f, "CopyStepPanel")->isHidden());
         QVERIFY(!TabControlsEnabled(f.form.get()));
@@ -586,11 +586,11 @@ private slots:
         Ctl<QPushButton>(f, "CopyOkBtn")->click();
         QVERIFY(Ctl<QWidget>(f, "CopyStepPanel")->isHidden());
         QVERIFY(TabControlsEnabled(f.form.get()));
-        QCOMPARE(f->Core()->ListSetupTable->StepCount(), 8);
+        QCOMPARE(f->Core()->ListSetupTable()->StepCount(), 8);
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(1, 7), QStringLiteral("Ls-Q"));
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(0, 7), QStringLiteral("7"));
-        QCOMPARE(f->Core()->ListSetupTable->StepNominal[7], 30000);
-        QCOMPARE(f->Core()->ListSetupTable->StepNominal[8], 60000);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNominal[7], 30000);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNominal[8], 60000);
     }
 
     void copyDialogOnEmptyTable()
@@ -621,7 +621,7 @@ private slots:
         QVERIFY(f.boxes.boxes.empty());
         QVERIFY(Ctl<QWidget>(f, "ListSweepPan")->isHidden());
         QVERIFY(TabControlsEnabled(f.form.get()));
-        QCOMPARE(f->Core()->ListSetupTable->StepCount(), 5);
+        QCOMPARE(f->Core()->ListSetupTable()->StepCount(), 5);
         QStringList freqs;
         for (int r = 1; r <= 5; ++r)
             freqs << Ctl<StringGrid>(f, "ListSetupGrid")->Cell(3, r);
@@ -681,15 +681,15 @@ private slots:
         Ctl<QPushButton>(f, "SweepCancelBtn")->click();
         QCOMPARE(f.boxes.Texts(), QStringList());
         QVERIFY(Ctl<QWidget>(f, "ListSweepPan")->isHidden());
-        QCOMPARE(f->Core()->ListSetupTable->StepCount(), 10);
+        QCOMPARE(f->Core()->ListSetupTable()->StepCount(), 10);
         QCOMPARE(Ctl<QLineEdit>(f, "SweepNomEdit")->text(), QStringLiteral("2.50000"));
         Ctl<QPushButton>(f, "SetSweepBtn")->click();
         Ctl<QPushButton>(f, "SweepOkBtn")->click();
-        QCOMPARE(f->Core()->ListSetupTable->StepCount(), 13);
+        QCOMPARE(f->Core()->ListSetupTable()->StepCount(), 13);
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(5, 3), QStringLiteral("0.01"));
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(5, 5), QStringLiteral("2.00"));
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(1, 4), QStringLiteral("Ls-Q"));
-        QCOMPARE(f->Core()->ListSetupTable->StepNominal[4], 25000);
+        QCOMPARE(f->Core()->ListSetupTable()->StepNominal[4], 25000);
         QCOMPARE(RowOf(f.form.get(), 6), Numbered(kDefaultStep, 6));
     }
 
@@ -700,7 +700,7 @@ private slots:
         FormFixture f;
         OpenTab(f);
         FillSteps(f.form.get(), 10);
-        f->Core()->ListSetupTable->SetCell(0, 1, QString());
+        f->Core()->ListSetupTable()->SetCell(0, 1, QString());
         Ctl<QPushButton>(f, "SetSweepBtn")->click();
         QVERIFY(Ctl<QLineEdit>(f, "SweepDesEdit")->isReadOnly());
         Ctl<QLineEdit>(f, "SweepStartEdit")->setText(QStringLiteral("1"));
@@ -709,13 +709,13 @@ private slots:
         Ctl<QPushButton>(f, "SweepOkBtn")->click();
         QCOMPARE(f.boxes.Texts(), QStringList {"1 <= ''ListSstup'' Step Count <= 1000 !"});
         QVERIFY(!Ctl<QWidget>(f, "ListSweepPan")->isHidden());
-        QCOMPARE(f->Core()->ListSetupTable->RowCount(), 11);
+        QCOMPARE(f->Core()->ListSetupTable()->RowCount(), 11);
         f.boxes.Clear();
         Ctl<QLineEdit>(f, "SweepPointEdit")->setText(QStringLiteral("991"));
         Ctl<QPushButton>(f, "SweepOkBtn")->click();
         QCOMPARE(f.boxes.Texts(), QStringList());
         QVERIFY(Ctl<QWidget>(f, "ListSweepPan")->isHidden());
-        QCOMPARE(f->Core()->ListSetupTable->StepCount(), 1000);
+        QCOMPARE(f->Core()->ListSetupTable()->StepCount(), 1000);
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(3, 991), QStringLiteral("5.000"));
         QCOMPARE(Ctl<StringGrid>(f, "ListSetupGrid")->Cell(0, 1000), QStringLiteral("1000"));
     }
@@ -725,10 +725,10 @@ private slots:
         FormFixture f;
         OpenTab(f);
         FillSteps(f.form.get(), 12);
-        f->Core()->ListSetupTable->SetCell(6, 2, QStringLiteral("Both"));
-        f->Core()->ListSetupTable->SetCell(13, 2, QStringLiteral(" ohm"));
-        f->Core()->ListSetupTable->SetCell(14, 2, QStringLiteral("0.00000"));
-        f->Core()->ListSetupTable->SetCell(15, 2, QStringLiteral("100.000"));
+        f->Core()->ListSetupTable()->SetCell(6, 2, QStringLiteral("Both"));
+        f->Core()->ListSetupTable()->SetCell(13, 2, QStringLiteral(" ohm"));
+        f->Core()->ListSetupTable()->SetCell(14, 2, QStringLiteral("0.00000"));
+        f->Core()->ListSetupTable()->SetCell(15, 2, QStringLiteral("100.000"));
         Ctl<StringGrid>(f, "ListSetupGrid")->SetCurrentCell(3, 2);
         QTest::qWait(20);
         const QImage tab = f->ListSetupTab()->grab().toImage();

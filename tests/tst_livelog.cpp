@@ -78,13 +78,13 @@ QString LogPath(FormFixture& f, const QDateTime& at)
 // The LOG soft key's start and stop, in their order.
 void StartLog(FormFixture& f)
 {
-    f->Core()->CurrentSettings.LoggingOn = 1;
+    f->Core()->SetSetting(&PanelSettings::LoggingOn, 1);
     f->Log()->Start();
     f->Panel()->ColourLogLabels();
 }
 void StopLog(FormFixture& f)
 {
-    f->Core()->CurrentSettings.LoggingOn = 0;
+    f->Core()->SetSetting(&PanelSettings::LoggingOn, 0);
     f->Log()->Stop();
     f->Panel()->ColourLogLabels();
 }
@@ -150,11 +150,11 @@ private slots:
         SetCaptions(*f);
         (*f)->Header().SetExeDateTime(QStringLiteral("2021/11/25-10:00:00"));
         (*f)->Core()->SetIdentity({(*f)->Core()->ModelName(), (*f)->Core()->FWVersion(), QStringLiteral("SN000001")});
-        (*f)->Core()->CurrentPage = 1;
-        (*f)->Core()->CurrentSettings.MeasFunction = 1;
-        (*f)->Core()->CurrentSettings.MeasRange = 10;
-        (*f)->Core()->CurrentSettings.Mon1Param = 1;
-        (*f)->Core()->CurrentSettings.Mon2Param = 0;
+        (*f)->Core()->SetCurrentPage(1);
+        (*f)->Core()->SetSetting(&PanelSettings::MeasFunction, 1);
+        (*f)->Core()->SetSetting(&PanelSettings::MeasRange, 10);
+        (*f)->Core()->SetSetting(&PanelSettings::Mon1Param, 1);
+        (*f)->Core()->SetSetting(&PanelSettings::Mon2Param, 0);
         At(*f, kStart);
     }
     void cleanup()
@@ -311,11 +311,11 @@ private slots:
         QFETCH(QStringList, results);
         QFETCH(QStringList, settings);
         QFETCH(QStringList, columns);
-        (*f)->Core()->CurrentPage = page;
-        (*f)->Core()->CurrentSettings.MeasFunction = function;
-        (*f)->Core()->CurrentSettings.MeasRange = range;
-        (*f)->Core()->CurrentSettings.Mon1Param = mon1;
-        (*f)->Core()->CurrentSettings.Mon2Param = mon2;
+        (*f)->Core()->SetCurrentPage(page);
+        (*f)->Core()->SetSetting(&PanelSettings::MeasFunction, function);
+        (*f)->Core()->SetSetting(&PanelSettings::MeasRange, range);
+        (*f)->Core()->SetSetting(&PanelSettings::Mon1Param, mon1);
+        (*f)->Core()->SetSetting(&PanelSettings::Mon2Param, mon2);
         StartLog(*f);
         const QString path = LogPath(*f, kStart);
         QCOMPARE((*f)->Log()->FileName(), path);
@@ -336,8 +336,8 @@ private slots:
 
     void aRecordLineAsTheOtherSoftwareReadsIt()
     {
-        (*f)->Core()->CurrentSettings.Mon1Param = 1;
-        (*f)->Core()->CurrentSettings.Mon2Param = 3;
+        (*f)->Core()->SetSetting(&PanelSettings::Mon1Param, 1);
+        (*f)->Core()->SetSetting(&PanelSettings::Mon2Param, 3);
         StartLog(*f);
         values[0] = QStringLiteral(" 1.23456 nF");
         values[1] = QStringLiteral(" 12.3456  ohm");
@@ -354,18 +354,18 @@ private slots:
 
     void aLogStartedOnBinMeasGoesOnInTheFormOfThePageShown()
     {
-        (*f)->Core()->CurrentPage = 4;
+        (*f)->Core()->SetCurrentPage(4);
         StartLog(*f);
         values[0] = QStringLiteral(" 1.23456 nF");
         values[1] = QStringLiteral(" 12.3456  ohm");
         values[2] = QStringLiteral(" 159.15 kohm");
-        (*f)->Core()->CurrentSettings.Mon1Param = 1;
+        (*f)->Core()->SetSetting(&PanelSettings::Mon1Param, 1);
         (*f)->WriteLiveLogRecord(values);
-        (*f)->Core()->CurrentPage = 1;
+        (*f)->Core()->SetCurrentPage(1);
         (*f)->WriteLiveLogRecord(values);
-        (*f)->Core()->CurrentPage = 3; // ENLARGE DISPLAY: the number advances, no line
+        (*f)->Core()->SetCurrentPage(3); // ENLARGE DISPLAY: the number advances, no line
         (*f)->WriteLiveLogRecord(values);
-        (*f)->Core()->CurrentPage = 1;
+        (*f)->Core()->SetCurrentPage(1);
         (*f)->WriteLiveLogRecord(values);
         QCOMPARE((*f)->Log()->RecordCount(), 4);
         const QByteArray file = ReadBytes((*f)->Log()->FileName());
@@ -526,9 +526,9 @@ private slots:
         for (const char* p : {prefix, other})
             for (const char* n : {"FuncLab", "FreqLab", "LevelLab"})
                 Lcd::SetFontColour(Label(*f, (QByteArray(p) + n).constData()), Lcd::White);
-        (*f)->Core()->CurrentPage = page;
-        (*f)->Core()->CurrentSettings.MeasFunction = function;
-        (*f)->Core()->CurrentSettings.LoggingOn = logging;
+        (*f)->Core()->SetCurrentPage(page);
+        (*f)->Core()->SetSetting(&PanelSettings::MeasFunction, function);
+        (*f)->Core()->SetSetting(&PanelSettings::LoggingOn, logging);
         (*f)->Panel()->ColourLogLabels();
         auto colour = [&](const char* p, const char* n) { return Lcd::FontColour(Label(*f, (QByteArray(p) + n).constData())); };
         QCOMPARE(colour(prefix, "FuncLab"), funcColour);
@@ -540,8 +540,8 @@ private slots:
     void otherPagesKeepTheirColours()
     {
         Lcd::SetFontColour(Label(*f, "MeasDispFuncLab"), Lcd::White);
-        (*f)->Core()->CurrentPage = 3;
-        (*f)->Core()->CurrentSettings.LoggingOn = 1;
+        (*f)->Core()->SetCurrentPage(3);
+        (*f)->Core()->SetSetting(&PanelSettings::LoggingOn, 1);
         (*f)->Panel()->ColourLogLabels();
         QCOMPARE(Lcd::FontColour(Label(*f, "MeasDispFuncLab")), Lcd::White);
     }

@@ -22,7 +22,7 @@ class NavEdgesTest : public QObject {
     {
         TLCRForm* w = form();
         PlaceOnPanel(w, page, field);
-        w->Core()->CurrentSettings.MeasFunction = function;
+        w->Core()->SetSetting(&PanelSettings::MeasFunction, function);
         EditPanel(w)->LevelIsCurrent = false;
         EditPanel(w)->LevelMicroAmp = false;
         EditPanel(w)->LevelMilliVolt = false;
@@ -51,11 +51,11 @@ private slots:
         QTest::addColumn<QString>("sent");
         QTest::addColumn<QString>("label"); // object name of a label that shows the value
         QTest::addColumn<QString>("shown");
-        const Stored freq = [](TLCRForm* w) { return qint64(w->Core()->CurrentSettings.TestFreq); };
-        const Stored level = [](TLCRForm* w) { return qint64(w->Core()->CurrentSettings.TestLevel); };
+        const Stored freq = [](TLCRForm* w) { return qint64(w->Core()->CurrentSettings().TestFreq); };
+        const Stored level = [](TLCRForm* w) { return qint64(w->Core()->CurrentSettings().TestLevel); };
         const Stored bin1Low = [](TLCRForm* w) { return qint64(w->Panel()->State().CompLimits[0][1]) * 10 + w->Panel()->State().CompLimits[2][1]; };
         const Stored second = [](TLCRForm* w) { return qint64(w->Panel()->State().CompLimits[1][10]) * 10 + w->Panel()->State().CompLimits[3][10]; };
-        const Stored nominal = [](TLCRForm* w) { return qint64(w->Core()->CurrentSettings.CompNominal) * 10 + w->Core()->CurrentSettings.CompNomUnit; };
+        const Stored nominal = [](TLCRForm* w) { return qint64(w->Core()->CurrentSettings().CompNominal) * 10 + w->Core()->CurrentSettings().CompNomUnit; };
         // 42950.67296 kHz is 2^32 + 100000 in 0.01 Hz: it must not come out as 1 kHz.
         QTest::newRow("frequency far above 300 kHz is 300 kHz") << 1 << 2 << 1 << "42950.67296" << 2 << freq
                                                                 << qint64(30000000) << "FREQ 300.0k;:FREQ?"

@@ -36,7 +36,7 @@ class NumEntryTest : public QObject {
     {
         TLCRForm* w = form();
         PlaceOnPanel(w, page, field);
-        w->Core()->CurrentSettings.MeasFunction = function;
+        w->Core()->SetSetting(&PanelSettings::MeasFunction, function);
         EditPanel(w)->DelayMilliSec = false;
     }
     void Type(const QString& keys) { TypeKeys(form(), keys); }
@@ -242,12 +242,12 @@ private slots:
         QTest::addColumn<Stored>("stored");
         QTest::addColumn<qint64>("value");
         QTest::addColumn<QStringList>("sent"); // every line sent, in order
-        const Stored freq = [](TLCRForm* w) { return qint64(w->Core()->CurrentSettings.TestFreq); };
-        const Stored level = [](TLCRForm* w) { return qint64(w->Core()->CurrentSettings.TestLevel); };
-        const Stored bias = [](TLCRForm* w) { return qint64(w->Core()->CurrentSettings.DCBias); };
-        const Stored delay = [](TLCRForm* w) { return qint64(w->Core()->CurrentSettings.TrigDelay); };
-        const Stored avg = [](TLCRForm* w) { return qint64(w->Core()->CurrentSettings.AvgCount); };
-        const Stored nominal = [](TLCRForm* w) { return qint64(w->Core()->CurrentSettings.CompNominal) * 10 + w->Core()->CurrentSettings.CompNomUnit; };
+        const Stored freq = [](TLCRForm* w) { return qint64(w->Core()->CurrentSettings().TestFreq); };
+        const Stored level = [](TLCRForm* w) { return qint64(w->Core()->CurrentSettings().TestLevel); };
+        const Stored bias = [](TLCRForm* w) { return qint64(w->Core()->CurrentSettings().DCBias); };
+        const Stored delay = [](TLCRForm* w) { return qint64(w->Core()->CurrentSettings().TrigDelay); };
+        const Stored avg = [](TLCRForm* w) { return qint64(w->Core()->CurrentSettings().AvgCount); };
+        const Stored nominal = [](TLCRForm* w) { return qint64(w->Core()->CurrentSettings().CompNominal) * 10 + w->Core()->CurrentSettings().CompNomUnit; };
         const Stored bin1Low = [](TLCRForm* w) { return qint64(w->Panel()->State().CompLimits[0][1]) * 10 + w->Panel()->State().CompLimits[2][1]; };
         const Stored bin1Up = [](TLCRForm* w) { return qint64(w->Panel()->State().CompLimits[1][1]) * 10 + w->Panel()->State().CompLimits[3][1]; };
         const Stored second = [](TLCRForm* w) { return qint64(w->Panel()->State().CompLimits[0][10]) * 10 + w->Panel()->State().CompLimits[2][10]; };
@@ -320,7 +320,7 @@ private slots:
         Type(keys);
         QVERIFY(form()->Panel()->NumberTyped());
         const QString text = form()->Panel()->State().EntryText;
-        const int freq = form()->Core()->CurrentSettings.TestFreq;
+        const int freq = form()->Core()->CurrentSettings().TestFreq;
         f->sim->ClearLines();
         Finish(unitKey);
         QCOMPARE(f->boxes.boxes.size(), size_t(1));
@@ -328,7 +328,7 @@ private slots:
         QVERIFY(f->boxes.boxes[0].text.contains(QStringLiteral("'%1'").arg(text)));
         QVERIFY(form()->Panel()->NumberTyped());
         QCOMPARE(form()->Panel()->State().EntryText, text);
-        QCOMPARE(form()->Core()->CurrentSettings.TestFreq, freq);
+        QCOMPARE(form()->Core()->CurrentSettings().TestFreq, freq);
         QCOMPARE(Sent(), QStringList());
         // The units stay on the keys for a correction.
         QCOMPARE(Ctl<PictureBox>(form(), "View2Ima")->FileName(), form()->Folders().graphView + QStringLiteral("ViewkHz_Y.bmp"));
@@ -361,7 +361,7 @@ private slots:
         form()->Panel()->NumericKeyPressed(code);
         QVERIFY(!form()->Panel()->NumberTyped());
         QCOMPARE(form()->Panel()->State().EntryText, QString());
-        QCOMPARE(form()->Core()->CursorField, cursorAfter);
+        QCOMPARE(form()->Core()->CursorField(), cursorAfter);
         QCOMPARE(Sent(), QStringList());
     }
 
@@ -374,20 +374,20 @@ private slots:
         form()->Panel()->NumericKeyPressed(Entry::Esc);
         QCOMPARE(Ctl<QLabel>(form(), "InputValueEdit")->text(), QString());
         QVERIFY(!form()->Panel()->State().EntryNegative);
-        QCOMPARE(form()->Core()->CursorField, 3);
+        QCOMPARE(form()->Core()->CursorField(), 3);
     }
 
     // Enter pauses the poll timer around the commit; a failed parse must not leave it stopped.
     void enterKeepsPollingAfterNoNumber()
     {
         Place(1, 2);
-        form()->Core()->CurrentSettings.TrigSource = 1;
+        form()->Core()->SetSetting(&PanelSettings::TrigSource, 1);
         Type(QStringLiteral("-"));
-        form()->Core()->LCRTimer->start();
+        form()->Core()->ResumePolling();
         form()->Panel()->EnterBtnClick();
-        QVERIFY(form()->Core()->LCRTimer->isActive());
+        QVERIFY(form()->Core()->Polling());
         QVERIFY(form()->Panel()->NumberTyped());
-        form()->Core()->LCRTimer->stop();
+        form()->Core()->StopPolling();
     }
 };
 

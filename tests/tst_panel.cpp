@@ -23,13 +23,13 @@ class PanelTest : public QObject {
     void QuickOn(int page = 1)
     {
         EditPanel(form())->PowerOn = true;
-        form().Core()->CurrentPage = page;
-        form().Core()->CurrentSettings.MeasFunction = 2;
-        form().Core()->CurrentSettings.TrigSource = 1;
+        form().Core()->SetCurrentPage(page);
+        form().Core()->SetSetting(&PanelSettings::MeasFunction, 2);
+        form().Core()->SetSetting(&PanelSettings::TrigSource, 1);
         EditPanel(form())->CompMode = 1;
         EditPanel(form())->CompBins = 1;
         EditPanel(form())->CompAux = 1;
-        form().Core()->CurrentSettings.CompNomUnit = 1;
+        form().Core()->SetSetting(&PanelSettings::CompNomUnit, 1);
     }
 
 private slots:
@@ -83,14 +83,14 @@ private slots:
         form().Panel()->PowerBtnClick();
         TLCRForm& w = form();
         QVERIFY(w.Panel()->State().PowerOn);
-        QCOMPARE(w.Core()->CurrentPage, 1);
-        QVERIFY(w.Core()->LCRTimer->isActive());
-        QCOMPARE(w.Core()->LCRTimer->interval(), 200);
-        QCOMPARE(w.Core()->CurrentSettings.TestFreq, 100000);
-        QCOMPARE(w.Core()->CurrentSettings.TestLevel, 100000);
+        QCOMPARE(w.Core()->CurrentPage(), 1);
+        QVERIFY(w.Core()->Polling());
+        QCOMPARE(w.Core()->PollInterval(), 200);
+        QCOMPARE(w.Core()->CurrentSettings().TestFreq, 100000);
+        QCOMPARE(w.Core()->CurrentSettings().TestLevel, 100000);
         QCOMPARE(w.Panel()->State().FreqPreset, 6);
         QCOMPARE(w.Panel()->State().LevelPreset, 5);
-        QCOMPARE(w.Core()->CurrentSettings.CompNominal, 1000000);
+        QCOMPARE(w.Core()->CurrentSettings().CompNominal, 1000000);
         QVERIFY(Ctl<BitmapKey>(w, "PowerBtn")->GlyphFile().endsWith(QLatin1String("Power_Green.bmp")));
         QVERIFY(!Ctl<QWidget>(w, "MeasDispPan")->isHidden());
         QVERIFY(Ctl<QWidget>(w, "MeasSetupPan")->isHidden() && Ctl<QWidget>(w, "BinSetupPan")->isHidden() && Ctl<QWidget>(w, "EnlargeDispPan")->isHidden());
@@ -128,12 +128,12 @@ private slots:
         QuickOn(2);
         Ctl<QWidget>(form(), "InputValuePan")->show();
         EditPanel(form())->EntryText = QStringLiteral("12");
-        form().Core()->LCRTimer->start();
+        form().Core()->ResumePolling();
         form().Panel()->PowerBtnClick();
         QCOMPARE(Sent(*f->sim), (QStringList {"DISP:PAGE MEAS", "DISP:PAGE?", "SYST:KEYLOCK OFF"}));
         QVERIFY(!form().Panel()->State().PowerOn);
-        QCOMPARE(form().Core()->CurrentPage, 0);
-        QVERIFY(!form().Core()->LCRTimer->isActive());
+        QCOMPARE(form().Core()->CurrentPage(), 0);
+        QVERIFY(!form().Core()->Polling());
         QVERIFY(Ctl<QWidget>(form(), "InputValuePan")->isHidden());
         QVERIFY(form().Panel()->State().EntryText.isEmpty());
         for (QWidget* p : {Ctl<QWidget>(form(), "MeasDispPan"), Ctl<QWidget>(form(), "MeasSetupPan"), Ctl<QWidget>(form(), "BinCountPan")})
@@ -148,7 +148,7 @@ private slots:
         form().Core()->SetLinkOnline(false);
         form().Panel()->PowerBtnClick();
         QVERIFY(!form().Panel()->State().PowerOn);
-        QCOMPARE(form().Core()->CurrentPage, 0);
+        QCOMPARE(form().Core()->CurrentPage(), 0);
         QCOMPARE(Sent(*f->sim), (QStringList {"DISP:PAGE MEAS", "DISP:PAGE?", "SYST:KEYLOCK OFF"}));
     }
 
@@ -157,31 +157,31 @@ private slots:
         QuickOn(1);
         form().Panel()->MeasBtnClick();
         QVERIFY(Sent(*f->sim).isEmpty());
-        form().Core()->CursorField = 3;
+        form().Core()->SetCursorField(3);
         form().Panel()->MeasBtnClick();
         QCOMPARE(Sent(*f->sim), (QStringList {"DISP:PAGE MEAS", "DISP:PAGE?"}));
-        QCOMPARE(form().Core()->CursorField, 0);
+        QCOMPARE(form().Core()->CursorField(), 0);
     }
 
     void setupFromEnlargeGoesToMeasSetupAndMeasReturnsToEnlarge()
     {
         QuickOn(1);
         form().Panel()->View8BtnClick();
-        QCOMPARE(form().Core()->CurrentPage, 3);
+        QCOMPARE(form().Core()->CurrentPage(), 3);
         QVERIFY(form().Panel()->State().EnlargeMode);
         QVERIFY(!Ctl<QWidget>(form(), "EnlargeDispPan")->isHidden() && Ctl<QWidget>(form(), "MeasDispPan")->isHidden());
         QCOMPARE(Picture(Ctl<PictureBox>(form(), "View8Ima")), QStringLiteral("Normal.bmp"));
         form().Panel()->SetupbtnClick();
-        QCOMPARE(form().Core()->CurrentPage, 2);
+        QCOMPARE(form().Core()->CurrentPage(), 2);
         QVERIFY(Ctl<QWidget>(form(), "EnlargeDispPan")->isHidden() && !Ctl<QWidget>(form(), "MeasSetupPan")->isHidden());
-        QVERIFY(!form().Core()->LCRTimer->isActive());
+        QVERIFY(!form().Core()->Polling());
         form().Panel()->MeasBtnClick();
-        QCOMPARE(form().Core()->CurrentPage, 3);
+        QCOMPARE(form().Core()->CurrentPage(), 3);
         QCOMPARE(Sent(*f->sim), (QStringList {"DISP:PAGE ENLA", "DISP:PAGE?", "DISP:PAGE MSET", "DISP:PAGE?",
                                               "DISP:PAGE ENLA", "DISP:PAGE?"}));
-        QVERIFY(form().Core()->LCRTimer->isActive());
+        QVERIFY(form().Core()->Polling());
         form().Panel()->View8BtnClick();
-        QCOMPARE(form().Core()->CurrentPage, 1);
+        QCOMPARE(form().Core()->CurrentPage(), 1);
         QVERIFY(!form().Panel()->State().EnlargeMode);
         QCOMPARE(Picture(Ctl<PictureBox>(form(), "View8Ima")), QStringLiteral("Enlarge.bmp"));
     }
@@ -199,7 +199,7 @@ private slots:
         QFETCH(int, page);
         QuickOn(page);
         form().Panel()->View8BtnClick();
-        QCOMPARE(form().Core()->CurrentPage, page);
+        QCOMPARE(form().Core()->CurrentPage(), page);
         QVERIFY(!form().Panel()->State().EnlargeMode);
         QVERIFY(Sent(*f->sim).isEmpty());
     }
@@ -207,22 +207,22 @@ private slots:
     void setupKeyWhileLoggingWarnsAndStays()
     {
         QuickOn(4);
-        form().Core()->CurrentSettings.LoggingOn = 1;
+        form().Core()->SetSetting(&PanelSettings::LoggingOn, 1);
         form().Panel()->SetupbtnClick();
         QCOMPARE(f->boxes.Texts(), QStringList {"Must stop log before switching page !"});
-        QCOMPARE(form().Core()->CurrentPage, 4);
+        QCOMPARE(form().Core()->CurrentPage(), 4);
         QVERIFY(Sent(*f->sim).isEmpty());
     }
 
     void keysDoNothingWhileAnEntryIsOpen()
     {
         QuickOn(2);
-        form().Core()->CurrentSettings.TrigSource = 4;
+        form().Core()->SetSetting(&PanelSettings::TrigSource, 4);
         Ctl<QWidget>(form(), "InputValuePan")->show();
         form().Panel()->MeasBtnClick();
         form().Panel()->SetupbtnClick();
         form().Panel()->TrigBtnClick();
-        QCOMPARE(form().Core()->CurrentPage, 2);
+        QCOMPARE(form().Core()->CurrentPage(), 2);
         QVERIFY(Sent(*f->sim).isEmpty());
     }
 
@@ -240,23 +240,23 @@ private slots:
         QFETCH(int, source);
         QFETCH(QStringList, lines);
         QuickOn(1);
-        form().Core()->CurrentSettings.TrigSource = source;
-        form().Core()->NextFetch = 2;
+        form().Core()->SetSetting(&PanelSettings::TrigSource, source);
+        form().Core()->SetNextFetch(2);
         form().Panel()->TrigBtnClick();
         QCOMPARE(Sent(*f->sim), lines);
         QCOMPARE(form().Core()->SingleShotArmed(), source != 1);
-        QCOMPARE(form().Core()->LCRTimer->isActive(), source != 1);
-        QCOMPARE(form().Core()->NextFetch, source != 1 ? 1 : 2);
+        QCOMPARE(form().Core()->Polling(), source != 1);
+        QCOMPARE(form().Core()->NextFetch(), source != 1 ? 1 : 2);
     }
 
     void binCountWithCountingOffShowsDashesAndDoesNotPoll()
     {
         QuickOn(4);
         EditPanel(form())->BinCounts[3] = 7;
-        form().Core()->CurrentPage = 6;
+        form().Core()->SetCurrentPage(6);
         form().Panel()->SwitchPage(SendMode::Send);
         QCOMPARE(Sent(*f->sim), (QStringList {"DISP:PAGE BCO", "DISP:PAGE?"}));
-        QVERIFY(!form().Core()->LCRTimer->isActive());
+        QVERIFY(!form().Core()->Polling());
         QCOMPARE(Ctl<QLabel>(form(), "BinCountResultLab3")->text(), QStringLiteral(" ---"));
         QCOMPARE(Picture(Ctl<PictureBox>(form(), "View4Ima")), QStringLiteral("ViewBinMeas.bmp"));
         QCOMPARE(Picture(Ctl<PictureBox>(form(), "View8Ima")), QStringLiteral("X_AxisBlank.bmp"));
@@ -265,11 +265,11 @@ private slots:
     void enterKeyResumesPollingEvenWhenTheCommitFails()
     {
         QuickOn(1);
-        form().Core()->LCRTimer->start();
-        form().Core()->PollReady = false;
+        form().Core()->ResumePolling();
+        form().Core()->SetPollReady(false);
         form().Panel()->EnterBtnClick();
-        QVERIFY(form().Core()->LCRTimer->isActive());
-        QVERIFY(form().Core()->PollReady);
+        QVERIFY(form().Core()->Polling());
+        QVERIFY(form().Core()->PollReady());
     }
 };
 

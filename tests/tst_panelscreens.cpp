@@ -59,7 +59,7 @@ private slots:
         f->resize(1101, 621);
         f->show();
         f->Panel()->PowerBtnClick();
-        f->Core()->LCRTimer->stop();
+        f->Core()->StopPolling();
         // Sample readings, as the decoder would write them, so that the value
         // fields can be judged with text in them.
         const QString units = f->Folders().graphView;
@@ -92,29 +92,29 @@ private slots:
         f->Panel()->View8BtnClick();
         shot("3-enlarge-display", Ctl<QWidget>(f, "EnlargeDispPan"), Ctl<QLabel>(f, "EnlaDispLab"), "ENLARGE DISPLAY");
         f->Panel()->View8BtnClick();
-        f->Core()->CurrentPage = 4;
+        f->Core()->SetCurrentPage(4);
         f->Panel()->SwitchPage(SendMode::Send);
-        f->Core()->LCRTimer->stop();
+        f->Core()->StopPolling();
         shot("4-bin-meas", Ctl<QWidget>(f, "BinMeasPan"), Ctl<QLabel>(f, "BinMeasLab"), "BIN MEAS");
-        f->Core()->CurrentPage = 5;
+        f->Core()->SetCurrentPage(5);
         f->Panel()->SwitchPage(SendMode::Send);
         f->Panel()->SetCompMode(f->Panel()->State().CompMode, SendMode::Send);
         shot("5-bin-setup", Ctl<QWidget>(f, "BinSetupPan"), Ctl<QLabel>(f, "BinSetupLab"), "BIN SETUP");
-        f->Core()->CurrentPage = 6;
+        f->Core()->SetCurrentPage(6);
         f->Panel()->SwitchPage(SendMode::Send);
         f->Panel()->ShowBinCount(1);
         shot("6-bin-count", Ctl<QWidget>(f, "BinCountPan"), Ctl<QLabel>(f, "BinCountLab"), "BIN COUNT");
         // Two more looks: the monitors with the NOMINAL row, and DCR.
-        f->Core()->CurrentPage = 2;
+        f->Core()->SetCurrentPage(2);
         f->Panel()->SwitchPage(SendMode::Send);
         f->Panel()->SetMonitor(QStringLiteral("Mon1"), 6);
         f->Panel()->SetMonitor(QStringLiteral("Mon2"), 4);
         shot("7-meas-setup-monitors", Ctl<QWidget>(f, "MeasSetupPan"), Ctl<QLabel>(f, "MeasSetupLab"), "MEAS SETUP");
-        f->Core()->CurrentSettings.MeasFunction = 12;
+        f->Core()->SetSetting(&PanelSettings::MeasFunction, 12);
         f->Panel()->SetMeasFunction(12);
-        f->Core()->CurrentPage = 1;
+        f->Core()->SetCurrentPage(1);
         f->Panel()->SwitchPage(SendMode::Send);
-        f->Core()->LCRTimer->stop();
+        f->Core()->StopPolling();
         shot("8-meas-display-dcr", Ctl<QWidget>(f, "MeasDispPan"), Ctl<QLabel>(f, "MeasDispLab"), "MEAS DISPLAY");
     }
 

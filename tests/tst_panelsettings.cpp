@@ -30,15 +30,16 @@ private slots:
         w.Core()->SetLinkOnline(true);
         EditPanel(w)->PowerOn = true;
         w.Core()->SetIdentity({QStringLiteral("KRT-3190"), w.Core()->FWVersion(), w.Core()->SerialNo()});
-        w.Core()->CurrentPage = 1;
-        w.Core()->CurrentSettings.MeasFunction = 2;
-        w.Core()->CurrentSettings.TrigSource = 1;
+        w.Core()->SetCurrentPage(1);
+        w.Core()->SetSetting(&PanelSettings::MeasFunction, 2);
+        w.Core()->SetSetting(&PanelSettings::TrigSource, 1);
         {
             PanelEdit panel(&w);
-            panel->CompMode = panel->CompBins = panel->CompAux = w.Core()->CurrentSettings.CompNomUnit = 1;
+            panel->CompMode = panel->CompBins = panel->CompAux = 1;
+            w.Core()->SetSetting(&PanelSettings::CompNomUnit, 1);
         }
-        w.Core()->CurrentSettings.CompNominal = 1000000;
-        w.Core()->CurrentSettings.SourceRes = 3;
+        w.Core()->SetSetting(&PanelSettings::CompNominal, 1000000);
+        w.Core()->SetSetting(&PanelSettings::SourceRes, 3);
     }
     void cleanup() { f.reset(); }
 
@@ -88,7 +89,7 @@ private slots:
         QCOMPARE(f->sim->Texts(), QStringList {line});
         for (QLabel* l : {Ctl<QLabel>(form(), "MeasDispFreqLab"), Ctl<QLabel>(form(), "MeasSetupFreqLab"), Ctl<QLabel>(form(), "BinMeasFreqLab")})
             QCOMPARE(l->text(), shown);
-        QCOMPARE(form().Core()->CurrentSettings.TestFreq, stored);
+        QCOMPARE(form().Core()->CurrentSettings().TestFreq, stored);
         QCOMPARE(form().Panel()->State().FreqPreset, presetAfter);
     }
 
@@ -137,7 +138,7 @@ private slots:
         form().Panel()->SetLevel(arg, preset ? ArgKind::Preset : ArgKind::Value, SendMode::Send);
         QCOMPARE(f->sim->Texts(), QStringList {line});
         QCOMPARE(Ctl<QLabel>(form(), "MeasSetupLevelLab")->text(), shown);
-        QCOMPARE(form().Core()->CurrentSettings.TestLevel, stored);
+        QCOMPARE(form().Core()->CurrentSettings().TestLevel, stored);
         QCOMPARE(form().Panel()->State().LevelPreset, presetAfter);
     }
 
@@ -152,7 +153,7 @@ private slots:
     {
         QFETCH(QString, line);
         QFETCH(bool, errorShown);
-        form().Core()->CurrentSettings.ALCOn = 1;
+        form().Core()->SetSetting(&PanelSettings::ALCOn, 1);
         f->sim->Set(QStringLiteral("DISP:LINE"), line);
         form().Panel()->SetLevel(100000, ArgKind::Value, SendMode::Redraw);
         QCOMPARE(f->sim->Texts(), QStringList {"DISP:LINE?"});
@@ -189,8 +190,8 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, dispPicture);
         QFETCH(QString, setupPicture);
-        form().Core()->CurrentSettings.MeasFunction = function;
-        form().Core()->CursorField = cursor;
+        form().Core()->SetSetting(&PanelSettings::MeasFunction, function);
+        form().Core()->SetCursorField(cursor);
         form().Panel()->SetMeasRange(code, SendMode::Send);
         QCOMPARE(f->sim->Texts(), QStringList {line});
         const bool text = !label.isEmpty();
@@ -206,7 +207,7 @@ private slots:
 
     void rangeRedrawOnEnlargeLoadsNothing()
     {
-        form().Core()->CurrentPage = 3;
+        form().Core()->SetCurrentPage(3);
         form().Panel()->SetMeasRange(4, SendMode::Redraw);
         QVERIFY(f->sim->Texts().isEmpty());
         QVERIFY(!Ctl<PictureBox>(form(), "MeasDispRangeIma")->isHidden());
@@ -215,21 +216,21 @@ private slots:
 
     void singleReadingSourceEmptiesTheReadoutAndStopsPolling()
     {
-        form().Core()->LCRTimer->start();
+        form().Core()->ResumePolling();
         // A reading with its comparator field before.
         EditPanel(form())->CompOn = 1;
-        form().Core()->LastCommand = QStringLiteral("FETC:IMP?");
+        form().Core()->SetLastCommand(QStringLiteral("FETC:IMP?"));
         QVERIFY(form().Core()->TakeReply(
             QStringLiteral("+1.00000e-09,+1.00000e+00,+0.00000e+00,+0.00000e+00,BIN1,AUX-OK,00\n")));
         QVERIFY(!form().Core()->ReadingText(0).isEmpty());
         Ctl<QLabel>(form(), "MeasDispFunc1ValueSta")->setText(QStringLiteral(" 1.23456"));
         Ctl<QLabel>(form(), "ALCErrorLab")->show();
-        form().Core()->CurrentSettings.Mon1Param = 1;
+        form().Core()->SetSetting(&PanelSettings::Mon1Param, 1);
         form().Panel()->SetTriggerSource(2);
         QCOMPARE(f->sim->Texts(), QStringList {"TRIG:SOUR MAN;:TRIG:SOUR?"});
-        QCOMPARE(form().Core()->CurrentSettings.TrigSource, 2);
-        QVERIFY(!form().Core()->LCRTimer->isActive());
-        QVERIFY(form().Core()->ALCTimer->isActive());
+        QCOMPARE(form().Core()->CurrentSettings().TrigSource, 2);
+        QVERIFY(!form().Core()->Polling());
+        QVERIFY(form().Core()->AlcWatchActive());
         QVERIFY(Ctl<QLabel>(form(), "MeasDispFunc1ValueSta")->text().isEmpty());
         QVERIFY(form().Core()->ReadingText(0).isEmpty());
         QCOMPARE(form().Core()->ReadingText(4), QStringLiteral("BIN1,AUX-OK,00"));
@@ -237,35 +238,35 @@ private slots:
         QVERIFY(Ctl<PictureBox>(form(), "MeasDispFunc2UnitIma")->isHidden());
         QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasDispMon1UnitIma")), QStringLiteral("MonUnitohm_ohm.bmp"));
         QCOMPARE(Ctl<QLabel>(form(), "MeasDispTrigLab")->text(), QStringLiteral(" MAN"));
-        form().Core()->ALCTimer->stop();
+        form().Core()->StopTimers();
     }
 
     void internalSourceOnMeasSetupLeavesPollingStopped()
     {
-        form().Core()->CurrentPage = 2;
+        form().Core()->SetCurrentPage(2);
         form().Panel()->SetTriggerSource(1);
         QCOMPARE(f->sim->Texts(), QStringList {"TRIG:SOUR INT;:TRIG:SOUR?"});
-        QVERIFY(!form().Core()->LCRTimer->isActive());
+        QVERIFY(!form().Core()->Polling());
     }
 
     void speedWithBusOnlySetsTheInterval()
     {
-        form().Core()->CurrentSettings.TrigSource = 4;
+        form().Core()->SetSetting(&PanelSettings::TrigSource, 4);
         form().Panel()->SetSpeed(3);
         QCOMPARE(f->sim->Texts(), QStringList {"APER FAST;:APER:RATE?"});
-        QCOMPARE(form().Core()->LCRTimer->interval(), 100);
-        QVERIFY(!form().Core()->LCRTimer->isActive());
+        QCOMPARE(form().Core()->PollInterval(), 100);
+        QVERIFY(!form().Core()->Polling());
         QCOMPARE(Ctl<QLabel>(form(), "BinMeasSpeedLab")->text(), QStringLiteral(" FAST"));
     }
 
     void sourceResistanceRedrawOnlyUnderTheCursor()
     {
-        form().Core()->CurrentPage = 2;
-        form().Core()->CursorField = 4;
+        form().Core()->SetCurrentPage(2);
+        form().Core()->SetCursorField(4);
         form().Panel()->SetSourceResistance(1, SendMode::Redraw);
         QVERIFY(f->sim->Texts().isEmpty());
         QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasSetupSRCIma")), QStringLiteral("ViewParaSRC30_G.bmp"));
-        QCOMPARE(form().Core()->CurrentSettings.SourceRes, 1);
+        QCOMPARE(form().Core()->CurrentSettings().SourceRes, 1);
     }
 
     void bias_data()
@@ -291,7 +292,7 @@ private slots:
         form().Panel()->SetBias(arg, preset ? ArgKind::Preset : ArgKind::Value);
         QCOMPARE(f->sim->Texts(), QStringList {line});
         QCOMPARE(Ctl<QLabel>(form(), "MeasSetupBiasLab")->text(), shown);
-        QCOMPARE(form().Core()->CurrentSettings.DCBias, stored);
+        QCOMPARE(form().Core()->CurrentSettings().DCBias, stored);
     }
 
     void delay_data()
@@ -316,7 +317,7 @@ private slots:
         form().Panel()->SetTriggerDelay(ms);
         QCOMPARE(f->sim->Texts(), (QStringList {"TRIG:DLY " + number, "TRIG:DLY?"}));
         QCOMPARE(Ctl<QLabel>(form(), "MeasSetupDelayLab")->text(), shown);
-        QCOMPARE(form().Core()->CurrentSettings.TrigDelay, ms);
+        QCOMPARE(form().Core()->CurrentSettings().TrigDelay, ms);
     }
 
     void averaging()
@@ -324,7 +325,7 @@ private slots:
         form().Panel()->SetAveraging(256);
         QCOMPARE(f->sim->Texts(), QStringList {"APER 256;:APER:AVG?"});
         QCOMPARE(Ctl<QLabel>(form(), "MeasSetupAvgLab")->text(), QStringLiteral(" 256"));
-        QCOMPARE(form().Core()->CurrentSettings.AvgCount, 256);
+        QCOMPARE(form().Core()->CurrentSettings().AvgCount, 256);
     }
 
     void absMonitorShowsTheNominalRowWithoutSendingIt()
@@ -344,8 +345,8 @@ private slots:
 
     void thdMonitorUnderTheCursor()
     {
-        form().Core()->CurrentPage = 2;
-        form().Core()->CursorField = 14;
+        form().Core()->SetCurrentPage(2);
+        form().Core()->SetCursorField(14);
         form().Panel()->SetMonitor(QStringLiteral("Mon2"), 9);
         QCOMPARE(f->sim->Texts(), QStringList {"FUNC:MON2 THD;:FUNC:MON2?"});
         QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasSetupMon2Ima")), QStringLiteral("ViewPara0d_G.bmp"));
@@ -361,17 +362,17 @@ private slots:
         for (int i = 0; i < 4; ++i)
             expected << "LEV:ALC ON" << "LEV:ALC?";
         QCOMPARE(f->sim->Texts(), expected);
-        QCOMPARE(form().Core()->CurrentSettings.ALCOn, 0);
+        QCOMPARE(form().Core()->CurrentSettings().ALCOn, 0);
     }
 
     void alcOnAnsweredInLowerCaseIsTaken()
     {
         f->sim->Script(QStringLiteral("LEV:ALC?"), Action::Reply, QStringLiteral("on"));
         f->sim->Set(QStringLiteral("DISP:LINE"), QStringLiteral("NULL"));
-        form().Core()->CurrentSettings.TestLevel = 100000;
+        form().Core()->SetSetting(&PanelSettings::TestLevel, 100000);
         form().Panel()->SetAutoLCZOrALC(QStringLiteral("ALC"), 1);
         QCOMPARE(f->sim->Texts(), (QStringList {"LEV:ALC 1", "LEV:ALC?", "DISP:LINE?"}));
-        QCOMPARE(form().Core()->CurrentSettings.ALCOn, 1);
+        QCOMPARE(form().Core()->CurrentSettings().ALCOn, 1);
         QCOMPARE(Ctl<QLabel>(form(), "MeasSetupAlcLab")->text(), QStringLiteral(" ON"));
         QCOMPARE(Ctl<QLabel>(form(), "MeasDispLevelLab")->text(), QStringLiteral(" 1.00 V*"));
     }
@@ -382,7 +383,7 @@ private slots:
         form().Panel()->SetAutoLCZOrALC(QStringLiteral("LCZ"), 1);
         QCOMPARE(f->sim->Texts(), (QStringList {"COMP:TOL:NOM 10.0000p;:COMP:TOL:NOM?",
                                                 "FUNC:IMP:AUTO ON;:FUNC:IMP:AUTO?", "FUNC?"}));
-        QCOMPARE(form().Core()->CurrentSettings.MeasFunction, 8);
+        QCOMPARE(form().Core()->CurrentSettings().MeasFunction, 8);
         QCOMPARE(form().Panel()->State().AutoLCZFunction, 8);
         QCOMPARE(Ctl<QLabel>(form(), "MeasDispFuncLab")->text(), QStringLiteral(" AUTO_LCZ"));
         QCOMPARE(Ctl<QLabel>(form(), "BinSetupFuncLab")->text(), QStringLiteral(" Ls-Q"));
@@ -391,7 +392,7 @@ private slots:
 
     void dcrTakesTheOneLineLayoutAndBack()
     {
-        form().Core()->CurrentSettings.MeasFunction = 12;
+        form().Core()->SetSetting(&PanelSettings::MeasFunction, 12);
         form().Panel()->SetMeasFunction(12);
         QCOMPARE(f->sim->Texts(), (QStringList {"FUNC DCR;:FUNC?", "COMP:TOL:NOM 10.0000m;:COMP:TOL:NOM?"}));
         QCOMPARE(Ctl<QLabel>(form(), "MeasDispFunc1ValueSta")->y(), 70);
@@ -406,7 +407,7 @@ private slots:
         QVERIFY(form().Panel()->State().DCRLayout);
 
         f->sim->ClearLines();
-        form().Core()->CurrentSettings.MeasFunction = 2;
+        form().Core()->SetSetting(&PanelSettings::MeasFunction, 2);
         form().Panel()->SetMeasFunction(2);
         QCOMPARE(f->sim->Texts(), (QStringList {"FUNC:MON1 OFF;:FUNC:MON1?", "FUNC:MON2 OFF;:FUNC:MON2?",
                                                 "FUNC Cs-D;:FUNC?", "COMP:TOL:NOM 10.0000p;:COMP:TOL:NOM?"}));
@@ -421,23 +422,23 @@ private slots:
     // The handlers store what they are given; automatic LCZ's 17 is only shown.
     void functionAndRangeHandlersStoreTheirCode()
     {
-        form().Core()->CurrentSettings.MeasFunction = 1;
+        form().Core()->SetSetting(&PanelSettings::MeasFunction, 1);
         form().Panel()->SetMeasFunction(2);
-        QCOMPARE(form().Core()->CurrentSettings.MeasFunction, 2);
+        QCOMPARE(form().Core()->CurrentSettings().MeasFunction, 2);
         form().Panel()->SetMeasFunction(17);
-        QCOMPARE(form().Core()->CurrentSettings.MeasFunction, 2);
-        form().Core()->CurrentSettings.MeasRange = 0;
+        QCOMPARE(form().Core()->CurrentSettings().MeasFunction, 2);
+        form().Core()->SetSetting(&PanelSettings::MeasRange, 0);
         form().Panel()->SetMeasRange(14, SendMode::Redraw);
-        QCOMPARE(form().Core()->CurrentSettings.MeasRange, 14);
+        QCOMPARE(form().Core()->CurrentSettings().MeasRange, 14);
         form().Panel()->SetMeasRange(19, SendMode::Redraw);
-        QCOMPARE(form().Core()->CurrentSettings.MeasRange, 14);
+        QCOMPARE(form().Core()->CurrentSettings().MeasRange, 14);
     }
 
     void zThetaShowsItsNameAsAPicture()
     {
-        form().Core()->CurrentPage = 2;
-        form().Core()->CursorField = 1;
-        form().Core()->CurrentSettings.MeasFunction = 14;
+        form().Core()->SetCurrentPage(2);
+        form().Core()->SetCursorField(1);
+        form().Core()->SetSetting(&PanelSettings::MeasFunction, 14);
         form().Panel()->SetMeasFunction(14);
         QCOMPARE(f->sim->Texts().first(), QStringLiteral("FUNC Z-thd;:FUNC?"));
         QCOMPARE(Picture(Ctl<PictureBox>(form(), "MeasSetupFuncIma")), QStringLiteral("ViewParaZ_0d_G.bmp"));
@@ -464,25 +465,25 @@ private slots:
         QFETCH(QStringList, replies);
         QFETCH(int, queries);
         QFETCH(int, range);
-        form().Core()->CurrentSettings.MeasRange = 11;
+        form().Core()->SetSetting(&PanelSettings::MeasRange, 11);
         Ctl<QLabel>(form(), "MeasDispRangeLab")->setText(QStringLiteral(" [1]  AUTO"));
         for (const QString& r : replies)
             f->sim->Script(QStringLiteral("FUNC:IMP:RANG?"), Action::Reply, r);
         form().Core()->ReadBackRange();
         QCOMPARE(f->sim->Count(QStringLiteral("FUNC:IMP:RANG?")), queries);
-        QCOMPARE(form().Core()->CurrentSettings.MeasRange, range);
+        QCOMPARE(form().Core()->CurrentSettings().MeasRange, range);
         QCOMPARE(Ctl<QLabel>(form(), "BinMeasRangeLab")->text(),
                  range == 11 ? QString() : QStringLiteral(" [%1]  AUTO").arg(range - 10));
     }
 
     void rangeReadBackWithoutReplyAndUnderDcr()
     {
-        form().Core()->CurrentSettings.MeasRange = 11;
+        form().Core()->SetSetting(&PanelSettings::MeasRange, 11);
         f->sim->Script(QStringLiteral("FUNC:DCR:RANG?"), Action::Silent);
-        form().Core()->CurrentSettings.MeasFunction = 12;
+        form().Core()->SetSetting(&PanelSettings::MeasFunction, 12);
         form().Core()->ReadBackRange();
         QCOMPARE(f->sim->Texts(), QStringList {"FUNC:DCR:RANG?"});
-        QCOMPARE(form().Core()->CurrentSettings.MeasRange, 11);
+        QCOMPARE(form().Core()->CurrentSettings().MeasRange, 11);
     }
 
     void functionReadBack_data()
@@ -496,10 +497,10 @@ private slots:
     {
         QFETCH(QString, reply);
         QFETCH(int, function);
-        form().Core()->CurrentSettings.AutoLCZ = 1;
+        form().Core()->SetSetting(&PanelSettings::AutoLCZ, 1);
         f->sim->Script(QStringLiteral("FUNC?"), Action::Reply, reply);
         form().Core()->ReadBackFunction();
-        QCOMPARE(form().Core()->CurrentSettings.MeasFunction, function);
+        QCOMPARE(form().Core()->CurrentSettings().MeasFunction, function);
         QCOMPARE(f->sim->Texts(), QStringList {"FUNC?"}); // nothing sent under automatic LCZ
     }
 
@@ -508,17 +509,18 @@ private slots:
         f->sim->Always(QStringLiteral("FUNC?"), Action::Silent);
         form().Core()->ReadBackFunction();
         QCOMPARE(f->sim->Count(QStringLiteral("FUNC?")), 4);
-        QCOMPARE(form().Core()->CurrentSettings.MeasFunction, 2);
+        QCOMPARE(form().Core()->CurrentSettings().MeasFunction, 2);
     }
 
     void returnWithASavedDcrFunction()
     {
-        form().Core()->SavedSettings = form().Core()->CurrentSettings;
-        form().Core()->SavedSettings.MeasFunction = 12;
-        form().Core()->SavedSettings.MeasRange = 15;
-        form().Core()->SavedSettings.MeasSpeed = 2;
-        form().Core()->SavedSettings.TrigSource = 1;
-        form().Core()->CurrentSettings.MeasFunction = 12;
+        PanelSettings saved = form().Core()->CurrentSettings();
+        saved.MeasFunction = 12;
+        saved.MeasRange = 15;
+        saved.MeasSpeed = 2;
+        saved.TrigSource = 1;
+        form().Core()->SetSavedSettings(saved);
+        form().Core()->SetSetting(&PanelSettings::MeasFunction, 12);
         form().Panel()->RestoreSavedSettings();
         QCOMPARE(f->sim->Texts(), (QStringList {"FUNC DCR;:FUNC?", "COMP:TOL:NOM 10.0000m;:COMP:TOL:NOM?",
                                                 "FUNC:IMP:RANG:AUTO AUTO;:FUNC:RANG:AUTO?", "APER MED;:APER:RATE?",
@@ -527,19 +529,19 @@ private slots:
 
     void returnWithAutomaticLczSavedOn()
     {
-        form().Core()->SavedSettings = form().Core()->CurrentSettings;
-        PanelSettings& s = form().Core()->SavedSettings;
+        PanelSettings s = form().Core()->CurrentSettings();
         s.AutoLCZ = 1;
-        form().Core()->CurrentSettings.AutoLCZ = 1;
+        form().Core()->SetSetting(&PanelSettings::AutoLCZ, 1);
         s.MeasFunction = 2;
         s.TestFreq = 6;   // a value: 0.06 Hz, not preset 6
         s.TestLevel = 100000;
         s.MeasRange = 3;
         s.MeasSpeed = 1;
         s.TrigSource = 4;
+        form().Core()->SetSavedSettings(s);
         form().Panel()->RestoreSavedSettings();
-        QCOMPARE(form().Core()->CurrentSettings.AutoLCZ, 0);
-        QCOMPARE(form().Core()->SavedSettings.AutoLCZ, 0);
+        QCOMPARE(form().Core()->CurrentSettings().AutoLCZ, 0);
+        QCOMPARE(form().Core()->SavedSettings().AutoLCZ, 0);
         QCOMPARE(f->sim->Texts(),
                  (QStringList {"FUNC:IMP:AUTO OFF;:FUNC:IMP:AUTO?", "FUNC Cs-D;:FUNC?",
                                "COMP:TOL:NOM 10.0000p;:COMP:TOL:NOM?", "FUNC:MON1 OFF;:FUNC:MON1?",

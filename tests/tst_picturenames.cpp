@@ -104,18 +104,18 @@ private slots:
         w->Core()->SetLinkOnline(true);
         EditPanel(w)->PowerOn = true;
         w->Core()->SetIdentity({QStringLiteral("KRT-3190"), w->Core()->FWVersion(), w->Core()->SerialNo()});
-        w->Core()->CurrentSettings.TrigSource = 4;
+        w->Core()->SetSetting(&PanelSettings::TrigSource, 4);
         EditPanel(w)->CompOn = 1;
         EditPanel(w)->CompMode = 1;
         EditPanel(w)->CompBins = 1;
         QStringList failures;
         const int lastField[] = {0, 7, 15, 0, 9, 28, 1};
         for (int function : {1, 5, 9, 12, 13, 14}) {
-            w->Core()->CurrentSettings.MeasFunction = function;
+            w->Core()->SetSetting(&PanelSettings::MeasFunction, function);
             for (int page : {1, 2, 4, 5, 6}) {
-                w->Core()->CurrentPage = page;
+                w->Core()->SetCurrentPage(page);
                 for (int field = 0; field <= lastField[page]; ++field) {
-                    w->Core()->CursorField = field;
+                    w->Core()->SetCursorField(field);
                     for (bool typing : {false, true}) {
                         if (typing && !Entry::IsEntryField(page, field))
                             continue;

@@ -111,7 +111,7 @@ private slots:
         ReadingCounter counter(f);
         PollPanel(f, intervalMs);
         QVERIFY(FormFixture::PumpUntil([&] { return counter.readings >= 2; }, 4000));
-        f->Core()->LCRTimer->stop();
+        f->Core()->StopPolling();
         // The reply on its way, if any, comes whole and is shown as well.
         QVERIFY(FormFixture::PumpUntil(
             [&] { return f.sim->WholeReplies(kPoll) == counter.readings && f.sim->Count(kPoll) == counter.readings; },

@@ -78,7 +78,7 @@ private slots:
         QFETCH(int, giveUpMs);
         FormFixture f;
         ConnectThroughPanel(f, baudIndex - 1);
-        QCOMPARE(f->Core()->LCRCom->BaudRate(), kBauds[baudIndex - 1]);
+        QCOMPARE(f->Core()->LCRCom()->BaudRate(), kBauds[baudIndex - 1]);
         f.sim->SetLineBaud(kBauds[baudIndex - 1]);
         f.sim->Deliver(kPoll, Delivery {0, 0, 0, 0});
         ReadingCounter counter(f);

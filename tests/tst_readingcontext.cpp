@@ -64,14 +64,14 @@ private slots:
         QFETCH(int, measFunction);
         QFETCH(bool, sweepRun);
         InstrumentCore core;
-        core.CurrentPage = page;
-        core.CurrentSettings.MeasFunction = measFunction;
-        core.CurrentSettings.Mon1Param = 1;
-        core.CurrentSettings.Mon2Param = 2;
-        core.ListSetupTable->SetCell(1, 1, QStringLiteral("Ls-Q"));
-        core.ListSetupTable->SetCell(6, 1, QStringLiteral("OFF"));
-        core.ListSetupTable->SetCell(16, 1, QStringLiteral("Q"));
-        core.ListSetupTable->SetCell(17, 1, QStringLiteral("OFF"));
+        core.SetCurrentPage(page);
+        core.SetSetting(&PanelSettings::MeasFunction, measFunction);
+        core.SetSetting(&PanelSettings::Mon1Param, 1);
+        core.SetSetting(&PanelSettings::Mon2Param, 2);
+        core.ListSetupTable()->SetCell(1, 1, QStringLiteral("Ls-Q"));
+        core.ListSetupTable()->SetCell(6, 1, QStringLiteral("OFF"));
+        core.ListSetupTable()->SetCell(16, 1, QStringLiteral("Q"));
+        core.ListSetupTable()->SetCell(17, 1, QStringLiteral("OFF"));
         core.Sweep().Place(1, 5, 10);
         if (sweepRun)
             core.PlaceRun(RunPhase::Running, &core.Sweep(), &core.Sweep());
@@ -93,12 +93,12 @@ private slots:
     void aRunOwnsItsReadingsUnderThePageOff()
     {
         InstrumentCore core;
-        core.CurrentPage = Page::Off;
-        core.CurrentSettings.MeasFunction = Function::Dcr;
-        core.ListSetupTable->SetCell(1, 1, QStringLiteral("Ls-Q"));
-        core.ListSetupTable->SetCell(6, 1, QStringLiteral("OFF"));
-        core.ListSetupTable->SetCell(16, 1, QStringLiteral("Q"));
-        core.ListSetupTable->SetCell(17, 1, QStringLiteral("OFF"));
+        core.SetCurrentPage(Page::Off);
+        core.SetSetting(&PanelSettings::MeasFunction, Function::Dcr);
+        core.ListSetupTable()->SetCell(1, 1, QStringLiteral("Ls-Q"));
+        core.ListSetupTable()->SetCell(6, 1, QStringLiteral("OFF"));
+        core.ListSetupTable()->SetCell(16, 1, QStringLiteral("Q"));
+        core.ListSetupTable()->SetCell(17, 1, QStringLiteral("OFF"));
         core.PlaceRun(RunPhase::Idle, &core.List(), &core.List());
         const ReadingContext who = core.WhoseReading();
         QVERIFY(core.ReplyToRun());

@@ -48,11 +48,11 @@ void EnterRunTab(FormFixture& f, Run run)
     ConnectThroughPanel(f);
     PlaceOnPanel(f.form.get(), Page::MeasDisplay, 0);
     EditPanel(f)->CompOn = 0;
-    f->Core()->CurrentSettings.AvgCount = 1;
-    f->Core()->LCRTimer->setInterval(100);
+    f->Core()->SetSetting(&PanelSettings::AvgCount, 1);
+    f->Core()->SetPollInterval(100);
     f->Panel()->SoftKeyPressed(run == Run::List ? 3 : 4);
     if (run == Run::List) {
-        WriteSteps(*f->Core()->ListSetupTable);
+        WriteSteps(*f->Core()->ListSetupTable());
     } else {
         Ctl<QPushButton>(f, "SweepParaBtn")->click();
         Ctl<QLineEdit>(f, "SweepGraphStartEdit")->setText(QStringLiteral("1"));
@@ -80,7 +80,7 @@ QString Primary(FormFixture& f, Run run, int row)
     return run == Run::List ? MeasGrid(f)->Cell(7, row) : Ctl<StringGrid>(f, "SweepResultGrid")->Cell(4, row);
 }
 
-bool RunEnded(FormFixture& f) { return !f->Core()->Running() && f->Core()->Idle() && !f->Core()->StepTimer->isActive(); }
+bool RunEnded(FormFixture& f) { return !f->Core()->Running() && f->Core()->Idle() && !f->Core()->Stepping(); }
 } // namespace
 
 Q_DECLARE_METATYPE(Run)
@@ -103,9 +103,9 @@ private slots:
         FormFixture f;
         EnterRunTab(f, run);
         // The cable pulled and put back: a DSR change, the port left open.
-        emit f->Core()->LCRCom->DsrChanged();
+        emit f->Core()->LCRCom()->DsrChanged();
         QCOMPARE(f.boxes.Texts(), QStringList {kOffLine});
-        QCOMPARE(f->Core()->CurrentPage, int(Page::Off));
+        QCOMPARE(f->Core()->CurrentPage(), int(Page::Off));
         QVERIFY(!f->Core()->LinkOnline());
         ConnectThroughPanel(f);
         QVERIFY(f->Core()->LinkOnline());
@@ -120,7 +120,7 @@ private slots:
                                                                         : QStringLiteral(" 1.23456 nF"));
         QVERIFY(StartBtn(f, run)->isEnabled());
         QVERIFY(!TerminateBtn(f, run)->isEnabled());
-        QVERIFY(!f->Core()->LCRTimer->isActive());
+        QVERIFY(!f->Core()->Polling());
         // Each point asked for once: the replies all reached the run.
         QCOMPARE(f.sim->Count(kPoll), 3);
         QCOMPARE(f.boxes.Texts(), QStringList());
@@ -131,7 +131,7 @@ private slots:
     {
         FormFixture f;
         EnterRunTab(f, Run::List);
-        emit f->Core()->LCRCom->DsrChanged();
+        emit f->Core()->LCRCom()->DsrChanged();
         ConnectThroughPanel(f);
         f.sim->Always(kPoll, Action::Silent);
         f.boxes.Clear();
@@ -162,7 +162,7 @@ private slots:
         const int polls = f.sim->Count(kPoll);
         QVERIFY2(polls >= 1 + 5, qPrintable(QString::number(polls)));
         QVERIFY(RunEnded(f));
-        QVERIFY(!f->Core()->LCRTimer->isActive());
+        QVERIFY(!f->Core()->Polling());
         QVERIFY(StartBtn(f, run)->isEnabled());
         QVERIFY(!TerminateBtn(f, run)->isEnabled());
         QCOMPARE(Primary(f, run, 1), QStringLiteral(" 1.23456 nF"));

@@ -48,12 +48,12 @@ class SoftKeysTest : public QObject {
     {
         TLCRForm* w = form();
         PlaceOnPanel(w, page, field);
-        w->Core()->CurrentSettings.MeasSpeed = 1;
-        w->Core()->CurrentSettings.SourceRes = 3;
-        w->Core()->CurrentSettings.AvgCount = 1;
+        w->Core()->SetSetting(&PanelSettings::MeasSpeed, 1);
+        w->Core()->SetSetting(&PanelSettings::SourceRes, 3);
+        w->Core()->SetSetting(&PanelSettings::AvgCount, 1);
         EditPanel(w)->FreqPreset = 6;
         EditPanel(w)->LevelPreset = 5;
-        w->Core()->CurrentSettings.MeasRange = 14;
+        w->Core()->SetSetting(&PanelSettings::MeasRange, 14);
         for (int n = 1; n <= 5; ++n)
             Ctl<PictureBox>(w, QStringLiteral("View%1Ima").arg(n))->LoadFromFile(w->Folders().graphView + kUntouched);
     }
@@ -85,12 +85,12 @@ private slots:
         QTest::addColumn<QStringList>("sent"); // every line sent, in order
         const Setup none = [](TLCRForm*) {};
 
-        QTest::newRow("TRIG key 0 marks MAN") << 1 << 6 << Setup([](TLCRForm* w) { w->Core()->CurrentSettings.TrigSource = 2; }) << 0
+        QTest::newRow("TRIG key 0 marks MAN") << 1 << 6 << Setup([](TLCRForm* w) { w->Core()->SetSetting(&PanelSettings::TrigSource, 2); }) << 0
                                               << Keys({"Int_Y", "Man_R", "Ext_Y", "Bus_Y", "-"}) << QStringList();
         QTest::newRow("TRIG key 3 chooses EXT") << 1 << 6 << none << 3
                                                 << Keys({"Int_Y", "Man_Y", "Ext_R", "Bus_Y", "-"}) << QStringList {"TRIG:SOUR EXT;:TRIG:SOUR?"};
         QTest::newRow("TRIG key 5 does nothing") << 2 << 10 << none << 5 << Untouched() << QStringList();
-        QTest::newRow("SPEED key 0 marks MED") << 4 << 7 << Setup([](TLCRForm* w) { w->Core()->CurrentSettings.MeasSpeed = 2; }) << 0
+        QTest::newRow("SPEED key 0 marks MED") << 4 << 7 << Setup([](TLCRForm* w) { w->Core()->SetSetting(&PanelSettings::MeasSpeed, 2); }) << 0
                                                << Keys({"Slow_Y", "Med_R", "Fast_Y", "-", "-"}) << QStringList();
         QTest::newRow("SPEED key 3 chooses FAST") << 2 << 11 << none << 3
                                                   << Keys({"Slow_Y", "Med_Y", "Fast_R", "-", "-"}) << QStringList {"APER FAST;:APER:RATE?"};
@@ -106,7 +106,7 @@ private slots:
             << 4 << 2 << Setup([](TLCRForm* w) { EditPanel(w)->FreqPreset = 1; }) << 2 << Untouched() << QStringList();
         QTest::newRow("FREQ Incr from 1 kHz to 2 kHz") << 2 << 2 << none << 1
                                                        << Keys({"Incr_R", "Decl_Y", "-", "-", "-"}) << QStringList {"FREQ 2.000k;:FREQ?"};
-        QTest::newRow("LEVEL key 0 with ALC on") << 1 << 3 << Setup([](TLCRForm* w) { w->Core()->CurrentSettings.ALCOn = 1; }) << 0
+        QTest::newRow("LEVEL key 0 with ALC on") << 1 << 3 << Setup([](TLCRForm* w) { w->Core()->SetSetting(&PanelSettings::ALCOn, 1); }) << 0
                                                  << Keys({"Incr_Y", "Decl_Y", "AlcOn_R", "AlcOff_Y", "-"}) << QStringList();
         QTest::newRow("LEVEL key 0 with ALC off marks neither") << 1 << 3 << none << 0
                                                                 << Keys({"Incr_Y", "Decl_Y", "AlcOn_Y", "AlcOff_Y", "-"}) << QStringList();
@@ -125,11 +125,11 @@ private slots:
                                                    << Keys({"AutoRange_Y", "HoldRange_Y", "NominalRange_Y", "Incr_Y", "Decl_Y"})
                                                    << QStringList();
         QTest::newRow("RANGE Incr at manual 8 does nothing")
-            << 1 << 5 << Setup([](TLCRForm* w) { w->Core()->CurrentSettings.MeasRange = 8; }) << 4 << Untouched() << QStringList();
+            << 1 << 5 << Setup([](TLCRForm* w) { w->Core()->SetSetting(&PanelSettings::MeasRange, 8); }) << 4 << Untouched() << QStringList();
         QTest::newRow("RANGE Decl at manual 0 does nothing")
-            << 2 << 9 << Setup([](TLCRForm* w) { w->Core()->CurrentSettings.MeasRange = 0; }) << 5 << Untouched() << QStringList();
+            << 2 << 9 << Setup([](TLCRForm* w) { w->Core()->SetSetting(&PanelSettings::MeasRange, 0); }) << 5 << Untouched() << QStringList();
         QTest::newRow("RANGE Incr at AUTO 8 makes it manual 8")
-            << 1 << 5 << Setup([](TLCRForm* w) { w->Core()->CurrentSettings.MeasRange = 18; }) << 4
+            << 1 << 5 << Setup([](TLCRForm* w) { w->Core()->SetSetting(&PanelSettings::MeasRange, 18); }) << 4
             << Keys({"AutoRange_Y", "HoldRange_Y", "NominalRange_Y", "Incr_R", "Decl_Y"}) << QStringList {"FUNC:IMP:RANG 8;:FUNC:IMP:RANG?"};
         QTest::newRow("RANGE HOLD") << 4 << 5 << none << 2
                                     << Keys({"AutoRange_Y", "HoldRange_R", "NominalRange_Y", "Incr_Y", "Decl_Y"})
@@ -139,10 +139,10 @@ private slots:
         QTest::newRow("SRC RES key 1 chooses 30 ohm") << 2 << 4 << none << 1
                                                       << Keys({"30ohm_R", "50ohm_Y", "100ohm_Y", "-", "-"}) << QStringList {"VOLT:SRES 30;:LEV:SRES?"};
         QTest::newRow("BIAS key 0 on a preset sends it again")
-            << 2 << 5 << Setup([](TLCRForm* w) { w->Core()->CurrentSettings.DCBias = 150; }) << 0
+            << 2 << 5 << Setup([](TLCRForm* w) { w->Core()->SetSetting(&PanelSettings::DCBias, 150); }) << 0
             << Keys({"Off_Y", "2V_Y", "1_5V_R", "_1_5V_Y", "_2V_Y"}) << QStringList {"BIAS 1.50V;:BIAS?"};
         QTest::newRow("BIAS key 0 on a typed bias marks none and sends nothing")
-            << 2 << 5 << Setup([](TLCRForm* w) { w->Core()->CurrentSettings.DCBias = 37; }) << 0
+            << 2 << 5 << Setup([](TLCRForm* w) { w->Core()->SetSetting(&PanelSettings::DCBias, 37); }) << 0
             << Keys({"Off_Y", "2V_Y", "1_5V_Y", "_1_5V_Y", "_2V_Y"}) << QStringList();
         QTest::newRow("BIAS key 5 is -2 V") << 2 << 5 << none << 5
                                             << Keys({"Off_Y", "2V_Y", "1_5V_Y", "_1_5V_Y", "_2V_R"}) << QStringList {"BIAS -2.00V;:BIAS?"};
@@ -151,11 +151,11 @@ private slots:
         QTest::newRow("AUTO LCZ key 2 switches it on") << 2 << 6 << none << 2
                                                        << Keys({"Off_Y", "On_R", "-", "-", "-"}) << QStringList {"COMP:TOL:NOM 0.00000;:COMP:TOL:NOM?", "FUNC:IMP:AUTO ON;:FUNC:IMP:AUTO?", "FUNC?"};
         QTest::newRow("AVG Incr at 256 does nothing")
-            << 2 << 12 << Setup([](TLCRForm* w) { w->Core()->CurrentSettings.AvgCount = 256; }) << 1 << Untouched() << QStringList();
+            << 2 << 12 << Setup([](TLCRForm* w) { w->Core()->SetSetting(&PanelSettings::AvgCount, 256); }) << 1 << Untouched() << QStringList();
         QTest::newRow("AVG Decl at 1 does nothing") << 2 << 12 << none << 2 << Untouched() << QStringList();
-        QTest::newRow("AVG Decl at 3 gives 1") << 2 << 12 << Setup([](TLCRForm* w) { w->Core()->CurrentSettings.AvgCount = 3; }) << 2
+        QTest::newRow("AVG Decl at 3 gives 1") << 2 << 12 << Setup([](TLCRForm* w) { w->Core()->SetSetting(&PanelSettings::AvgCount, 3); }) << 2
                                                << Keys({"Incr_Y", "Decl_R", "-", "-", "-"}) << QStringList {"APER 1;:APER:AVG?"};
-        QTest::newRow("AVG Incr at 200 stops at 256") << 2 << 12 << Setup([](TLCRForm* w) { w->Core()->CurrentSettings.AvgCount = 200; })
+        QTest::newRow("AVG Incr at 200 stops at 256") << 2 << 12 << Setup([](TLCRForm* w) { w->Core()->SetSetting(&PanelSettings::AvgCount, 200); })
                                                       << 1 << Keys({"Incr_R", "Decl_Y", "-", "-", "-"}) << QStringList {"APER 256;:APER:AVG?"};
         QTest::newRow("DELAY key 0 shows five empty keys") << 2 << 7 << none << 0 << Keys({"-", "-", "-", "-", "-"})
                                                            << QStringList();
@@ -163,7 +163,7 @@ private slots:
         QTest::newRow("NOMINAL key 0 shows five empty keys") << 2 << 15 << none << 0
                                                              << Keys({"-", "-", "-", "-", "-"}) << QStringList();
         QTest::newRow("LOG key 2 does nothing") << 1 << 4 << none << 2 << Untouched() << QStringList();
-        QTest::newRow("LOG key 0 while logging") << 4 << 4 << Setup([](TLCRForm* w) { w->Core()->CurrentSettings.LoggingOn = 1; }) << 0
+        QTest::newRow("LOG key 0 while logging") << 4 << 4 << Setup([](TLCRForm* w) { w->Core()->SetSetting(&PanelSettings::LoggingOn, 1); }) << 0
                                                  << Keys({"StopLog_Y", "-", "-", "-", "-"}) << QStringList();
         QTest::newRow("COMP key 1 switches it off") << 4 << 8 << none << 1
                                                     << Keys({"Off_R", "On_Y", "-", "-", "-"}) << QStringList {"COMP:STAT OFF;:COMP:STAT?"};
@@ -193,7 +193,7 @@ private slots:
                                                   << Keys({"MeasSetup.bmp", "ListSetup.bmp", "ListMeas.bmp",
                                                            "SweepGraph.bmp", "-"})
                                                   << QStringList();
-        QTest::newRow("MEAS DISPLAY title key 5 is silent") << 1 << 0 << Setup([](TLCRForm* w) { w->Core()->CurrentSettings.LoggingOn = 1; })
+        QTest::newRow("MEAS DISPLAY title key 5 is silent") << 1 << 0 << Setup([](TLCRForm* w) { w->Core()->SetSetting(&PanelSettings::LoggingOn, 1); })
                                                             << 5 << Untouched() << QStringList();
         QTest::newRow("ENLARGE DISPLAY title keys do nothing") << 3 << 0 << none << 1 << Untouched() << QStringList();
         QTest::newRow("BIN COUNT title key 4 to BIN MEAS") << 6 << 0 << none << 4
@@ -228,7 +228,7 @@ private slots:
         form()->Panel()->SoftKeyPressed(2);
         QCOMPARE(Shown(), Untouched());
         QCOMPARE(Sent(), QStringList());
-        QCOMPARE(form()->Core()->CurrentSettings.TrigSource, 4);
+        QCOMPARE(form()->Core()->CurrentSettings().TrigSource, 4);
     }
 
     void titleKeysWhileLoggingWarn_data()
@@ -244,12 +244,12 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, key);
         Place(page, 0);
-        form()->Core()->CurrentSettings.LoggingOn = 1;
+        form()->Core()->SetSetting(&PanelSettings::LoggingOn, 1);
         f->sim->ClearLines();
         form()->Panel()->SoftKeyPressed(key);
         QCOMPARE(f->boxes.Texts(), QStringList {QStringLiteral("Must stop log before switching page !")});
         QCOMPARE(f->boxes.boxes[0].caption, QStringLiteral("Warning"));
-        QCOMPARE(form()->Core()->CurrentPage, page);
+        QCOMPARE(form()->Core()->CurrentPage(), page);
         QCOMPARE(Shown(), Untouched());
         QCOMPARE(Sent(), QStringList());
     }
@@ -272,9 +272,9 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, after);
         Place(1, 5);
-        form()->Core()->CurrentSettings.MeasRange = before;
+        form()->Core()->SetSetting(&PanelSettings::MeasRange, before);
         form()->Panel()->SoftKeyPressed(key);
-        QCOMPARE(form()->Core()->CurrentSettings.MeasRange, after);
+        QCOMPARE(form()->Core()->CurrentSettings().MeasRange, after);
     }
 
     void freqPresetOrder_data()
@@ -329,7 +329,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, unit);
         Place(5, field);
-        form()->Core()->CurrentSettings.MeasFunction = function;
+        form()->Core()->SetSetting(&PanelSettings::MeasFunction, function);
         EditPanel(form())->EntryUnit = 2;
         f.get()->boxes.Queue(false); // "Clear_Table" asks; keep the table
         form()->Panel()->SoftKeyPressed(key);
@@ -362,7 +362,7 @@ private slots:
         QFETCH(int, function);
         QFETCH(QStringList, units);
         Place(page, field);
-        form()->Core()->CurrentSettings.MeasFunction = function;
+        form()->Core()->SetSetting(&PanelSettings::MeasFunction, function);
         form()->Panel()->NumericKeyPressed(1);
         QVERIFY(form()->Panel()->NumberTyped());
         QCOMPARE(Shown(), units);
@@ -401,15 +401,15 @@ private slots:
     {
         Place(2, 0);
         EditPanel(form())->EnlargeMode = true;
-        form()->Core()->CurrentSettings.TrigSource = 1;
+        form()->Core()->SetSetting(&PanelSettings::TrigSource, 1);
         f->sim->ClearLines();
         form()->Panel()->SoftKeyPressed(1);
-        QCOMPARE(form()->Core()->CurrentPage, 3);
+        QCOMPARE(form()->Core()->CurrentPage(), 3);
         QVERIFY(!Ctl<QWidget>(form(), "EnlargeDispPan")->isHidden());
         QVERIFY(Ctl<QWidget>(form(), "MeasSetupPan")->isHidden());
         QCOMPARE(Sent(), (QStringList {"DISP:PAGE ENLA", "DISP:PAGE?"}));
-        QVERIFY(form()->Core()->LCRTimer->isActive());
-        form()->Core()->LCRTimer->stop();
+        QVERIFY(form()->Core()->Polling());
+        form()->Core()->StopPolling();
     }
 
     void titleKeyToBinSetupSendsTheMode()
@@ -417,7 +417,7 @@ private slots:
         Place(4, 0);
         f->sim->ClearLines();
         form()->Panel()->SoftKeyPressed(3);
-        QCOMPARE(form()->Core()->CurrentPage, 5);
+        QCOMPARE(form()->Core()->CurrentPage(), 5);
         // The page, then the mode with bin 1 and the second row, each row twice.
         QCOMPARE(Sent(), (QStringList {"DISP:PAGE BSET", "DISP:PAGE?", "COMP:MODE ABS;:COMP:MODE?",
                                        "COMP:TOL:BIN 1,0.00000p,0.00000p", "COMP:TOL:BIN 1,0.00000p,0.00000p",
@@ -439,28 +439,28 @@ private slots:
         QFETCH(int, page);
         QFETCH(QString, tab);
         Place(1, 0);
-        form()->Core()->LCRTimer->start();
+        form()->Core()->ResumePolling();
         form()->Core()->PlaceRun(RunPhase::Paused, nullptr, &form()->Core()->List());
         f->sim->ClearLines();
         form()->Panel()->SoftKeyPressed(key);
-        QCOMPARE(form()->Core()->CurrentPage, page);
+        QCOMPARE(form()->Core()->CurrentPage(), page);
         QCOMPARE(form()->LCRPag()->currentWidget()->objectName(), tab);
         QVERIFY(!form()->TabShown(form()->MainViewTab()));
         QCOMPARE(form()->TabShown(form()->ListSetupTab()), page != 9);
         QCOMPARE(form()->TabShown(form()->ListMeasTab()), page != 9);
         QCOMPARE(form()->TabShown(form()->SweepGraphTab()), page == 9);
-        QVERIFY(!form()->Core()->LCRTimer->isActive());
+        QVERIFY(!form()->Core()->Polling());
         // The mode switch hands the instrument to the runs, and the run state is fresh.
         QCOMPARE(Sent(), (QStringList {"TRIG:SOUR BUS", "FUNC Cs-Rs", "FUNC:MON1 OFF", "FUNC:MON2 OFF",
                                        "FUNC:IMP:RANG:AUTO AUTO"}));
         QVERIFY(form()->Core()->Idle());
-        QCOMPARE(form()->Core()->CursorField, 0);
+        QCOMPARE(form()->Core()->CursorField(), 0);
     }
 
     void pickerPaging()
     {
         Place(2, 14);
-        form()->Core()->CurrentSettings.Mon2Param = 12; // G
+        form()->Core()->SetSetting(&PanelSettings::Mon2Param, 12); // G
         form()->Panel()->SoftKeyPressed(0);
         QCOMPARE(Shown(), Keys({"G_R", "B_Y", "Y_Y", "-", "More4.bmp"}));
         form()->Panel()->SoftKeyPressed(5);
@@ -475,18 +475,18 @@ private slots:
         f->sim->ClearLines();
         form()->Panel()->SoftKeyPressed(4); // no option on key 4 of group 4
         QCOMPARE(Sent(), QStringList());
-        QCOMPARE(form()->Core()->CurrentSettings.Mon2Param, 12);
+        QCOMPARE(form()->Core()->CurrentSettings().Mon2Param, 12);
     }
 
     void monitorChoiceIsStoredAndSent()
     {
         Place(2, 13);
-        form()->Core()->CurrentSettings.Mon1Param = 0;
+        form()->Core()->SetSetting(&PanelSettings::Mon1Param, 0);
         form()->Panel()->SoftKeyPressed(0);
         form()->Panel()->SoftKeyPressed(5);
         f->sim->ClearLines();
         form()->Panel()->SoftKeyPressed(2); // Iac
-        QCOMPARE(form()->Core()->CurrentSettings.Mon1Param, 5);
+        QCOMPARE(form()->Core()->CurrentSettings().Mon1Param, 5);
         QCOMPARE(Shown(), Keys({"Vac_Y", "Iac_R", "Abs_Y", "Rel_Y", "More2.bmp"}));
         QCOMPARE(Sent(), QStringList {"FUNC:MON1 IAC;:FUNC:MON1?"});
     }
@@ -511,7 +511,7 @@ private slots:
     void choosingTheFunctionInForceDoesNothing()
     {
         Place(5, 16);
-        form()->Core()->CurrentSettings.MeasFunction = 2;
+        form()->Core()->SetSetting(&PanelSettings::MeasFunction, 2);
         EditPanel(form())->CompLimits[0][1] = 12345;
         form()->Panel()->SoftKeyPressed(0);
         f->sim->ClearLines();
@@ -541,7 +541,7 @@ private slots:
         form()->Panel()->SoftKeyPressed(0);
         f->sim->ClearLines();
         form()->Panel()->SoftKeyPressed(3); // Cp-Rp
-        QCOMPARE(form()->Core()->CurrentSettings.MeasFunction, 3);
+        QCOMPARE(form()->Core()->CurrentSettings().MeasFunction, 3);
         QCOMPARE(Shown(), Keys({"Cs_Rs_Y", "Cs_D_Y", "Cp_Rp_R", "Cp_D_Y", "More1.bmp"}));
         QStringList lines {"FUNC Cp-Rp;:FUNC?", "COMP:TOL:NOM 0.00000;:COMP:TOL:NOM?"};
         if (cleared) // the cleared table goes out with the mode: bin 1 and the second row, twice each
@@ -555,14 +555,14 @@ private slots:
     void choosingAFunctionSwitchesAutoLczOff()
     {
         Place(1, 1);
-        form()->Core()->CurrentSettings.AutoLCZ = 1;
+        form()->Core()->SetSetting(&PanelSettings::AutoLCZ, 1);
         form()->Panel()->SoftKeyPressed(0);
         f->sim->ClearLines();
         form()->Panel()->SoftKeyPressed(1); // Cs-Rs is in force; choose Cs-D
         form()->Panel()->SoftKeyPressed(2);
         QCOMPARE(Sent(), (QStringList {"FUNC:IMP:AUTO OFF;:FUNC:IMP:AUTO?", "FUNC Cs-D;:FUNC?",
                                        "COMP:TOL:NOM 0.00000;:COMP:TOL:NOM?"}));
-        QCOMPARE(form()->Core()->CurrentSettings.AutoLCZ, 0);
+        QCOMPARE(form()->Core()->CurrentSettings().AutoLCZ, 0);
     }
 };
 

@@ -36,19 +36,19 @@ private slots:
         FormFixture f;
         QCOMPARE(f->windowTitle(), QStringLiteral("Tavrion"));
         QCOMPARE(f->size(), QSize(1101, 621));
-        QCOMPARE(f->Core()->CurrentPage, 0);
-        QVERIFY(f->Core()->PollReady);
+        QCOMPARE(f->Core()->CurrentPage(), 0);
+        QVERIFY(f->Core()->PollReady());
         QVERIFY(!f->Core()->LinkOnline());
-        QVERIFY(!f->Core()->LCRTimer->isActive());
-        QVERIFY(!f->Core()->StepTimer->isActive());
-        QVERIFY(!f->Core()->ALCTimer->isActive());
-        QCOMPARE(f->Core()->SelectedBaud, 1);
+        QVERIFY(!f->Core()->Polling());
+        QVERIFY(!f->Core()->Stepping());
+        QVERIFY(!f->Core()->AlcWatchActive());
+        QCOMPARE(f->Core()->SelectedBaud(), 1);
         QVERIFY(f->Core()->Idle());
         QCOMPARE(f->Panel()->State().AutoLCZFunction, 6);
         QVERIFY(f->Panel()->State().DelayMilliSec);
         QCOMPARE(f->Panel()->State().EntryUnit, 1);
-        QCOMPARE(f->Core()->CurrentSettings.CompNominal, 0);
-        QCOMPARE(f->Core()->CurrentSettings.CompNomUnit, 0);
+        QCOMPARE(f->Core()->CurrentSettings().CompNominal, 0);
+        QCOMPARE(f->Core()->CurrentSettings().CompNomUnit, 0);
         for (int bin = 0; bin <= 10; ++bin) {
             for (int kind : { 0, 1, 4, 5, 6, 7 })
                 QCOMPARE(f->Panel()->State().CompLimits[kind][bin], 0);
@@ -211,7 +211,7 @@ private slots:
         FormFixture f;
         if (portOpen)
             QVERIFY(f.OpenPort(5));
-        f->Core()->LCRTimer->start();
+        f->Core()->ResumePolling();
         f.boxes.Queue(answerOk);
         QCOMPARE(f->FormCloseQuery(), closes);
         QCOMPARE(f.boxes.Texts(), QStringList { QStringLiteral("Sure to quit ?") });
@@ -219,8 +219,8 @@ private slots:
         FormFixture::Pump(50);
         QCOMPARE(f.sim->Texts(), sent);
         if (closes && portOpen) {
-            QVERIFY(!f->Core()->LCRCom->Active());
-            QVERIFY(!f->Core()->LCRTimer->isActive());
+            QVERIFY(!f->Core()->LCRCom()->Active());
+            QVERIFY(!f->Core()->Polling());
             QCOMPARE(f.waits, (QList<int> {100, 100})); // the setting pause after each
         }
     }
@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(f.boxes.boxes[1].kind, Dialogs::Kind::Warning);
         FormFixture::Pump(30);
         QVERIFY(f.sim->Texts().isEmpty());
-        QVERIFY(f->Core()->LCRCom->Active());
+        QVERIFY(f->Core()->LCRCom()->Active());
         f->Core()->PlaceRun(RunPhase::Idle, run, run);
     }
 
@@ -297,12 +297,12 @@ private slots:
     {
         FormFixture f;
         QVERIFY(f.OpenPort(5));
-        QSignalSpy lost(f->Core()->LCRCom, &SerialLink::DsrChanged);
+        QSignalSpy lost(f->Core()->LCRCom(), &SerialLink::DsrChanged);
         f.sim->HangUp();
         QVERIFY(lost.wait(2000));
         FormFixture::Pump(300);
         QCOMPARE(lost.count(), 1);
-        QVERIFY(!f->Core()->LCRCom->Active());
+        QVERIFY(!f->Core()->LCRCom()->Active());
     }
 };
 

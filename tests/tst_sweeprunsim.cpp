@@ -38,7 +38,7 @@ class SweepRunSimTest : public QObject {
     int readingBase = 0;
 
     InstrumentCore& Core() { return f->core; }
-    SweepResultTable& Table() { return *f->core.SweepResultTable_; }
+    SweepResultTable& Table() { return *f->core.SweepResults(); }
 
     // The lines the instrument took in since the last call.
     QStringList Taken()
@@ -54,7 +54,7 @@ class SweepRunSimTest : public QObject {
     }
     bool RunUntilQuiet()
     {
-        return ::RunUntil([&] { return !Core().LCRTimer->isActive() && !Core().StepTimer->isActive(); });
+        return ::RunUntil([&] { return !Core().Polling() && !Core().Stepping(); });
     }
 
 private slots:
@@ -62,21 +62,20 @@ private slots:
     {
         f = std::make_unique<CoreFixture>();
         QVERIFY(f->OpenPort(5));
-        Core().CurrentPage = Page::SweepGraph;
-        Core().CurrentSettings.AvgCount = 1;
+        Core().SetCurrentPage(Page::SweepGraph);
+        Core().SetSetting(&PanelSettings::AvgCount, 1);
         SweepParameters p;
         p.startText = QStringLiteral("1");
         p.endText = QStringLiteral("100");
         p.pointText = QStringLiteral("10");
         p.mon1 = QStringLiteral("Z");
         std::array<GraphTrace, kGraphTraces> traces {};
-        QVERIFY(SetupSweepGraph(p, false, Table(), traces, Core().SweepValuesA, Core().SweepValuesB));
-        Core().Sweep().SetUpPoints(10);
+        QVERIFY(Core().Sweep().SetUp(p, false, traces));
         Core().SetSweepSetup({QStringLiteral("Cs-Rs"), QStringLiteral("Z"), QStringLiteral("OFF")});
         fields = SweepPointFields();
         fields.mon1 = QStringLiteral("Z");
         // A quicker poll than FAST's 100 ms: the lines are the same, the test is shorter.
-        Core().LCRTimer->setInterval(30);
+        Core().SetPollInterval(30);
         events = std::make_unique<RunEvents>(Core());
         // Each point's reading is ready before its poll: the capacitance tells the point.
         readingBase = 0;
@@ -104,12 +103,12 @@ private slots:
 
     void firstPointProgramsEverything()
     {
-        Core().NextFetch = 3;
+        Core().SetNextFetch(3);
         QVERIFY(Core().StartSweep(false, fields).started);
         QVERIFY(Core().Running());
         QVERIFY(Core().SweepReadings() && Core().SweepOwnsReplies() && !Core().ListOwnsReplies());
         QCOMPARE(Taken(), kPoint1);
-        QCOMPARE(Core().NextFetch, 1);
+        QCOMPARE(Core().NextFetch(), 1);
         // Each exchange: the query's pause and 100 ms; the frequency's settle wait
         // (1 kHz at MED: 225 ms); then the settle wait and the trigger's pause.
         QCOMPARE(f->pauses, (QList<int> {50, 100, 50, 100, 50, 100, 50, 225, 100, 50, 100, 225, 100}));
@@ -135,10 +134,10 @@ private slots:
         for (int r = 1; r <= 10; ++r) {
             QCOMPARE(Table().Cell(2, r), kFreqs[r - 1]);
             QCOMPARE(Table().Cell(4, r), PicoFarads(r));
-            QCOMPARE(Core().SweepValuesA[0][r], Table().Cell(4, r));
-            QCOMPARE(Core().SweepValuesA[2][r], QStringLiteral(" 2.0000  ohm"));
-            QCOMPARE(Core().SweepValuesA[3][r], QString());
-            QCOMPARE(Core().SweepValuesB[0][r], QString());
+            QCOMPARE(Core().SweepValuesA()[0][r], Table().Cell(4, r));
+            QCOMPARE(Core().SweepValuesA()[2][r], QStringLiteral(" 2.0000  ohm"));
+            QCOMPARE(Core().SweepValuesA()[3][r], QString());
+            QCOMPARE(Core().SweepValuesB()[0][r], QString());
         }
     }
 
@@ -163,8 +162,8 @@ private slots:
             QCOMPARE(Table().Cell(2, 10 + p), kFreqs[p - 1]);
             QCOMPARE(Table().Cell(4, p), PicoFarads(300 + p));
             QCOMPARE(Table().Cell(4, 10 + p), PicoFarads(400 + p));
-            QCOMPARE(Core().SweepValuesA[0][p], Table().Cell(4, p));
-            QCOMPARE(Core().SweepValuesB[0][p], Table().Cell(4, 10 + p));
+            QCOMPARE(Core().SweepValuesA()[0][p], Table().Cell(4, p));
+            QCOMPARE(Core().SweepValuesB()[0][p], Table().Cell(4, 10 + p));
         }
     }
 
@@ -180,13 +179,13 @@ private slots:
         QCOMPARE(Core().Sweep().Point(), 2);
         QCOMPARE(Taken(), QStringList {"FETC:IMP?"});
         QCOMPARE(Table().Cell(4, 1), PicoFarads(1));
-        QCOMPARE(Core().SweepValuesA[0][1], QString());
+        QCOMPARE(Core().SweepValuesA()[0][1], QString());
         QVERIFY(!events->Has("point 2"));
     }
 
     void alcTriggersPointOneThreeTimes()
     {
-        Core().CurrentSettings.ALCOn = 1;
+        Core().SetSetting(&PanelSettings::ALCOn, 1);
         Core().PlaceRun(RunPhase::Idle, nullptr, &Core().Sweep(), 2);
         QVERIFY(Core().StartSweep(false, fields).started);
         QCOMPARE(Core().AlcTriggers(), 0);
@@ -197,7 +196,7 @@ private slots:
         QCOMPARE(Table().Cell(4, 1), PicoFarads(1));
         QVERIFY(RunUntilQuiet());
 
-        Core().CurrentSettings.ALCOn = 0;
+        Core().SetSetting(&PanelSettings::ALCOn, 0);
         Core().PlaceRun(RunPhase::Idle, nullptr, &Core().Sweep(), 2);
         QVERIFY(Core().StartSweep(false, fields).started);
         QCOMPARE(Core().AlcTriggers(), 2);
@@ -207,14 +206,17 @@ private slots:
 
     void removeAllLeavesOneEmptyRow()
     {
-        Core().SweepValuesA[0][1] = QStringLiteral("x");
-        Core().SweepValuesB[1][2] = QStringLiteral("y");
+        SweepRunStore a {};
+        SweepRunStore b {};
+        a[0][1] = QStringLiteral("x");
+        b[1][2] = QStringLiteral("y");
+        Core().SetSweepValues(a, b);
         Core().Sweep().Place(2, 1, 10);
         Core().Sweep().RemoveAll();
         QCOMPARE(Table().RowCount(), 2);
         QCOMPARE(Table().Cell(1, 1), QString());
-        QCOMPARE(Core().SweepValuesA[0][1], QString());
-        QCOMPARE(Core().SweepValuesB[1][2], QString());
+        QCOMPARE(Core().SweepValuesA()[0][1], QString());
+        QCOMPARE(Core().SweepValuesB()[1][2], QString());
         QCOMPARE(Core().Sweep().RunNumber(), 1);
         QVERIFY(!Core().StartSweep(false, fields).started);
     }

@@ -76,7 +76,7 @@ class SweepUiTest : public QObject {
     {
         Ctl<QPushButton>(w(), "SweepGraphStartBtn")->click();
         QVERIFY(w()->Core()->Running());
-        QVERIFY(FormFixture::PumpUntil([this] { return !w()->Core()->Running() && !w()->Core()->StepTimer->isActive(); }, 10000));
+        QVERIFY(FormFixture::PumpUntil([this] { return !w()->Core()->Running() && !w()->Core()->Stepping(); }, 10000));
     }
 
 private slots:
@@ -85,9 +85,9 @@ private slots:
         f = std::make_unique<FormFixture>();
         QVERIFY(f->OpenPort(5));
         w()->Core()->SetIdentity({QStringLiteral("KRT-3190"), w()->Core()->FWVersion(), w()->Core()->SerialNo()});
-        w()->Core()->CurrentPage = Page::SweepGraph;
-        w()->Core()->LCRTimer->setInterval(5);
-        w()->Core()->CurrentSettings.AvgCount = 1;
+        w()->Core()->SetCurrentPage(Page::SweepGraph);
+        w()->Core()->SetPollInterval(5);
+        w()->Core()->SetSetting(&PanelSettings::AvgCount, 1);
     }
     void cleanup() { f.reset(); }
 
@@ -215,8 +215,8 @@ private slots:
         for (int r = 1; r <= 10; ++r) {
             QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4, r), QStringLiteral(" 1.23456 nF"));
             for (int t = 0; t < 4; ++t)
-                QCOMPARE(w()->Core()->SweepValuesA[t][r], Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4 + t, r));
-            QCOMPARE(w()->Core()->SweepValuesB[0][r], QString());
+                QCOMPARE(w()->Core()->SweepValuesA()[t][r], Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4 + t, r));
+            QCOMPARE(w()->Core()->SweepValuesB()[0][r], QString());
         }
         for (int s = 0; s < 8; ++s)
             QCOMPARE(w()->SweepView()->Chart()->PointCount(s), s < 4 ? 10 : 0);
@@ -249,7 +249,7 @@ private slots:
             QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(2, 10 + p), kFreqs[p - 1]);
             QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4, p), QStringLiteral(" 1.23456 nF"));
             QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4, 10 + p), QStringLiteral(" 2.00000 nF"));
-            QCOMPARE(w()->Core()->SweepValuesB[0][p], QStringLiteral(" 2.00000 nF"));
+            QCOMPARE(w()->Core()->SweepValuesB()[0][p], QStringLiteral(" 2.00000 nF"));
         }
         for (int s = 0; s < 8; ++s)
             QCOMPARE(w()->SweepView()->Chart()->PointCount(s), 10);
@@ -268,7 +268,7 @@ private slots:
     void alcTriggersPointOneThreeTimesAndDecodesTheThird()
     {
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("2"));
-        w()->Core()->CurrentSettings.ALCOn = 1;
+        w()->Core()->SetSetting(&PanelSettings::ALCOn, 1);
         f->sim->ClearLines();
         RunToEnd();
         QStringList lines = kPoint1;
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(Sent(*f->sim), lines);
         QCOMPARE(w()->Core()->AlcTriggers(), 2);
         QCOMPARE(w()->SweepView()->Chart()->PointCount(0), 2);
-        QCOMPARE(w()->Core()->SweepValuesA[0][2], QStringLiteral(" 1.23456 nF"));
+        QCOMPARE(w()->Core()->SweepValuesA()[0][2], QStringLiteral(" 1.23456 nF"));
     }
 
     void commaDecimalsGoOutWithPoints()
@@ -390,8 +390,8 @@ private slots:
         QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4, 1), QStringLiteral(" 1.23456 nF"));
         QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(4, 2), QString());
         QCOMPARE(w()->SweepView()->Chart()->PointCount(0), 1);
-        QCOMPARE(w()->Core()->SweepValuesA[0][1], QString());
-        QVERIFY(!w()->Core()->LCRTimer->isActive() && !w()->Core()->StepTimer->isActive());
+        QCOMPARE(w()->Core()->SweepValuesA()[0][1], QString());
+        QVERIFY(!w()->Core()->Polling() && !w()->Core()->Stepping());
     }
 
     void graphOkWithYLeftAndTraceBoxes()
@@ -421,8 +421,8 @@ private slots:
         QVERIFY(w()->SweepView()->Chart()->Automatic(SweepChart::Axis::Left));
         QCOMPARE(w()->SweepView()->Chart()->PointCount(0), 10);
         // Logarithmic applies even with the warning about an empty table.
-        w()->Core()->SweepResultTable_->SetRowCount(2);
-        w()->Core()->SweepResultTable_->ClearRow(1, 0, 7);
+        w()->Core()->SweepResults()->SetRowCount(2);
+        w()->Core()->SweepResults()->ClearRow(1, 0, 7);
         f->boxes.Clear();
         Ctl<QPushButton>(w(), "GraphParaBtn")->click();
         Ctl<RadioGroup>(w(), "SetSweepGraphAxisScale")->SetItemIndex(1);
@@ -451,7 +451,7 @@ private slots:
         Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
         QVERIFY(!w()->Core()->Sweep().CompareStored());
         QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->RowCount(), 4);
-        QCOMPARE(w()->Core()->SweepValuesB[0][1], QString());
+        QCOMPARE(w()->Core()->SweepValuesB()[0][1], QString());
         for (int s = 4; s < 8; ++s)
             QCOMPARE(w()->SweepView()->Chart()->PointCount(s), 0);
         QCOMPARE(w()->SweepView()->Chart()->PointCount(0), 3);
@@ -560,7 +560,7 @@ private slots:
         QCOMPARE(f->boxes.Texts(), QStringList {"Sure you remove all ''Sweep Result'' ?"});
         QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->RowCount(), 2);
         QCOMPARE(Ctl<StringGrid>(w(), "SweepResultGrid")->Cell(1, 1), QString());
-        QCOMPARE(w()->Core()->SweepValuesA[0][1], QString());
+        QCOMPARE(w()->Core()->SweepValuesA()[0][1], QString());
         for (int s = 0; s < 8; ++s)
             QCOMPARE(w()->SweepView()->Chart()->PointCount(s), 0);
         QCOMPARE(w()->Core()->Sweep().RunNumber(), 1);
@@ -697,8 +697,8 @@ private slots:
             return QString::asprintf("%+.5e,%+.5e,%+.5e,%+.5e", scale * (400 + 300 * std::exp(-p / 15.0)) * 1e-12,
                                      scale * (40 + p), 1e6 / (p + 5), 1.0);
         };
-        const QMetaObject::Connection follow = connect(w()->Core()->StepTimer, &QTimer::timeout, this,
-                [&] { f->sim->Set(QStringLiteral("FETC:IMP"), reading(w()->Core()->Sweep().Point())); });
+        const QMetaObject::Connection follow = connect(w()->Core(), &InstrumentCore::SweepPointCurrent, this,
+                [&](int point) { f->sim->Set(QStringLiteral("FETC:IMP"), reading(point)); });
         f->sim->Set(QStringLiteral("FETC:IMP"), reading(1));
         RunToEnd();
         // As the operator does it: "Compare" chosen after the first run, whose redraw

@@ -147,14 +147,14 @@ private slots:
         f.reset();
         f = std::make_unique<FormFixture>();
         QVERIFY(f->OpenPort(baudIndex));
-        (*f)->Core()->RxBuffer = QStringLiteral("old");
-        (*f)->Core()->LastCommand = QStringLiteral("FETC:IMP?");
+        (*f)->Core()->SetRxBuffer(QStringLiteral("old"));
+        (*f)->Core()->SetLastCommand(QStringLiteral("FETC:IMP?"));
         Reply()->setPlainText(QStringLiteral("old reply"));
         Ctl<QLineEdit>(*f, "mSend")->setText(QStringLiteral("FREQ?"));
         Click("btnSend");
         QCOMPARE(f->waits, QList<int> {pauseMs});
-        QCOMPARE((*f)->Core()->RxBuffer, QString());
-        QCOMPARE((*f)->Core()->LastCommand, QString());
+        QCOMPARE((*f)->Core()->RxBuffer(), QString());
+        QCOMPARE((*f)->Core()->LastCommand(), QString());
         QCOMPARE(Reply()->toPlainText(), QString());
         QVERIFY(f->sim->WaitFor(QStringLiteral("FREQ?"), 1000));
         QCOMPARE(f->sim->Texts(), QStringList {QStringLiteral("FREQ?")});
@@ -181,7 +181,7 @@ private slots:
 
     void sendWhileClosedShowsNothingAndStillWaits()
     {
-        (*f)->Core()->LCRCom->Close();
+        (*f)->Core()->LCRCom()->Close();
         Reply()->setPlainText(QStringLiteral("old reply"));
         Ctl<QLineEdit>(*f, "mSend")->setText(QStringLiteral("FREQ?"));
         Click("btnSend");
@@ -199,10 +199,10 @@ private slots:
         f->sim->Script(QStringLiteral("FREQ?"), Action::Partial, QStringLiteral("+1.000"));
         Ctl<QLineEdit>(*f, "mSend")->setText(QStringLiteral("FREQ?"));
         Click("btnSend");
-        (*f)->Core()->RxBuffer = QStringLiteral("kept");
+        (*f)->Core()->SetRxBuffer(QStringLiteral("kept"));
         Click("btnReceive");
         QCOMPARE(Reply()->toPlainText(), QStringLiteral("+1.000"));
-        QCOMPARE((*f)->Core()->RxBuffer, QStringLiteral("kept"));
+        QCOMPARE((*f)->Core()->RxBuffer(), QStringLiteral("kept"));
         // What was read here is gone from the port: the rest comes on its own.
         f->sim->Inject("00e+03\n");
         QThread::msleep(50);
@@ -214,12 +214,12 @@ private slots:
 
     void clearEmptiesTheReplyArea()
     {
-        (*f)->Core()->RxBuffer = QStringLiteral("+1.0");
-        (*f)->Core()->LastCommand = QStringLiteral("FETC?");
+        (*f)->Core()->SetRxBuffer(QStringLiteral("+1.0"));
+        (*f)->Core()->SetLastCommand(QStringLiteral("FETC?"));
         Reply()->setPlainText(QStringLiteral("+1.0"));
         Click("SendClearBtn");
-        QCOMPARE((*f)->Core()->RxBuffer, QString());
-        QCOMPARE((*f)->Core()->LastCommand, QString());
+        QCOMPARE((*f)->Core()->RxBuffer(), QString());
+        QCOMPARE((*f)->Core()->LastCommand(), QString());
         QCOMPARE(Reply()->toPlainText(), QString());
         QCOMPARE(f->sim->Lines().size(), size_t(0));
     }

@@ -60,48 +60,48 @@ int ToFreqValue(const QString& text, bool hertz)
 InstrumentCore::InstrumentCore(QObject* parent) : QObject(parent), waiter_(SleepMs)
 {
     setObjectName(QStringLiteral("InstrumentCore"));
-    LCRTimer = new QTimer(this);
-    LCRTimer->setObjectName(QStringLiteral("LCRTimer"));
-    LCRTimer->setInterval(100);
-    StepTimer = new QTimer(this);
-    StepTimer->setObjectName(QStringLiteral("StepTimer"));
-    StepTimer->setInterval(10);
-    LCRCom = new SerialLink(this);
-    LCRCom->setObjectName(QStringLiteral("LCRCom"));
-    connect(LCRCom, &SerialLink::DsrChanged, this, &InstrumentCore::LineChanged);
-    PollGiveUpTimer = new QTimer(this);
-    PollGiveUpTimer->setObjectName(QStringLiteral("PollGiveUpTimer"));
-    PollGiveUpTimer->setSingleShot(true);
-    PollGiveUpTimer->setTimerType(Qt::PreciseTimer);
-    connect(PollGiveUpTimer, &QTimer::timeout, this, &InstrumentCore::GiveUpPoll);
+    pollTimer_ = new QTimer(this);
+    pollTimer_->setObjectName(QStringLiteral("LCRTimer"));
+    pollTimer_->setInterval(100);
+    stepTimer_ = new QTimer(this);
+    stepTimer_->setObjectName(QStringLiteral("StepTimer"));
+    stepTimer_->setInterval(10);
+    lcrCom_ = new SerialLink(this);
+    lcrCom_->setObjectName(QStringLiteral("LCRCom"));
+    connect(lcrCom_, &SerialLink::DsrChanged, this, &InstrumentCore::LineChanged);
+    pollGiveUpTimer_ = new QTimer(this);
+    pollGiveUpTimer_->setObjectName(QStringLiteral("PollGiveUpTimer"));
+    pollGiveUpTimer_->setSingleShot(true);
+    pollGiveUpTimer_->setTimerType(Qt::PreciseTimer);
+    connect(pollGiveUpTimer_, &QTimer::timeout, this, &InstrumentCore::GiveUpPoll);
     // Connected before the receive handler: the count restarts as the bytes come.
-    connect(LCRCom, &SerialLink::RxChar, this, [this] {
-        if (!PollGiveUpTimer->isActive())
+    connect(lcrCom_, &SerialLink::RxChar, this, [this] {
+        if (!pollGiveUpTimer_->isActive())
             return;
         pollLastByteMs_ = pollClock_.elapsed();
         ArmPollGiveUp();
     });
-    ALCTimer = new QTimer(this);
-    ALCTimer->setObjectName(QStringLiteral("ALCTimer"));
-    ALCTimer->setInterval(1000);
+    alcTimer_ = new QTimer(this);
+    alcTimer_->setObjectName(QStringLiteral("ALCTimer"));
+    alcTimer_->setInterval(1000);
 
     // The reading cycle runs on the core's own timers and port. The poll rate
     // is the readings rate: keep the ticks on time.
-    LCRTimer->setTimerType(Qt::PreciseTimer);
-    StepTimer->setTimerType(Qt::PreciseTimer);
-    connect(LCRTimer, &QTimer::timeout, this, [this] { Guarded([this] { PollTick(); }); });
-    connect(StepTimer, &QTimer::timeout, this, [this] { Guarded([this] { StepTick(); }); });
-    connect(ALCTimer, &QTimer::timeout, this, [this] { Guarded([this] { AlcTick(); }); });
-    connect(LCRCom, &SerialLink::RxChar, this, [this](int count) { Guarded([&] { ReceiveChars(count); }); });
+    pollTimer_->setTimerType(Qt::PreciseTimer);
+    stepTimer_->setTimerType(Qt::PreciseTimer);
+    connect(pollTimer_, &QTimer::timeout, this, [this] { Guarded([this] { PollTick(); }); });
+    connect(stepTimer_, &QTimer::timeout, this, [this] { Guarded([this] { StepTick(); }); });
+    connect(alcTimer_, &QTimer::timeout, this, [this] { Guarded([this] { AlcTick(); }); });
+    connect(lcrCom_, &SerialLink::RxChar, this, [this](int count) { Guarded([&] { ReceiveChars(count); }); });
     // A poll reply given up is asked for again at once, not a tick later.
     connect(this, &InstrumentCore::PollGivenUp, this, [this] {
-        if (LCRTimer->isActive())
+        if (pollTimer_->isActive())
             Guarded([this] { PollTick(); });
     });
 
-    ListSetupTable = new StepTable(this);
-    ListMeasTable = new ListResultTable(this);
-    SweepResultTable_ = new SweepResultTable(this);
+    listSetupTable_ = new StepTable(this);
+    listMeasTable_ = new ListResultTable(this);
+    sweepResultTable_ = new SweepResultTable(this);
 }
 
 void InstrumentCore::SetPhase(RunPhase phase)
@@ -129,35 +129,35 @@ void InstrumentCore::SendCommand(const QString& command)
         return;
     const bool poll = IsPollQuery(command);
     bool stoppedTimer = false;
-    if (LCRTimer->isActive() && !poll) {
-        LCRTimer->stop();
+    if (pollTimer_->isActive() && !poll) {
+        pollTimer_->stop();
         stoppedTimer = true;
     }
-    if (!LCRCom->Active()) {
+    if (!lcrCom_->Active()) {
         emit SendOffLine();
         return;
     }
-    LastCommand.clear();
-    (void)LCRCom->ReadText();
-    LastCommand = command;
+    lastCommand_.clear();
+    (void)lcrCom_->ReadText();
+    lastCommand_ = command;
     // A new exchange (a step's trigger, a setting) counts the run's polls afresh.
     if (!poll)
         runPollsUnanswered_ = 0;
-    LCRCom->WriteText(command.toLatin1() + '\n');
+    lcrCom_->WriteText(command.toLatin1() + '\n');
     if (!poll) {
         const Pause p = IsQuery(command) ? kQueryPause : kSettingPause;
         Wait(BaudPick(p.slow, p.fast));
     }
-    if (stoppedTimer && !VerifyBusy) {
-        LCRTimer->start();
-        PollReady = true;
+    if (stoppedTimer && !verifyBusy_) {
+        pollTimer_->start();
+        pollReady_ = true;
     }
 }
 
 bool InstrumentCore::WriteLine(const QByteArray& line)
 {
     QString error;
-    if (LCRCom->WriteText(line, &error))
+    if (lcrCom_->WriteText(line, &error))
         return true;
     emit CommandError(error);
     return false;
@@ -165,11 +165,11 @@ bool InstrumentCore::WriteLine(const QByteArray& line)
 
 QString InstrumentCore::ReadReply()
 {
-    RxBuffer.clear();
-    QByteArray reply = LCRCom->ReadText();
+    rxBuffer_.clear();
+    QByteArray reply = lcrCom_->ReadText();
     // At most four more reads, back to back, while the line feed is missing.
     for (int extra = 0; extra < 4 && !reply.endsWith('\n'); ++extra) {
-        const QByteArray more = LCRCom->ReadText();
+        const QByteArray more = lcrCom_->ReadText();
         reply += more;
         if (reply.isEmpty())
             break;
@@ -191,7 +191,7 @@ QString NormalizeReadBack(const InstrumentCore* c, const QString& query, const Q
             text = c->QueryReplyToText(reply, ReadBackKind::Freq);
         } else if (query == QLatin1String("VOLT?") || query == QLatin1String("LEV:CURR?")) {
             const bool lengthFits =
-                firstRead ? (n == 9 || n == 10) : (n == 9 || (n == 10 && c->CurrentSettings.ALCOn));
+                firstRead ? (n == 9 || n == 10) : (n == 9 || (n == 10 && c->CurrentSettings().ALCOn));
             if (lengthFits)
                 text = c->QueryReplyToText(reply, query == QLatin1String("LEV:CURR?") ? ReadBackKind::LevelMa
                                                                                       : ReadBackKind::LevelV);
@@ -246,17 +246,17 @@ bool NominalAgrees(const QString& reply, const QString& expected)
 void InstrumentCore::SetAndVerify(const QString& setting, const QString& query, const QString& expected)
 {
     // Drain: a poll reply may still be on its way; take the timer over until done.
-    if (LCRTimer->isActive() && !IsPollQuery(setting)) {
-        VerifyBusy = true;
-        LCRTimer->stop();
-        if (!PollReady) {
+    if (pollTimer_->isActive() && !IsPollQuery(setting)) {
+        verifyBusy_ = true;
+        pollTimer_->stop();
+        if (!pollReady_) {
             for (int i = 0; i < 8; ++i) {
                 Wait(100);
                 if (ReadReply().isEmpty())
                     break;
             }
         }
-        PollReady = false;
+        pollReady_ = false;
     }
 
     const bool joined = !IsOneOf(query, kSeparateQueries);
@@ -272,10 +272,10 @@ void InstrumentCore::SetAndVerify(const QString& setting, const QString& query, 
                 Wait(100);
             }
         }
-        const bool dcrSettle = DCRSettlePending && line != QLatin1String("FUNC DCR");
+        const bool dcrSettle = dcrSettlePending_ && line != QLatin1String("FUNC DCR");
         if (IsOneOf(query, kLongSettleQueries) || dcrSettle) {
             if (dcrSettle)
-                DCRSettlePending = false;
+                dcrSettlePending_ = false;
             Wait(BaudPick(kLongSettle.slow, kLongSettle.fast));
         }
         if (!joined)
@@ -300,48 +300,48 @@ void InstrumentCore::SetAndVerify(const QString& setting, const QString& query, 
         emit CommandError(e.Message());
     }
 
-    if (VerifyBusy) {
-        VerifyBusy = false;
-        LCRTimer->start();
-        PollReady = true;
+    if (verifyBusy_) {
+        verifyBusy_ = false;
+        pollTimer_->start();
+        pollReady_ = true;
     }
 }
 
 void InstrumentCore::WatchPollReply()
 {
-    watchedPoll_ = LastCommand;
+    watchedPoll_ = lastCommand_;
     pollClock_.start();
     pollLastByteMs_ = -1;
     ArmPollGiveUp();
 }
 
-bool InstrumentCore::WatchingPollReply() const { return PollGiveUpTimer->isActive(); }
+bool InstrumentCore::WatchingPollReply() const { return pollGiveUpTimer_->isActive(); }
 
 void InstrumentCore::EndPollWatch()
 {
-    PollGiveUpTimer->stop();
+    pollGiveUpTimer_->stop();
     runPollsUnanswered_ = 0;
 }
 
 void InstrumentCore::ArmPollGiveUp()
 {
     const qint64 deadline =
-        PollGiveUp::DeadlineMs(watchedPoll_, LCRCom->BaudRate(), LCRTimer->interval(), pollLastByteMs_);
-    PollGiveUpTimer->start(static_cast<int>(std::max<qint64>(0, deadline - pollClock_.elapsed())));
+        PollGiveUp::DeadlineMs(watchedPoll_, lcrCom_->BaudRate(), pollTimer_->interval(), pollLastByteMs_);
+    pollGiveUpTimer_->start(static_cast<int>(std::max<qint64>(0, deadline - pollClock_.elapsed())));
 }
 
 void InstrumentCore::GiveUpPoll()
 {
     if (ReplyToRun()) {
         // Nobody polls once the timer is off (a lost line, the end of a run).
-        if (!LCRTimer->isActive())
+        if (!pollTimer_->isActive())
             return;
-        RxBuffer.clear();
+        rxBuffer_.clear();
         if (runPollsUnanswered_++ == 0)
             runSilence_.start();
         if (runPollsUnanswered_ >= kRunPollAsks && runSilence_.elapsed() >= kRunSilenceMs) {
             runPollsUnanswered_ = 0;
-            LCRTimer->stop();
+            pollTimer_->stop();
             emit RunNotAnswering();
             return;
         }
@@ -349,11 +349,11 @@ void InstrumentCore::GiveUpPoll()
         return;
     }
     const bool panelPolled =
-        CurrentPage == Page::MeasDisplay || CurrentPage == Page::EnlargeDisplay || CurrentPage == Page::BinMeas;
-    if (PollReady || !panelPolled)
+        currentPage_ == Page::MeasDisplay || currentPage_ == Page::EnlargeDisplay || currentPage_ == Page::BinMeas;
+    if (pollReady_ || !panelPolled)
         return;
-    RxBuffer.clear();
-    PollReady = true;
+    rxBuffer_.clear();
+    pollReady_ = true;
     emit PollGivenUp();
 }
 
@@ -365,36 +365,36 @@ QString InstrumentCore::QueryReplyToText(const QString& reply, ReadBackKind kind
     else if (ReplyToRun())
         ctx.functionCode = FunctionNameToCode(StepFunctionText());
     else
-        ctx.functionCode = CurrentSettings.MeasFunction;
-    ctx.measFunctionIsDcr = CurrentSettings.MeasFunction == Function::Dcr;
-    ctx.cursorOnDcrNominalField = (CurrentPage == Page::MeasSetup && CursorField == 15) || (CurrentPage == Page::BinSetup && CursorField == 14);
+        ctx.functionCode = settings_.MeasFunction;
+    ctx.measFunctionIsDcr = settings_.MeasFunction == Function::Dcr;
+    ctx.cursorOnDcrNominalField = (currentPage_ == Page::MeasSetup && cursorField_ == 15) || (currentPage_ == Page::BinSetup && cursorField_ == 14);
     return ::QueryReplyToText(reply, kind, ctx);
 }
 
 void InstrumentCore::WaitSettleTime()
 {
-    int freq = CurrentSettings.TestFreq;
-    int speed = CurrentSettings.MeasSpeed;
+    int freq = settings_.TestFreq;
+    int speed = settings_.MeasSpeed;
     if (ReplyToRun()) {
         // Runs measure at MED speed; the frequency is the step's or the point's.
         speed = 2;
         // The "List Setup" tab outside a run reads the step table as well.
-        const bool sweep = !(CurrentPage == Page::ListMeas || ListOwnsReplies()) && (CurrentPage == Page::SweepGraph || SweepOwnsReplies());
+        const bool sweep = !(currentPage_ == Page::ListMeas || ListOwnsReplies()) && (currentPage_ == Page::SweepGraph || SweepOwnsReplies());
         if (sweep)
-            freq = ToFreqValue(SweepResultTable_->Cell(2, sweep_.Point()), false);
+            freq = ToFreqValue(sweepResultTable_->Cell(2, sweep_.Point()), false);
         else
-            freq = ToFreqValue(ListSetupTable->Cell(3, list_.Step()),
-                               ListSetupTable->Cell(2, list_.Step()) == QLatin1String("Freq(Hz)"));
+            freq = ToFreqValue(listSetupTable_->Cell(3, list_.Step()),
+                               listSetupTable_->Cell(2, list_.Step()) == QLatin1String("Freq(Hz)"));
     }
     const int t = SettleTimePerMeasurement(freq, speed);
-    Wait(CurrentSettings.AvgCount * t + CurrentSettings.TrigDelay);
+    Wait(settings_.AvgCount * t + settings_.TrigDelay);
 }
 
-QString InstrumentCore::StepFunctionText() const { return ListSetupTable->Cell(1, list_.Step()); }
+QString InstrumentCore::StepFunctionText() const { return listSetupTable_->Cell(1, list_.Step()); }
 
 bool InstrumentCore::ReplyInDcrContext() const
 {
-    if (!ReplyToRun() && CurrentSettings.MeasFunction == Function::Dcr)
+    if (!ReplyToRun() && settings_.MeasFunction == Function::Dcr)
         return true;
     if (ReplyInListContext() && StepFunctionText() == QLatin1String("DCR"))
         return true;
@@ -403,7 +403,7 @@ bool InstrumentCore::ReplyInDcrContext() const
 
 bool InstrumentCore::ReplyIsFullReading() const
 {
-    if (!ReplyToRun() && CurrentSettings.MeasFunction != Function::Dcr)
+    if (!ReplyToRun() && settings_.MeasFunction != Function::Dcr)
         return true;
     if (ReplyInListContext() && StepFunctionText() != QLatin1String("DCR"))
         return true;
@@ -412,7 +412,7 @@ bool InstrumentCore::ReplyIsFullReading() const
 
 bool InstrumentCore::StepHasLimits() const
 {
-    return ListSetupTable->Cell(6, list_.Step()) != QLatin1String("OFF");
+    return listSetupTable_->Cell(6, list_.Step()) != QLatin1String("OFF");
 }
 
 int InstrumentCore::RunFunctionCode() const
@@ -432,17 +432,17 @@ ReadingContext InstrumentCore::WhoseReading() const
                         : ReadingOwner::Nobody;
     r.dcr = ReplyInDcrContext();
     r.full = ReplyIsFullReading();
-    const bool panelDcr = CurrentSettings.MeasFunction == Function::Dcr;
-    r.impMonitors = (!r.run && CurrentPage != Page::BinMeas && !panelDcr)
+    const bool panelDcr = settings_.MeasFunction == Function::Dcr;
+    r.impMonitors = (!r.run && currentPage_ != Page::BinMeas && !panelDcr)
                     || (r.list && StepFunctionText() != QLatin1String("DCR"))
                     || (r.sweep && sweepSetup_.function != QLatin1String("DCR"));
-    r.function = r.run ? RunFunctionCode() : CurrentSettings.MeasFunction;
-    if (CurrentPage == Page::BinMeas || r.run) {
-        r.mon1 = MonitorNameToCode(SweepReadings() ? sweepSetup_.mon1 : ListSetupTable->Cell(16, list_.Step()));
-        r.mon2 = MonitorNameToCode(SweepReadings() ? sweepSetup_.mon2 : ListSetupTable->Cell(17, list_.Step()));
+    r.function = r.run ? RunFunctionCode() : settings_.MeasFunction;
+    if (currentPage_ == Page::BinMeas || r.run) {
+        r.mon1 = MonitorNameToCode(SweepReadings() ? sweepSetup_.mon1 : listSetupTable_->Cell(16, list_.Step()));
+        r.mon2 = MonitorNameToCode(SweepReadings() ? sweepSetup_.mon2 : listSetupTable_->Cell(17, list_.Step()));
     } else {
-        r.mon1 = CurrentSettings.Mon1Param;
-        r.mon2 = CurrentSettings.Mon2Param;
+        r.mon1 = settings_.Mon1Param;
+        r.mon2 = settings_.Mon2Param;
     }
     r.row = SweepReadings() ? sweep_.Point() : list_.Step();
     r.judged = r.list && StepHasLimits();

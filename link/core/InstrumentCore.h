@@ -46,35 +46,85 @@ public:
     void SetLinkOnline(bool online);
 
     // ---- The port and the timers ----
-    SerialLink* LCRCom = nullptr;
-    QTimer* LCRTimer = nullptr;
-    QTimer* StepTimer = nullptr;
-    // Gives up the reply to the panel's poll once it has stopped coming in.
-    QTimer* PollGiveUpTimer = nullptr;
-    // Hides the ALC error after five one-second ticks when the trigger source is not INT.
-    QTimer* ALCTimer = nullptr;
+    // The port to the instrument (opened by PortOpen, written by the command layer).
+    SerialLink* LCRCom() const { return lcrCom_; }
+    // The poll timer: on while the panel or a run reads, its interval the speed's.
+    bool Polling() const;
+    int PollInterval() const;
+    void StopPolling();
+    // The poll timer on again as it was; a poll outstanding stays awaited.
+    void ResumePolling();
+    // Every timer of the core stopped: nothing more goes out on its own.
+    void StopTimers();
+    // A new interval; a running poll goes on at it.
+    void SetPollInterval(int ms);
+    // The step timer of the list and sweep: on between a step and its reading.
+    bool Stepping() const;
+    int StepInterval() const;
+    // The ALC error's timer: on while a shown error counts its five ticks.
+    bool AlcWatchActive() const;
 
     // ---- Command layer state ----
-    int32_t SelectedBaud = 1;
-    bool PollReady = true;
-    bool VerifyBusy = false;
-    bool DCRSettlePending = false;
-    int32_t NextFetch = 1;
-    QString RxBuffer;
-    QString LastCommand;
+    // The baud index of the open port: 1 is 1200 baud.
+    int32_t SelectedBaud() const { return selectedBaud_; }
+    void SetSelectedBaud(int32_t baudIndex) { selectedBaud_ = baudIndex; }
+    // No poll outstanding: the next tick may ask.
+    bool PollReady() const { return pollReady_; }
+    // A verified setting has taken the poll timer over until its end.
+    bool VerifyBusy() const { return verifyBusy_; }
+    // The function was switched to DCR: the next setting waits for it to settle first.
+    void ArmDcrSettle() { dcrSettlePending_ = true; }
+    // The fetch query the next poll sends (1 "FETC?" .. 5 "FETC:MON2?").
+    int32_t NextFetch() const { return nextFetch_; }
+    // The reply as far as it has come in.
+    const QString& RxBuffer() const { return rxBuffer_; }
+    // The last command sent: the reply that comes is read as its answer.
+    const QString& LastCommand() const { return lastCommand_; }
+    // Nothing is awaited: the buffer and the last command emptied (the service line).
+    void ForgetReply()
+    {
+        rxBuffer_.clear();
+        lastCommand_.clear();
+    }
 
     // ---- What a reading depends on ----
-    int32_t CurrentPage = Page::Off;
-    int32_t CursorField = 0;
-    PanelSettings CurrentSettings;
-    PanelSettings SavedSettings;
+    // The page the panel shows (Page) and the field its cursor is on.
+    int32_t CurrentPage() const { return currentPage_; }
+    void SetCurrentPage(int32_t page) { currentPage_ = page; }
+    int32_t CursorField() const { return cursorField_; }
+    void SetCursorField(int32_t field) { cursorField_ = field; }
+    // The panel's setting words as the instrument has them.
+    const PanelSettings& CurrentSettings() const { return settings_; }
+    void SetSetting(int32_t PanelSettings::*word, int32_t value) { settings_.*word = value; }
+    // The words kept when a list or sweep tab took over, given back on its leaving.
+    const PanelSettings& SavedSettings() const { return savedSettings_; }
+    void SaveSettings() { savedSettings_ = settings_; }
+    // Automatic LCZ off in the current and the saved words alike.
+    void ForgetAutoLcz()
+    {
+        settings_.AutoLCZ = 0;
+        savedSettings_.AutoLCZ = 0;
+    }
 
     // ---- The list's and the sweep's tables ----
-    StepTable* ListSetupTable = nullptr;
-    ListResultTable* ListMeasTable = nullptr;
-    SweepResultTable* SweepResultTable_ = nullptr;
-    SweepRunStore SweepValuesA;
-    SweepRunStore SweepValuesB;
+    StepTable* ListSetupTable() const { return listSetupTable_; }
+    ListResultTable* ListMeasTable() const { return listMeasTable_; }
+    SweepResultTable* SweepResults() const { return sweepResultTable_; }
+    // The stored values of the first run (A) and of the comparison run (B).
+    const SweepRunStore& SweepValuesA() const { return sweepValuesA_; }
+    const SweepRunStore& SweepValuesB() const { return sweepValuesB_; }
+
+    // ---- For tests: the command layer placed where a case needs it ----
+    void SetPollReady(bool ready) { pollReady_ = ready; }
+    void SetNextFetch(int32_t fetch) { nextFetch_ = fetch; }
+    void SetRxBuffer(const QString& text) { rxBuffer_ = text; }
+    void SetLastCommand(const QString& command) { lastCommand_ = command; }
+    void SetSavedSettings(const PanelSettings& settings) { savedSettings_ = settings; }
+    void SetSweepValues(const SweepRunStore& a, const SweepRunStore& b)
+    {
+        sweepValuesA_ = a;
+        sweepValuesB_ = b;
+    }
 
     // Every pause goes through here; SleepMs unless a test installs its own.
     void SetWaiter(std::function<void(int ms)> waiter);
@@ -88,7 +138,7 @@ public:
         waiter_(ms);
     }
     // The long value at 1200 baud, else the short one.
-    int BaudPick(int slow, int fast) const { return SelectedBaud == 1 ? slow : fast; }
+    int BaudPick(int slow, int fast) const { return selectedBaud_ == 1 ? slow : fast; }
 
     // ---- The command layer ----
     void SendCommand(const QString& command);
@@ -187,7 +237,7 @@ public:
     const SweepSetup& SweepChoice() const { return sweepSetup_; }
 
     // ---- The poll's give-up ----
-    // The poll in LastCommand has just gone out: wait for its reply. Every byte
+    // The poll in the last command has just gone out: wait for its reply. Every byte
     // received restarts the count; see PollGiveUp for how long it is.
     void WatchPollReply();
     bool WatchingPollReply() const;
@@ -199,10 +249,10 @@ public:
     // them also where a lost line has put the page code to Off beneath its tab.
     bool ReplyToRun() const
     {
-        return (CurrentPage >= Page::ListMeas && CurrentPage <= Page::SweepGraph) || owner_ != nullptr;
+        return (currentPage_ >= Page::ListMeas && currentPage_ <= Page::SweepGraph) || owner_ != nullptr;
     }
-    bool ReplyInListContext() const { return CurrentPage == Page::ListMeas || ListOwnsReplies(); }
-    bool ReplyInSweepContext() const { return CurrentPage == Page::SweepGraph || SweepOwnsReplies(); }
+    bool ReplyInListContext() const { return currentPage_ == Page::ListMeas || ListOwnsReplies(); }
+    bool ReplyInSweepContext() const { return currentPage_ == Page::SweepGraph || SweepOwnsReplies(); }
     bool ReplyInDcrContext() const;
     bool ReplyIsFullReading() const;
     QString StepFunctionText() const;
@@ -306,6 +356,33 @@ private:
     ReplyOwner* owner_ = nullptr;
     ReplyOwner* readingsOf_ = &list_;
     int alcTriggers_ = 0;
+
+    SerialLink* lcrCom_ = nullptr;
+    QTimer* pollTimer_ = nullptr;
+    QTimer* stepTimer_ = nullptr;
+    // Gives up the reply to the panel's poll once it has stopped coming in.
+    QTimer* pollGiveUpTimer_ = nullptr;
+    // Hides the ALC error after five one-second ticks when the trigger source is not INT.
+    QTimer* alcTimer_ = nullptr;
+
+    int32_t selectedBaud_ = 1;
+    bool pollReady_ = true;
+    bool verifyBusy_ = false;
+    bool dcrSettlePending_ = false;
+    int32_t nextFetch_ = 1;
+    QString rxBuffer_;
+    QString lastCommand_;
+
+    int32_t currentPage_ = Page::Off;
+    int32_t cursorField_ = 0;
+    PanelSettings settings_;
+    PanelSettings savedSettings_;
+
+    StepTable* listSetupTable_ = nullptr;
+    ListResultTable* listMeasTable_ = nullptr;
+    SweepResultTable* sweepResultTable_ = nullptr;
+    SweepRunStore sweepValuesA_;
+    SweepRunStore sweepValuesB_;
 
     std::function<void(int ms)> waiter_;
     std::function<void()> beforePause_;

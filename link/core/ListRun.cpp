@@ -10,15 +10,15 @@
 ListStart ListRun::Accept(const QString& loopText)
 {
     InstrumentCore& c = core_;
-    const ListStart start = DecideListStart(c.Phase(), replyPending_, *c.ListSetupTable, loopText);
+    const ListStart start = DecideListStart(c.Phase(), replyPending_, *c.listSetupTable_, loopText);
     if (start.kind != ListStart::FreshRun && start.kind != ListStart::NextStep)
         return start;
     if (start.kind == ListStart::FreshRun) {
-        c.ListMeasTable->Clear();
+        c.listMeasTable_->Clear();
         row_ = loop_ = step_ = 1;
         loops_ = start.loops;
     }
-    if (c.CurrentSettings.ALCOn == 1)
+    if (c.settings_.ALCOn == 1)
         c.alcTriggers_ = 0;
     c.GiveRepliesTo(this);
     if (start.kind == ListStart::FreshRun)
@@ -35,10 +35,10 @@ void ListRun::Terminate()
 void ListRun::RunStep(int step)
 {
     InstrumentCore& c = core_;
-    c.NextFetch = 1;
+    c.nextFetch_ = 1;
     replyPending_ = true;
-    const StepTable& table = *c.ListSetupTable;
-    OpenResultRow(*c.ListMeasTable, table, row_, loop_, step);
+    const StepTable& table = *c.listSetupTable_;
+    OpenResultRow(*c.listMeasTable_, table, row_, loop_, step);
     const StepProgram program = ProgramOfStep(table, step);
     for (const SettingExchange& e : program.exchanges)
         c.SetAndVerify(e.setting, e.query, e.expected);
@@ -53,33 +53,33 @@ void ListRun::TakeReading(const DecodedReply& reading)
     QString texts[4];
     for (int i = 0; i < reading.fitted; ++i)
         texts[reading.slot[i]] = reading.fit[i].text;
-    RecordStepResult(*core_.ListMeasTable, *core_.ListSetupTable, row_, step_, texts[0], texts[1], texts[2], texts[3]);
+    RecordStepResult(*core_.listMeasTable_, *core_.listSetupTable_, row_, step_, texts[0], texts[1], texts[2], texts[3]);
     emit core_.ListRowRecorded(row_);
 }
 
 void ListRun::AfterReply()
 {
     InstrumentCore& c = core_;
-    c.LCRTimer->stop();
-    const ListAfterReply after = AfterListReply(step_, c.ListSetupTable->StepCount(), loop_, loops_);
+    c.pollTimer_->stop();
+    const ListAfterReply after = AfterListReply(step_, c.listSetupTable_->StepCount(), loop_, loops_);
     step_ = after.step;
     loop_ = after.loop;
-    c.NextFetch = 1;
+    c.nextFetch_ = 1;
     if (after.next == ListAfterReply::End) {
         replyPending_ = false;
         c.SetPhase(RunPhase::Idle);
         emit c.ListRunEnded();
         return;
     }
-    c.StepTimer->start();
+    c.stepTimer_->start();
 }
 
 void ListRun::Tick()
 {
     InstrumentCore& c = core_;
-    if (AlcExtraTrigger(c.CurrentSettings.ALCOn == 1, c.alcTriggers_)) {
+    if (AlcExtraTrigger(c.settings_.ALCOn == 1, c.alcTriggers_)) {
         c.SendCommand(QString::fromLatin1(kListTrigger));
-        c.LCRTimer->start();
+        c.pollTimer_->start();
         ++c.alcTriggers_;
         return;
     }
@@ -89,7 +89,7 @@ void ListRun::Tick()
     case ListTick::RunStep:
         RunStep(step_);
         emit c.ListRowCurrent(row_);
-        c.LCRTimer->start();
+        c.pollTimer_->start();
         break;
     case ListTick::Pause:
         c.SetPhase(RunPhase::Paused);

@@ -30,18 +30,18 @@ QString BaudRateText(int baudIndex)
 void SetBaudIndex(InstrumentCore& core, int baudIndex)
 {
     if (InTable(baudIndex))
-        core.LCRCom->SetBaudRate(BaudRate(baudIndex));
-    core.SelectedBaud = baudIndex;
+        core.LCRCom()->SetBaudRate(BaudRate(baudIndex));
+    core.SetSelectedBaud(baudIndex);
 }
 
 Outcome Open(InstrumentCore& core, bool linkOnline, int portNumber, int baudIndex, QString* error)
 {
     if (!linkOnline)
-        core.LCRCom->Close();
+        core.LCRCom()->Close();
     SetBaudIndex(core, baudIndex);
-    if (core.LCRCom->Active())
+    if (core.LCRCom()->Active())
         return Outcome::AlreadyOpen;
-    core.LCRCom->SetPortNumber(portNumber);
-    return core.LCRCom->Open(error) ? Outcome::Opened : Outcome::Failed;
+    core.LCRCom()->SetPortNumber(portNumber);
+    return core.LCRCom()->Open(error) ? Outcome::Opened : Outcome::Failed;
 }
 } // namespace PortOpen

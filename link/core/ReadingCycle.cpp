@@ -37,27 +37,27 @@ bool NamesAFunction(const QString& reply)
 void InstrumentCore::PollTick()
 {
     QString query;
-    if (NextFetch == 1)
-        query = CurrentPage == Page::BinMeas ? QStringLiteral("FETC?") : QStringLiteral("FETC:IMP?");
-    else if (NextFetch == 2 || NextFetch == 3)
-        query = QString::fromLatin1(kFetchQueries[NextFetch]);
+    if (nextFetch_ == 1)
+        query = currentPage_ == Page::BinMeas ? QStringLiteral("FETC?") : QStringLiteral("FETC:IMP?");
+    else if (nextFetch_ == 2 || nextFetch_ == 3)
+        query = QString::fromLatin1(kFetchQueries[nextFetch_]);
 
-    if (!LCRCom->Active()) {
+    if (!lcrCom_->Active()) {
         // One off-line warning for a vanished port, not one per tick.
-        LCRTimer->stop();
+        pollTimer_->stop();
         SendCommand(query);
         return;
     }
 
-    if (IsPolledPanelPage(CurrentPage)) {
-        if (!PollReady) {
+    if (IsPolledPanelPage(currentPage_)) {
+        if (!pollReady_) {
             // A reply is given up once it stops coming; one not watched (left
             // from a run or a page change) is waited for from now.
             if (!WatchingPollReply())
                 WatchPollReply();
             return;
         }
-        PollReady = false;
+        pollReady_ = false;
         SendCommand(query);
         WatchPollReply();
     } else if (ReplyToRun()) {
@@ -73,29 +73,29 @@ void InstrumentCore::PollTick()
 void InstrumentCore::ReceiveChars(int count)
 {
     if (count < 1) {
-        RxBuffer.clear();
-        PollReady = true;
+        rxBuffer_.clear();
+        pollReady_ = true;
         return;
     }
-    const QString chunk = QString::fromLatin1(LCRCom->ReadText());
-    RxBuffer += chunk;
+    const QString chunk = QString::fromLatin1(lcrCom_->ReadText());
+    rxBuffer_ += chunk;
     // A line feed that never comes must not let noise pile up without end.
-    if (RxBuffer.size() > kMaxRxBuffer)
-        RxBuffer = RxBuffer.right(kMaxRxBuffer);
+    if (rxBuffer_.size() > kMaxRxBuffer)
+        rxBuffer_ = rxBuffer_.right(kMaxRxBuffer);
     if (!chunk.endsWith(QLatin1Char('\n')))
         return;
-    emit LineReceived(RxBuffer);
+    emit LineReceived(rxBuffer_);
 
-    const int kind = FetchKindOf(LastCommand);
+    const int kind = FetchKindOf(lastCommand_);
     if (kind == 0)
         return;
     EndPollWatch();
 
     bool bad = false;
-    const LengthCheck check = CheckReplyLength(LastCommand, RxBuffer, {compOn_ == 1, ReplyInDcrContext()});
+    const LengthCheck check = CheckReplyLength(lastCommand_, rxBuffer_, {compOn_ == 1, ReplyInDcrContext()});
     if (check.verdict == LengthVerdict::Drop) {
         bad = true;
-        NextFetch = kind;
+        nextFetch_ = kind;
     } else if (check.verdict == LengthVerdict::Decode) {
         try {
             bad = !TakeReply(check.line);
@@ -110,48 +110,48 @@ void InstrumentCore::ReceiveChars(int count)
         }
     }
 
-    RxBuffer.clear();
+    rxBuffer_.clear();
     if (bad) {
-        PollReady = true;
+        pollReady_ = true;
         return;
     }
 
-    const PanelSettings& s = CurrentSettings;
+    const PanelSettings& s = settings_;
     if (kind == 1) {
         if (ReplyToRun()) {
             // With ALC on, the first two triggers of a run only let the level settle.
             if (AlcExtraTrigger(s.ALCOn == 1, alcTriggers_)) {
-                LCRTimer->stop();
-                StepTimer->start();
+                pollTimer_->stop();
+                stepTimer_->start();
                 return;
             }
             AfterRunReply();
-        } else if (LastCommand == QLatin1String("FETC?") && (s.Mon1Param != 0 || s.Mon2Param != 0)
-                   && s.MeasFunction != Function::Dcr && CurrentPage != Page::BinMeas) {
-            if (NextFetch == 1)
-                NextFetch = s.Mon1Param != 0 ? 2 : 3;
+        } else if (lastCommand_ == QLatin1String("FETC?") && (s.Mon1Param != 0 || s.Mon2Param != 0)
+                   && s.MeasFunction != Function::Dcr && currentPage_ != Page::BinMeas) {
+            if (nextFetch_ == 1)
+                nextFetch_ = s.Mon1Param != 0 ? 2 : 3;
         } else {
             EndReadingCycle(true);
         }
-    } else if (kind == 2 && s.Mon2Param != 0 && NextFetch == 2) {
-        NextFetch = 3;
+    } else if (kind == 2 && s.Mon2Param != 0 && nextFetch_ == 2) {
+        nextFetch_ = 3;
     } else {
         EndReadingCycle(false);
     }
-    PollReady = true;
+    pollReady_ = true;
 }
 
 bool InstrumentCore::TakeReply(const QString& line)
 {
     const bool run = ReplyToRun();
-    const PanelSettings& s = CurrentSettings;
+    const PanelSettings& s = settings_;
     if (run && AlcExtraTrigger(s.ALCOn == 1, alcTriggers_))
         return true;
 
     if (!run && s.TrigSource != 1 && s.AutoLCZ == 1)
         ReadBackFunction();
     const ReadingContext who = WhoseReading();
-    const DecodedReply d = DecodeFetchReply(line, LastCommand, who, compOn_ == 1);
+    const DecodedReply d = DecodeFetchReply(line, lastCommand_, who, compOn_ == 1);
     const ParsedReply& parsed = d.parsed;
     // What was read before a bad field stays, in the order it was read.
     for (int slot : {0, 1})
@@ -177,38 +177,38 @@ bool InstrumentCore::TakeReply(const QString& line)
 
 void InstrumentCore::EndReadingCycle(bool alcCheck)
 {
-    const PanelSettings& s = CurrentSettings;
+    const PanelSettings& s = settings_;
     if (s.LoggingOn)
         emit LogRecordDue(ReadingValuesNow());
     if (s.AutoLCZ == 1 && s.TrigSource == 1)
         ReadBackFunction();
     if (alcCheck)
         CheckAlc();
-    if ((CurrentPage == Page::MeasDisplay || CurrentPage == Page::BinMeas) && s.MeasRange >= 10 && s.MeasRange <= 18)
+    if ((currentPage_ == Page::MeasDisplay || currentPage_ == Page::BinMeas) && s.MeasRange >= 10 && s.MeasRange <= 18)
         ReadBackRange();
     if (singleShot_) {
         singleShot_ = false;
-        LCRTimer->stop();
+        pollTimer_->stop();
     }
-    NextFetch = 1;
+    nextFetch_ = 1;
 }
 
 void InstrumentCore::CheckAlc()
 {
-    if (CurrentSettings.ALCOn != 1) {
+    if (settings_.ALCOn != 1) {
         emit AlcStatus(false);
         return;
     }
     SendCommand(QStringLiteral("DISP:LINE?"));
     if (ReadReply() != QLatin1String("NULL")) {
         emit AlcStatus(true);
-        if (CurrentSettings.TrigSource != 1 && !ALCTimer->isActive()) {
+        if (settings_.TrigSource != 1 && !alcTimer_->isActive()) {
             alcErrorTicks_ = 1;
-            ALCTimer->start();
+            alcTimer_->start();
         }
     } else {
         emit AlcStatus(false);
-        ALCTimer->stop();
+        alcTimer_->stop();
         alcErrorTicks_ = 1;
     }
 }
@@ -216,7 +216,7 @@ void InstrumentCore::CheckAlc()
 void InstrumentCore::AlcTick()
 {
     if (++alcErrorTicks_ >= 6) {
-        ALCTimer->stop();
+        alcTimer_->stop();
         emit AlcStatus(false);
     }
 }
@@ -224,14 +224,14 @@ void InstrumentCore::AlcTick()
 // The queries go straight to the port so that LastCommand keeps naming the poll query.
 void InstrumentCore::ReadBackFunction()
 {
-    const bool slow = SelectedBaud == 1;
-    LCRCom->WriteText("FUNC?\n");
+    const bool slow = selectedBaud_ == 1;
+    lcrCom_->WriteText("FUNC?\n");
     Wait(slow ? 100 : 50);
     QString reply = ReadReply();
     for (int repeat = 0; reply.isEmpty(); ++repeat) {
         if (repeat == 3)
             return;
-        LCRCom->WriteText("FUNC?\n");
+        lcrCom_->WriteText("FUNC?\n");
         Wait(slow ? 200 : 100);
         reply = ReadReply();
     }
@@ -239,19 +239,19 @@ void InstrumentCore::ReadBackFunction()
     // following value in the wrong unit; the next reading cycle asks again.
     if (!NamesAFunction(reply))
         return;
-    CurrentSettings.MeasFunction = FunctionNameToCode(reply);
-    emit FunctionReadBack(CurrentSettings.MeasFunction);
+    settings_.MeasFunction = FunctionNameToCode(reply);
+    emit FunctionReadBack(settings_.MeasFunction);
 }
 
 void InstrumentCore::ReadBackRange()
 {
-    const QByteArray query = CurrentSettings.MeasFunction == Function::Dcr ? QByteArray("FUNC:DCR:RANG?\n")
+    const QByteArray query = settings_.MeasFunction == Function::Dcr ? QByteArray("FUNC:DCR:RANG?\n")
                                                                            : QByteArray("FUNC:IMP:RANG?\n");
     QString reply;
     for (int attempt = 0; attempt < 5; ++attempt) {
-        (void)LCRCom->ReadText();
-        LCRCom->WriteText(query);
-        Wait(SelectedBaud == 1 ? 100 : 50);
+        (void)lcrCom_->ReadText();
+        lcrCom_->WriteText(query);
+        Wait(selectedBaud_ == 1 ? 100 : 50);
         reply = ReadReply();
         if (reply.size() <= 1)
             break;
@@ -259,33 +259,50 @@ void InstrumentCore::ReadBackRange()
     if (reply.size() != 1 || reply[0] < QLatin1Char('0') || reply[0] > QLatin1Char('8'))
         return;
     const int digit = reply[0].unicode() - '0';
-    CurrentSettings.MeasRange = 10 + digit;
+    settings_.MeasRange = 10 + digit;
     emit RangeReadBack(digit);
 }
 
 void InstrumentCore::StartPolling()
 {
-    LCRTimer->start();
-    PollReady = true;
+    pollTimer_->start();
+    pollReady_ = true;
 }
+
+void InstrumentCore::StopPolling() { pollTimer_->stop(); }
+void InstrumentCore::ResumePolling() { pollTimer_->start(); }
+
+void InstrumentCore::StopTimers()
+{
+    pollTimer_->stop();
+    stepTimer_->stop();
+    pollGiveUpTimer_->stop();
+    alcTimer_->stop();
+}
+bool InstrumentCore::Polling() const { return pollTimer_->isActive(); }
+int InstrumentCore::PollInterval() const { return pollTimer_->interval(); }
+void InstrumentCore::SetPollInterval(int ms) { pollTimer_->setInterval(ms); }
+bool InstrumentCore::Stepping() const { return stepTimer_->isActive(); }
+int InstrumentCore::StepInterval() const { return stepTimer_->interval(); }
+bool InstrumentCore::AlcWatchActive() const { return alcTimer_->isActive(); }
 
 void InstrumentCore::ArmSingleShotPoll()
 {
     singleShot_ = true;
-    NextFetch = 1;
+    nextFetch_ = 1;
     StartPolling();
 }
 
 void InstrumentCore::ResetAlcWatch()
 {
-    ALCTimer->stop();
+    alcTimer_->stop();
     alcErrorTicks_ = 1;
 }
 
 void InstrumentCore::WatchAlcError()
 {
-    if (!ALCTimer->isActive())
-        ALCTimer->start();
+    if (!alcTimer_->isActive())
+        alcTimer_->start();
 }
 
 void InstrumentCore::ClearReadingValues()

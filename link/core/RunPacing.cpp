@@ -13,7 +13,7 @@ ListStart InstrumentCore::StartList(const QString& loopText, bool seqMode)
     emit ListRunStarting(start);
     list_.RunStep(list_.Step());
     emit ListRowCurrent(list_.Row());
-    LCRTimer->start();
+    pollTimer_->start();
     return start;
 }
 
@@ -25,19 +25,19 @@ SweepStart InstrumentCore::StartSweep(bool compareSelected, const SweepPointFiel
     emit SweepRunStarting();
     emit SweepPointCurrent(sweep_.Point());
     sweep_.RunPoint(sweep_.Point());
-    LCRTimer->start();
+    pollTimer_->start();
     return start;
 }
 
 void InstrumentCore::AfterRunReply()
 {
-    LCRTimer->stop();
+    pollTimer_->stop();
     readingsOf_->AfterReply();
-    NextFetch = 1;
+    nextFetch_ = 1;
 }
 
 void InstrumentCore::StepTick()
 {
-    StepTimer->stop();
+    stepTimer_->stop();
     readingsOf_->Tick();
 }

@@ -6,8 +6,7 @@
 namespace ServiceLine {
 void Forget(InstrumentCore& core)
 {
-    core.RxBuffer.clear();
-    core.LastCommand.clear();
+    core.ForgetReply();
 }
 
 void Send(InstrumentCore& core, const QString& line)
@@ -15,9 +14,9 @@ void Send(InstrumentCore& core, const QString& line)
     Forget(core);
     // The port's own report of a failed write is not asked for: the terminal
     // has no time-out and no message of its own.
-    core.LCRCom->WriteText(line.toLatin1() + '\n');
+    core.LCRCom()->WriteText(line.toLatin1() + '\n');
     core.Wait(core.BaudPick(300, 150));
 }
 
-QString Receive(InstrumentCore& core) { return QString::fromLatin1(core.LCRCom->ReadText()); }
+QString Receive(InstrumentCore& core) { return QString::fromLatin1(core.LCRCom()->ReadText()); }
 } // namespace ServiceLine

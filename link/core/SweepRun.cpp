@@ -2,8 +2,27 @@
 
 #include "link/core/InstrumentCore.h"
 #include "readout/core/ReplyDecode.h"
+#include "sweepgraph/core/SweepResultTable.h"
 
 #include <QTimer>
+
+bool SweepRun::SetUp(const SweepParameters& p, bool decimalComma, std::array<GraphTrace, kGraphTraces>& traces)
+{
+    InstrumentCore& c = core_;
+    if (!SetupSweepGraph(p, decimalComma, *c.sweepResultTable_, traces, c.sweepValuesA_, c.sweepValuesB_))
+        return false;
+    SetUpPoints(c.sweepResultTable_->RowCount() - 1);
+    return true;
+}
+
+GraphOk SweepRun::ApplyGraphSettings(const GraphSettings& settings)
+{
+    const GraphOk ok = GraphParameterOk(settings, compareStored_, *core_.sweepResultTable_, pointCount_,
+                                        core_.sweepValuesB_);
+    if (ok.dropCompareRun)
+        DropCompareRun();
+    return ok;
+}
 
 SweepRunState SweepRun::State() const
 {
@@ -33,7 +52,7 @@ SweepStart SweepRun::Accept(bool compareSelected, const SweepPointFields& fields
 {
     SweepRunState s = State();
     const SweepStart start
-        = StartSweepRun(*core_.SweepResultTable_, compareSelected, s, core_.CurrentSettings.ALCOn == 1);
+        = StartSweepRun(*core_.sweepResultTable_, compareSelected, s, core_.settings_.ALCOn == 1);
     if (!start.started)
         return start;
     compare_ = compareSelected;
@@ -45,8 +64,8 @@ SweepStart SweepRun::Accept(bool compareSelected, const SweepPointFields& fields
 
 void SweepRun::RunPoint(int point)
 {
-    core_.NextFetch = 1;
-    for (const SettingExchange& e : SweepPointSettings(*core_.SweepResultTable_, point, fields_))
+    core_.nextFetch_ = 1;
+    for (const SettingExchange& e : SweepPointSettings(*core_.sweepResultTable_, point, fields_))
         core_.SetAndVerify(e.setting, e.query, e.expected);
     core_.WaitSettleTime();
     core_.SendCommand(QStringLiteral("TRIG"));
@@ -61,27 +80,27 @@ void SweepRun::TakeReading(const DecodedReply& reading)
         row = point_ + pointCount_;
     if (row > 0)
         for (int i = 0; i < reading.fitted; ++i)
-            core_.SweepResultTable_->SetCell(4 + reading.slot[i], row, reading.fit[i].text);
+            core_.sweepResultTable_->SetCell(4 + reading.slot[i], row, reading.fit[i].text);
 }
 
 void SweepRun::AfterReply()
 {
     InstrumentCore& c = core_;
-    c.LCRTimer->stop();
+    c.pollTimer_->stop();
     SweepRunState s = State();
     const int point = s.currentPoint;
-    const SweepAfterReply next = AfterSweepReply(s, c.CurrentSettings.ALCOn == 1);
+    const SweepAfterReply next = AfterSweepReply(s, c.settings_.ALCOn == 1);
     Keep(s);
     switch (next) {
     case SweepAfterReply::Retrigger:
     case SweepAfterReply::NextPoint:
-        c.StepTimer->start();
+        c.stepTimer_->start();
         break;
     case SweepAfterReply::EndRun:
-        StoreSweepResults(*c.SweepResultTable_, s, compare_, c.SweepValuesA, c.SweepValuesB);
+        StoreSweepResults(*c.sweepResultTable_, s, compare_, c.sweepValuesA_, c.sweepValuesB_);
         break;
     }
-    c.NextFetch = 1;
+    c.nextFetch_ = 1;
     emit c.SweepPointMeasured(point);
     if (next == SweepAfterReply::EndRun)
         emit c.SweepRunEnded();
@@ -91,16 +110,16 @@ void SweepRun::Tick()
 {
     InstrumentCore& c = core_;
     // The first point is triggered three times with ALC on, as the list's first step.
-    if (AlcExtraTrigger(c.CurrentSettings.ALCOn == 1, c.alcTriggers_)) {
+    if (AlcExtraTrigger(c.settings_.ALCOn == 1, c.alcTriggers_)) {
         c.SendCommand(QStringLiteral("TRIG"));
-        c.LCRTimer->start();
+        c.pollTimer_->start();
         ++c.alcTriggers_;
         return;
     }
     if (c.Phase() != RunPhase::Running)
         return;
     RunPoint(point_);
-    c.LCRTimer->start();
+    c.pollTimer_->start();
     emit c.SweepPointCurrent(point_);
 }
 
@@ -122,6 +141,6 @@ void SweepRun::Apply(const SweepRunStateRow& row)
 void SweepRun::RemoveAll()
 {
     SweepRunState s = State();
-    RemoveAllSweepResults(*core_.SweepResultTable_, core_.SweepValuesA, core_.SweepValuesB, s);
+    RemoveAllSweepResults(*core_.sweepResultTable_, core_.sweepValuesA_, core_.sweepValuesB_, s);
     Keep(s);
 }

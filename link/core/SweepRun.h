@@ -4,7 +4,9 @@
 // lead to, Terminate and "Remove All". The rules are SweepRunner's; its small
 // run state is taken from here and the core's run phase and written back.
 #include "link/core/ReplyOwner.h"
+#include "sweepgraph/core/GraphSettings.h"
 #include "sweepgraph/core/SweepRunner.h"
+#include "sweepgraph/core/SweepSetup.h"
 
 class InstrumentCore;
 
@@ -26,6 +28,13 @@ public:
     void Apply(const SweepRunStateRow& row);
     // "Remove All" after its question: table, both stores, the first run current.
     void RemoveAll();
+    // The sweep parameter panel's set-up: the table laid out, both stores
+    // emptied and `traces` preset for the function and monitors. False, and
+    // nothing changed, when a field of `p` is no number.
+    bool SetUp(const SweepParameters& p, bool decimalComma, std::array<GraphTrace, kGraphTraces>& traces);
+    // The graph parameters' Ok: "No Compare" drops a stored comparison run
+    // (its rows and store) and the first run is the one measured next.
+    GraphOk ApplyGraphSettings(const GraphSettings& settings);
     // The set-up laid out `points` points; no comparison run is stored.
     void SetUpPoints(int points)
     {

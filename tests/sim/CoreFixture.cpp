@@ -82,20 +82,19 @@ RunEvents::RunEvents(InstrumentCore& core)
 
 CoreFixture::CoreFixture(int comPort) : sim(StartInstrument(comPort)), port(comPort)
 {
-    core.SetWaiter(RecordingWaiter(pauses, *sim, *core.LCRCom));
+    core.SetWaiter(RecordingWaiter(pauses, *sim, *core.LCRCom()));
 }
 
 CoreFixture::~CoreFixture()
 {
-    core.LCRTimer->stop();
-    core.StepTimer->stop();
-    core.LCRCom->Close();
+    core.StopTimers();
+    core.LCRCom()->Close();
 }
 
 bool CoreFixture::OpenPort(int baudIndex)
 {
     PortOpen::SetBaudIndex(core, baudIndex);
-    core.LCRCom->SetPortNumber(port);
+    core.LCRCom()->SetPortNumber(port);
     QString error;
-    return core.LCRCom->Open(&error);
+    return core.LCRCom()->Open(&error);
 }

@@ -84,10 +84,8 @@ FormFixture::FormFixture(int comPort) : port(comPort)
 FormFixture::~FormFixture()
 {
     if (form) {
-        form->Core()->LCRTimer->stop();
-        form->Core()->StepTimer->stop();
-        form->Core()->ALCTimer->stop();
-        form->Core()->LCRCom->Close();
+        form->Core()->StopTimers();
+        form->Core()->LCRCom()->Close();
     }
     form.reset();
     sim.reset();
@@ -96,15 +94,15 @@ FormFixture::~FormFixture()
 bool FormFixture::OpenPort(int baudIndex)
 {
     PortOpen::SetBaudIndex(*form->Core(), baudIndex);
-    form->Core()->LCRCom->SetPortNumber(port);
+    form->Core()->LCRCom()->SetPortNumber(port);
     RecordWaits();
     QString error;
-    return form->Core()->LCRCom->Open(&error);
+    return form->Core()->LCRCom()->Open(&error);
 }
 
 void FormFixture::RecordWaits()
 {
-    form->Core()->SetWaiter(RecordingWaiter(waits, *sim, *form->Core()->LCRCom));
+    form->Core()->SetWaiter(RecordingWaiter(waits, *sim, *form->Core()->LCRCom()));
 }
 
 void FormFixture::RealWaits() { form->Core()->SetWaiter(nullptr); }

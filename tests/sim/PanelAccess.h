@@ -48,7 +48,7 @@ struct ReadingCounter {
     explicit ReadingCounter(FormFixture& f) : label(Ctl<QLabel>(f, "MeasDispFunc1ValueSta"))
     {
         label->clear();
-        QObject::connect(f->Core()->LCRCom, &SerialLink::RxChar, label, [this] {
+        QObject::connect(f->Core()->LCRCom(), &SerialLink::RxChar, label, [this] {
             if (label->text().isEmpty())
                 return;
             ++readings;
@@ -64,14 +64,14 @@ struct ReadingCounter {
 inline void PollPanel(FormFixture& f, int intervalMs)
 {
     PlaceOnPanel(f.form.get(), Page::MeasDisplay, 1);
-    f->Core()->CurrentSettings.TrigSource = 1;
-    f->Core()->CurrentSettings.MeasRange = 5;
-    f->Core()->CurrentSettings.Mon1Param = 0;
-    f->Core()->CurrentSettings.Mon2Param = 0;
+    f->Core()->SetSetting(&PanelSettings::TrigSource, 1);
+    f->Core()->SetSetting(&PanelSettings::MeasRange, 5);
+    f->Core()->SetSetting(&PanelSettings::Mon1Param, 0);
+    f->Core()->SetSetting(&PanelSettings::Mon2Param, 0);
     f.sim->Set(QStringLiteral("COMP:STAT"), QStringLiteral("ON"));
     f.sim->ClearLines();
-    f->Core()->LCRTimer->setInterval(intervalMs);
-    f->Core()->PollReady = true;
-    f->Core()->NextFetch = 1;
-    f->Core()->LCRTimer->start();
+    f->Core()->SetPollInterval(intervalMs);
+    f->Core()->SetPollReady(true);
+    f->Core()->SetNextFetch(1);
+    f->Core()->ResumePolling();
 }

@@ -32,11 +32,11 @@ void PlaceOnPanel(TLCRForm* w, int page, int field)
     w->Core()->SetLinkOnline(true);
     EditPanel(w)->PowerOn = true;
     w->Core()->SetIdentity({QStringLiteral("KRT-3190"), w->Core()->FWVersion(), w->Core()->SerialNo()});
-    w->Core()->CurrentPage = page;
-    w->Core()->CursorField = field;
+    w->Core()->SetCurrentPage(page);
+    w->Core()->SetCursorField(field);
     EditPanel(w)->PrevCursorField = field;
-    w->Core()->CurrentSettings.MeasFunction = 1;
-    w->Core()->CurrentSettings.TrigSource = 4;
+    w->Core()->SetSetting(&PanelSettings::MeasFunction, 1);
+    w->Core()->SetSetting(&PanelSettings::TrigSource, 4);
     EditPanel(w)->CompOn = 1;
     EditPanel(w)->CompAux = 1;
     EditPanel(w)->CompMode = 1;

@@ -66,10 +66,10 @@ int main(int argc, char** argv)
     }
     PlaceOnPanel(f.form.get(), Page::MeasDisplay, 0);
     EditPanel(f)->CompOn = 0;
-    f->Core()->CurrentSettings.AvgCount = 1;
+    f->Core()->SetSetting(&PanelSettings::AvgCount, 1);
     f->Panel()->SoftKeyPressed(3);
     f->show();
-    WriteSteps(*f->Core()->ListSetupTable, steps);
+    WriteSteps(*f->Core()->ListSetupTable(), steps);
     Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->setText(QStringLiteral("1"));
 
     // The real waits, each one noted.
@@ -80,8 +80,8 @@ int main(int argc, char** argv)
         ++waits;
         SleepMs(ms);
     });
-    const int pollMs = f->Core()->LCRTimer->interval();
-    const int stepTimerMs = f->Core()->StepTimer->interval();
+    const int pollMs = f->Core()->PollInterval();
+    const int stepTimerMs = f->Core()->StepInterval();
 
     QElapsedTimer clock;
     clock.start();
@@ -93,9 +93,9 @@ int main(int argc, char** argv)
     const double wallMs = clock.nsecsElapsed() / 1e6;
     const long long prescribedMs = waitedMs + static_cast<long long>(steps) * pollMs
                                    + static_cast<long long>(steps - 1) * stepTimerMs;
-    const int rows = f->Core()->ListMeasTable->RowCount() - 1;
+    const int rows = f->Core()->ListMeasTable()->RowCount() - 1;
     std::printf("steps run:             %d (rows %d, last verdict %s)\n", steps, rows,
-                qPrintable(f->Core()->ListMeasTable->Cell(ResultCol::Verdict, rows)));
+                qPrintable(f->Core()->ListMeasTable()->Cell(ResultCol::Verdict, rows)));
     std::printf("waits of the run:      %lld ms in %d waits\n", waitedMs, waits);
     std::printf("prescribed:            %lld ms (waits + %d x %d ms poll + %d x %d ms step timer)\n", prescribedMs,
                 steps, pollMs, steps - 1, stepTimerMs);
@@ -104,8 +104,8 @@ int main(int argc, char** argv)
                 (wallMs - prescribedMs) / steps);
 
     // A million rows through the run's row path, then the grid follows the last.
-    ListResultTable& table = *f->Core()->ListMeasTable;
-    StepTable& stepTable = *f->Core()->ListSetupTable;
+    ListResultTable& table = *f->Core()->ListMeasTable();
+    StepTable& stepTable = *f->Core()->ListSetupTable();
     constexpr int kRows = 1000000;
     const double rssBefore = MemoryMb("VmRSS");
     clock.start();

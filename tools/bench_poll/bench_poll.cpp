@@ -47,7 +47,7 @@ public:
         label_->clear();
         label_->installEventFilter(this);
         // Runs after the program's own receive handler.
-        QObject::connect(f->Core()->LCRCom, &SerialLink::RxChar, this, [this] {
+        QObject::connect(f->Core()->LCRCom(), &SerialLink::RxChar, this, [this] {
             if (label_->text().isEmpty())
                 return;
             ++readings;
@@ -136,7 +136,7 @@ int Faults(FormFixture& f, int seconds, int baud)
         wall.start();
         Run(seconds);
         // Let the reply on its way arrive before counting.
-        f->Core()->LCRTimer->stop();
+        f->Core()->StopPolling();
         Run(1);
         p.readings = watch.readings;
         p.whole = f.sim->WholeReplies(kPoll) - whole0;
@@ -145,10 +145,10 @@ int Faults(FormFixture& f, int seconds, int baud)
                     p.readings, p.perSecond, p.whole, p.whole - p.readings);
         PrintTimes("  reply to handled", watch.writtenUs);
         PrintTimes("  reply to paint", watch.paintedUs);
-        f->Core()->PollReady = true;
-        f->Core()->LCRTimer->start();
+        f->Core()->SetPollReady(true);
+        f->Core()->ResumePolling();
     }
-    f->Core()->LCRTimer->stop();
+    f->Core()->StopPolling();
     std::printf("with faults: %.1f %% of the rate without\n", 100.0 * phases[1].perSecond / phases[0].perSecond);
     std::printf("boxes shown       %zu\n", f.boxes.boxes.size());
     return 0;
@@ -181,8 +181,8 @@ int Bursts(FormFixture& f, int seconds)
         f->Panel()->SetSpeed(speed.code);
         for (int fifo : {8, 14}) {
             f.sim->SetReceiveFifo(fifo);
-            f->Core()->PollReady = true;
-            f->Core()->LCRTimer->start();
+            f->Core()->SetPollReady(true);
+            f->Core()->ResumePolling();
             ReadingWatch watch(f);
             const int whole0 = f.sim->WholeReplies(kPoll);
             const int asked0 = f.sim->Count(kPoll);
@@ -190,7 +190,7 @@ int Bursts(FormFixture& f, int seconds)
             wall.start();
             Run(seconds);
             // Let the reply on its way arrive before counting.
-            f->Core()->LCRTimer->stop();
+            f->Core()->StopPolling();
             Run(1);
             const int whole = f.sim->WholeReplies(kPoll) - whole0;
             const int asked = f.sim->Count(kPoll) - asked0;
@@ -221,27 +221,27 @@ int Fast(FormFixture& f, QApplication& app, int seconds)
         std::fprintf(stderr, "the simulated instrument was not identified\n");
         return 1;
     }
-    f->Core()->CurrentPage = Page::MeasDisplay;
+    f->Core()->SetCurrentPage(Page::MeasDisplay);
     EditPanel(f)->PowerOn = true;
-    f->Core()->CurrentSettings.MeasFunction = 1;
-    f->Core()->CurrentSettings.Mon1Param = 1;
-    f->Core()->CurrentSettings.Mon2Param = 2;
-    f->Core()->CurrentSettings.TrigSource = 1;
-    f->Core()->CurrentSettings.MeasSpeed = 3;
-    f->Core()->LCRTimer->setInterval(100);
-    f->Core()->PollReady = true;
-    f->Core()->NextFetch = 1;
+    f->Core()->SetSetting(&PanelSettings::MeasFunction, 1);
+    f->Core()->SetSetting(&PanelSettings::Mon1Param, 1);
+    f->Core()->SetSetting(&PanelSettings::Mon2Param, 2);
+    f->Core()->SetSetting(&PanelSettings::TrigSource, 1);
+    f->Core()->SetSetting(&PanelSettings::MeasSpeed, 3);
+    f->Core()->SetPollInterval(100);
+    f->Core()->SetPollReady(true);
+    f->Core()->SetNextFetch(1);
 
     ReadingWatch watch(f);
     QElapsedTimer wall;
     const std::clock_t cpu0 = std::clock();
     wall.start();
-    f->Core()->LCRTimer->start();
+    f->Core()->ResumePolling();
     QTimer::singleShot(seconds * 1000, &app, [&] { app.quit(); });
     app.exec();
     const double elapsed = wall.elapsed() / 1000.0;
     const double cpu = double(std::clock() - cpu0) / CLOCKS_PER_SEC;
-    f->Core()->LCRTimer->stop();
+    f->Core()->StopPolling();
 
     std::printf("duration          %.1f s\n", elapsed);
     std::printf("readings          %d (%.2f per second)\n", watch.readings, watch.readings / elapsed);

@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     w->show();
     w->SetTabShown(w->SweepGraphTab(), true);
     w->LCRPag()->setCurrentWidget(w->SweepGraphTab());
-    w->Core()->CurrentPage = Page::SweepGraph;
+    w->Core()->SetCurrentPage(Page::SweepGraph);
     Ctl<QPushButton>(w, "SweepParaBtn")->click();
     Ctl<QComboBox>(w, "SweepGraphMon1Box")->setCurrentIndex(
         Ctl<QComboBox>(w, "SweepGraphMon1Box")->findText(QStringLiteral("Z")));
@@ -68,9 +68,10 @@ int main(int argc, char** argv)
     Ctl<QPushButton>(w, "SweepGraphOkBtn")->click();
 
     // The instrument's reading follows the point being measured.
-    QObject::connect(w->Core()->StepTimer, &QTimer::timeout, [&] { f.sim->Set(QStringLiteral("FETC:IMP"), PointReading(w->Core()->Sweep().Point())); });
+    QObject::connect(w->Core(), &InstrumentCore::SweepPointCurrent,
+                     [&](int point) { f.sim->Set(QStringLiteral("FETC:IMP"), PointReading(point)); });
     f.sim->Set(QStringLiteral("FETC:IMP"), PointReading(1));
-    const int poll = w->Core()->LCRTimer->interval();
+    const int poll = w->Core()->PollInterval();
     QElapsedTimer run;
     run.start();
     Ctl<QPushButton>(w, "SweepGraphStartBtn")->click();
@@ -84,10 +85,12 @@ int main(int argc, char** argv)
                 (wall - prescribed) / points);
 
     // A first run and a comparison run of 1000 points each, in the table and the stores.
-    SweepResultTable& table = *w->Core()->SweepResultTable_;
+    SweepResultTable& table = *w->Core()->SweepResults();
     const int full = 1000;
     table.SetRowCount(2 * full + 1);
     w->Core()->Sweep().Place(w->Core()->Sweep().RunNumber(), w->Core()->Sweep().Point(), full);
+    auto storeA = std::make_unique<SweepRunStore>();
+    auto storeB = std::make_unique<SweepRunStore>();
     for (int r = 1; r <= 2 * full; ++r) {
         const int j = (r - 1) % full + 1;
         table.SetCell(0, r, QString::number(r));
@@ -100,11 +103,12 @@ int main(int argc, char** argv)
         table.SetCell(7, r, QStringLiteral(" 1.000  V"));
         for (int t = 0; t < 4; ++t) {
             if (r <= full)
-                w->Core()->SweepValuesA[t][j] = table.Cell(4 + t, r);
+                (*storeA)[t][j] = table.Cell(4 + t, r);
             else
-                w->Core()->SweepValuesB[t][j] = table.Cell(4 + t, r);
+                (*storeB)[t][j] = table.Cell(4 + t, r);
         }
     }
+    w->Core()->SetSweepValues(*storeA, *storeB);
     // The plot of a point as the receive handler calls it, through a first run of 1000
     // points on the shown window, each followed by its repaint.
     w->Core()->Sweep().Place(1, w->Core()->Sweep().Point(), full);
