@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/LcdStyle.h"
 #include "platform/RadioGroup.h"
+#include "sweepgraph/NominalInput.h"
 #include "sweepgraph/core/SweepChecks.h"
 
 #include <QComboBox>
@@ -174,29 +175,20 @@ void ListSetupView::SweepLevelTypeBoxChange()
         sweepLevel_->setText(*text);
 }
 
-// The nominal's unit list follows the function's family; the first unit is chosen.
-void ListSetupView::FillSweepNomUnits()
-{
-    sweepNomUnit_->clear();
-    sweepNomUnit_->addItems(NominalUnitList(sweepFun_->currentText()));
-    sweepNomUnit_->setCurrentIndex(0);
-}
-
 void ListSetupView::SweepFunBoxChange()
 {
     if (NominalInputShown(sweepMon1_->currentText(), sweepMon2_->currentText()))
-        FillSweepNomUnits();
+        NominalInput::FillUnits(sweepNomUnit_, sweepFun_->currentText());
 }
 
 void ListSetupView::SweepMonBoxChange()
 {
-    const bool shown = NominalInputShown(sweepMon1_->currentText(), sweepMon2_->currentText());
-    for (QWidget* w : std::initializer_list<QWidget*> {sweepNomLab_, sweepNom_, sweepNomUnitLab_, sweepNomUnit_})
-        w->setVisible(shown);
+    const bool shown = NominalInput::FollowMonitors({sweepNomLab_, sweepNom_, sweepNomUnitLab_, sweepNomUnit_},
+                                                    sweepMon1_->currentText(), sweepMon2_->currentText());
     if (shown) {
         sweepOk_->move(348, 328);
         sweepCancel_->move(348, 384);
-        FillSweepNomUnits();
+        NominalInput::FillUnits(sweepNomUnit_, sweepFun_->currentText());
     } else {
         sweepOk_->move(204, 376);
         sweepCancel_->move(348, 376);

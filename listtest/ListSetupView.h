@@ -107,7 +107,6 @@ private:
     void SweepMonBoxChange();
     void SweepFreqTypeBoxChange();
     void SweepLevelTypeBoxChange();
-    void FillSweepNomUnits();
     // The dialog's controls as the checks and the generator read them, and what they judge against.
     ListSweep::SweepDialog SweepValues() const;
     ListSweep::Context SweepContext() const;

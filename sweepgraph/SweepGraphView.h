@@ -136,7 +136,6 @@ private:
     void SetCompareRowsEnabled(bool on);
     void SetPanelOpen(bool open, int page);
     QLineEdit* FieldEdit(SweepField field) const;
-    void FillNomUnits();
 
     QWidget* const tab_;
     InstrumentCore* const core_;

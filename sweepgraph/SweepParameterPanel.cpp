@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/LcdStyle.h"
 #include "platform/RadioGroup.h"
+#include "sweepgraph/NominalInput.h"
 #include "sweepgraph/SweepChart.h"
 
 #include <QChartView>
@@ -185,25 +186,15 @@ void SweepGraphView::TypeGroupClick()
 void SweepGraphView::FunBoxChange()
 {
     if (NominalInputShown(Mon1Box->currentText(), Mon2Box->currentText()))
-        FillNomUnits();
+        NominalInput::FillUnits(NomUnitBox, FunBox->currentText());
 }
 
 void SweepGraphView::MonBoxChange()
 {
-    const bool shown = NominalInputShown(Mon1Box->currentText(), Mon2Box->currentText());
-    for (QWidget* w : std::initializer_list<QWidget*> {NomLab, NomEdit, NomUnitLap, NomUnitBox})
-        w->setVisible(shown);
-    if (shown)
-        FillNomUnits();
+    if (NominalInput::FollowMonitors({NomLab, NomEdit, NomUnitLap, NomUnitBox}, Mon1Box->currentText(),
+                                     Mon2Box->currentText()))
+        NominalInput::FillUnits(NomUnitBox, FunBox->currentText());
     ParaPanel->setFocus();
-}
-
-// The nominal's unit list follows the function's family; the first unit is chosen.
-void SweepGraphView::FillNomUnits()
-{
-    NomUnitBox->clear();
-    NomUnitBox->addItems(NominalUnitList(FunBox->currentText()));
-    NomUnitBox->setCurrentIndex(0);
 }
 
 void SweepGraphView::LevelTypeBoxChange()
