@@ -17,9 +17,17 @@
 #include <QtTest>
 
 namespace {
-// A quicker poll than FAST's 100 ms on the core's own timer: the lines are the
-// same, the test is shorter.
-void QuickPoll(CoreFixture& f) { f->SetPollInterval(30); }
+// The port open at 115200 baud, the panel on `page`, one reading a trigger.
+// The poll is quicker than FAST's 100 ms: the lines are the same, the test shorter.
+bool OnPage(CoreFixture& f, int page)
+{
+    if (!f.OpenPort(5))
+        return false;
+    f->SetPollInterval(30);
+    f->SetCurrentPage(page);
+    f->SetSetting(&PanelSettings::AvgCount, 1);
+    return true;
+}
 
 const QString kCap = QStringLiteral("Cs-Rs|Freq(kHz)|1.000|Level(V)|1.00|OFF|OFF|Primary|nF|1.00000|2.00000");
 const QString kInd = QStringLiteral("Lp-Q|Freq(kHz)|2.000|Level(V)|1.00|OFF|OFF|OFF|mH|0|0");
@@ -42,9 +50,7 @@ private slots:
     void thePanelPollDecodesOnTheCoresOwnCycle()
     {
         CoreFixture f;
-        QVERIFY(f.OpenPort(5));
-        QuickPoll(f);
-        f->SetCurrentPage(Page::MeasDisplay);
+        QVERIFY(OnPage(f, Page::MeasDisplay));
         f->SetSetting(&PanelSettings::MeasFunction, Function::CsRs);
         f->SetSetting(&PanelSettings::Mon1Param, 1); // Z
         f->SetSetting(&PanelSettings::TrigSource, 1);
@@ -67,10 +73,8 @@ private slots:
     void theComparatorFieldComesBeforeTheReading()
     {
         CoreFixture f;
-        QVERIFY(f.OpenPort(5));
-        QuickPoll(f);
+        QVERIFY(OnPage(f, Page::BinMeas));
         f.sim->Set(QStringLiteral("COMP:STAT"), QStringLiteral("ON"));
-        f->SetCurrentPage(Page::BinMeas);
         f->SetSetting(&PanelSettings::MeasFunction, Function::CsRs);
         f->SetSetting(&PanelSettings::TrigSource, 1);
         f->SetCompOn(1);
@@ -93,10 +97,7 @@ private slots:
     void aListOfTwoStepsForTwoLoops()
     {
         CoreFixture f;
-        QVERIFY(f.OpenPort(5));
-        QuickPoll(f);
-        f->SetCurrentPage(Page::ListMeas);
-        f->SetSetting(&PanelSettings::AvgCount, 1);
+        QVERIFY(OnPage(f, Page::ListMeas));
         FillStepTable(*f->ListSetupTable(), {kCap, kInd});
         RunEvents events(f.core);
 
@@ -140,10 +141,7 @@ private slots:
     void aStepModeListWaitsForEachStart()
     {
         CoreFixture f;
-        QVERIFY(f.OpenPort(5));
-        QuickPoll(f);
-        f->SetCurrentPage(Page::ListMeas);
-        f->SetSetting(&PanelSettings::AvgCount, 1);
+        QVERIFY(OnPage(f, Page::ListMeas));
         FillStepTable(*f->ListSetupTable(), {kCap, kInd});
         RunEvents events(f.core);
         QCOMPARE(f->StartList(QStringLiteral("1"), false).kind, ListStart::FreshRun);
@@ -162,10 +160,7 @@ private slots:
     void alcTriggersTheFirstStepThreeTimes()
     {
         CoreFixture f;
-        QVERIFY(f.OpenPort(5));
-        QuickPoll(f);
-        f->SetCurrentPage(Page::ListMeas);
-        f->SetSetting(&PanelSettings::AvgCount, 1);
+        QVERIFY(OnPage(f, Page::ListMeas));
         f->SetSetting(&PanelSettings::ALCOn, 1);
         FillStepTable(*f->ListSetupTable(), {kInd, kInd});
         RunEvents events(f.core);
@@ -183,10 +178,7 @@ private slots:
     void aSweepOfFivePoints()
     {
         CoreFixture f;
-        QVERIFY(f.OpenPort(5));
-        QuickPoll(f);
-        f->SetCurrentPage(Page::SweepGraph);
-        f->SetSetting(&PanelSettings::AvgCount, 1);
+        QVERIFY(OnPage(f, Page::SweepGraph));
         f->SetSweepSetup({QStringLiteral("Cs-Rs"), QStringLiteral("Z"), QStringLiteral("OFF")});
         SweepParameters p;
         p.startText = QStringLiteral("1");
