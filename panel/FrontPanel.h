@@ -104,8 +104,6 @@ public:
     // Send shows CurrentPage and tells the instrument; Redraw only puts the
     // cursor on the title and redraws the soft keys.
     void SwitchPage(SendMode mode);
-    // To ENLARGE DISPLAY from another page (Meas key and title key 1 in enlarge mode).
-    void EnterEnlargeDisplay();
 
     // ---- What the window shows through the panel ----
     // One decoded slot of a reading (0 primary, 1 secondary, 2 and 3 the monitors)
@@ -120,7 +118,6 @@ public:
     void ShowLockIcon(bool shown);
     // "Failed !  ALC can,t regulate ! " in the status strip, or nothing.
     void ShowAlcFailure(bool shown);
-    bool AlcFailureShown() const;
     // The line went away: power off, pages and soft keys hidden, power key white.
     void PowerOffByLineLoss();
     // The live log: what its header names of `page`, the LOG line's text there,
@@ -134,8 +131,6 @@ public:
     // index of its soft keys, or a value in the setting's own unit.
     enum class ArgKind { Preset, Value };
 
-    // Power-on: every setting to its default, stored, shown and sent.
-    void ApplyPowerOnDefaults();
 
     // One handler per setting: shows it on every page and sends it with its
     // read-back. Send sends; Redraw only redraws.
@@ -177,25 +172,32 @@ public:
 
     // ---- Cursor, soft keys and numeric entry ----
     void MoveCursor(int direction);
-    void HighlightField(const QString& mode);
     // Soft keys: 1..5 act on the selected field, 0 only redraws the five pictures.
     void SoftKeyPressed(int key);
-    // Draws the selected field's keys as key 0 does, without sending anything.
-    void RedrawSoftKeys();
     // Loads five soft-key pictures (file names in the picture folder) into View1Ima..View5Ima.
     void ShowSoftKeys(const std::array<QString, 5>& pictures);
-    // The option pickers behind the function, monitor and open-test fields.
-    void FunctionSoftKey(int key);
-    void MonitorSoftKey(int key);
-    void CompOpenSoftKey(int key);
     void NumericKeyPressed(int code);
-    // False when the typed text is no number: the entry then stays open.
-    bool CommitNumericEntry();
     // A number is being typed: the entry panel is shown.
     bool NumberTyped() const;
     void CloseNumericEntry();
 
 private:
+    // Steps of the keys and handlers, for the panel itself.
+    // To ENLARGE DISPLAY from another page (Meas key and title key 1 in enlarge mode).
+    void EnterEnlargeDisplay();
+    bool AlcFailureShown() const;
+    // Power-on: every setting to its default, stored, shown and sent.
+    void ApplyPowerOnDefaults();
+    void HighlightField(const QString& mode);
+    // Draws the selected field's keys as key 0 does, without sending anything.
+    void RedrawSoftKeys();
+    // The option pickers behind the function, monitor and open-test fields.
+    void FunctionSoftKey(int key);
+    void MonitorSoftKey(int key);
+    void CompOpenSoftKey(int key);
+    // False when the typed text is no number: the entry then stays open.
+    bool CommitNumericEntry();
+
     // The soft-key dispatcher's handlers (panel/SoftKeys.cpp).
     struct Keys;
 
