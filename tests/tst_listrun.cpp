@@ -136,24 +136,21 @@ private slots:
     {
         QTest::addColumn<QString>("step");
         QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<int>("freqValue");
-        QTest::newRow("kHz and V") << kDefault << QStringList {"Cs-Rs", "OFF", "OFF", "1.000 kHz", "1.00 V"} << 100000;
+        QTest::newRow("kHz and V") << kDefault << QStringList {"Cs-Rs", "OFF", "OFF", "1.000 kHz", "1.00 V"};
         QTest::newRow("Hz and mA") << "Lp-Q|Freq(Hz)|50.00|Level(mA)|2.00|Z|D|0|0"
-                                   << QStringList {"Lp-Q", "Z", "D", "50.00 Hz", "2.00 mA"} << 5000;
+                                   << QStringList {"Lp-Q", "Z", "D", "50.00 Hz", "2.00 mA"};
         QTest::newRow("DCR leaves frequency and level empty") << "DCR|||||OFF|OFF|0|0"
-                                                              << QStringList {"DCR", "OFF", "OFF", "", ""} << 0;
+                                                              << QStringList {"DCR", "OFF", "OFF", "", ""};
         QTest::newRow("frequency no number") << "Cs-Rs|Freq(kHz)|x|Level(V)|1.00|OFF|OFF|0|0"
-                                             << QStringList {"Cs-Rs", "OFF", "OFF", "x kHz", "1.00 V"} << 0;
+                                             << QStringList {"Cs-Rs", "OFF", "OFF", "x kHz", "1.00 V"};
     }
     void rowTexts()
     {
         QFETCH(QString, step);
         QFETCH(QStringList, texts);
-        QFETCH(int, freqValue);
         std::unique_ptr<StepTable> t(TableOf({step}));
         const StepRunTexts r = RunTextsOfStep(*t, 1);
         QCOMPARE((QStringList {r.function, r.mon1, r.mon2, r.freq, r.level}), texts);
-        QCOMPARE(StepFreqValue(*t, 1), freqValue);
     }
 
     // Opening and filling result rows as the run does: the verdict only where the step has limits.

@@ -226,17 +226,12 @@ private slots:
         QCOMPARE(s.points[0], (QList<QPointF> {{3, 9}, {4, 0}}));
     }
 
-    void limitTexts()
+    // The limit fields take a series' lowest and highest value in this form.
+    void generalFloatText()
     {
-        SeriesExtent e;
-        QCOMPARE(LimitTextsOf(e).upper, QStringLiteral("0"));
-        QCOMPARE(LimitTextsOf(e).lower, QStringLiteral("0"));
-        e.Add(999.999);
-        e.Add(0.25);
-        e.Add(1000);
-        QCOMPARE(LimitTextsOf(e).upper, QStringLiteral("1000"));
-        QCOMPARE(LimitTextsOf(e).lower, QStringLiteral("0.25"));
         QCOMPARE(GeneralFloatText(1.0 / 3), QStringLiteral("0.333333333333333"));
+        QCOMPARE(GeneralFloatText(1000), QStringLiteral("1000"));
+        QCOMPARE(GeneralFloatText(0.25), QStringLiteral("0.25"));
     }
 
     void unitsAfterARun()
@@ -259,30 +254,6 @@ private slots:
         QCOMPARE(LeftAxisResetRange(-3), (AxisRange {0, 999.999}));
     }
 
-    void autoRanges()
-    {
-        SweepExtents ex;
-        std::array<bool, 8> shown {true, true, false, false, false, false, false, false};
-        QCOMPARE(ex.AutoRanges(shown, false).left, (AxisRange {0, 999.999}));
-        ex.Add(0, 1, 5);
-        ex.Add(0, 100, -2);
-        ex.Add(1, 0.5, 7);
-        ex.Add(2, 1000, 1e6); // hidden
-        const SweepExtents::Ranges r = ex.AutoRanges(shown, false);
-        QCOMPARE(r.left, (AxisRange {-2, 7}));
-        QCOMPARE(r.bottom, (AxisRange {0.5, 100}));
-        ex.Add(0, 0, 1);
-        QCOMPARE(ex.AutoRanges(shown, true).bottom, (AxisRange {0.5, 100}));
-        QCOMPARE(ex.AutoRanges(shown, false).bottom, (AxisRange {0, 100}));
-        ex.Clear(0);
-        ex.Clear(1);
-        ex.Add(1, 10, 4);
-        QCOMPARE(ex.AutoRanges(shown, false).left, (AxisRange {3.6, 4.4}));
-        QCOMPARE(ex.AutoRanges(shown, true).bottom, (AxisRange {5, 20}));
-        ex.Set(1, {{1, 0}, {2, 0}});
-        QCOMPARE(ex.AutoRanges(shown, false).left, (AxisRange {-1, 1}));
-        QCOMPARE(ex.AutoRanges(shown, true).bottom, (AxisRange {1, 2}));
-    }
 };
 
 QTEST_GUILESS_MAIN(SweepPlotTest)

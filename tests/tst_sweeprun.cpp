@@ -300,7 +300,7 @@ private slots:
             while (next != SweepAfterReply::EndRun) {
                 next = AfterSweepReply(s, true);
                 if (next == SweepAfterReply::Retrigger)
-                    CountAlcTrigger(s);
+                    ++s.alcTrigCount; // the run counts the extra trigger it sends
                 outcomes << next;
             }
             QCOMPARE(outcomes, (QList<SweepAfterReply> {SweepAfterReply::Retrigger, SweepAfterReply::Retrigger,
@@ -391,7 +391,7 @@ private slots:
         ctx.pointCount = 10;
         ctx.compare = true;
         SweepPlotScale scale;
-        SweepExtents extents;
+        std::array<QList<QPointF>, 8> plotted;
         int exchanges = 0;
         for (int run = 1; run <= 2; ++run) {
             QVERIFY(StartSweepRun(t, true, s).started);
@@ -406,7 +406,7 @@ private slots:
                 t.SetCell(5, row, QStringLiteral(" 1.00000  ohm"));
                 const SweepPlotPoint pt = PlotSweepPoint(scale, t, ctx, DefaultGraphColors(), point);
                 for (int k = 0; k < 4; ++k)
-                    extents.Add(pt.series[k], pt.x, pt.y[k]);
+                    plotted[pt.series[k]] << QPointF(pt.x, pt.y[k]);
                 next = AfterSweepReply(s);
             }
             StoreSweepResults(t, s, true, a, b);
@@ -414,22 +414,15 @@ private slots:
         QCOMPARE(exchanges, 2 * (5 + 9));
         QCOMPARE(t.RowCount(), 21);
         for (int series = 0; series < 8; ++series)
-            QCOMPARE(extents.Y(series).count, 10);
-        QCOMPARE(extents.Y(0).max, 11.0);
-        QCOMPARE(extents.Y(4).min, 3.0);
-        QCOMPARE(extents.X(4).max, 100.0);
+            QCOMPARE(plotted[series].size(), 10);
+        QCOMPARE(plotted[0].last().y(), 11.0);
+        QCOMPARE(plotted[4].first().y(), 3.0);
+        QCOMPARE(plotted[4].last().x(), 100.0);
         QCOMPARE(a[0][10], QStringLiteral(" 11 nF"));
         QCOMPARE(b[0][1], QStringLiteral(" 3 nF"));
         QVERIFY(a[2][1].isEmpty());
     }
 
-    void settleFrequency()
-    {
-        SweepResultTable t;
-        t.SetCell(2, 1, QStringLiteral("12.34"));
-        QCOMPARE(SweepSettleFreqValue(t, 1), 1234000);
-        QCOMPARE(SweepSettleFreqValue(t, 5), 0);
-    }
 };
 
 QTEST_GUILESS_MAIN(SweepRunTest)

@@ -176,16 +176,6 @@ StepProgram ProgramOfStep(const StepTable& table, int step)
     return p;
 }
 
-int StepFreqValue(const StepTable& table, int step)
-{
-    double f = 0;
-    if (!TryStrToFloat(table.Cell(StepCol::Freq, step), &f))
-        return 0;
-    const bool kilo = table.Cell(StepCol::FreqType, step) == QLatin1String("Freq(kHz)");
-    const double value = std::round(f * (kilo ? 100000.0 : 100.0));
-    return std::fabs(value) < 2.0e9 ? static_cast<int>(value) : 0;
-}
-
 StepRunTexts RunTextsOfStep(const StepTable& table, int step)
 {
     StepRunTexts t;

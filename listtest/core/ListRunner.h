@@ -27,10 +27,6 @@ inline constexpr const char* kListTrigger = "TRIG";
 // A DCR step sends "FUNC DCR" every time and waits no settle time.
 StepProgram ProgramOfStep(const StepTable& table, int step);
 
-// The test frequency of a step as a FreqValue (0.01 Hz), for its settle wait;
-// 0 when the cell is no number.
-int StepFreqValue(const StepTable& table, int step);
-
 // Columns 2..6 of the result row a step opens (columns 0 and 1 are the loop and
 // the step's number cell).
 StepRunTexts RunTextsOfStep(const StepTable& table, int step);

@@ -132,82 +132,11 @@ SweepSeriesPoints PlotSweepGraphPoints(SweepPlotScale& scale, const SweepResultT
     return out;
 }
 
-void SeriesExtent::Add(double v)
-{
-    min = std::min(min, v);
-    max = std::max(max, v);
-    if (v > 0)
-        minPositive = std::min(minPositive, v);
-    ++count;
-}
-
 QString GeneralFloatText(double v) { return QString::number(v, 'g', 15); }
-
-LimitTexts LimitTextsOf(const SeriesExtent& y)
-{
-    if (y.count == 0)
-        return {QStringLiteral("0"), QStringLiteral("0")};
-    return {GeneralFloatText(y.min), GeneralFloatText(y.max)};
-}
-
-AxisRange AutoAxisRange(const SeriesExtent& e, bool logarithmic, AxisRange whenEmpty)
-{
-    if (e.count == 0 || (logarithmic && !std::isfinite(e.minPositive)))
-        return whenEmpty;
-    AxisRange r {logarithmic ? e.minPositive : e.min, e.max};
-    if (r.min == r.max) {
-        if (logarithmic)
-            return {r.min / 2, r.max * 2};
-        const double room = r.min == 0 ? 1 : std::fabs(r.min) * 0.1;
-        return {r.min - room, r.max + room};
-    }
-    return r;
-}
 
 AxisRange LeftAxisResetRange(double leftMax)
 {
     return std::trunc(leftMax) > 0 ? AxisRange {0, 9999.999} : AxisRange {0, 999.999};
-}
-
-void SweepExtents::Add(int series, double x, double y)
-{
-    x_[series].Add(x);
-    y_[series].Add(y);
-}
-
-void SweepExtents::Clear(int series)
-{
-    x_[series].Clear();
-    y_[series].Clear();
-}
-
-void SweepExtents::Set(int series, const QList<QPointF>& points)
-{
-    Clear(series);
-    for (const QPointF& p : points)
-        Add(series, p.x(), p.y());
-}
-
-SweepExtents::Ranges SweepExtents::AutoRanges(const std::array<bool, kGraphTraces>& shown, bool logBottom) const
-{
-    SeriesExtent x;
-    SeriesExtent y;
-    for (int s = 0; s < kGraphTraces; ++s) {
-        if (!shown[s] || y_[s].count == 0)
-            continue;
-        for (SeriesExtent* e : {&x, &y}) {
-            const SeriesExtent& from = e == &x ? x_[s] : y_[s];
-            e->min = std::min(e->min, from.min);
-            e->max = std::max(e->max, from.max);
-            e->minPositive = std::min(e->minPositive, from.minPositive);
-            e->count += from.count;
-        }
-    }
-    Ranges r;
-    r.left = AutoAxisRange(y, false, {0, 999.999});
-    r.right = r.left;
-    r.bottom = AutoAxisRange(x, logBottom, logBottom ? AxisRange {1, 200} : AxisRange {0, 200});
-    return r;
 }
 
 std::array<QString, 4> SweepLimitUnits(const SweepResultTable& table, const SweepPlotContext& ctx)

@@ -77,60 +77,17 @@ SweepSeriesPoints PlotSweepGraphPoints(SweepPlotScale& scale, const SweepResultT
                                        const SweepPlotContext& ctx, const SweepRunStore& storeA,
                                        const SweepRunStore& storeB);
 
-// The lowest and highest value of a series, kept as points arrive.
-struct SeriesExtent {
-    double min = std::numeric_limits<double>::infinity();
-    double max = -std::numeric_limits<double>::infinity();
-    double minPositive = std::numeric_limits<double>::infinity();
-    int count = 0;
-    void Add(double v);
-    void Clear() { *this = SeriesExtent(); }
-};
-
 // The platform's general float text: up to 15 significant digits, '.' decimal point.
 QString GeneralFloatText(double v);
-
-// A series' limit texts for the limit fields: lowest and highest Y, "0" when empty.
-struct LimitTexts {
-    QString lower;
-    QString upper;
-};
-LimitTexts LimitTextsOf(const SeriesExtent& y);
 
 struct AxisRange {
     double min = 0;
     double max = 0;
     bool operator==(const AxisRange&) const = default;
 };
-// A range that shows every value; a single value gets room around it. A log axis
-// takes the positive values only.
-AxisRange AutoAxisRange(const SeriesExtent& e, bool logarithmic, AxisRange whenEmpty);
-
 // The fixed left range a series reset passes through before the axis turns
 // automatic again: 0..9999.999 when the left maximum was 1 or more, else 0..999.999.
 AxisRange LeftAxisResetRange(double leftMax);
-
-// The X and Y extents of the eight series, updated point by point at constant cost.
-class SweepExtents {
-public:
-    void Add(int series, double x, double y);
-    void Clear(int series);
-    void Set(int series, const QList<QPointF>& points);
-    const SeriesExtent& X(int series) const { return x_[series]; }
-    const SeriesExtent& Y(int series) const { return y_[series]; }
-
-    struct Ranges {
-        AxisRange left;
-        AxisRange right;
-        AxisRange bottom;
-    };
-    // Over the series that are shown.
-    Ranges AutoRanges(const std::array<bool, kGraphTraces>& shown, bool logBottom) const;
-
-private:
-    std::array<SeriesExtent, kGraphTraces> x_;
-    std::array<SeriesExtent, kGraphTraces> y_;
-};
 
 // The unit captions after a run: the units of row 1's texts (row 2 when row 1 is
 // not complete), for trace t and t + 4 alike.

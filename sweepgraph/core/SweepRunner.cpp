@@ -133,14 +133,6 @@ std::vector<SettingExchange> SweepPointSettings(const SweepResultTable& table, i
     return out;
 }
 
-int SweepSettleFreqValue(const SweepResultTable& table, int point)
-{
-    double kHz = 0;
-    if (!TryStrToFloat(table.Cell(2, point), &kHz))
-        return 0;
-    return static_cast<int>(std::lround(kHz * 100000));
-}
-
 SweepStart StartSweepRun(SweepResultTable& table, bool compareSelected, SweepRunState& state, bool alcOn)
 {
     if (state.phase != RunPhase::Idle)
@@ -192,8 +184,6 @@ SweepAfterReply AfterSweepReply(SweepRunState& state, bool alcOn)
     ++state.currentPoint;
     return SweepAfterReply::NextPoint;
 }
-
-void CountAlcTrigger(SweepRunState& state) { ++state.alcTrigCount; }
 
 void TerminateSweepRun(SweepRunState& state)
 {

@@ -39,10 +39,6 @@ SettingExchange NominalSetting(const QString& nominalText, const QString& unit, 
 std::optional<SettingExchange> FrequencySetting(const QString& freq, const QString& freqType);
 std::optional<SettingExchange> LevelSetting(const QString& level, const QString& levelType);
 
-// The FreqValue (0.01 Hz) the settle wait uses for a sweep point: column 2 (kHz)
-// of the point's row x 100000; 0 when it is no number.
-int SweepSettleFreqValue(const SweepResultTable& table, int point);
-
 // The run state the sweep keeps between Start, the replies and Terminate.
 struct SweepRunState {
     int sweepRun = 1;   // 1 the first run, 2 the comparison run
@@ -68,12 +64,11 @@ SweepStart StartSweepRun(SweepResultTable& table, bool compareSelected, SweepRun
 int SweepRowOfPoint(const SweepRunState& state, int point);
 
 // What a reply leads to. With ALC on, the first two replies after a Start are not
-// decoded: the step timer triggers again (Retrigger, then CountAlcTrigger on its
-// tick). Otherwise the point is decoded and plotted, then the next point (step
+// decoded: the step timer triggers again (Retrigger; the run counts the extra
+// trigger on its tick). Otherwise the point is decoded and plotted, then the next point (step
 // timer) or, after the last, the run is stored and ends with "OK".
 enum class SweepAfterReply { Retrigger, NextPoint, EndRun };
 SweepAfterReply AfterSweepReply(SweepRunState& state, bool alcOn = false);
-void CountAlcTrigger(SweepRunState& state);
 
 // Terminate: idle, nothing stored.
 void TerminateSweepRun(SweepRunState& state);

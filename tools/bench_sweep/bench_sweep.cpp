@@ -1,10 +1,10 @@
-// Sweep plot benchmark: the cost of turning result texts into chart points and
-// automatic axis ranges, without a chart. A table of 2 x 1000 points (a first
-// and a comparison run, four traces each, prefixes changing along the sweep):
-//  - the whole redraw: points of eight series, their extents, the axis ranges
-//    and the sixteen limit texts;
-//  - the live plot: point by point through a run, with the extents and limit
-//    texts kept up to date, the first 100 points timed against the last 100.
+// Sweep plot benchmark: the cost of turning result texts into chart points,
+// without a chart (the chart's own cost is bench_chart's). A table of 2 x 1000
+// points (a first and a comparison run, four traces each, prefixes changing
+// along the sweep):
+//  - the whole redraw: the points of eight series;
+//  - the live plot: point by point through a run, the first 100 points timed
+//    against the last 100.
 //
 //   bench_sweep [repeats]     (default 50)
 #include "common/MeasText.h"
@@ -73,8 +73,6 @@ int main(int argc, char** argv)
     ctx.compare = true;
     ctx.pointCount = kPoints;
     const GraphColorTable colors = DefaultGraphColors();
-    std::array<bool, kGraphTraces> shown;
-    shown.fill(true);
 
     std::vector<double> redraw;
     std::vector<double> first100;
@@ -86,23 +84,15 @@ int main(int argc, char** argv)
         timer.start();
         SweepPlotScale scale;
         const SweepSeriesPoints s = PlotSweepGraphPoints(scale, table, ctx, a, b);
-        SweepExtents extents;
-        QStringList limits;
-        for (int k = 0; k < kGraphTraces; ++k) {
-            extents.Set(k, s.points[k]);
-            const LimitTexts l = LimitTextsOf(extents.Y(k));
-            limits << l.lower << l.upper;
-        }
-        const SweepExtents::Ranges r = extents.AutoRanges(shown, i % 2 == 1);
         redraw.push_back(timer.nsecsElapsed() / 1e6);
-        sink += r.left.max + limits.size();
+        for (int k = 0; k < kGraphTraces; ++k)
+            sink += s.points[k].size();
 
         // The comparison run measured live: rows N+1..2N into series 5..8, the
         // first run's series unchanged.
         SweepPlotContext live = ctx;
         live.sweepRun = 2;
         SweepPlotScale liveScale;
-        SweepExtents liveExtents;
         double firstMs = 0;
         double lastMs = 0;
         QElapsedTimer run;
@@ -111,13 +101,7 @@ int main(int argc, char** argv)
             QElapsedTimer one;
             one.start();
             const SweepPlotPoint pt = PlotSweepPoint(liveScale, table, live, colors, p);
-            for (int t = 0; t < 4; ++t)
-                liveExtents.Add(pt.series[t], pt.x, pt.y[t]);
-            for (int k = 0; k < kGraphTraces; ++k) {
-                const LimitTexts l = LimitTextsOf(liveExtents.Y(k));
-                sink += l.lower.size() + l.upper.size();
-            }
-            sink += liveExtents.AutoRanges(shown, false).left.max;
+            sink += pt.x;
             const double ms = one.nsecsElapsed() / 1e6;
             if (p <= 100)
                 firstMs += ms;
@@ -132,7 +116,7 @@ int main(int argc, char** argv)
     const double f100 = Median(first100);
     const double l100 = Median(last100);
     std::printf("sweep plot benchmark, %d repeats (medians)\n", repeats);
-    std::printf("  redraw 2 x %d points, 8 series, ranges and limit texts: %.3f ms\n", kPoints, Median(redraw));
+    std::printf("  redraw 2 x %d points, 8 series:                          %.3f ms\n", kPoints, Median(redraw));
     std::printf("  live plot of a %d-point run:                            %.3f ms (%.2f us per point)\n", kPoints,
                 Median(wholeRun), Median(wholeRun) * 1000 / kPoints);
     std::printf("  first 100 points %.3f ms, last 100 points %.3f ms, ratio last/first %.2f\n", f100, l100,
