@@ -109,13 +109,6 @@ QByteArray ResultHeader()
     return FileText::SectionMarker(QStringLiteral("List_Meas_Result")) + Line(labels);
 }
 
-QByteArray ResultLine(const ListResultTable& results, int row)
-{
-    QByteArray line;
-    AppendResultLine(line, results, row);
-    return line;
-}
-
 bool Write(QIODevice& out, const StepTable& steps, const ListResultTable& results,
            const FileText::HeaderInfo& header)
 {

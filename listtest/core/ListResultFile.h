@@ -28,8 +28,6 @@ Parts SplitValue(const QString& cell);
 
 // The result marker and the 18-label header line.
 QByteArray ResultHeader();
-// The line of result row `row` (Record_No = row).
-QByteArray ResultLine(const ListResultTable& results, int row);
 
 // Writes the whole file to `out`; false when a write fails.
 bool Write(QIODevice& out, const StepTable& steps, const ListResultTable& results,
