@@ -115,8 +115,8 @@ bool TLCRForm::FormCloseQuery()
     }
     if (core_->LCRCom()->Active()) {
         core_->StopPolling();
-        SendCommand(QStringLiteral("DISP:PAGE MEAS"));
-        SendCommand(QStringLiteral("SYST:KEYLOCK OFF"));
+        core_->SendCommand(QStringLiteral("DISP:PAGE MEAS"));
+        core_->SendCommand(QStringLiteral("SYST:KEYLOCK OFF"));
         core_->LCRCom()->Close();
     }
     return true;

@@ -126,22 +126,6 @@ public:
     void SwitchMeasMode();
     void MeasDispBtnClick();
     void LCRPagChange();
-
-private:
-    void BuildMainWindow();
-    void BuildClientPanel();
-
-public:
-    // ---- The command layer and the settle wait: the core's ----
-    void SendCommand(const QString& command) { core_->SendCommand(command); }
-    QString ReadReply() { return core_->ReadReply(); }
-    void SetAndVerify(const QString& setting, const QString& query, const QString& expected)
-    {
-        core_->SetAndVerify(setting, query, expected);
-    }
-    void WaitSettleTime() { core_->WaitSettleTime(); }
-    // A pause through the core's waiter.
-    void Wait(int ms) const { core_->Wait(ms); }
     // A run's instrument has stopped answering its poll: the run ends as by
     // Terminate and the operator is told once.
     void RunNotAnswering();
@@ -156,6 +140,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void BuildMainWindow();
+    void BuildClientPanel();
+
     InstrumentCore* const core_ = new InstrumentCore(this);
     QAction* setting1_ = nullptr;
     QAction* about1_ = nullptr;

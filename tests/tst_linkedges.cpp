@@ -63,7 +63,7 @@ private slots:
         f->Core()->SetSetting(&PanelSettings::ALCOn, 1);
         Ctl<QLabel>(f, "ALCErrorLab")->hide();
         f.sim->Always(QStringLiteral("DISP:LINE?"), Action::Reply, QStringLiteral("OVER"));
-        f->SendCommand(QStringLiteral("FETC:IMP?"));
+        f->Core()->SendCommand(QStringLiteral("FETC:IMP?"));
         QVERIFY(FormFixture::PumpUntil([&] { return f.sim->Count(QStringLiteral("DISP:LINE?")) == 1; }, 3000));
         QVERIFY(FormFixture::PumpUntil([&] { return !Ctl<QLabel>(f, "ALCErrorLab")->isHidden(); }, 3000));
         QCOMPARE(f->Core()->AlcWatchActive(), timerRuns);
@@ -107,7 +107,7 @@ private slots:
         f->Core()->SetSetting(&PanelSettings::Mon2Param, mon2);
         f->Core()->SetNextFetch(1);
         f->Core()->SetPollReady(false);
-        f->SendCommand(QStringLiteral("FETC?"));
+        f->Core()->SendCommand(QStringLiteral("FETC?"));
         for (int i = 1; i < queries.size(); ++i) {
             QVERIFY(FormFixture::PumpUntil([&] { return f->Core()->PollReady() && f->Core()->NextFetch() == i + 1 + (mon1 == 0); },
                                            3000));
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(f.OpenPort(5));
         f->Core()->LCRCom()->Close();
         f->Core()->ResumePolling();
-        f->SendCommand(QStringLiteral("TRIG"));
+        f->Core()->SendCommand(QStringLiteral("TRIG"));
         QCOMPARE(f.boxes.Texts(), QStringList {QStringLiteral("'''' ComPort Off_Line !")});
         QCOMPARE(f.boxes.boxes[0].caption, QStringLiteral("Warning"));
         QCOMPARE(f->StatusText(), QStringLiteral(" ComPort Off_Line "));
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(f->Core()->AlcErrorTicks(), 1);
         f->Core()->SetIdentity({QStringLiteral("KRT-3150"), f->Core()->FWVersion(), f->Core()->SerialNo()});
         f.boxes.Clear();
-        f->SetAndVerify(QStringLiteral("FUNC Cs-D"), QStringLiteral("FUNC?"), QStringLiteral("Cs-D"));
+        f->Core()->SetAndVerify(QStringLiteral("FUNC Cs-D"), QStringLiteral("FUNC?"), QStringLiteral("Cs-D"));
         QCOMPARE(f.boxes.Count(QStringLiteral("''KRT-3150'' ComPort Off_Line !")), 5);
     }
 
@@ -148,7 +148,7 @@ private slots:
         FormFixture f;
         QVERIFY(f.OpenPort(5));
         f.sim->Always(QStringLiteral("FREQ?"), Action::Reply, QStringLiteral("+1.0x000e+03"));
-        f->SetAndVerify(QStringLiteral("FREQ 1000"), QStringLiteral("FREQ?"), QStringLiteral("1.000"));
+        f->Core()->SetAndVerify(QStringLiteral("FREQ 1000"), QStringLiteral("FREQ?"), QStringLiteral("1.000"));
         QCOMPARE(f.boxes.boxes.size(), size_t(1));
         QCOMPARE(f.boxes.boxes[0].kind, Dialogs::Kind::Error);
     }

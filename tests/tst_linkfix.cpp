@@ -203,7 +203,7 @@ private slots:
         const QString sendText = send->text();
         log.clear();
         Ctl<QLabel>(f, "MeasDispFunc1ValueSta")->setText(QStringLiteral("drawn"));
-        f->Wait(20);
+        f->Core()->Wait(20);
         QCOMPARE(log, (QStringList {QStringLiteral("paint drawn"), QStringLiteral("pause 20")}));
         QVERIFY(!timerRan);
         QVERIFY(!queuedRan);
