@@ -14,9 +14,9 @@ mkdir -p "$OUT/corpus"
 case "$TARGET" in
 listsetup)
     SOURCES="listtest/core/ListSetupFile.cpp listtest/core/StepNominal.cpp listtest/core/StepTable.cpp
-             listtest/core/CellChecks.cpp listtest/core/RowFormat.cpp link/core/Identity.cpp
+             listtest/core/CellChecks.cpp listtest/core/RowFormat.cpp common/Identity.cpp
              common/CellTable.cpp common/Lookups.cpp common/MeasText.cpp platform/core/Convert.cpp
-             readout/core/FileText.cpp"
+             platform/core/RegularFile.cpp platform/core/SafeSave.cpp readout/core/FileText.cpp"
     ;;
 reply)
     SOURCES="readout/core/ReplyLength.cpp readout/core/ReplyParse.cpp readout/core/ReplyDecode.cpp readout/core/UnitFit.cpp
