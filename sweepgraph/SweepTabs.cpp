@@ -24,8 +24,6 @@
 namespace {
 using namespace Controls;
 
-constexpr const char* kTraceCaptions[9] = { "", "Primary_1", "Second_1", "Monitor(1)_1", "Monitor(2)_1", "Primary_2",
-    "Second_2", "Monitor(1)_2", "Monitor(2)_2" };
 constexpr const char* kTraceCaptionNames[9]
     = { "", "SweepGraphPrimary1Lab", "SweepGraphSecond1Lab", "SweepGraphMon1Lab1", "SweepGraphMon2Lab1",
           "SweepGraphPrimary2Lab", "SweepGraphSecond2Lab", "SweepGraphMon1Lab2", "SweepGraphMon2Lab2" };
@@ -62,7 +60,7 @@ void SweepGraphView::Build()
     chartView_->setObjectName(QStringLiteral("SweepGraphChart"));
     chartView_->setGeometry(106, 0, 814, 500);
     for (int k = 1; k <= 8; ++k) {
-        GraphTypeStatus[k] = new QLabel(QString::fromLatin1(kTraceCaptions[k]), graphPage);
+        GraphTypeStatus[k] = new QLabel(SweepChart::SeriesName(k - 1), graphPage);
         GraphTypeStatus[k]->setObjectName(QStringLiteral("GraphTypeStatus%1").arg(k));
         GraphTypeStatus[k]->setGeometry(6, 10 + (k - 1) * 28, 94, 24);
         GraphTypeStatus[k]->setAlignment(Qt::AlignCenter);
@@ -156,8 +154,7 @@ void SweepGraphView::Build()
         GraphCheck[k] = new QCheckBox(QString::number(k), GraphParaTab);
         GraphCheck[k]->setObjectName(QStringLiteral("GraphCheck%1").arg(k));
         GraphCheck[k]->setGeometry(10, y, 40, 22);
-        Caption(GraphParaTab, QString::fromLatin1(kTraceCaptionNames[k]), QString::fromLatin1(kTraceCaptions[k]), 54, y,
-            120);
+        Caption(GraphParaTab, QString::fromLatin1(kTraceCaptionNames[k]), SweepChart::SeriesName(k - 1), 54, y, 120);
         SetGraphColor[k] = new QLabel(GraphParaTab);
         SetGraphColor[k]->setObjectName(QStringLiteral("SetGraphColor%1").arg(k));
         SetGraphColor[k]->setGeometry(196, y + 3, 30, 16);
