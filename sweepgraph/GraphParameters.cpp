@@ -1,6 +1,7 @@
-// The "Graph Parameter" tab: its start values, the compare choice, the colour
-// swatches, and what Ok and Cancel do on it. The rules are in GraphSettings.
-#include "sweepgraph/SweepGraphView.h"
+// The "Graph Parameter" page: the settings as its widgets show them, the compare
+// choice, the colour swatches, the limits and units the tab writes back, and what
+// Ok and Cancel do on it. The rules are in GraphSettings; the chart follows Ok in the tab.
+#include "sweepgraph/SweepParameterPanel.h"
 #include "link/core/InstrumentCore.h"
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
@@ -10,23 +11,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
-void SweepGraphView::PaintSwatch(QLabel* label, uint32_t colour)
+void SweepParameterPanel::PaintSwatch(QLabel* label, uint32_t colour)
 {
     QPalette p = label->palette();
     p.setColor(QPalette::Window, SweepChart::ToColour(colour));
     label->setPalette(p);
 }
 
-void SweepGraphView::PaintLegend(int trace, uint32_t colour)
-{
-    QLabel* legend = GraphTypeStatus[trace];
-    QPalette p = legend->palette();
-    p.setColor(QPalette::Window, SweepChart::ToColour(colour));
-    p.setColor(QPalette::WindowText, SweepChart::ToColour(CaptionColorOn(colour)));
-    legend->setPalette(p);
-}
-
-GraphSettings SweepGraphView::Settings() const
+GraphSettings SweepParameterPanel::Settings() const
 {
     GraphSettings s;
     s.axisScale = AxisScaleGroup->ItemIndex() == 1 ? AxisScale::Logarithmic : AxisScale::Linearity;
@@ -45,7 +37,7 @@ GraphSettings SweepGraphView::Settings() const
     return s;
 }
 
-void SweepGraphView::WriteSettings(const GraphSettings& s)
+void SweepParameterPanel::WriteSettings(const GraphSettings& s)
 {
     widgetsBusy_ = true;
     AxisScaleGroup->SetItemIndex(static_cast<int>(s.axisScale));
@@ -65,34 +57,17 @@ void SweepGraphView::WriteSettings(const GraphSettings& s)
     SetCompareRowsEnabled(s.compareRowsEnabled);
 }
 
-void SweepGraphView::ResetGraphParameters()
+void SweepParameterPanel::SetCompareRowsEnabled(bool on)
 {
-    const GraphSettings s = DefaultGraphSettings();
-    WriteSettings(s);
-    for (int k = 1; k <= 8; ++k) {
-        PaintLegend(k, s.colors[k - 1]);
-        chart_->AttachTo(k - 1, SweepChart::Axis::Left);
-        chart_->Clear(k - 1);
-        chart_->SetActive(k - 1, k <= 4);
-    }
-}
-
-void SweepGraphView::SetCompareRowsEnabled(bool on)
-{
-    static constexpr const char* captions[] = {"SweepGraphPrimary2Lab", "SweepGraphSecond2Lab", "SweepGraphMon1Lab2",
-                                               "SweepGraphMon2Lab2"};
     for (int k = 5; k <= 8; ++k) {
         for (QWidget* w : std::initializer_list<QWidget*>{GraphCheck[k], SetGraphColor[k], GraphLowerLimitEdit[k],
                                                           GraphUpperLimitEdit[k], GraphLowerUnitLab[k],
-                                                          GraphUpperUnitLab[k]})
+                                                          GraphUpperUnitLab[k], TraceCaption[k]})
             w->setEnabled(on);
     }
-    for (const char* name : captions)
-        if (auto* l = pan_->findChild<QLabel*>(QString::fromLatin1(name)))
-            l->setEnabled(on);
 }
 
-void SweepGraphView::CompareClick()
+void SweepParameterPanel::CompareClick()
 {
     if (widgetsBusy_)
         return;
@@ -105,7 +80,7 @@ void SweepGraphView::CompareClick()
     SetCompareRowsEnabled(s.compareRowsEnabled);
 }
 
-void SweepGraphView::ColourSwatchPressed(int trace)
+void SweepParameterPanel::ColourSwatchPressed(int trace)
 {
     if (trace < 1 || trace > 8 || !SetGraphColor[trace]->isEnabled())
         return;
@@ -117,21 +92,12 @@ void SweepGraphView::ColourSwatchPressed(int trace)
     PaintSwatch(SetGraphColor[trace], lastPickedColour_);
 }
 
-void SweepGraphView::GraphParameterOkBranch()
+void SweepParameterPanel::GraphParameterOkBranch()
 {
-    const GraphOk ok = core_->Sweep().ApplyGraphSettings(Settings());
-    if (ok.dropCompareRun)
-        ResetRunSeries(2);
-    chart_->SetLogarithmic(ok.logarithmic);
-    if (!ok.warning.isEmpty()) {
-        Dialogs::Warning(ok.warning);
-        return;
-    }
-    if (ok.replot)
-        PlotSweepGraph();
+    emit GraphSettingsApplied(core_->Sweep().ApplyGraphSettings(Settings()));
 }
 
-void SweepGraphView::GraphParameterCancelBranch()
+void SweepParameterPanel::GraphParameterCancelBranch()
 {
     GraphSettings s = Settings();
     bool stored = core_->Sweep().CompareStored();
@@ -144,4 +110,21 @@ void SweepGraphView::GraphParameterCancelBranch()
     for (int k = 5; k <= 8; ++k)
         GraphCheck[k]->setChecked(s.traces[k - 1].shown);
     SetCompareRowsEnabled(s.compareRowsEnabled);
+}
+
+bool SweepParameterPanel::CompareSelected() const { return CompareGroup->ItemIndex() == 0; }
+
+void SweepParameterPanel::ShowTraceLimits(int trace, const QString& lower, const QString& upper)
+{
+    GraphLowerLimitEdit[trace]->setText(lower);
+    GraphUpperLimitEdit[trace]->setText(upper);
+}
+
+void SweepParameterPanel::ShowLimitUnits(const std::array<QString, 4>& units)
+{
+    for (int k = 1; k <= 4; ++k)
+        for (int trace : {k, k + 4}) {
+            GraphLowerUnitLab[trace]->setText(units[k - 1]);
+            GraphUpperUnitLab[trace]->setText(units[k - 1]);
+        }
 }

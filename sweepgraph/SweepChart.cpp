@@ -88,6 +88,8 @@ void SweepChart::Range::Take(double x, double y)
         minPositiveX = x;
 }
 
+QString SweepChart::SeriesName(int series) { return QString::fromLatin1(kSeriesTitles[series]); }
+
 QColor SweepChart::ToColour(uint32_t value)
 {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
@@ -181,7 +183,7 @@ void SweepChart::BuildPane(Pane& pane, bool report)
 
     for (int s = 0; s < kSeriesCount; ++s) {
         auto* line = new QLineSeries;
-        line->setName(QString::fromLatin1(kSeriesTitles[s]));
+        line->setName(SeriesName(s));
         line->setObjectName(QStringLiteral("Series%1").arg(s + (report ? 9 : 1)));
         QPen pen(Qt::black, report ? kReportWidth : kScreenWidths[s]);
         pen.setJoinStyle(Qt::RoundJoin);

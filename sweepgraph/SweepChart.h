@@ -91,6 +91,8 @@ public:
     void Settle();
 
     static QColor ToColour(uint32_t value);
+    // The series' name (0..7), which the legend and the graph parameters show too.
+    static QString SeriesName(int series);
 
 private:
     struct Range {

@@ -1,21 +1,20 @@
-// The sweep parameter panel: opening it on one of its two tabs, every field's
-// check when it is left or Enter is pressed in it, the sweep type, the nominal
-// input and its units, and Ok and Cancel. The rules are in SweepChecks.
-#include "sweepgraph/SweepGraphView.h"
+// The parameter panel's handlers: opening it on one of its two pages, every
+// field's check when it is left or Enter is pressed in it, the sweep type, the
+// nominal input and its units, the sweep set up on Ok, and Ok and Cancel. The
+// rules are in SweepChecks.
+#include "sweepgraph/SweepParameterPanel.h"
 #include "common/EntryLatch.h"
 #include "link/core/InstrumentCore.h"
 #include "platform/Dialogs.h"
 #include "platform/LcdStyle.h"
 #include "platform/RadioGroup.h"
 #include "sweepgraph/NominalInput.h"
-#include "sweepgraph/SweepChart.h"
 
-#include <QChartView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace {
 QColor ToColour(uint32_t value) { return QColor(ColorRed(value), ColorGreen(value), ColorBlue(value)); }
@@ -27,7 +26,7 @@ void SetTextIfChanged(QLineEdit* edit, const QString& text)
 }
 } // namespace
 
-SweepPanelFields SweepGraphView::PanelFields() const
+SweepPanelFields SweepParameterPanel::PanelFields() const
 {
     SweepPanelFields f;
     f.freq = FreqEdit->text();
@@ -47,7 +46,7 @@ SweepPanelFields SweepGraphView::PanelFields() const
     return f;
 }
 
-void SweepGraphView::WritePanelFields(const SweepPanelFields& f)
+void SweepParameterPanel::WritePanelFields(const SweepPanelFields& f)
 {
     SetTextIfChanged(FreqEdit, f.freq);
     SetTextIfChanged(LevelEdit, f.level);
@@ -57,7 +56,35 @@ void SweepGraphView::WritePanelFields(const SweepPanelFields& f)
     SetTextIfChanged(PointEdit, f.point);
 }
 
-SweepParameters SweepGraphView::Parameters() const
+SweepPointFields SweepParameterPanel::PointFields() const
+{
+    SweepPointFields f;
+    f.function = FunBox->currentText();
+    f.freqType = FreqTypeBox->currentText();
+    f.levelType = LevelTypeBox->currentText();
+    f.mon1 = Mon1Box->currentText();
+    f.mon2 = Mon2Box->currentText();
+    f.nominalText = NomEdit->text();
+    f.nominalUnit = NomUnitBox->currentText();
+    f.decimalComma = hooks_.decimalComma();
+    return f;
+}
+
+SweepPlotContext SweepParameterPanel::PlotContext() const
+{
+    SweepPlotContext c;
+    c.function = FunBox->currentText();
+    c.mon1 = Mon1Box->currentText();
+    c.mon2 = Mon2Box->currentText();
+    c.nominalUnit = NomUnitBox->currentText();
+    c.type = static_cast<SweepType>(std::clamp(TypeGroup->ItemIndex(), 0, 2));
+    c.compare = CompareSelected();
+    c.sweepRun = core_->Sweep().RunNumber();
+    c.pointCount = core_->Sweep().PointCount();
+    return c;
+}
+
+SweepParameters SweepParameterPanel::Parameters() const
 {
     SweepParameters p;
     p.function = FunBox->currentText();
@@ -76,7 +103,7 @@ SweepParameters SweepGraphView::Parameters() const
     return p;
 }
 
-QLineEdit* SweepGraphView::FieldEdit(SweepField field) const
+QLineEdit* SweepParameterPanel::FieldEdit(SweepField field) const
 {
     switch (field) {
     case SweepField::Freq: return FreqEdit;
@@ -89,7 +116,7 @@ QLineEdit* SweepGraphView::FieldEdit(SweepField field) const
     return FreqEdit;
 }
 
-void SweepGraphView::SetPanelOpen(bool open, int page)
+void SweepParameterPanel::SetPanelOpen(bool open, int page)
 {
     if (open) {
         ParaPage->setCurrentIndex(page);
@@ -100,18 +127,12 @@ void SweepGraphView::SetPanelOpen(bool open, int page)
     } else {
         ParaPanel->hide();
     }
-    for (QWidget* w : std::initializer_list<QWidget*> {chartView_, resultPage_, SweepParaBtn, GraphParaBtn, StartBtn,
-                                                       SaveBtn, SaveGraphBtn, PreviewBtn, RemoveBtn, MeasDispBtn})
-        w->setEnabled(!open);
-    // The panel opens only while no sweep runs, so Terminate stays off when it closes.
-    TerminateBtn->setEnabled(false);
+    emit OpenChanged(open);
 }
 
-void SweepGraphView::SweepParaBtnClick() { SetPanelOpen(true, 0); }
+void SweepParameterPanel::Open(Page page) { SetPanelOpen(true, page); }
 
-void SweepGraphView::GraphParaBtnClick() { SetPanelOpen(true, 1); }
-
-void SweepGraphView::CheckField(SweepField field, CheckVersion version)
+void SweepParameterPanel::CheckField(SweepField field, CheckVersion version)
 {
     // The warning and the focus given back would leave another field meanwhile.
     if (checkBusy_)
@@ -128,7 +149,7 @@ void SweepGraphView::CheckField(SweepField field, CheckVersion version)
     checkBusy_ = false;
 }
 
-bool SweepGraphView::SweepParameterTabCloses()
+bool SweepParameterPanel::SweepParameterTabCloses()
 {
     checkBusy_ = true;
     SweepPanelFields f = PanelFields();
@@ -142,30 +163,30 @@ bool SweepGraphView::SweepParameterTabCloses()
     return close.close;
 }
 
-void SweepGraphView::OkBtnClick()
+void SweepParameterPanel::OkBtnClick()
 {
-    const bool sweepTab = ParaPage->currentIndex() == 0;
+    const bool sweepTab = ParaPage->currentIndex() == SweepPage;
     if (sweepTab && !SweepParameterTabCloses())
         return;
-    SetPanelOpen(false, 0);
+    SetPanelOpen(false, SweepPage);
     if (sweepTab)
         SetupSweepGraph();
     else
         GraphParameterOkBranch();
 }
 
-void SweepGraphView::CancelBtnClick()
+void SweepParameterPanel::CancelBtnClick()
 {
-    if (ParaPage->currentIndex() == 0) {
+    if (ParaPage->currentIndex() == SweepPage) {
         if (!SweepParameterTabCloses())
             return;
     } else {
         GraphParameterCancelBranch();
     }
-    SetPanelOpen(false, 0);
+    SetPanelOpen(false, SweepPage);
 }
 
-void SweepGraphView::TypeGroupClick()
+void SweepParameterPanel::TypeGroupClick()
 {
     const SweepTypeChoice c = SweepTypeChange(TypeGroup->ItemIndex(), hooks_.modelName());
     StartEdit->setText(c.start);
@@ -183,13 +204,13 @@ void SweepGraphView::TypeGroupClick()
     LevelEdit->setEnabled(c.levelControlsEnabled);
 }
 
-void SweepGraphView::FunBoxChange()
+void SweepParameterPanel::FunBoxChange()
 {
     if (NominalInputShown(Mon1Box->currentText(), Mon2Box->currentText()))
         NominalInput::FillUnits(NomUnitBox, FunBox->currentText());
 }
 
-void SweepGraphView::MonBoxChange()
+void SweepParameterPanel::MonBoxChange()
 {
     if (NominalInput::FollowMonitors({NomLab, NomEdit, NomUnitLap, NomUnitBox}, Mon1Box->currentText(),
                                      Mon2Box->currentText()))
@@ -197,19 +218,19 @@ void SweepGraphView::MonBoxChange()
     ParaPanel->setFocus();
 }
 
-void SweepGraphView::LevelTypeBoxChange()
+void SweepParameterPanel::LevelTypeBoxChange()
 {
     if (const std::optional<QString> text = LevelTypeChangeText(SweepDialog::SweepGraph, LevelTypeBox->currentIndex()))
         LevelEdit->setText(*text);
 }
 
-void SweepGraphView::FreqTypeBoxChange()
+void SweepParameterPanel::FreqTypeBoxChange()
 {
     if (const std::optional<QString> text = FreqTypeChangeText(SweepDialog::SweepGraph, FreqTypeBox->currentIndex()))
         FreqEdit->setText(*text);
 }
 
-void SweepGraphView::SetupSweepGraph()
+void SweepParameterPanel::SetupSweepGraph()
 {
     GraphSettings graph = Settings();
     if (!core_->Sweep().SetUp(Parameters(), hooks_.decimalComma(), graph.traces))
@@ -221,5 +242,5 @@ void SweepGraphView::SetupSweepGraph()
         GraphLowerUnitLab[k]->setText(t.lowerUnit);
         GraphUpperUnitLab[k]->setText(t.upperUnit);
     }
-    ResetSeries();
+    emit SweepSetUp();
 }

@@ -1,61 +1,26 @@
 // The sweep run as the window shows it: Start and Terminate, the point's row
 // selected, each reply drawn on the chart with the limit fields following the
 // series, and the buttons by run state. The run itself is the core's: these
-// handlers read the controls, call it and show what it reports.
+// handlers read the parameter panel, call it and show what it reports.
 #include "sweepgraph/SweepGraphView.h"
 #include "link/core/InstrumentCore.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
-#include "platform/RadioGroup.h"
 #include "sweepgraph/SweepChart.h"
+#include "sweepgraph/SweepParameterPanel.h"
 #include "sweepgraph/core/SweepResultTable.h"
 
-#include <QChartView>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
-#include <algorithm>
 
 namespace {
 const QColor kRunColour(255, 0, 0);
 const QColor kIdleColour(0, 255, 255);
 } // namespace
 
-SweepPointFields SweepGraphView::PointFields() const
-{
-    SweepPointFields f;
-    f.function = FunBox->currentText();
-    f.freqType = FreqTypeBox->currentText();
-    f.levelType = LevelTypeBox->currentText();
-    f.mon1 = Mon1Box->currentText();
-    f.mon2 = Mon2Box->currentText();
-    f.nominalText = NomEdit->text();
-    f.nominalUnit = NomUnitBox->currentText();
-    f.decimalComma = hooks_.decimalComma();
-    return f;
-}
-
-SweepPlotContext SweepGraphView::PlotContext() const
-{
-    SweepPlotContext c;
-    c.function = FunBox->currentText();
-    c.mon1 = Mon1Box->currentText();
-    c.mon2 = Mon2Box->currentText();
-    c.nominalUnit = NomUnitBox->currentText();
-    c.type = static_cast<SweepType>(std::clamp(TypeGroup->ItemIndex(), 0, 2));
-    c.compare = CompareGroup->ItemIndex() == 0;
-    c.sweepRun = core_->Sweep().RunNumber();
-    c.pointCount = core_->Sweep().PointCount();
-    return c;
-}
-
 void SweepGraphView::StartBtnClick()
 {
-    const SweepStart start = core_->StartSweep(CompareSelected(), PointFields());
+    const SweepStart start = core_->StartSweep(params_->CompareSelected(), params_->PointFields());
     if (!start.started) {
         if (!start.warning.isEmpty())
             Dialogs::Warning(start.warning);
@@ -96,9 +61,8 @@ void SweepGraphView::WireRun()
 
 void SweepGraphView::PlotSweepPoint(int point)
 {
-    GraphColorTable colours;
-    std::copy(std::begin(graphColors_), std::end(graphColors_), colours.begin());
-    const SweepPlotPoint p = ::PlotSweepPoint(scale_, *core_->SweepResults(), PlotContext(), colours, point);
+    const GraphColorTable& colours = params_->GraphColors();
+    const SweepPlotPoint p = ::PlotSweepPoint(scale_, *core_->SweepResults(), params_->PlotContext(), colours, point);
     for (int t = 0; t < 4; ++t)
         chart_->AddPoint(p.series[t], p.x, p.y[t], p.colors[t]);
     RefreshGraphLimitEdits();
@@ -106,13 +70,9 @@ void SweepGraphView::PlotSweepPoint(int point)
 
 void SweepGraphView::RefreshGraphLimitEdits()
 {
-    const int last = CompareGroup->ItemIndex() == 0 ? 8 : 4;
-    for (int first = 1; first < last; first += 4) {
-        for (int k = first; k < first + 4; ++k)
-            GraphUpperLimitEdit[k]->setText(GeneralFloatText(chart_->HighestY(k - 1)));
-        for (int k = first; k < first + 4; ++k)
-            GraphLowerLimitEdit[k]->setText(GeneralFloatText(chart_->LowestY(k - 1)));
-    }
+    const int last = params_->CompareSelected() ? 8 : 4;
+    for (int k = 1; k <= last; ++k)
+        params_->ShowTraceLimits(k, GeneralFloatText(chart_->LowestY(k - 1)), GeneralFloatText(chart_->HighestY(k - 1)));
 }
 
 void SweepGraphView::ShowRunEnded()
@@ -120,8 +80,6 @@ void SweepGraphView::ShowRunEnded()
     resultGrid_->SetSelectionColour(kIdleColour);
     SetRunState(RunState::Ok);
 }
-
-bool SweepGraphView::CompareSelected() const { return CompareGroup->ItemIndex() == 0; }
 
 void SweepGraphView::SetRunState(RunState state)
 {
@@ -159,12 +117,7 @@ void SweepGraphView::SetRunState(RunState state)
 
 void SweepGraphView::SetGraphLimitUnits()
 {
-    const std::array<QString, 4> units = SweepLimitUnits(*core_->SweepResults(), PlotContext());
-    for (int k = 1; k <= 4; ++k)
-        for (int trace : {k, k + 4}) {
-            GraphLowerUnitLab[trace]->setText(units[k - 1]);
-            GraphUpperUnitLab[trace]->setText(units[k - 1]);
-        }
+    params_->ShowLimitUnits(SweepLimitUnits(*core_->SweepResults(), params_->PlotContext()));
 }
 
 namespace {
@@ -193,7 +146,8 @@ void SweepGraphView::ResetRunSeries(int run)
 void SweepGraphView::PlotSweepGraph()
 {
     ResetLeftAxis(*chart_);
-    const SweepPlotContext ctx = PlotContext();
+    const SweepPlotContext ctx = params_->PlotContext();
+    const GraphSettings settings = params_->Settings();
     const SweepSeriesPoints points
         = PlotSweepGraphPoints(scale_, *core_->SweepResults(), ctx, core_->SweepValuesA(), core_->SweepValuesB());
     const int seriesShown = ctx.compare ? 8 : 4;
@@ -203,11 +157,11 @@ void SweepGraphView::PlotSweepGraph()
         QList<SweepChartPoint> list;
         list.reserve(points.points[s].size());
         for (const QPointF& p : points.points[s])
-            list.append({p.x(), p.y(), graphColors_[s]});
+            list.append({p.x(), p.y(), settings.colors[s]});
         chart_->Replace(s, list);
     }
 
-    const LeftAxisRange left = ChooseLeftAxis(Settings(), hooks_.decimalComma());
+    const LeftAxisRange left = ChooseLeftAxis(settings, hooks_.decimalComma());
     if (left.automatic) {
         for (int s = 0; s < seriesShown; ++s)
             chart_->AttachTo(s, SweepChart::Axis::Left);
@@ -226,10 +180,23 @@ void SweepGraphView::PlotSweepGraph()
     }
 
     for (int k = 1; k <= seriesShown; ++k) {
-        const bool shown = GraphCheck[k]->isChecked();
+        const bool shown = settings.traces[k - 1].shown;
         if (!shown)
             chart_->Clear(k - 1);
         chart_->SetActive(k - 1, shown);
-        PaintLegend(k, graphColors_[k - 1]);
+        PaintLegend(k, settings.colors[k - 1]);
     }
+}
+
+void SweepGraphView::FollowGraphSettings(const GraphOk& outcome)
+{
+    if (outcome.dropCompareRun)
+        ResetRunSeries(2);
+    chart_->SetLogarithmic(outcome.logarithmic);
+    if (!outcome.warning.isEmpty()) {
+        Dialogs::Warning(outcome.warning);
+        return;
+    }
+    if (outcome.replot)
+        PlotSweepGraph();
 }

@@ -2,6 +2,7 @@
 // fixed formats of the program.
 #include "sim/FormFixture.h"
 #include "sweepgraph/SweepGraphView.h"
+#include "sweepgraph/SweepParameterPanel.h"
 #include "sim/ListMeasAccess.h"
 #include "sim/PanelAccess.h"
 
@@ -63,8 +64,8 @@ private slots:
         QCOMPARE(f->Header().VersionText(), QStringLiteral("Version:2.05n"));
         QCOMPARE(f->Folders().graphView, f.root->DataDir() + QStringLiteral("/GraphView/"));
         QCOMPARE(f->Folders().liveMeasResult, f.root->DataDir() + QStringLiteral("/LiveMeasResult"));
-        QCOMPARE(f->SweepView()->GraphColors()[0], 16711680u);
-        QCOMPARE(f->SweepView()->GraphColors()[7], 4227327u);
+        QCOMPARE(f->SweepView()->ParameterPanel()->GraphColors()[0], 16711680u);
+        QCOMPARE(f->SweepView()->ParameterPanel()->GraphColors()[7], 4227327u);
     }
 
     void onlyMainViewShowsItsTab()

@@ -4,6 +4,7 @@
 // Terminate, the graph tab's Ok and Cancel, Save, Save Graph and Remove All.
 #include "sim/FormFixture.h"
 #include "sweepgraph/SweepGraphView.h"
+#include "sweepgraph/SweepParameterPanel.h"
 #include "sim/PanelAccess.h"
 #include "sim/ScreenCheck.h"
 #include "sim/TestHelpers.h"
@@ -64,7 +65,7 @@ class SweepUiTest : public QObject {
         QVERIFY(!Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
         Ctl<QComboBox>(w(), "SweepGraphMon1Box")->setCurrentIndex(
             Ctl<QComboBox>(w(), "SweepGraphMon1Box")->findText(QStringLiteral("Z")));
-        w()->SweepView()->MonBoxChange();
+        w()->SweepView()->ParameterPanel()->MonBoxChange();
         Ctl<QLineEdit>(w(), "SweepGraphStartEdit")->setText(start);
         Ctl<QLineEdit>(w(), "SweepGraphEndEdit")->setText(end);
         Ctl<QLineEdit>(w(), "SweepGraphPointEdit")->setText(points);
@@ -102,7 +103,7 @@ private slots:
         QVERIFY(!Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
         QVERIFY(!w()->Latch().IsSet());
         // A leave check that refused sets the latch; Ok then only clears it.
-        w()->SweepView()->CheckField(SweepField::Point, CheckVersion::Leave);
+        w()->SweepView()->ParameterPanel()->CheckField(SweepField::Point, CheckVersion::Leave);
         QVERIFY(w()->Latch().IsSet());
         f->boxes.Clear();
         Ctl<QLineEdit>(w(), "SweepGraphPointEdit")->setText(QStringLiteral("10"));
@@ -159,12 +160,12 @@ private slots:
         Ctl<QPushButton>(w(), "SweepParaBtn")->click();
         QVERIFY(Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->isHidden());
         Ctl<QComboBox>(w(), "SweepGraphMon2Box")->setCurrentIndex(7); // REL
-        w()->SweepView()->MonBoxChange();
+        w()->SweepView()->ParameterPanel()->MonBoxChange();
         QVERIFY(!Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->isHidden() &&
             !Ctl<QComboBox>(w(), "SweepGraphNomUnitBox")->isHidden());
         Ctl<QComboBox>(w(), "SweepGraphFunBox")->setCurrentIndex(
             Ctl<QComboBox>(w(), "SweepGraphFunBox")->findText(QStringLiteral("Ls-Q")));
-        w()->SweepView()->FunBoxChange();
+        w()->SweepView()->ParameterPanel()->FunBoxChange();
         QStringList units;
         for (int i = 0; i < Ctl<QComboBox>(w(), "SweepGraphNomUnitBox")->count(); ++i)
             units << Ctl<QComboBox>(w(), "SweepGraphNomUnitBox")->itemText(i);
@@ -172,7 +173,7 @@ private slots:
         QCOMPARE(Ctl<QComboBox>(w(), "SweepGraphFunBox")->count(), 15);
         QCOMPARE(Ctl<QComboBox>(w(), "SweepGraphFunBox")->findText(QStringLiteral("DCR")), -1);
         Ctl<QComboBox>(w(), "SweepGraphMon2Box")->setCurrentIndex(1); // Z
-        w()->SweepView()->MonBoxChange();
+        w()->SweepView()->ParameterPanel()->MonBoxChange();
         QVERIFY(Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->isHidden());
     }
 
@@ -220,7 +221,7 @@ private slots:
         }
         for (int s = 0; s < 8; ++s)
             QCOMPARE(w()->SweepView()->Chart()->PointCount(s), s < 4 ? 10 : 0);
-        QCOMPARE(w()->SweepView()->Chart()->PointColour(0, 9), w()->SweepView()->GraphColors()[0]);
+        QCOMPARE(w()->SweepView()->Chart()->PointColour(0, 9), w()->SweepView()->ParameterPanel()->GraphColors()[0]);
         QCOMPARE(w()->SweepView()->Chart()->HighestY(0), 1.23456);
         QCOMPARE(Ctl<QLineEdit>(w(), "GraphUpperLimitEdit1")->text(), QStringLiteral("1.23456"));
         QCOMPARE(Ctl<QLabel>(w(), "GraphLowerUnitLab1")->text(), QStringLiteral("nF"));
@@ -254,7 +255,7 @@ private slots:
         for (int s = 0; s < 8; ++s)
             QCOMPARE(w()->SweepView()->Chart()->PointCount(s), 10);
         QCOMPARE(w()->SweepView()->Chart()->HighestY(4), 2.0);
-        QCOMPARE(w()->SweepView()->Chart()->PointColour(4, 0), w()->SweepView()->GraphColors()[4]);
+        QCOMPARE(w()->SweepView()->Chart()->PointColour(4, 0), w()->SweepView()->ParameterPanel()->GraphColors()[4]);
         // The third Start measures the first run again, in its own rows.
         f->sim->Set(QStringLiteral("FETC:IMP"), QStringLiteral("+3.00000e-09,+2.34567e-03,+1.59150e+05,+1.00000e+00"));
         RunToEnd();
@@ -470,18 +471,19 @@ private slots:
         });
         Ctl<QPushButton>(w(), "GraphParaBtn")->click();
         uint32_t before[8];
-        std::copy(std::begin(w()->SweepView()->GraphColors()), std::end(w()->SweepView()->GraphColors()), before);
+        std::copy(std::begin(w()->SweepView()->ParameterPanel()->GraphColors()),
+                  std::end(w()->SweepView()->ParameterPanel()->GraphColors()), before);
         QTest::mouseClick(Ctl<QLabel>(w(), "SetGraphColor3"), Qt::LeftButton);
-        QCOMPARE(w()->SweepView()->GraphColors()[2], ColorValue(1, 2, 3));
+        QCOMPARE(w()->SweepView()->ParameterPanel()->GraphColors()[2], ColorValue(1, 2, 3));
         for (int k = 0; k < 8; ++k)
             if (k != 2)
-                QCOMPARE(w()->SweepView()->GraphColors()[k], before[k]);
+                QCOMPARE(w()->SweepView()->ParameterPanel()->GraphColors()[k], before[k]);
         QCOMPARE(Ctl<QLabel>(w(), "SetGraphColor3")->palette().color(QPalette::Window), QColor(1, 2, 3));
         // A disabled compare swatch takes no press; a cancelled dialog changes nothing.
         QTest::mouseClick(Ctl<QLabel>(w(), "SetGraphColor6"), Qt::LeftButton);
         accept = false;
         QTest::mouseClick(Ctl<QLabel>(w(), "SetGraphColor1"), Qt::LeftButton);
-        QCOMPARE(w()->SweepView()->GraphColors()[0], before[0]);
+        QCOMPARE(w()->SweepView()->ParameterPanel()->GraphColors()[0], before[0]);
         QCOMPARE(opened, (QList<QColor> {QColor(0, 0, 0), QColor(1, 2, 3)}));
         Dialogs::SetAnswerer({});
     }
@@ -576,7 +578,7 @@ private slots:
         QCOMPARE(f->boxes.Texts(), QStringList {" ''Point'' over  range!  1 <= Point <= 1000 !"});
         QVERIFY(!w()->Latch().IsSet());
         Ctl<QComboBox>(w(), "SweepGraphMon1Box")->setCurrentIndex(6); // ABS
-        w()->SweepView()->MonBoxChange();
+        w()->SweepView()->ParameterPanel()->MonBoxChange();
         Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->clear();
         QTest::keyClicks(Ctl<QLineEdit>(w(), "SweepGraphNomEdit"), QStringLiteral("1a2.-5"));
         QCOMPARE(Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->text(), QStringLiteral("12.-5"));
@@ -662,8 +664,8 @@ private slots:
         // A colour chosen for a trace brings its own caption colour at the next redraw.
         SetUp(QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10"));
         RunToEnd();
-        w()->SweepView()->SetTraceColour(0, ColorValue(255, 255, 0));
-        w()->SweepView()->SetTraceColour(2, ColorValue(0, 0, 128));
+        w()->SweepView()->ParameterPanel()->SetTraceColour(0, ColorValue(255, 255, 0));
+        w()->SweepView()->ParameterPanel()->SetTraceColour(2, ColorValue(0, 0, 128));
         Ctl<QPushButton>(w(), "GraphParaBtn")->click();
         Ctl<QPushButton>(w(), "SweepGraphOkBtn")->click();
         QCOMPARE(Ctl<QLabel>(w(), "GraphTypeStatus1")->palette().color(QPalette::Window), QColor(255, 255, 0));
