@@ -1,7 +1,7 @@
 // Points from result texts: rescaling to the trace's reference prefix, ABS
 // monitors against the nominal, OVERLOAD and zero readings, X by sweep type,
-// series and colours, the redraw from table and stores, limit texts and units,
-// and the automatic axis ranges.
+// series and colours, the redraw from table and stores, the limit fields' number
+// form and units, and the left axis's reset range.
 #include "sweepgraph/core/SweepPlot.h"
 
 #include <QtTest>
