@@ -8,13 +8,23 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <functional>
+#include <utility>
 
 namespace {
+// The view's handlers the result table's events go to.
+struct GridHandlers {
+    std::function<void(Qt::MouseButton)> mouseDown;
+    std::function<void(Qt::MouseButton)> mouseUp;
+    std::function<void(int key)> keyDown;
+    std::function<bool()> rightButtonHeld;
+};
+
 // Delivers the result table's mouse and key events to the view's handlers.
 class ListMeasGridEvents : public QObject {
 public:
-    ListMeasGridEvents(ListMeasView* view, StringGrid* grid)
-        : QObject(grid), view_(view), grid_(grid), viewport_(grid->viewport())
+    ListMeasGridEvents(GridHandlers handlers, StringGrid* grid)
+        : QObject(grid), handlers_(std::move(handlers)), grid_(grid), viewport_(grid->viewport())
     {
         grid->installEventFilter(this);
         grid->viewport()->installEventFilter(this);
@@ -36,7 +46,7 @@ private:
         if (watched == viewport_ && event->type() == QEvent::MouseButtonPress) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::LeftButton) {
-                view_->ListMeasGridMouseDown(mouse->button());
+                handlers_.mouseDown(mouse->button());
                 return false;
             }
             // The press moves the current cell and takes the focus; the handler
@@ -45,29 +55,35 @@ private:
             if (at.isValid())
                 grid_->setCurrentIndex(at);
             grid_->setFocus(Qt::MouseFocusReason);
-            view_->ListMeasGridMouseDown(Qt::LeftButton);
+            handlers_.mouseDown(Qt::LeftButton);
             return true;
         }
         if (watched == viewport_ && event->type() == QEvent::MouseButtonRelease) {
-            view_->ListMeasGridMouseUp(static_cast<QMouseEvent*>(event)->button());
+            handlers_.mouseUp(static_cast<QMouseEvent*>(event)->button());
             return false;
         }
         if (watched == grid_ && event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            const bool gesture = view_->RightButtonHeld() && (key == Qt::Key_O || key == Qt::Key_C);
-            view_->ListMeasGridKeyDown(key);
+            const bool gesture = handlers_.rightButtonHeld() && (key == Qt::Key_O || key == Qt::Key_C);
+            handlers_.keyDown(key);
             return gesture;
         }
         return false;
     }
 
-    ListMeasView* view_;
+    GridHandlers handlers_;
     StringGrid* grid_;
     QObject* viewport_;
 };
 } // namespace
 
-void ListMeasView::WireGrid() { new ListMeasGridEvents(this, grid_); }
+void ListMeasView::WireGrid()
+{
+    new ListMeasGridEvents({[this](Qt::MouseButton button) { ListMeasGridMouseDown(button); },
+                            [this](Qt::MouseButton button) { ListMeasGridMouseUp(button); },
+                            [this](int key) { ListMeasGridKeyDown(key); }, [this] { return RightButtonHeld(); }},
+                           grid_);
+}
 
 void ListMeasView::ListMeasGridMouseDown(Qt::MouseButton button)
 {

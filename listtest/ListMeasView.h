@@ -50,7 +50,7 @@ public:
     void ResetState();
 
     // ---- The run ----
-    void ListMeasStartBtnClick();
+    // Terminate; the window presses it too when a run gets no reply.
     void ListMeasTerminateBtnClick();
     // The enabled controls of a run state; "Default" also sets the list and sweep runs back.
     void SetListRunState(RunState state);
@@ -63,14 +63,7 @@ public:
     // The tab shown while idle: the result group takes the focus.
     void FocusResults();
 
-    // ---- The loop field ----
-    void MeasListSetupLoopEditExit();
-    void MeasListSetupLoopEditKeyDown(int key);
-
-    // ---- The result grid's mouse and keys ----
-    void ListMeasGridMouseDown(Qt::MouseButton button);
-    void ListMeasGridMouseUp(Qt::MouseButton button);
-    void ListMeasGridKeyDown(int key);
+    // The right button held down on the result grid.
     bool RightButtonHeld() const { return rightButtonHeld_; }
 
 signals:
@@ -81,11 +74,21 @@ private:
     void Build(QWidget* host);
     void FinishPane();
     void WireGrid();
+    void ListMeasStartBtnClick();
     void ListMeasResultSaveBtnClick();
     void ListMeasResultRemoveBtnClick();
     // An accepted Start: the loop field's text, the run state, the red selection.
     void ListRunStarts(const ListStart& start);
     void ShowLoopText(const ListStart& start);
+
+    // ---- The loop field ----
+    void MeasListSetupLoopEditExit();
+    void MeasListSetupLoopEditKeyDown(int key);
+
+    // ---- The result grid's mouse and keys ----
+    void ListMeasGridMouseDown(Qt::MouseButton button);
+    void ListMeasGridMouseUp(Qt::MouseButton button);
+    void ListMeasGridKeyDown(int key);
 
     InstrumentCore* core_;
     EntryLatch* latch_;

@@ -13,7 +13,9 @@
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -240,10 +242,13 @@ private slots:
         FormFixture f;
         f->Latch().Set(true);
         Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->setText(text);
-        if (enter)
-            f->ListMeas()->MeasListSetupLoopEditKeyDown(13);
-        else
-            f->ListMeas()->MeasListSetupLoopEditExit();
+        if (enter) {
+            QTest::keyClick(Ctl<QLineEdit>(f, "MeasListSetupLoopEdit"), Qt::Key_Return);
+        } else {
+            // Tabbing on to the next control.
+            QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(Ctl<QLineEdit>(f, "MeasListSetupLoopEdit"), &leave);
+        }
         QCOMPARE(Ctl<QLineEdit>(f, "MeasListSetupLoopEdit")->text(), after);
         QCOMPARE(f.boxes.Texts(), warned ? QStringList {QString::fromLatin1(kLoopWarning)} : QStringList());
         QCOMPARE(f->Latch().IsSet(), failed);

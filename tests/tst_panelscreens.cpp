@@ -138,9 +138,13 @@ private slots:
         about->hide();
         f->SetTabShown(f->ListMeasTab(), true);
         f->LCRPag()->setCurrentWidget(f->ListMeasTab());
-        f->ListMeas()->ListMeasGridMouseDown(Qt::RightButton);
-        f->ListMeas()->ListMeasGridKeyDown(Qt::Key_O);
-        f->ListMeas()->ListMeasGridMouseUp(Qt::RightButton);
+        // The gesture below the rows, so that the press moves no selection.
+        StringGrid* grid = MeasGrid(f);
+        const QPoint below(5, grid->viewport()->height() - 5);
+        QVERIFY(!grid->indexAt(below).isValid());
+        QTest::mousePress(grid->viewport(), Qt::RightButton, {}, below);
+        QTest::keyClick(grid, Qt::Key_O);
+        QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, below);
         FormFixture::Pump(50);
         VERIFY_WHOLE(f.form.get());
         QVERIFY(Keep(f->grab(), QStringLiteral("11-list-meas-terminal")));
