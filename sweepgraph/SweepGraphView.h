@@ -61,7 +61,7 @@ public:
     void ShowGraphPage();
 
     // ---- The run ----
-    void StartBtnClick();
+    // Terminate; the window presses it too when a run gets no reply.
     void TerminateBtnClick();
     // A point's reply decoded: drawn on the chart, the limit fields following the series.
     void PlotSweepPoint(int point);
@@ -75,14 +75,15 @@ public:
     void PlotSweepGraph();
     SweepChart* Chart() const { return chart_; }
 
+private:
+    void ResetGraphParameters();
+    void StartBtnClick();
+
     // ---- What leaves the tab ----
     void SaveBtnClick();
     void SaveGraphBtnClick();
     void PreviewBtnClick();
     void RemoveBtnClick();
-
-private:
-    void ResetGraphParameters();
 
     void SelectPointRow(int point);
     // What the core's sweep run reports, on the tab.
