@@ -58,8 +58,6 @@ public:
     void Open(Page page);
     // The page open, or -1 while the panel is hidden.
     int OpenPage() const;
-    void OkBtnClick();
-    void CancelBtnClick();
 
     // ---- What the tab reads ----
     // The fields a sweep run sends at its points.
@@ -78,12 +76,6 @@ public:
     // The limit units of traces 1..4, the same for the compare run's 5..8.
     void ShowLimitUnits(const std::array<QString, 4>& units);
 
-    // ---- The "Sweep Parameter" fields ----
-    void FunBoxChange();
-    void MonBoxChange();
-    // The leave check (latch) or the Enter check of a field.
-    void CheckField(SweepField field, CheckVersion version);
-
 signals:
     // The panel opened (the tab's other controls give way to it) or closed.
     void OpenChanged(bool open);
@@ -100,6 +92,14 @@ private:
     void WriteSettings(const GraphSettings& settings);
     QLineEdit* FieldEdit(SweepField field) const;
     void SetPanelOpen(bool open, int page);
+    void OkBtnClick();
+    void CancelBtnClick();
+
+    // ---- The "Sweep Parameter" fields ----
+    void FunBoxChange();
+    void MonBoxChange();
+    // The leave check (latch) or the Enter check of a field.
+    void CheckField(SweepField field, CheckVersion version);
 
     void TypeGroupClick();
     void LevelTypeBoxChange();

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,9 @@ const QStringList kPoint1 {
     "LEV:VOLT 1.00;:VOLT?", "TRIG",
 };
 const QStringList kFreqs {"1.000", "12.00", "23.00", "34.00", "45.00", "56.00", "67.00", "78.00", "89.00", "100.0"};
+
+// The item the box shows, picked by the operator from its list.
+void Activate(QComboBox* box) { emit box->activated(box->currentIndex()); }
 
 QStringList TenPointLines()
 {
@@ -65,7 +69,7 @@ class SweepUiTest : public QObject {
         QVERIFY(!Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
         Ctl<QComboBox>(w(), "SweepGraphMon1Box")->setCurrentIndex(
             Ctl<QComboBox>(w(), "SweepGraphMon1Box")->findText(QStringLiteral("Z")));
-        w()->SweepView()->ParameterPanel()->MonBoxChange();
+        Activate(Ctl<QComboBox>(w(), "SweepGraphMon1Box"));
         Ctl<QLineEdit>(w(), "SweepGraphStartEdit")->setText(start);
         Ctl<QLineEdit>(w(), "SweepGraphEndEdit")->setText(end);
         Ctl<QLineEdit>(w(), "SweepGraphPointEdit")->setText(points);
@@ -103,7 +107,8 @@ private slots:
         QVERIFY(!Ctl<QWidget>(w(), "SweepGraphParaPanel")->isHidden());
         QVERIFY(!w()->Latch().IsSet());
         // A leave check that refused sets the latch; Ok then only clears it.
-        w()->SweepView()->ParameterPanel()->CheckField(SweepField::Point, CheckVersion::Leave);
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(Ctl<QLineEdit>(w(), "SweepGraphPointEdit"), &leave);
         QVERIFY(w()->Latch().IsSet());
         f->boxes.Clear();
         Ctl<QLineEdit>(w(), "SweepGraphPointEdit")->setText(QStringLiteral("10"));
@@ -160,12 +165,12 @@ private slots:
         Ctl<QPushButton>(w(), "SweepParaBtn")->click();
         QVERIFY(Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->isHidden());
         Ctl<QComboBox>(w(), "SweepGraphMon2Box")->setCurrentIndex(7); // REL
-        w()->SweepView()->ParameterPanel()->MonBoxChange();
+        Activate(Ctl<QComboBox>(w(), "SweepGraphMon2Box"));
         QVERIFY(!Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->isHidden() &&
             !Ctl<QComboBox>(w(), "SweepGraphNomUnitBox")->isHidden());
         Ctl<QComboBox>(w(), "SweepGraphFunBox")->setCurrentIndex(
             Ctl<QComboBox>(w(), "SweepGraphFunBox")->findText(QStringLiteral("Ls-Q")));
-        w()->SweepView()->ParameterPanel()->FunBoxChange();
+        Activate(Ctl<QComboBox>(w(), "SweepGraphFunBox"));
         QStringList units;
         for (int i = 0; i < Ctl<QComboBox>(w(), "SweepGraphNomUnitBox")->count(); ++i)
             units << Ctl<QComboBox>(w(), "SweepGraphNomUnitBox")->itemText(i);
@@ -173,7 +178,7 @@ private slots:
         QCOMPARE(Ctl<QComboBox>(w(), "SweepGraphFunBox")->count(), 15);
         QCOMPARE(Ctl<QComboBox>(w(), "SweepGraphFunBox")->findText(QStringLiteral("DCR")), -1);
         Ctl<QComboBox>(w(), "SweepGraphMon2Box")->setCurrentIndex(1); // Z
-        w()->SweepView()->ParameterPanel()->MonBoxChange();
+        Activate(Ctl<QComboBox>(w(), "SweepGraphMon2Box"));
         QVERIFY(Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->isHidden());
     }
 
@@ -578,7 +583,7 @@ private slots:
         QCOMPARE(f->boxes.Texts(), QStringList {" ''Point'' over  range!  1 <= Point <= 1000 !"});
         QVERIFY(!w()->Latch().IsSet());
         Ctl<QComboBox>(w(), "SweepGraphMon1Box")->setCurrentIndex(6); // ABS
-        w()->SweepView()->ParameterPanel()->MonBoxChange();
+        Activate(Ctl<QComboBox>(w(), "SweepGraphMon1Box"));
         Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->clear();
         QTest::keyClicks(Ctl<QLineEdit>(w(), "SweepGraphNomEdit"), QStringLiteral("1a2.-5"));
         QCOMPARE(Ctl<QLineEdit>(w(), "SweepGraphNomEdit")->text(), QStringLiteral("12.-5"));
