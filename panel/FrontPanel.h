@@ -225,8 +225,6 @@ private:
     static void ShowAll(std::initializer_list<QWidget*> widgets, bool shown);
     // The cursor is on `field` of `page`, and that page is shown.
     bool CursorOn(int page, int field) const;
-    // The poll timer as an internally triggered page wants it.
-    void PollWhenInternal();
     void ShowFunctionNames(int code);
     void EnterDcrLayout();
     void LeaveDcrLayout();

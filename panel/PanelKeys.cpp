@@ -62,15 +62,6 @@ void FrontPanel::ShowPagePanel(QWidget* page)
         p->setVisible(p == page);
 }
 
-void FrontPanel::PollWhenInternal()
-{
-    if (Settings().TrigSource == 1) {
-        core_->StartPolling();
-    } else {
-        core_->StopPolling();
-    }
-}
-
 void FrontPanel::PowerBtnClick()
 {
     const bool switchOn = !st_.PowerOn && hooks_.linkOnline();
@@ -120,7 +111,7 @@ void FrontPanel::EnterEnlargeDisplay()
     EnlargeDispPan->show();
     ShowPagePanel(nullptr);
     ViewIma[8]->LoadFromFile(PictureFile(QStringLiteral("Normal.bmp")));
-    PollWhenInternal();
+    core_->PollIfInternalTrigger();
 }
 
 void FrontPanel::MeasBtnClick()
@@ -255,7 +246,7 @@ void FrontPanel::SwitchPage(SendMode mode)
                 core_->StopPolling();
             core_->SetAndVerify(QStringLiteral("DISP:PAGE ") + page, QStringLiteral("DISP:PAGE?"), page);
             if (measuring)
-                PollWhenInternal();
+                core_->PollIfInternalTrigger();
         };
         switch (core_->CurrentPage()) {
         case 1:
@@ -273,7 +264,7 @@ void FrontPanel::SwitchPage(SendMode mode)
         case 6:
             show(BinCountPan, "BCO", false);
             if (st_.BinCounts[0] == 1) {
-                PollWhenInternal();
+                core_->PollIfInternalTrigger();
                 ShowBinCount(1);
             } else {
                 ShowBinCount(2);

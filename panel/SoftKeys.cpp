@@ -22,15 +22,6 @@ struct FrontPanel::Keys {
     using Shown = std::optional<Pictures>;
     static inline const Shown kNoRedraw = std::nullopt;
 
-    static void StartPollingIfInternal(FrontPanel& f)
-    {
-        if (f.Settings().TrigSource == 1) {
-            f.core_->StartPolling();
-        } else {
-            f.core_->StopPolling();
-        }
-    }
-
     // The list and sweep tabs, entered from MEAS DISPLAY's title.
     static void EnterTab(FrontPanel& f, int page)
     {
@@ -187,7 +178,7 @@ struct FrontPanel::Keys {
             key = counting ? 1 : 2;
         switch (key) {
         case 1:
-            StartPollingIfInternal(f);
+            f.core_->PollIfInternalTrigger();
             f.ShowBinCount(1);
             return Options(Kind::Count, 1);
         case 2:
@@ -196,7 +187,7 @@ struct FrontPanel::Keys {
             return Options(Kind::Count, 2);
         case 5:
             if (counting) {
-                StartPollingIfInternal(f);
+                f.core_->PollIfInternalTrigger();
                 f.ShowBinCount(5);
             }
             return kNoRedraw;

@@ -172,6 +172,9 @@ public:
 
     // The poll switched on, with nothing outstanding.
     void StartPolling();
+    // A page that reads on its own: the poll runs under the INT trigger source
+    // and stops under a single-reading one (MAN, EXT, BUS wait for a trigger).
+    void PollIfInternalTrigger();
     // A trigger key's single reading: one fetch from the main query, then the poll stops.
     void ArmSingleShotPoll();
     bool SingleShotArmed() const { return singleShot_; }

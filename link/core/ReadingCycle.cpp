@@ -269,6 +269,14 @@ void InstrumentCore::StartPolling()
     pollReady_ = true;
 }
 
+void InstrumentCore::PollIfInternalTrigger()
+{
+    if (settings_.TrigSource == 1)
+        StartPolling();
+    else
+        StopPolling();
+}
+
 void InstrumentCore::StopPolling() { pollTimer_->stop(); }
 void InstrumentCore::ResumePolling() { pollTimer_->start(); }
 
