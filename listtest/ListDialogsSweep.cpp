@@ -4,6 +4,7 @@
 #include "listtest/ListSetupView.h"
 #include "common/EntryLatch.h"
 #include "listtest/core/StepTable.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/LcdStyle.h"
 #include "platform/RadioGroup.h"
@@ -14,14 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-void SetText(QLineEdit* edit, const QString& text)
-{
-    if (edit->text() != text)
-        edit->setText(text);
-}
-} // namespace
 
 ListSweep::SweepDialog ListSetupView::SweepValues() const
 {
@@ -77,13 +70,13 @@ void ListSetupView::SweepButton(bool ok)
     ListSweep::SweepDialog dialog = SweepValues();
     const ListSweep::Press press = ListSweep::ButtonPressed(ok, dialog, SweepContext(), latch_->Flag());
     // The checks write back what they accepted (a nominal in fixed notation, defaults).
-    SetText(sweepFreq_, dialog.freq);
-    SetText(sweepLevel_, dialog.level);
-    SetText(sweepNom_, dialog.nominal);
-    SetText(sweepStart_, dialog.start);
-    SetText(sweepEnd_, dialog.end);
-    SetText(sweepPoint_, dialog.point);
-    SetText(sweepDes_, dialog.destination);
+    Controls::SetTextIfChanged(sweepFreq_, dialog.freq);
+    Controls::SetTextIfChanged(sweepLevel_, dialog.level);
+    Controls::SetTextIfChanged(sweepNom_, dialog.nominal);
+    Controls::SetTextIfChanged(sweepStart_, dialog.start);
+    Controls::SetTextIfChanged(sweepEnd_, dialog.end);
+    Controls::SetTextIfChanged(sweepPoint_, dialog.point);
+    Controls::SetTextIfChanged(sweepDes_, dialog.destination);
     if (!press.warning.isEmpty()) {
         Dialogs::Warning(press.warning);
         // A field that cannot take the focus (hidden or disabled) leaves it where it is.
@@ -132,7 +125,7 @@ void ListSetupView::SweepFieldCheck(int field, bool byEnter)
                                 SweepValues(), SweepContext(), latch_->Flag());
     QLineEdit* edit = SweepFieldEdit(which);
     if (result.accepted) {
-        SetText(edit, result.newText);
+        Controls::SetTextIfChanged(edit, result.newText);
         return;
     }
     Dialogs::Warning(result.warning);

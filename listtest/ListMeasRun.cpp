@@ -6,6 +6,7 @@
 #include "common/EntryLatch.h"
 #include "link/core/InstrumentCore.h"
 #include "listtest/core/ListResultTable.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/RadioGroup.h"
@@ -39,8 +40,7 @@ void ListMeasView::FollowResultRow()
 
 void ListMeasView::ShowLoopText(const ListStart& start)
 {
-    if (loopEdit_->text() != start.loopText)
-        loopEdit_->setText(start.loopText);
+    Controls::SetTextIfChanged(loopEdit_, start.loopText);
 }
 
 void ListMeasView::ListMeasStartBtnClick()

@@ -35,4 +35,10 @@ QLabel* Caption(QWidget* parent, const QString& name, const QString& text, int x
     return l;
 }
 
+void SetTextIfChanged(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
 } // namespace Controls

@@ -5,6 +5,7 @@
 #include "sweepgraph/SweepParameterPanel.h"
 #include "common/EntryLatch.h"
 #include "link/core/InstrumentCore.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/LcdStyle.h"
 #include "platform/RadioGroup.h"
@@ -18,12 +19,6 @@
 
 namespace {
 QColor ToColour(uint32_t value) { return QColor(ColorRed(value), ColorGreen(value), ColorBlue(value)); }
-
-void SetTextIfChanged(QLineEdit* edit, const QString& text)
-{
-    if (edit->text() != text)
-        edit->setText(text);
-}
 } // namespace
 
 SweepPanelFields SweepParameterPanel::PanelFields() const
@@ -48,12 +43,12 @@ SweepPanelFields SweepParameterPanel::PanelFields() const
 
 void SweepParameterPanel::WritePanelFields(const SweepPanelFields& f)
 {
-    SetTextIfChanged(FreqEdit, f.freq);
-    SetTextIfChanged(LevelEdit, f.level);
-    SetTextIfChanged(NomEdit, f.nominal);
-    SetTextIfChanged(StartEdit, f.start);
-    SetTextIfChanged(EndEdit, f.end);
-    SetTextIfChanged(PointEdit, f.point);
+    Controls::SetTextIfChanged(FreqEdit, f.freq);
+    Controls::SetTextIfChanged(LevelEdit, f.level);
+    Controls::SetTextIfChanged(NomEdit, f.nominal);
+    Controls::SetTextIfChanged(StartEdit, f.start);
+    Controls::SetTextIfChanged(EndEdit, f.end);
+    Controls::SetTextIfChanged(PointEdit, f.point);
 }
 
 SweepPointFields SweepParameterPanel::PointFields() const
