@@ -10,7 +10,6 @@
 #include "platform/core/SerialLink.h"
 #include "sim/CoreFixture.h"
 #include "sweepgraph/core/SweepResultTable.h"
-#include "sweepgraph/core/SweepSetup.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -179,14 +178,7 @@ private slots:
     {
         CoreFixture f;
         QVERIFY(OnPage(f, Page::SweepGraph));
-        f->SetSweepSetup({QStringLiteral("Cs-Rs"), QStringLiteral("Z"), QStringLiteral("OFF")});
-        SweepParameters p;
-        p.startText = QStringLiteral("1");
-        p.endText = QStringLiteral("5");
-        p.pointText = QStringLiteral("5");
-        p.mon1 = QStringLiteral("Z");
-        std::array<GraphTrace, kGraphTraces> traces {};
-        QVERIFY(f->Sweep().SetUp(p, false, traces));
+        QVERIFY(SetUpSweep(f.core, QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("5")));
         SweepPointFields fields;
         fields.mon1 = QStringLiteral("Z");
         RunEvents events(f.core);

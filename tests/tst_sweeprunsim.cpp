@@ -7,7 +7,6 @@
 #include "link/core/InstrumentCore.h"
 #include "sim/CoreFixture.h"
 #include "sweepgraph/core/SweepResultTable.h"
-#include "sweepgraph/core/SweepSetup.h"
 
 #include <QTimer>
 #include <QtTest>
@@ -64,14 +63,7 @@ private slots:
         QVERIFY(f->OpenPort(5));
         Core().SetCurrentPage(Page::SweepGraph);
         Core().SetSetting(&PanelSettings::AvgCount, 1);
-        SweepParameters p;
-        p.startText = QStringLiteral("1");
-        p.endText = QStringLiteral("100");
-        p.pointText = QStringLiteral("10");
-        p.mon1 = QStringLiteral("Z");
-        std::array<GraphTrace, kGraphTraces> traces {};
-        QVERIFY(Core().Sweep().SetUp(p, false, traces));
-        Core().SetSweepSetup({QStringLiteral("Cs-Rs"), QStringLiteral("Z"), QStringLiteral("OFF")});
+        QVERIFY(SetUpSweep(Core(), QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("10")));
         fields = SweepPointFields();
         fields.mon1 = QStringLiteral("Z");
         // A quicker poll than FAST's 100 ms: the lines are the same, the test is shorter.

@@ -56,6 +56,18 @@ void FillStepTable(StepTable& t, const QStringList& steps)
     }
 }
 
+bool SetUpSweep(InstrumentCore& core, const QString& startKHz, const QString& endKHz, const QString& points)
+{
+    core.SetSweepSetup({QStringLiteral("Cs-Rs"), QStringLiteral("Z"), QStringLiteral("OFF")});
+    SweepParameters p;
+    p.startText = startKHz;
+    p.endText = endKHz;
+    p.pointText = points;
+    p.mon1 = QStringLiteral("Z");
+    std::array<GraphTrace, kGraphTraces> traces {};
+    return core.Sweep().SetUp(p, false, traces);
+}
+
 RunEvents::RunEvents(InstrumentCore& core)
 {
     const auto note = [this](const char* name) { return [this, name] { log << QString::fromLatin1(name); }; };

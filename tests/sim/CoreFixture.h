@@ -23,6 +23,10 @@ bool RunUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 // "function|freqType|freq|levelType|level|mon1|mon2|limitType|unit|low|high".
 void FillStepTable(StepTable& t, const QStringList& steps);
 
+// A frequency sweep of Cs-Rs with monitor 1 on Z, set up on the core as the
+// sweep parameter panel's Ok does: `points` points from `startKHz` to `endKHz`.
+bool SetUpSweep(InstrumentCore& core, const QString& startKHz, const QString& endKHz, const QString& points);
+
 // What the core reports of its runs and readings, in order, one line each:
 // "list starts", "row 3", "recorded 3", "paused", "list ended", "sweep starts",
 // "point 2", "measured 2", "sweep ended", "reading <texts>|...", "error <text>".
