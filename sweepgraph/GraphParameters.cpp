@@ -72,9 +72,7 @@ void SweepParameterPanel::CompareClick()
     if (widgetsBusy_)
         return;
     GraphSettings s = Settings();
-    bool stored = core_->Sweep().CompareStored();
-    ApplyCompareChoice(s, s.compare, stored);
-    core_->Sweep().SetCompareStored(stored);
+    core_->Sweep().ApplyCompareChoice(s);
     for (int k = 5; k <= 8; ++k)
         GraphCheck[k]->setChecked(s.traces[k - 1].shown);
     SetCompareRowsEnabled(s.compareRowsEnabled);
@@ -100,9 +98,7 @@ void SweepParameterPanel::GraphParameterOkBranch()
 void SweepParameterPanel::GraphParameterCancelBranch()
 {
     GraphSettings s = Settings();
-    bool stored = core_->Sweep().CompareStored();
-    GraphParameterCancel(s, stored);
-    core_->Sweep().SetCompareStored(stored);
+    core_->Sweep().CancelGraphSettings(s);
     // The rule has already applied the choice; the radio group only shows it.
     widgetsBusy_ = true;
     CompareGroup->SetItemIndex(static_cast<int>(s.compare));

@@ -24,6 +24,13 @@ GraphOk SweepRun::ApplyGraphSettings(const GraphSettings& settings)
     return ok;
 }
 
+void SweepRun::ApplyCompareChoice(GraphSettings& settings)
+{
+    ::ApplyCompareChoice(settings, settings.compare, compareStored_);
+}
+
+void SweepRun::CancelGraphSettings(GraphSettings& settings) { GraphParameterCancel(settings, compareStored_); }
+
 SweepRunState SweepRun::State() const
 {
     SweepRunState s;

@@ -35,16 +35,11 @@ public:
     // The graph parameters' Ok: "No Compare" drops a stored comparison run
     // (its rows and store) and the first run is the one measured next.
     GraphOk ApplyGraphSettings(const GraphSettings& settings);
-    // The set-up laid out `points` points; no comparison run is stored.
-    void SetUpPoints(int points)
-    {
-        pointCount_ = points;
-        compareStored_ = false;
-    }
-    // The graph parameters' compare choice keeps or drops the stored comparison rows.
-    void SetCompareStored(bool stored) { compareStored_ = stored; }
-    // The comparison run dropped: the first run is the one measured next.
-    void DropCompareRun() { sweepRun_ = 1; }
+    // The graph parameters' compare choice, as picked: the settings it changes
+    // (the compare traces shown or not) in `settings`.
+    void ApplyCompareChoice(GraphSettings& settings);
+    // The graph parameters' Cancel: the compare choice back to what is stored.
+    void CancelGraphSettings(GraphSettings& settings);
 
     // For tests (with InstrumentCore::PlaceRun): run 1 or 2 at a point of N.
     void Place(int run, int point, int points)
@@ -70,6 +65,14 @@ public:
     void Tick() override;
 
 private:
+    // The set-up laid out `points` points; no comparison run is stored.
+    void SetUpPoints(int points)
+    {
+        pointCount_ = points;
+        compareStored_ = false;
+    }
+    // The comparison run dropped: the first run is the one measured next.
+    void DropCompareRun() { sweepRun_ = 1; }
     SweepRunState State() const;
     void Keep(const SweepRunState& state);
 
