@@ -60,11 +60,9 @@ void ListRun::TakeReading(const DecodedReply& reading)
 void ListRun::AfterReply()
 {
     InstrumentCore& c = core_;
-    c.pollTimer_->stop();
     const ListAfterReply after = AfterListReply(step_, c.listSetupTable_->StepCount(), loop_, loops_);
     step_ = after.step;
     loop_ = after.loop;
-    c.nextFetch_ = 1;
     if (after.next == ListAfterReply::End) {
         replyPending_ = false;
         c.SetPhase(RunPhase::Idle);

@@ -9,7 +9,8 @@ public:
     virtual ~ReplyOwner() = default;
     // The reading of the current step or point into its row.
     virtual void TakeReading(const DecodedReply& reading) = 0;
-    // The reply is done: the next step or point follows on the step timer, or the run ends.
+    // The reply is done (the poll is stopped, the next fetch the main query): the
+    // next step or point follows on the step timer, or the run ends.
     virtual void AfterReply() = 0;
     // The step timer's tick.
     virtual void Tick() = 0;

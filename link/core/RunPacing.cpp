@@ -31,9 +31,11 @@ SweepStart InstrumentCore::StartSweep(bool compareSelected, const SweepPointFiel
 
 void InstrumentCore::AfterRunReply()
 {
+    // The run's reply is in: no poll until its next step or point, and that
+    // one begins with the main query.
     pollTimer_->stop();
-    readingsOf_->AfterReply();
     nextFetch_ = 1;
+    readingsOf_->AfterReply();
 }
 
 void InstrumentCore::StepTick()

@@ -93,7 +93,6 @@ void SweepRun::TakeReading(const DecodedReply& reading)
 void SweepRun::AfterReply()
 {
     InstrumentCore& c = core_;
-    c.pollTimer_->stop();
     SweepRunState s = State();
     const int point = s.currentPoint;
     const SweepAfterReply next = AfterSweepReply(s, c.settings_.ALCOn == 1);
@@ -107,7 +106,6 @@ void SweepRun::AfterReply()
         StoreSweepResults(*c.sweepResultTable_, s, compare_, c.sweepValuesA_, c.sweepValuesB_);
         break;
     }
-    c.nextFetch_ = 1;
     emit c.SweepPointMeasured(point);
     if (next == SweepAfterReply::EndRun)
         emit c.SweepRunEnded();
