@@ -38,5 +38,5 @@ void FrontPanel::SendBinLimits(int row, const QString& family)
     // A failed write is shown and ends the call before its pause.
     if (!core_->WriteLine(line.toLatin1() + '\n'))
         return;
-    core_->Wait(core_->SelectedBaud() == 1 ? 100 : 50);
+    core_->Wait(core_->BaudPick(100, 50));
 }

@@ -106,7 +106,7 @@ void FrontPanel::SetAutoLCZOrALC(const QString& which, int on)
             if (resend == 4)
                 return;
             core_->SendCommand(QStringLiteral("LEV:ALC ON"));
-            core_->Wait(core_->SelectedBaud() == 1 ? 400 : 200);
+            core_->Wait(core_->BaudPick(400, 200));
             core_->SendCommand(QStringLiteral("LEV:ALC?"));
             reply = core_->ReadReply().toUpper();
         }

@@ -208,8 +208,7 @@ void InstrumentCore::CheckAlc()
         }
     } else {
         emit AlcStatus(false);
-        alcTimer_->stop();
-        alcErrorTicks_ = 1;
+        ResetAlcWatch();
     }
 }
 
@@ -224,15 +223,14 @@ void InstrumentCore::AlcTick()
 // The queries go straight to the port so that LastCommand keeps naming the poll query.
 void InstrumentCore::ReadBackFunction()
 {
-    const bool slow = selectedBaud_ == 1;
     lcrCom_->WriteText("FUNC?\n");
-    Wait(slow ? 100 : 50);
+    Wait(BaudPick(100, 50));
     QString reply = ReadReply();
     for (int repeat = 0; reply.isEmpty(); ++repeat) {
         if (repeat == 3)
             return;
         lcrCom_->WriteText("FUNC?\n");
-        Wait(slow ? 200 : 100);
+        Wait(BaudPick(200, 100));
         reply = ReadReply();
     }
     // A garbled reply would otherwise switch the panel to Cs-Rs and read every
@@ -251,7 +249,7 @@ void InstrumentCore::ReadBackRange()
     for (int attempt = 0; attempt < 5; ++attempt) {
         (void)lcrCom_->ReadText();
         lcrCom_->WriteText(query);
-        Wait(selectedBaud_ == 1 ? 100 : 50);
+        Wait(BaudPick(100, 50));
         reply = ReadReply();
         if (reply.size() <= 1)
             break;
@@ -287,6 +285,7 @@ void InstrumentCore::StopTimers()
     pollGiveUpTimer_->stop();
     alcTimer_->stop();
 }
+
 bool InstrumentCore::Polling() const { return pollTimer_->isActive(); }
 int InstrumentCore::PollInterval() const { return pollTimer_->interval(); }
 void InstrumentCore::SetPollInterval(int ms) { pollTimer_->setInterval(ms); }
