@@ -148,10 +148,8 @@ void InstrumentCore::SendCommand(const QString& command)
         const Pause p = IsQuery(command) ? kQueryPause : kSettingPause;
         Wait(BaudPick(p.slow, p.fast));
     }
-    if (stoppedTimer && !verifyBusy_) {
-        pollTimer_->start();
-        pollReady_ = true;
-    }
+    if (stoppedTimer && !verifyBusy_)
+        StartPolling();
 }
 
 bool InstrumentCore::WriteLine(const QByteArray& line)
@@ -302,8 +300,7 @@ void InstrumentCore::SetAndVerify(const QString& setting, const QString& query, 
 
     if (verifyBusy_) {
         verifyBusy_ = false;
-        pollTimer_->start();
-        pollReady_ = true;
+        StartPolling();
     }
 }
 
