@@ -140,6 +140,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The instrument cannot be reached: the warning box, then (after what the
+    // caller changes in between) the status line's text.
+    void WarnOffLine() const;
+    void ShowOffLineStatus();
     void BuildMainWindow();
     void BuildClientPanel();
 

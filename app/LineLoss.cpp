@@ -9,6 +9,13 @@
 
 #include <QLabel>
 
+void TLCRForm::WarnOffLine() const
+{
+    Dialogs::Warning(QStringLiteral("''") + core_->ModelName() + QStringLiteral("'' ComPort Off_Line !"));
+}
+
+void TLCRForm::ShowOffLineStatus() { SetStatusText(QStringLiteral(" ComPort Off_Line ")); }
+
 void TLCRForm::LCRComDsr()
 {
     // A device that vanished has had its port closed by the serial layer
@@ -21,23 +28,23 @@ void TLCRForm::LCRComDsr()
     }
     // One box per incident: a change while the box is open is the same loss.
     lineLossShowing_ = true;
-    Dialogs::Warning(QStringLiteral("''") + core_->ModelName() + QStringLiteral("'' ComPort Off_Line !"));
+    WarnOffLine();
     lineLossShowing_ = false;
     core_->SetLinkOnline(false);
     panel_->PowerOffByLineLoss();
     core_->StopPolling();
     mainPanel_->setEnabled(false);
     core_->SetCurrentPage(Page::Off);
-    SetStatusText(QStringLiteral(" ComPort Off_Line "));
+    ShowOffLineStatus();
     panel_->ShowAlcFailure(false);
     core_->ResetAlcWatch();
 }
 
 void TLCRForm::ShowSendOffLine()
 {
-    Dialogs::Warning(QStringLiteral("''") + core_->ModelName() + QStringLiteral("'' ComPort Off_Line !"));
+    WarnOffLine();
     panel_->ShowLockIcon(false);
-    SetStatusText(QStringLiteral(" ComPort Off_Line "));
+    ShowOffLineStatus();
     panel_->ShowAlcFailure(false);
     core_->ResetAlcWatch();
 }

@@ -58,9 +58,9 @@ int TLCRForm::IdentifyInstrument()
     });
     switch (id.outcome) {
     case Identify::Outcome::NoReply:
-        Dialogs::Warning(QStringLiteral("''") + core_->ModelName() + QStringLiteral("'' ComPort Off_Line !"));
+        WarnOffLine();
         panel_->ShowLockIcon(false);
-        SetStatusText(QStringLiteral(" ComPort Off_Line "));
+        ShowOffLineStatus();
         return 0;
     case Identify::Outcome::UnknownModel:
         Dialogs::Warning(QStringLiteral("The ''Model''  error !"));
